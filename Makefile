@@ -1,0 +1,29 @@
+# The front door: `make run` plays, `make test` checks.
+JOBS ?= $(shell nproc)
+DEBUG_DIR := build/debug
+RELEASE_DIR := build/release
+
+.PHONY: deps run test bench release debug clean
+
+deps:
+	@scripts/install-deps
+
+release: deps
+	@cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+	@cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+debug: deps
+	@cmake -S . -B $(DEBUG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCRICKET_SANITIZE=ON > /dev/null
+	@cmake --build $(DEBUG_DIR) -j $(JOBS)
+
+run: release
+	$(RELEASE_DIR)/cricket --headless --script scripts/demo.script
+
+test: debug
+	cd $(DEBUG_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: release
+	$(RELEASE_DIR)/cricket_bench
+
+clean:
+	rm -rf build

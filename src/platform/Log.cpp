@@ -1,0 +1,46 @@
+#include "platform/Log.h"
+
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+std::vector<LogCapture*>& Captures() {
+  static std::vector<LogCapture*> captures;
+  return captures;
+}
+
+spdlog::logger& Logger() {
+  static auto logger = [] {
+    auto l = spdlog::stderr_color_st("cricket");
+    l->set_pattern("[%l] %v");
+    return l;
+  }();
+  return *logger;
+}
+
+}  // namespace
+
+void Log::Emit(LogLevel level, const std::string& line) {
+  for (auto* capture : Captures()) capture->Record(level, line);
+  switch (level) {
+    case LogLevel::Message: Logger().info(line); break;
+    case LogLevel::Warning: Logger().warn(line); break;
+    case LogLevel::Error: Logger().error(line); break;
+  }
+}
+
+LogCapture::LogCapture() { Captures().push_back(this); }
+
+LogCapture::~LogCapture() { std::erase(Captures(), this); }
+
+bool LogCapture::Contains(LogLevel level, const std::string& fragment) const {
+  return std::any_of(lines_.begin(), lines_.end(), [&](const Line& l) {
+    return l.level == level && l.text.find(fragment) != std::string::npos;
+  });
+}
+
+}  // namespace platform
