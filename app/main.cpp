@@ -1,0 +1,60 @@
+// The cricket executable: starts the start-up scene, headless, optionally driven by a script.
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "PlaceholderSplash.h"
+#include "platform/Runtime.h"
+#include "platform/Script.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void RequestStop(int) { stopRequested = 1; }
+
+// Without a script the game runs in real time until it is interrupted.
+void RunInRealTime(platform::Runtime& runtime) {
+  std::signal(SIGINT, RequestStop);
+  std::signal(SIGTERM, RequestStop);
+  const auto frame = std::chrono::duration<double>(1.0 / 60.0);
+  while (!stopRequested) {
+    runtime.Step(frame.count());
+    std::this_thread::sleep_for(frame);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"cricket: a 3D cricket game"};
+  bool headless = false;
+  std::uint64_t seed = 0;
+  std::string dataDir, assetsDir, scriptPath;
+  app.add_flag("--headless", headless, "run without a window (the only mode so far)");
+  app.add_option("--seed", seed, "seed of the game's random draws");
+  app.add_option("--data-dir", dataDir, "folder of saved preferences and files");
+  app.add_option("--assets", assetsDir, "folder of the game's resources");
+  app.add_option("--script", scriptPath, "drive the session from a script file");
+  CLI11_PARSE(app, argc, argv);
+
+  platform::Runtime runtime({.seed = seed});
+  RegisterPlaceholderSplash(runtime);
+  runtime.LoadScene("Splash");
+  runtime.Step();
+
+  if (scriptPath.empty()) {
+    RunInRealTime(runtime);
+    return 0;
+  }
+  std::ifstream script(scriptPath);
+  if (!script) {
+    std::cerr << "cannot open script " << scriptPath << '\n';
+    return 1;
+  }
+  platform::Script runner(runtime, std::cout);
+  return runner.Run(script, std::cerr);
+}

@@ -1,0 +1,99 @@
+#pragma once
+// Behaviour attached to a scene object. The runtime calls the callbacks in a fixed order:
+// OnCreate (first activation), OnEnable, OnStart (before its first step), OnPhysicsStep, OnFrame,
+// OnLateFrame, OnDisable, OnDestroy; components of one phase run in creation order.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/Contact.h"
+#include "platform/MethodTable.h"
+#include "platform/Routine.h"
+
+namespace platform {
+
+class SceneObject;
+class Runtime;
+
+using RoutineId = std::uint64_t;
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  SceneObject& object() const { return *object_; }
+  Runtime& runtime() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, on an object active in the hierarchy, and created.
+  bool IsActiveAndEnabled() const { return live_; }
+  bool IsDestroyed() const { return destroyed_; }
+
+  template <class T>
+  T* GetComponent() const;
+
+  // Timed routines; they stop when the object is deactivated or destroyed.
+  RoutineId StartRoutine(Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines();
+
+  // Delayed calls by method name, in scaled time; they go on while the object is inactive and end
+  // with the component. Scheduling one name twice queues two calls.
+  void Invoke(const std::string& method, double seconds);
+  void InvokeRepeating(const std::string& method, double seconds, double repeatRate);
+  void CancelInvoke();
+  void CancelInvoke(const std::string& method);
+  bool IsInvoking(const std::string& method) const;
+  bool IsInvoking() const;
+
+  // Calls a registered method; an unknown name logs a warning and returns false.
+  bool CallMethod(std::string_view method, const EventArg& arg = {});
+
+  // One line about the component's state for tree dumps; empty says nothing.
+  virtual std::string Describe() const { return {}; }
+
+ protected:
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void OnStart() {}
+  virtual void OnPhysicsStep() {}
+  virtual void OnFrame() {}
+  virtual void OnLateFrame() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnContactEnter(const Contact&) {}
+  virtual void OnContactExit(const Contact&) {}
+  virtual void OnTriggerEnter(SceneObject&) {}
+  virtual void OnTriggerExit(SceneObject&) {}
+
+  // Each class adds its callable methods; a derived class calls its base's first.
+  virtual void RegisterMethods(MethodTable&) const {}
+
+ private:
+  friend class SceneObject;
+  friend class Runtime;
+  friend class ComponentCallbacks;
+
+  const MethodTable& Methods() const;
+
+  SceneObject* object_ = nullptr;
+  std::size_t slot_ = 0;  // position in the runtime's creation-ordered list
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool live_ = false;
+  bool destroyed_ = false;
+};
+
+}  // namespace platform
+
+#include "platform/SceneObject.h"
+
+template <class T>
+T* platform::Component::GetComponent() const {
+  return object_->GetComponent<T>();
+}

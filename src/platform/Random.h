@@ -1,0 +1,36 @@
+#pragma once
+// The game's one seedable random engine. Draws can be recorded and replayed, so a replay re-runs
+// a ball with the same draws; the state can be snapshotted and restored.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+class Random {
+ public:
+  using State = std::array<std::uint32_t, 4>;
+
+  static void Seed(std::uint64_t seed);
+  // a..b-1; a when b <= a.
+  static int Range(int a, int b);
+  // a..b, both ends included.
+  static float Range(float a, float b);
+  // 0..1, both ends included.
+  static float Value();
+
+  static State Snapshot();
+  static void Restore(const State& state);
+
+  // Every raw draw from now on is appended to the record until StopRecording.
+  static void StartRecording();
+  static std::vector<std::uint32_t> StopRecording();
+  // The next draws come from the sequence, in order; past its end the engine takes over again.
+  static void Replay(std::vector<std::uint32_t> sequence);
+  static bool IsReplaying();
+
+ private:
+  static std::uint32_t Next();
+};
+
+}  // namespace platform

@@ -1,0 +1,441 @@
+#include "platform/Runtime.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/Log.h"
+#include "platform/Random.h"
+
+namespace platform {
+namespace {
+// Sums of frame times drift; a due time this close counts as reached.
+constexpr double kEpsilon = 1e-9;
+}  // namespace
+
+struct Runtime::RoutineEntry {
+  RoutineId id;
+  Component* owner;
+  Routine routine;
+  RoutineRun run;
+  double due = 0;
+  std::uint64_t armedFrame = 0;
+  std::uint64_t armedStep = 0;
+  bool running = false;
+  bool stopped = false;
+};
+
+struct Runtime::DelayedCall {
+  std::uint64_t id;
+  Component* owner;
+  std::string method;
+  double due;
+  double repeatRate;  // <= 0: once
+  std::uint64_t scheduledFrame;
+  bool cancelled = false;
+};
+
+Runtime::Runtime(RuntimeOptions options) : options_(options) {
+  if (current_) throw std::logic_error("a Runtime already exists");
+  current_ = this;
+  Random::Seed(options_.seed);
+}
+
+Runtime::~Runtime() {
+  while (!roots_.empty()) DestroyNow(*roots_.front());
+  routines_.clear();
+  graveyard_.clear();
+  systems_.clear();
+  current_ = nullptr;
+}
+
+Runtime& Runtime::Current() {
+  if (!current_) throw std::logic_error("no Runtime exists");
+  return *current_;
+}
+
+// ---- Clock ----
+
+void Runtime::SetTimeScale(float scale) { timeScale_ = std::clamp(scale, 0.0f, 100.0f); }
+
+void Runtime::Step(double realSeconds) {
+  realSeconds = std::max(0.0, realSeconds);
+  ++frame_;
+  unscaledDeltaTime_ = realSeconds;
+  deltaTime_ = realSeconds * timeScale_;
+  realTime_ += realSeconds;
+  time_ += deltaTime_;
+
+  RunStarts();
+  accumulator_ += deltaTime_;
+  while (accumulator_ + kEpsilon >= kFixedDeltaTime) {
+    accumulator_ -= kFixedDeltaTime;
+    RunPhysicsStep();
+  }
+  ForEachLive([](Component& c) { c.OnFrame(); });
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Animate(static_cast<float>(deltaTime_));
+  ForEachLive([](Component& c) { c.OnLateFrame(); });
+  ResumeRoutines(Phase::Frame);
+  RunDelayedCalls();
+  RunDelayedDestroys();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Pump();
+  if (pendingScene_) ApplySceneLoad();
+  EndFrame();
+}
+
+void Runtime::RunFor(double realSeconds) {
+  for (double elapsed = 0; elapsed + kEpsilon < realSeconds; elapsed += options_.frameSeconds)
+    Step(std::min(options_.frameSeconds, realSeconds - elapsed));
+}
+
+bool Runtime::RunUntil(const std::function<bool()>& done, double limitRealSeconds) {
+  for (double elapsed = 0; !done(); elapsed += options_.frameSeconds) {
+    if (elapsed + kEpsilon >= limitRealSeconds) return false;
+    Step(options_.frameSeconds);
+  }
+  return true;
+}
+
+void Runtime::RunStarts() {
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (!c || !c->live_ || c->started_) continue;
+    c->started_ = true;
+    c->OnStart();
+  }
+}
+
+template <class F>
+void Runtime::ForEachLive(F&& callback) {
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->live_ && c->started_) callback(*c);
+  }
+}
+
+void Runtime::RunPhysicsStep() {
+  ++physicsSteps_;
+  inPhysicsStep_ = true;
+  ForEachLive([](Component& c) { c.OnPhysicsStep(); });
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Simulate(kFixedDeltaTime);
+  inPhysicsStep_ = false;
+  ResumeRoutines(Phase::Physics);
+}
+
+// ---- Scenes ----
+
+void Runtime::LoadScene(const std::string& name) {
+  if (!registry_.FindScene(name)) {
+    Log::Error("no scene named \"{}\"", name);
+    return;
+  }
+  pendingScene_ = name;
+}
+
+void Runtime::ApplySceneLoad() {
+  const std::string name = std::move(*pendingScene_);
+  pendingScene_.reset();
+  std::vector<SceneObject*> leaving;
+  for (const auto& root : roots_)
+    if (!root->keepAcrossLoads_) leaving.push_back(root.get());
+  for (SceneObject* object : leaving) DestroyNow(*object);
+  sceneName_ = name;
+  sceneLoadTime_ = time_;
+  // Copied: a builder may register scenes while it runs.
+  const SceneRegistry::SceneBuilder builder = *registry_.FindScene(name);
+  Build([&] { builder(*this); });
+}
+
+void Runtime::EndFrame() {
+  for (SceneObject* object : componentSweep_)
+    std::erase_if(object->components_, [](const auto& c) { return c->destroyed_; });
+  componentSweep_.clear();
+  graveyard_.clear();
+  std::erase(components_, nullptr);
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+  std::erase_if(routines_, [](const auto& e) { return e->stopped; });
+}
+
+// ---- Objects ----
+
+SceneObject& Runtime::CreateObject(std::string name, SceneObject* parent) {
+  auto object = std::make_unique<SceneObject>(*this, std::move(name));
+  SceneObject& ref = *object;
+  if (parent) parent->Adopt(std::move(object), parent->childCount());
+  else roots_.push_back(std::move(object));
+  return ref;
+}
+
+SceneObject* Runtime::Instantiate(const std::string& templateName, SceneObject* parent) {
+  auto found = registry_.FindTemplate(templateName);
+  if (!found) {
+    Log::Error("no template named \"{}\"", templateName);
+    return nullptr;
+  }
+  SceneObject* made = nullptr;
+  Build([&] {
+    made = &CreateObject(found->name, parent);
+    made->template_ = found;
+    found->build(*made);
+  });
+  return made;
+}
+
+SceneObject* Runtime::Instantiate(const SceneObject& original, SceneObject* parent) {
+  const auto source = original.template_;
+  if (!source) {
+    Log::Error("\"{}\" was not made from a template and cannot be copied", original.Path());
+    return nullptr;
+  }
+  SceneObject* made = nullptr;
+  Build([&] {
+    made = &CreateObject(source->name, parent);
+    made->template_ = source;
+    source->build(*made);
+  });
+  return made;
+}
+
+void Runtime::Build(const std::function<void()>& build) {
+  const std::size_t from = components_.size();
+  ++building_;
+  build();
+  --building_;
+  if (building_ == 0) FlushCreated(from);
+}
+
+void Runtime::FlushCreated(std::size_t fromSlot) {
+  for (std::size_t i = fromSlot; i < components_.size(); ++i)
+    if (Component* c = components_[i]) Activate(*c);
+}
+
+void Runtime::Register(Component& component) {
+  component.slot_ = components_.size();
+  components_.push_back(&component);
+  if (building_ == 0) Activate(component);
+}
+
+void Runtime::Activate(Component& c) {
+  if (c.destroyed_ || !c.object_->activeInHierarchy()) return;
+  if (!c.created_) {
+    if (building_ > 0) return;
+    c.created_ = true;
+    c.OnCreate();
+  }
+  if (c.enabled_ && !c.live_ && !c.destroyed_ && c.object_->activeInHierarchy()) {
+    c.live_ = true;
+    c.OnEnable();
+  }
+}
+
+void Runtime::Deactivate(Component& c) {
+  if (c.live_) {
+    c.live_ = false;
+    c.OnDisable();
+  }
+  StopRoutines(c);
+}
+
+namespace {
+// The object and the descendants whose activity follows it, in pre-order.
+void CollectFollowers(SceneObject& object, std::vector<SceneObject*>& out) {
+  out.push_back(&object);
+  for (std::size_t i = 0; i < object.childCount(); ++i) {
+    SceneObject* child = object.GetChild(i);
+    if (child->activeSelf()) CollectFollowers(*child, out);
+  }
+}
+
+void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out) {
+  out.push_back(&object);
+  for (std::size_t i = 0; i < object.childCount(); ++i) CollectSubtree(*object.GetChild(i), out);
+}
+
+std::vector<Component*> ComponentsOf(const std::vector<SceneObject*>& objects) {
+  std::vector<Component*> out;
+  for (SceneObject* o : objects)
+    for (const auto& c : o->components()) out.push_back(c.get());
+  return out;
+}
+}  // namespace
+
+void Runtime::PropagateActivity(SceneObject& object, bool active) {
+  std::vector<SceneObject*> objects;
+  CollectFollowers(object, objects);
+  for (Component* c : ComponentsOf(objects)) {
+    if (active) Activate(*c);
+    else Deactivate(*c);
+  }
+}
+
+void Runtime::Destroy(SceneObject& object, double delaySeconds) {
+  if (object.destroyed_) return;
+  if (delaySeconds > 0) {
+    destroys_.push_back({&object, time_ + delaySeconds});
+    return;
+  }
+  DestroyNow(object);
+}
+
+void Runtime::DestroyNow(SceneObject& object) {
+  if (object.destroyed_) return;
+  std::vector<SceneObject*> objects;
+  CollectSubtree(object, objects);
+  for (SceneObject* o : objects) o->destroyed_ = true;
+  const std::vector<Component*> components = ComponentsOf(objects);
+  for (Component* c : components) Deactivate(*c);
+  for (Component* c : components) {
+    if (c->created_) c->OnDestroy();
+    c->destroyed_ = true;
+    components_[c->slot_] = nullptr;
+    CancelDelayedCalls(*c, nullptr);
+    StopRoutines(*c);
+  }
+  std::erase_if(destroys_, [&](const DelayedDestroy& d) {
+    return std::find(objects.begin(), objects.end(), d.object) != objects.end();
+  });
+  graveyard_.push_back(object.Detach());
+}
+
+void Runtime::Destroy(Component& c) {
+  if (c.destroyed_) return;
+  Deactivate(c);
+  if (c.created_) c.OnDestroy();
+  c.destroyed_ = true;
+  components_[c.slot_] = nullptr;
+  CancelDelayedCalls(c, nullptr);
+  componentSweep_.push_back(c.object_);
+}
+
+void Runtime::RunDelayedDestroys() {
+  std::vector<SceneObject*> due;
+  for (const DelayedDestroy& d : destroys_)
+    if (time_ + kEpsilon >= d.due) due.push_back(d.object);
+  for (SceneObject* object : due) DestroyNow(*object);
+}
+
+SceneObject* Runtime::Find(std::string_view path) const {
+  while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  const auto slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  for (const auto& root : roots_) {
+    if (root->name() != head) continue;
+    if (slash == std::string_view::npos) return root.get();
+    return root->Find(path.substr(slash + 1));
+  }
+  return nullptr;
+}
+
+// ---- Routines ----
+
+RoutineId Runtime::StartRoutine(Component& owner, Routine routine) {
+  if (owner.destroyed_ || !owner.object_->activeInHierarchy()) {
+    Log::Warning("a routine of \"{}\" cannot start: the object is inactive", owner.object_->Path());
+    return 0;
+  }
+  auto entry = std::make_unique<RoutineEntry>(RoutineEntry{nextId_++, &owner, std::move(routine), {}});
+  RoutineEntry& e = *entry;
+  routines_.push_back(std::move(entry));
+  e.running = true;
+  const bool alive = e.routine.Begin(e.run);
+  e.running = false;
+  if (!alive || e.stopped) {
+    StopEntry(e);
+    return e.id;
+  }
+  Arm(e);
+  return e.id;
+}
+
+void Runtime::StopEntry(RoutineEntry& e) {
+  e.stopped = true;
+  if (!e.running) e.routine = Routine();
+}
+
+void Runtime::StopRoutine(RoutineId id) {
+  for (auto& e : routines_)
+    if (e->id == id && !e->stopped) StopEntry(*e);
+}
+
+void Runtime::StopRoutines(const Component& owner) {
+  for (auto& e : routines_)
+    if (e->owner == &owner && !e->stopped) StopEntry(*e);
+}
+
+void Runtime::Arm(RoutineEntry& e) {
+  e.armedFrame = frame_;
+  e.armedStep = physicsSteps_;
+  if (e.run.wait.kind == WaitSpec::Kind::ScaledSeconds) e.due = time_ + e.run.wait.seconds;
+  if (e.run.wait.kind == WaitSpec::Kind::RealSeconds) e.due = realTime_ + e.run.wait.seconds;
+}
+
+bool Runtime::IsDue(const RoutineEntry& e, Phase phase) const {
+  using Kind = WaitSpec::Kind;
+  const WaitSpec& w = e.run.wait;
+  if (w.kind == Kind::PhysicsStep) return phase == Phase::Physics && physicsSteps_ > e.armedStep;
+  if (phase != Phase::Frame || frame_ <= e.armedFrame) return false;
+  switch (w.kind) {
+    case Kind::NextFrame: return true;
+    case Kind::ScaledSeconds: return w.seconds <= 0 || time_ + kEpsilon >= e.due;
+    case Kind::RealSeconds: return realTime_ + kEpsilon >= e.due;
+    case Kind::Until: return !w.condition || w.condition();
+    case Kind::PhysicsStep: break;
+  }
+  return false;
+}
+
+void Runtime::ResumeRoutines(Phase phase) {
+  const std::size_t count = routines_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    RoutineEntry& e = *routines_[i];
+    if (e.stopped || !IsDue(e, phase)) continue;
+    e.running = true;
+    e.run.leaf.resume();
+    e.running = false;
+    if (e.run.done || e.stopped) StopEntry(e);
+    else Arm(e);
+  }
+}
+
+// ---- Delayed calls ----
+
+void Runtime::AddDelayedCall(Component& owner, const std::string& method, double seconds, double repeatRate) {
+  if (owner.destroyed_) return;
+  calls_.push_back({nextId_++, &owner, method, time_ + std::max(0.0, seconds), repeatRate, frame_});
+}
+
+void Runtime::CancelDelayedCalls(const Component& owner, const std::string* method) {
+  for (DelayedCall& call : calls_)
+    if (call.owner == &owner && (!method || call.method == *method)) call.cancelled = true;
+}
+
+bool Runtime::HasDelayedCall(const Component& owner, const std::string* method) const {
+  return std::any_of(calls_.begin(), calls_.end(), [&](const DelayedCall& call) {
+    return !call.cancelled && call.owner == &owner && (!method || call.method == *method);
+  });
+}
+
+void Runtime::RunDelayedCalls() {
+  std::vector<std::pair<double, std::uint64_t>> due;
+  for (const DelayedCall& call : calls_)
+    if (!call.cancelled && call.scheduledFrame < frame_ && time_ + kEpsilon >= call.due)
+      due.emplace_back(call.due, call.id);
+  std::sort(due.begin(), due.end());
+  for (const auto& [when, id] : due) {
+    auto it = std::find_if(calls_.begin(), calls_.end(), [id = id](const DelayedCall& c) { return c.id == id; });
+    if (it == calls_.end() || it->cancelled) continue;
+    Component* owner = it->owner;
+    const std::string method = it->method;
+    // Re-armed before the call, so a repeating call can cancel itself.
+    if (it->repeatRate > 0) {
+      it->due += it->repeatRate;
+      it->scheduledFrame = frame_;
+    } else {
+      it->cancelled = true;
+    }
+    owner->CallMethod(method);
+  }
+  std::erase_if(calls_, [](const DelayedCall& c) { return c.cancelled; });
+}
+
+}  // namespace platform

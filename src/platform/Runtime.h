@@ -1,0 +1,181 @@
+#pragma once
+// Owns the clock, the scene's objects and the scheduled work. One Step(realSeconds) is a frame:
+//   start callbacks of new components; fixed physics steps of 0.02 s of scaled time (as many as
+//   the accumulator holds); frame callbacks; animation; late callbacks; due routines, delayed
+//   calls and delayed destroys; replies; a pending scene load; then destroyed objects are freed.
+// Scaled time is real time x timeScale: at 0 no physics step runs and scaled waits and delayed
+// calls do not advance, while frame callbacks and real-time waits go on.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/RuntimeSystem.h"
+#include "platform/SceneObject.h"
+#include "platform/SceneRegistry.h"
+
+namespace platform {
+
+struct RuntimeOptions {
+  std::uint64_t seed = 0;
+  // The frame length RunFor and RunUntil step with.
+  double frameSeconds = 1.0 / 60.0;
+};
+
+class Runtime {
+ public:
+  static constexpr float kFixedDeltaTime = 0.02f;
+
+  explicit Runtime(RuntimeOptions options = {});
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+  ~Runtime();
+
+  // The live runtime; there is one at a time.
+  static Runtime& Current();
+  static bool Exists() { return current_ != nullptr; }
+
+  // Clock.
+  void Step(double realSeconds);
+  void Step() { Step(options_.frameSeconds); }
+  void RunFor(double realSeconds);
+  // Steps until done() holds; false when limitRealSeconds passed first.
+  bool RunUntil(const std::function<bool()>& done, double limitRealSeconds);
+  float timeScale() const { return timeScale_; }
+  void SetTimeScale(float scale);
+  double time() const { return time_; }
+  double realTime() const { return realTime_; }
+  // The scaled frame time, or the fixed step inside a physics step.
+  float deltaTime() const { return inPhysicsStep_ ? kFixedDeltaTime : static_cast<float>(deltaTime_); }
+  float unscaledDeltaTime() const { return static_cast<float>(unscaledDeltaTime_); }
+  float fixedDeltaTime() const { return kFixedDeltaTime; }
+  double timeSinceSceneLoad() const { return time_ - sceneLoadTime_; }
+  std::uint64_t frameCount() const { return frame_; }
+  std::uint64_t physicsStepCount() const { return physicsSteps_; }
+
+  // Scenes.
+  SceneRegistry& registry() { return registry_; }
+  // Takes effect at the end of the frame; an unknown name logs an error and changes nothing.
+  void LoadScene(const std::string& name);
+  void ReloadScene() { LoadScene(sceneName_); }
+  const std::string& sceneName() const { return sceneName_; }
+
+  // Objects.
+  SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+  // A new object built by the template, as the parent's last child; nullptr for an unknown name.
+  SceneObject* Instantiate(const std::string& templateName, SceneObject* parent = nullptr);
+  // A fresh build of the original's template (state changed since is not copied).
+  SceneObject* Instantiate(const SceneObject& original, SceneObject* parent);
+  // Destroyed at once (callbacks run, it leaves its parent) or after delaySeconds of scaled time.
+  // Its memory is freed at the end of the frame.
+  void Destroy(SceneObject& object, double delaySeconds = 0);
+  void Destroy(Component& component);
+  // Path from a root object, names separated by '/'; inactive objects are found too.
+  SceneObject* Find(std::string_view path) const;
+  const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  // Runs build, then the creation and enable callbacks of every component it added, in order.
+  void Build(const std::function<void()>& build);
+
+  // Systems.
+  template <class T>
+  T& GetSystem();
+  template <class T>
+  T* FindSystem() const;
+
+ private:
+  friend class Component;
+  friend class SceneObject;
+
+  struct RoutineEntry;
+  struct DelayedCall;
+  struct DelayedDestroy {
+    SceneObject* object;
+    double due;
+  };
+  enum class Phase { Physics, Frame };
+
+  void Register(Component& component);
+  void Activate(Component& component);
+  void Deactivate(Component& component);
+  void PropagateActivity(SceneObject& object, bool active);
+  void DestroyNow(SceneObject& object);
+  void FlushCreated(std::size_t fromSlot);
+
+  void RunStarts();
+  void RunPhysicsStep();
+  template <class F>
+  void ForEachLive(F&& callback);
+  void RunDelayedCalls();
+  void RunDelayedDestroys();
+  void ApplySceneLoad();
+  void EndFrame();
+
+  RoutineId StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopRoutines(const Component& owner);
+  void StopEntry(RoutineEntry& entry);
+  void Arm(RoutineEntry& entry);
+  bool IsDue(const RoutineEntry& entry, Phase phase) const;
+  void ResumeRoutines(Phase phase);
+
+  void AddDelayedCall(Component& owner, const std::string& method, double seconds, double repeatRate);
+  void CancelDelayedCalls(const Component& owner, const std::string* method);
+  bool HasDelayedCall(const Component& owner, const std::string* method) const;
+
+  static inline Runtime* current_ = nullptr;
+
+  RuntimeOptions options_;
+  float timeScale_ = 1.0f;
+  double time_ = 0, realTime_ = 0, deltaTime_ = 0, unscaledDeltaTime_ = 0;
+  double accumulator_ = 0, sceneLoadTime_ = 0;
+  std::uint64_t frame_ = 0, physicsSteps_ = 0;
+  bool inPhysicsStep_ = false;
+  int building_ = 0;
+
+  SceneRegistry registry_;
+  std::string sceneName_;
+  std::optional<std::string> pendingScene_;
+
+  std::vector<std::unique_ptr<RuntimeSystem>> systems_;
+  std::vector<std::type_index> systemTypes_;
+  std::vector<std::unique_ptr<SceneObject>> roots_;
+  std::vector<Component*> components_;  // creation order; nullptr once destroyed
+  std::vector<std::unique_ptr<SceneObject>> graveyard_;
+  std::vector<SceneObject*> componentSweep_;
+  std::vector<std::unique_ptr<RoutineEntry>> routines_;
+  std::vector<DelayedCall> calls_;
+  std::vector<DelayedDestroy> destroys_;
+  std::uint64_t nextId_ = 1;
+};
+
+template <class T>
+T* Runtime::FindObjectOfType(bool includeInactive) const {
+  for (Component* c : components_)
+    if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyed() && (includeInactive || c->object().activeInHierarchy()))
+      return t;
+  return nullptr;
+}
+
+template <class T>
+T& Runtime::GetSystem() {
+  if (T* found = FindSystem<T>()) return *found;
+  auto& added = systems_.emplace_back(std::make_unique<T>(*this));
+  systemTypes_.emplace_back(typeid(T));
+  return static_cast<T&>(*added);
+}
+
+template <class T>
+T* Runtime::FindSystem() const {
+  for (std::size_t i = 0; i < systems_.size(); ++i)
+    if (systemTypes_[i] == typeid(T)) return static_cast<T*>(systems_[i].get());
+  return nullptr;
+}
+
+}  // namespace platform

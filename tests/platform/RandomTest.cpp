@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "platform/Random.h"
+
+using platform::Random;
+
+TEST(Random, SameSeedGivesSameDraws) {
+  auto draws = [] {
+    Random::Seed(42);
+    std::vector<float> out;
+    for (int i = 0; i < 50; ++i) out.push_back(Random::Range(0, 1000) + Random::Value());
+    return out;
+  };
+  const auto first = draws();
+  EXPECT_EQ(first, draws());
+  Random::Seed(43);
+  EXPECT_NE(first.front(), Random::Range(0, 1000) + Random::Value());
+}
+
+TEST(Random, IntRangeExcludesUpperEndAndCoversTheRest) {
+  Random::Seed(7);
+  std::array<int, 4> seen{};
+  for (int i = 0; i < 4000; ++i) {
+    const int v = Random::Range(3, 7);
+    ASSERT_GE(v, 3);
+    ASSERT_LT(v, 7);
+    ++seen[static_cast<std::size_t>(v - 3)];
+  }
+  for (int count : seen) EXPECT_GT(count, 800);
+}
+
+TEST(Random, DegenerateIntRangesGiveTheLowerEnd) {
+  struct Case { int a, b; };
+  for (const Case c : {Case{5, 5}, Case{5, 2}, Case{-3, -3}, Case{0, -10}}) EXPECT_EQ(Random::Range(c.a, c.b), c.a);
+  EXPECT_EQ(Random::Range(5, 6), 5);
+}
+
+TEST(Random, ExtremeIntRangeStaysInside) {
+  Random::Seed(1);
+  for (int i = 0; i < 1000; ++i) {
+    const int v = Random::Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    ASSERT_LT(v, std::numeric_limits<int>::max());
+  }
+}
+
+TEST(Random, FloatRangeIncludesBothEnds) {
+  // The extreme raw draws map exactly onto the ends.
+  Random::Replay({0u, 0xffffffffu, 0u, 0xffffffffu});
+  EXPECT_EQ(Random::Range(1.5f, 2.5f), 1.5f);
+  EXPECT_EQ(Random::Range(1.5f, 2.5f), 2.5f);
+  EXPECT_EQ(Random::Value(), 0.0f);
+  EXPECT_EQ(Random::Value(), 1.0f);
+  Random::Seed(3);
+  for (int i = 0; i < 1000; ++i) {
+    const float v = Random::Range(-1.0f, 1.0f);
+    ASSERT_GE(v, -1.0f);
+    ASSERT_LE(v, 1.0f);
+  }
+}
+
+TEST(Random, RecordedSequenceReplaysExactly) {
+  Random::Seed(99);
+  Random::StartRecording();
+  std::vector<float> original;
+  for (int i = 0; i < 20; ++i) original.push_back(Random::Range(0.0f, 10.0f) + Random::Range(0, 6));
+  const auto record = Random::StopRecording();
+  ASSERT_EQ(record.size(), 40u);
+
+  Random::Seed(12345);  // elsewhere in the engine's sequence
+  Random::Replay(record);
+  std::vector<float> replayed;
+  for (int i = 0; i < 20; ++i) replayed.push_back(Random::Range(0.0f, 10.0f) + Random::Range(0, 6));
+  EXPECT_EQ(original, replayed);
+  EXPECT_FALSE(Random::IsReplaying());
+}
+
+TEST(Random, SnapshotRestoresTheSequence) {
+  Random::Seed(5);
+  Random::Range(0, 10);
+  const auto state = Random::Snapshot();
+  const int a = Random::Range(0, 1000000);
+  const float b = Random::Value();
+  Random::Restore(state);
+  EXPECT_EQ(Random::Range(0, 1000000), a);
+  EXPECT_EQ(Random::Value(), b);
+}

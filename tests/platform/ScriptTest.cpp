@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+
+#include "platform/Runtime.h"
+#include "platform/Script.h"
+
+using namespace platform;
+
+namespace {
+
+struct ScriptRun {
+  int code;
+  std::string out, err;
+};
+
+// Builds a scene whose "Panel/Done" object turns active after half a second of game time.
+class Reveal : public Component {
+ protected:
+  void OnStart() override { Invoke("Show", 0.5); }
+  void RegisterMethods(MethodTable& t) const override { t.Add("Show", &Reveal::Show); }
+
+ private:
+  void Show() { object().Find("Done")->SetActive(true); }
+};
+
+ScriptRun RunScript(const std::string& text) {
+  Runtime rt;
+  rt.registry().AddScene("Test", [](Runtime& r) {
+    SceneObject& panel = r.CreateObject("Panel");
+    panel.CreateChild("Done").SetActive(false);
+    panel.CreateChild("Deep").CreateChild("Leaf");
+    panel.AddComponent<Reveal>();
+  });
+  rt.LoadScene("Test");
+  rt.Step();
+  std::ostringstream out, err;
+  std::istringstream in(text);
+  Script script(rt, out);
+  const int code = script.Run(in, err);
+  return {code, out.str(), err.str()};
+}
+
+}  // namespace
+
+TEST(Script, WaitsUntilAnObjectTurnsActiveAndDumpsTheTree) {
+  const ScriptRun run = RunScript("# comment\n\nscene\nuntil Panel/Done active 2\ndump Panel\nquit\nwait nonsense\n");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out, "Test\nPanel\n  Done\n  Deep\n    Leaf\n");
+}
+
+TEST(Script, FailuresEndTheRunWithTheirReason) {
+  struct Case {
+    std::string script, reason;
+  };
+  const Case cases[] = {
+      {"until Panel/Done active 0.2\n", "line 1: until Panel/Done active: not reached within 0.2 s"},
+      {"scene\nfly away\n", "line 2: unknown command \"fly\""},
+      {"wait soon\n", "wait needs a number of seconds"},
+      {"dump Nowhere\n", "no object at \"Nowhere\""},
+  };
+  for (const Case& c : cases) {
+    const ScriptRun run = RunScript(c.script);
+    EXPECT_EQ(run.code, 1) << c.script;
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+  }
+}
+
+TEST(Script, InactiveStateAndDefaultLimit) {
+  EXPECT_EQ(RunScript("until Panel/Missing inactive\nuntil Panel/Deep/Leaf\n").code, 0);
+  const ScriptRun dump = RunScript("dump Panel/Done\n");
+  EXPECT_EQ(dump.out, "Done (inactive)\n");
+}
+
+TEST(Executable, RunsTheDemoScriptToACleanExit) {
+  const std::string command = std::string(CRICKET_BINARY) + " --headless --seed 3 --script " + CRICKET_SOURCE_DIR +
+                              "/scripts/demo.script 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[256];
+  while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+  const int status = pclose(pipe);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  EXPECT_NE(output.find("Logo (inactive)\n  Ready\n"), std::string::npos) << output;
+}
