@@ -64,6 +64,7 @@ void Runtime::Step(double realSeconds) {
   deltaTime_ = realSeconds * timeScale_;
   realTime_ += realSeconds;
   time_ += deltaTime_;
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame(static_cast<float>(realSeconds));
 
   RunStarts();
   accumulator_ += deltaTime_;

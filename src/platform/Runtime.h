@@ -1,6 +1,6 @@
 #pragma once
 // Owns the clock, the scene's objects and the scheduled work. One Step(realSeconds) is a frame:
-//   start callbacks of new components; fixed physics steps of 0.02 s of scaled time (as many as
+//   systems' BeginFrame; start callbacks of new components; fixed physics steps of 0.02 s of scaled time (as many as
 //   the accumulator holds); frame callbacks; animation; late callbacks; due routines, delayed
 //   calls and delayed destroys; replies; a pending scene load; then destroyed objects are freed.
 // Scaled time is real time x timeScale: at 0 no physics step runs and scaled waits and delayed

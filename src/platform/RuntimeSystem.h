@@ -7,6 +7,8 @@ namespace platform {
 class RuntimeSystem {
  public:
   virtual ~RuntimeSystem() = default;
+  // At the start of each frame, before any callback: per-frame state such as input edges.
+  virtual void BeginFrame(float /*unscaledDeltaTime*/) {}
   // Inside each physics step, after the components' OnPhysicsStep.
   virtual void Simulate(float /*fixedDeltaTime*/) {}
   // Each frame, after the frame callbacks and before the late ones.
