@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -13,10 +14,21 @@ std::vector<LogCapture*>& Captures() {
   return captures;
 }
 
+// CRICKET_LOG=warning, error or off quiets the lower levels; all are shown by default.
+spdlog::level::level_enum LevelFromEnvironment() {
+  const char* setting = std::getenv("CRICKET_LOG");
+  const std::string level = setting ? setting : "";
+  if (level == "warning") return spdlog::level::warn;
+  if (level == "error") return spdlog::level::err;
+  if (level == "off") return spdlog::level::off;
+  return spdlog::level::info;
+}
+
 spdlog::logger& Logger() {
   static auto logger = [] {
     auto l = spdlog::stderr_color_st("cricket");
     l->set_pattern("[%l] %v");
+    l->set_level(LevelFromEnvironment());
     return l;
   }();
   return *logger;
