@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "PlaceholderSplash.h"
+#include "platform/DataFolder.h"
+#include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/Script.h"
 
@@ -40,6 +42,10 @@ int main(int argc, char** argv) {
   app.add_option("--assets", assetsDir, "folder of the game's resources");
   app.add_option("--script", scriptPath, "drive the session from a script file");
   CLI11_PARSE(app, argc, argv);
+
+  auto given = [](const std::string& dir) { return dir.empty() ? std::nullopt : std::optional<std::filesystem::path>(dir); };
+  platform::DataFolder::Resolve(given(dataDir));
+  platform::Resources::ResolveRoot(given(assetsDir));
 
   platform::Runtime runtime({.seed = seed});
   RegisterPlaceholderSplash(runtime);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/Log.h"
+#include "platform/PrefsStore.h"
 #include "platform/Random.h"
 
 namespace platform {
@@ -42,6 +43,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(options) {
 
 Runtime::~Runtime() {
   while (!roots_.empty()) DestroyNow(*roots_.front());
+  PrefsStore::SaveAll();
   routines_.clear();
   graveyard_.clear();
   systems_.clear();
@@ -140,6 +142,8 @@ void Runtime::ApplySceneLoad() {
   for (const auto& root : roots_)
     if (!root->keepAcrossLoads_) leaving.push_back(root.get());
   for (SceneObject* object : leaving) DestroyNow(*object);
+  // Preference writes stay in memory until here, so bursts of them cost no disk flush each.
+  PrefsStore::SaveAll();
   sceneName_ = name;
   sceneLoadTime_ = time_;
   // Copied: a builder may register scenes while it runs.

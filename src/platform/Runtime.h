@@ -3,6 +3,7 @@
 //   systems' BeginFrame; start callbacks of new components; fixed physics steps of 0.02 s of scaled time (as many as
 //   the accumulator holds); frame callbacks; animation; late callbacks; due routines, delayed
 //   calls and delayed destroys; replies; a pending scene load; then destroyed objects are freed.
+// The preference stores are saved at each scene load and when the runtime ends.
 // Scaled time is real time x timeScale: at 0 no physics step runs and scaled waits and delayed
 // calls do not advance, while frame callbacks and real-time waits go on.
 #include <cstdint>

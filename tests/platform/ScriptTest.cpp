@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/Runtime.h"
+#include "platform/TempFolder.h"
 #include "platform/Script.h"
 
 using namespace platform;
@@ -74,8 +75,9 @@ TEST(Script, InactiveStateAndDefaultLimit) {
 }
 
 TEST(Executable, RunsTheDemoScriptToACleanExit) {
-  const std::string command = std::string(CRICKET_BINARY) + " --headless --seed 3 --script " + CRICKET_SOURCE_DIR +
-                              "/scripts/demo.script 2>&1";
+  testing_support::TempFolder data;
+  const std::string command = std::string(CRICKET_BINARY) + " --headless --seed 3 --data-dir '" +
+                              data.Path().string() + "' --script " + CRICKET_SOURCE_DIR + "/scripts/demo.script 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string output;

@@ -1,0 +1,104 @@
+// Preference store: 10,000 writes then one save, and 10,000 reads, for both stores.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/DataFolder.h"
+#include "platform/PlainPrefs.h"
+#include "platform/PrefsStore.h"
+#include "platform/SecurePrefs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int kCount = 10000;
+
+class BenchFolder {
+ public:
+  BenchFolder() {
+    std::string pattern = (fs::temp_directory_path() / "cricket-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    ::unsetenv("CRICKET_SECURE_KEY");
+    platform::DataFolder::SetPath(path_);
+  }
+  ~BenchFolder() {
+    platform::PrefsStore::Instance().Close();
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::vector<std::string> Keys() {
+  std::vector<std::string> keys;
+  keys.reserve(kCount);
+  for (int i = 0; i < kCount; ++i) keys.push_back("Career_Stats_Player_" + std::to_string(i));
+  return keys;
+}
+
+template <class Prefs>
+void WritesThenSave(benchmark::State& state) {
+  BenchFolder folder;
+  const auto keys = Keys();
+  int round = 0;
+  for (auto _ : state) {
+    ++round;
+    for (int i = 0; i < kCount; ++i) Prefs::SetInt(keys[i], i + round);
+    benchmark::DoNotOptimize(Prefs::Save());
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+}
+
+// Reads of values loaded from disk: the first pass opens each sealed value once.
+template <class Prefs>
+void ReadsAfterReopen(benchmark::State& state) {
+  BenchFolder folder;
+  const auto keys = Keys();
+  for (int i = 0; i < kCount; ++i) Prefs::SetInt(keys[i], i);
+  Prefs::Save();
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::PrefsStore::Instance().Close();
+    state.ResumeTiming();
+    long sum = 0;
+    for (int i = 0; i < kCount; ++i) sum += Prefs::GetInt(keys[i], 0);
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+}
+
+template <class Prefs>
+void ReadsWarm(benchmark::State& state) {
+  BenchFolder folder;
+  const auto keys = Keys();
+  for (int i = 0; i < kCount; ++i) Prefs::SetInt(keys[i], i);
+  for (int i = 0; i < kCount; ++i) Prefs::GetInt(keys[i], 0);
+  for (auto _ : state) {
+    long sum = 0;
+    for (int i = 0; i < kCount; ++i) sum += Prefs::GetInt(keys[i], 0);
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+}
+
+void BM_PlainWrites10kThenSave(benchmark::State& state) { WritesThenSave<platform::PlainPrefs>(state); }
+void BM_SecureWrites10kThenSave(benchmark::State& state) { WritesThenSave<platform::SecurePrefs>(state); }
+void BM_PlainReads10kAfterReopen(benchmark::State& state) { ReadsAfterReopen<platform::PlainPrefs>(state); }
+void BM_SecureReads10kAfterReopen(benchmark::State& state) { ReadsAfterReopen<platform::SecurePrefs>(state); }
+void BM_PlainReads10kWarm(benchmark::State& state) { ReadsWarm<platform::PlainPrefs>(state); }
+void BM_SecureReads10kWarm(benchmark::State& state) { ReadsWarm<platform::SecurePrefs>(state); }
+
+BENCHMARK(BM_PlainWrites10kThenSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SecureWrites10kThenSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainReads10kAfterReopen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SecureReads10kAfterReopen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainReads10kWarm)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SecureReads10kWarm)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// The persistent data folder: where preferences, saved matches and analytics live.
+// Changing it saves and closes the open preference stores, so their next use opens the new folder's.
+#include <filesystem>
+#include <optional>
+
+namespace platform {
+
+class DataFolder {
+ public:
+  // The --data-dir value, else CRICKET_DATA_DIR, else $XDG_DATA_HOME/cricket (if absolute),
+  // else ~/.local/share/cricket. Makes it current and creates it.
+  static std::filesystem::path Resolve(const std::optional<std::filesystem::path>& cliDir);
+  // Makes `path` (made absolute) current and creates it.
+  static void SetPath(const std::filesystem::path& path);
+  // The current folder; resolved from the environment on first use if never set.
+  static const std::filesystem::path& Path();
+};
+
+}  // namespace platform

@@ -1,0 +1,106 @@
+#include "platform/Json.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+std::optional<double> NonFinite(const Json::Value& json) {
+  if (!json.is_string()) return std::nullopt;
+  const auto& text = json.get_ref<const std::string&>();
+  if (text == "Infinity") return std::numeric_limits<double>::infinity();
+  if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
+  if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
+  return std::nullopt;
+}
+
+std::string NonFiniteText(double value) {
+  if (std::isnan(value)) return "NaN";
+  return value > 0 ? "Infinity" : "-Infinity";
+}
+
+// An integral double in int64's range, for integers written as 3.0 by other writers.
+std::optional<double> Integral(const Json::Value& json) {
+  if (!json.is_number_float()) return std::nullopt;
+  double value = json.get<double>();
+  if (value != std::trunc(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+Json::Value Json::EncodeFloat(float value) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  char text[32];
+  auto end = std::to_chars(text, text + sizeof text - 1, value).ptr;
+  *end = '\0';
+  // The shortest text is stored as the nearest double, which the JSON writer prints as that same
+  // short text. For the rare float whose short text does not come back through a double, keep
+  // the float's exact value instead.
+  double shortest = std::strtod(text, nullptr);
+  return static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
+}
+
+Json::Value Json::EncodeDouble(double value) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  return value;
+}
+
+std::optional<double> Json::NumberOf(const Value& json) {
+  if (json.is_number()) return json.get<double>();
+  return NonFinite(json);
+}
+
+std::optional<std::int64_t> Json::SignedOf(const Value& json) {
+  if (json.is_number_unsigned()) {
+    auto value = json.get<std::uint64_t>();
+    if (!std::in_range<std::int64_t>(value)) return std::nullopt;
+    return static_cast<std::int64_t>(value);
+  }
+  if (json.is_number_integer()) return json.get<std::int64_t>();
+  auto value = Integral(json);
+  // 2^63 is exact in a double; anything in [-2^63, 2^63) converts without overflow.
+  if (!value || *value < -9223372036854775808.0 || *value >= 9223372036854775808.0) return std::nullopt;
+  return static_cast<std::int64_t>(*value);
+}
+
+std::optional<std::uint64_t> Json::UnsignedOf(const Value& json) {
+  if (json.is_number_unsigned()) return json.get<std::uint64_t>();
+  if (json.is_number_integer()) return std::nullopt;  // negative
+  auto value = Integral(json);
+  if (!value || *value < 0 || *value >= 18446744073709551616.0) return std::nullopt;
+  return static_cast<std::uint64_t>(*value);
+}
+
+bool Json::Fail(const std::string& path, std::string_view expected, std::string& error) {
+  error = (path.empty() ? std::string("(root)") : path) + ": expected " + std::string(expected);
+  return false;
+}
+
+std::string Json::Child(const std::string& path, std::string_view name) {
+  if (path.empty()) return std::string(name);
+  std::string child = path;
+  child += '.';
+  child += name;
+  return child;
+}
+
+std::optional<Json::Value> Json::Parse(std::string_view text, std::string& error) {
+  try {
+    return Value::parse(text);
+  } catch (const nlohmann::json::exception& e) {
+    // The library's message starts with its own exception tag; keep the readable part.
+    std::string_view message = e.what();
+    if (auto tag = message.find("] "); tag != std::string_view::npos) message.remove_prefix(tag + 2);
+    error = "malformed JSON: " + std::string(message);
+    return std::nullopt;
+  }
+}
+
+std::string Json::Dump(const Value& json, int indent) {
+  return json.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace platform

@@ -1,0 +1,316 @@
+#pragma once
+// Record-to-JSON: a record lists its fields once and is written as one JSON object whose members
+// follow the declaration order; reading fills a record from such an object.
+//
+// A record declares one static member template that serves both directions; `self` is the record,
+// const when writing, mutable when reading, so neither a copy nor a const_cast is needed:
+//
+//   struct BallParameters {
+//     int directionIndex = 0; float fill = 0; glm::vec3 pitchPoint{};
+//     template <class Self, class F> static void Fields(Self& self, F& f) {
+//       f("directionIndex", self.directionIndex); f("fill", self.fill); f("pitchPoint", self.pitchPoint);
+//     }
+//   };
+//
+// Member types: bool; integers; enums (as their integer value); float and double; std::string;
+// glm::vec2 {"x","y"}, glm::vec3 {"x","y","z"}, glm::quat {"x","y","z","w"}; nested records;
+// std::vector, std::array and std::map<std::string, ...> of any of these.
+// Floats are written in their shortest form that reads back bit-exact (0.1f is written 0.1).
+// JSON has no infinities or NaN: non-finite floats and doubles are written as the strings
+// "Infinity", "-Infinity" and "NaN", and those strings read back as such.
+//
+// Reading: a missing key keeps the member's current value, an unknown key is ignored. A wrong
+// type, an integer out of the member's range, a fraction where an integer is expected or an
+// std::array of another length fails with "<member path>: expected <type>" (paths look like
+// "pitchPoint.x", "strip[2]", "byName[\"key\"]"). On failure the target is left unchanged.
+// Nothing here throws.
+#include <array>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+namespace json_detail {
+
+struct FieldProbe {
+  template <class V>
+  void operator()(const char*, V&) {}
+};
+
+template <class T>
+concept Record = requires(T& record, const T& constRecord, FieldProbe& probe) {
+  T::Fields(record, probe);
+  T::Fields(constRecord, probe);
+};
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template <class T>
+struct IsArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsArray<std::array<T, N>> : std::true_type {};
+
+template <class T>
+struct IsStringMap : std::false_type {};
+template <class T, class C, class A>
+struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
+
+template <class T>
+inline constexpr bool kUnsupported = false;
+
+}  // namespace json_detail
+
+class Json {
+ public:
+  using Value = nlohmann::ordered_json;
+
+  struct Result {
+    bool ok = true;
+    std::string error;
+  };
+
+  template <class T>
+  static Value ToJson(const T& value) {
+    return Encode(value);
+  }
+
+  // Compact by default; indent >= 0 pretty-prints. Invalid UTF-8 in strings is replaced.
+  template <class T>
+  static std::string ToText(const T& value, int indent = -1) {
+    return Dump(ToJson(value), indent);
+  }
+
+  template <class T>
+  static bool FromJson(const Value& json, T& value, std::string& error) {
+    static_assert(std::is_copy_constructible_v<T>, "records read from JSON must be copyable");
+    T copy = value;
+    std::string path;
+    if (!Decode(json, copy, path, error)) return false;
+    value = std::move(copy);
+    return true;
+  }
+
+  template <class T>
+  static Result FromText(std::string_view text, T& value) {
+    Result result;
+    auto json = Parse(text, result.error);
+    result.ok = json && FromJson(*json, value, result.error);
+    return result;
+  }
+
+  // Any JSON text; nothing for malformed text, with the reason in `error`.
+  static std::optional<Value> Parse(std::string_view text, std::string& error);
+  static std::string Dump(const Value& json, int indent = -1);
+
+ private:
+  static Value EncodeFloat(float value);
+  static Value EncodeDouble(double value);
+  static std::optional<double> NumberOf(const Value& json);
+  static std::optional<std::int64_t> SignedOf(const Value& json);
+  static std::optional<std::uint64_t> UnsignedOf(const Value& json);
+  static bool Fail(const std::string& path, std::string_view expected, std::string& error);
+  static std::string Child(const std::string& path, std::string_view name);
+
+  template <class T>
+  static constexpr std::string_view IntegerName() {
+    if constexpr (std::is_signed_v<T>) {
+      if constexpr (sizeof(T) == 1) return "int8";
+      else if constexpr (sizeof(T) == 2) return "int16";
+      else if constexpr (sizeof(T) == 4) return "int";
+      else return "int64";
+    } else {
+      if constexpr (sizeof(T) == 1) return "uint8";
+      else if constexpr (sizeof(T) == 2) return "uint16";
+      else if constexpr (sizeof(T) == 4) return "unsigned int";
+      else return "uint64";
+    }
+  }
+
+  struct Writer {
+    Value& object;
+    template <class V>
+    void operator()(const char* name, const V& member) {
+      object[name] = Encode(member);
+    }
+  };
+
+  struct Reader {
+    const Value& object;
+    const std::string& path;
+    std::string& error;
+    bool ok = true;
+    template <class V>
+    void operator()(const char* name, V& member) {
+      if (!ok) return;
+      auto found = object.find(name);
+      if (found == object.end()) return;
+      std::string memberPath = Child(path, name);
+      ok = Decode(*found, member, memberPath, error);
+    }
+  };
+
+  template <class T>
+  static Value Encode(const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+      return Value(value);
+    } else if constexpr (std::is_enum_v<T>) {
+      return Encode(static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+      return Value(static_cast<std::int64_t>(value));
+    } else if constexpr (std::is_integral_v<T>) {
+      return Value(static_cast<std::uint64_t>(value));
+    } else if constexpr (std::is_same_v<T, float>) {
+      return EncodeFloat(value);
+    } else if constexpr (std::is_same_v<T, double>) {
+      return EncodeDouble(value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      return Value(value);
+    } else if constexpr (std::is_same_v<T, glm::vec2>) {
+      return Value{{"x", EncodeFloat(value.x)}, {"y", EncodeFloat(value.y)}};
+    } else if constexpr (std::is_same_v<T, glm::vec3>) {
+      return Value{{"x", EncodeFloat(value.x)}, {"y", EncodeFloat(value.y)}, {"z", EncodeFloat(value.z)}};
+    } else if constexpr (std::is_same_v<T, glm::quat>) {
+      return Value{{"x", EncodeFloat(value.x)},
+                   {"y", EncodeFloat(value.y)},
+                   {"z", EncodeFloat(value.z)},
+                   {"w", EncodeFloat(value.w)}};
+    } else if constexpr (json_detail::IsVector<T>::value || json_detail::IsArray<T>::value) {
+      Value array = Value::array();
+      for (const auto& element : value) array.push_back(Encode<typename T::value_type>(element));
+      return array;
+    } else if constexpr (json_detail::IsStringMap<T>::value) {
+      Value object = Value::object();
+      for (const auto& [key, element] : value) object[key] = Encode(element);
+      return object;
+    } else if constexpr (json_detail::Record<T>) {
+      Value object = Value::object();
+      Writer writer{object};
+      T::Fields(value, writer);
+      return object;
+    } else {
+      static_assert(json_detail::kUnsupported<T>, "unsupported member type for Json");
+    }
+  }
+
+  template <class T>
+  static bool Decode(const Value& json, T& out, const std::string& path, std::string& error) {
+    if constexpr (std::is_same_v<T, bool>) {
+      if (!json.is_boolean()) return Fail(path, "bool", error);
+      out = json.get<bool>();
+      return true;
+    } else if constexpr (std::is_enum_v<T>) {
+      std::underlying_type_t<T> raw{};
+      if (!DecodeInteger(json, raw)) return Fail(path, "enum", error);
+      out = static_cast<T>(raw);
+      return true;
+    } else if constexpr (std::is_integral_v<T>) {
+      return DecodeInteger(json, out) || Fail(path, IntegerName<T>(), error);
+    } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
+      return DecodeReal(json, out) || Fail(path, std::is_same_v<T, float> ? "float" : "double", error);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      if (!json.is_string()) return Fail(path, "string", error);
+      out = json.get_ref<const std::string&>();
+      return true;
+    } else if constexpr (std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> ||
+                         std::is_same_v<T, glm::quat>) {
+      return DecodeVector(json, out, path, error);
+    } else if constexpr (json_detail::IsVector<T>::value) {
+      if (!json.is_array()) return Fail(path, "array", error);
+      T elements;
+      elements.reserve(json.size());
+      for (std::size_t i = 0; i < json.size(); ++i) {
+        typename T::value_type element{};
+        if (!Decode(json[i], element, path + "[" + std::to_string(i) + "]", error)) return false;
+        elements.push_back(std::move(element));
+      }
+      out = std::move(elements);
+      return true;
+    } else if constexpr (json_detail::IsArray<T>::value) {
+      if (!json.is_array() || json.size() != out.size()) {
+        return Fail(path, "array of " + std::to_string(out.size()), error);
+      }
+      for (std::size_t i = 0; i < out.size(); ++i) {
+        if (!Decode(json[i], out[i], path + "[" + std::to_string(i) + "]", error)) return false;
+      }
+      return true;
+    } else if constexpr (json_detail::IsStringMap<T>::value) {
+      if (!json.is_object()) return Fail(path, "object", error);
+      T elements;
+      for (const auto& [key, item] : json.items()) {
+        typename T::mapped_type element{};
+        if (!Decode(item, element, path + "[\"" + key + "\"]", error)) return false;
+        elements.insert_or_assign(key, std::move(element));
+      }
+      out = std::move(elements);
+      return true;
+    } else if constexpr (json_detail::Record<T>) {
+      if (!json.is_object()) return Fail(path, "object", error);
+      Reader reader{json, path, error};
+      T::Fields(out, reader);
+      return reader.ok;
+    } else {
+      static_assert(json_detail::kUnsupported<T>, "unsupported member type for Json");
+    }
+  }
+
+  template <class T>
+  static bool DecodeInteger(const Value& json, T& out) {
+    if constexpr (std::is_signed_v<T>) {
+      auto value = SignedOf(json);
+      if (!value || !std::in_range<T>(*value)) return false;
+      out = static_cast<T>(*value);
+    } else {
+      auto value = UnsignedOf(json);
+      if (!value || !std::in_range<T>(*value)) return false;
+      out = static_cast<T>(*value);
+    }
+    return true;
+  }
+
+  template <class T>
+  static bool DecodeReal(const Value& json, T& out) {
+    auto value = NumberOf(json);
+    if (!value) return false;
+    if constexpr (std::is_same_v<T, float>) {
+      // Halfway between FLT_MAX and the next power of two: finite numbers from there on would
+      // round to infinity, which only "Infinity" may give.
+      constexpr double kOverflow = 0x1.ffffffp+127;
+      if (std::isfinite(*value) && std::abs(*value) >= kOverflow) return false;
+    }
+    out = static_cast<T>(*value);
+    return true;
+  }
+
+  template <class V>
+  static bool DecodeVector(const Value& json, V& out, const std::string& path, std::string& error) {
+    if (!json.is_object()) return Fail(path, "object", error);
+    V result = out;
+    auto component = [&](const char* name, float& target) {
+      auto found = json.find(name);
+      return found == json.end() || DecodeReal(*found, target) || Fail(Child(path, name), "float", error);
+    };
+    bool ok = component("x", result.x) && component("y", result.y);
+    if constexpr (!std::is_same_v<V, glm::vec2>) ok = ok && component("z", result.z);
+    if constexpr (std::is_same_v<V, glm::quat>) ok = ok && component("w", result.w);
+    if (ok) out = result;
+    return ok;
+  }
+};
+
+}  // namespace platform

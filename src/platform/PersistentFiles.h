@@ -1,0 +1,29 @@
+#pragma once
+// Whole-text files in the data folder, by plain file name. Writes are atomic: a crash or failure
+// leaves the previous file whole. A name with '/', '\\', a NUL, "..", or that is "." or empty is
+// refused: an error is logged, the call fails and nothing is touched.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class PersistentFiles {
+ public:
+  static bool Exists(std::string_view name);
+  // Nothing when the file is missing (not logged) or cannot be read (logged).
+  static std::optional<std::string> ReadAllText(std::string_view name);
+  // Writes a temporary file in the same folder, flushes it to disk, then renames it over `name`.
+  static bool WriteAllText(std::string_view name, std::string_view text);
+  // The same, with `beforeRename` run once the temporary file is on disk; returning false abandons
+  // the write as a crash at that point would (the temporary file is removed).
+  static bool WriteAllText(std::string_view name, std::string_view text,
+                           const std::function<bool()>& beforeRename);
+  // True when a file was deleted; false when it was missing, refused or could not be deleted.
+  static bool Delete(std::string_view name);
+
+  static bool IsAllowedName(std::string_view name);
+};
+
+}  // namespace platform

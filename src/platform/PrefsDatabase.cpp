@@ -1,0 +1,173 @@
+#include "platform/PrefsDatabase.h"
+
+#include <sqlite3.h>
+
+#include "platform/Log.h"
+
+namespace platform {
+namespace {
+
+// The type column of a row; a sealed row hides the type of its value inside the seal.
+enum class Type : int { Int = 1, Float = 2, String = 3, Sealed = 4 };
+
+struct Finalize {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
+
+Statement Prepare(sqlite3* db, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+    Log::Error("preferences: {}", sqlite3_errmsg(db));
+    sqlite3_finalize(statement);
+    return nullptr;
+  }
+  return Statement(statement);
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text == nullptr ? std::string() : std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+std::optional<PrefsDatabase::Stored> ColumnValue(sqlite3_stmt* statement, Type type) {
+  const int stored = sqlite3_column_type(statement, 3);
+  switch (type) {
+    case Type::Int:
+      if (stored != SQLITE_INTEGER) return std::nullopt;
+      return PrefsDatabase::Stored(static_cast<int>(sqlite3_column_int64(statement, 3)));
+    case Type::Float:
+      if (stored != SQLITE_FLOAT && stored != SQLITE_INTEGER) return std::nullopt;
+      return PrefsDatabase::Stored(static_cast<float>(sqlite3_column_double(statement, 3)));
+    case Type::String:
+      if (stored != SQLITE_TEXT) return std::nullopt;
+      return PrefsDatabase::Stored(ColumnText(statement, 3));
+    case Type::Sealed: {
+      if (stored != SQLITE_BLOB) return std::nullopt;
+      const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(statement, 3));
+      return PrefsDatabase::Stored(PrefsDatabase::Sealed(bytes, bytes + sqlite3_column_bytes(statement, 3)));
+    }
+  }
+  return std::nullopt;
+}
+
+bool BindValue(sqlite3_stmt* statement, const PrefsDatabase::Stored& value) {
+  struct Binder {
+    sqlite3_stmt* statement;
+    int operator()(int number) const {
+      sqlite3_bind_int(statement, 3, static_cast<int>(Type::Int));
+      return sqlite3_bind_int64(statement, 4, number);
+    }
+    int operator()(float number) const {
+      sqlite3_bind_int(statement, 3, static_cast<int>(Type::Float));
+      return sqlite3_bind_double(statement, 4, number);
+    }
+    int operator()(const std::string& text) const {
+      sqlite3_bind_int(statement, 3, static_cast<int>(Type::String));
+      return sqlite3_bind_text64(statement, 4, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    int operator()(const PrefsDatabase::Sealed& bytes) const {
+      sqlite3_bind_int(statement, 3, static_cast<int>(Type::Sealed));
+      return sqlite3_bind_blob64(statement, 4, bytes.data(), bytes.size(), SQLITE_STATIC);
+    }
+  };
+  return std::visit(Binder{statement}, value) == SQLITE_OK;
+}
+
+bool BindKey(sqlite3_stmt* statement, PrefsDatabase::Space space, const std::string& key) {
+  return sqlite3_bind_int(statement, 1, static_cast<int>(space)) == SQLITE_OK &&
+         sqlite3_bind_text64(statement, 2, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
+}
+
+bool StepDone(sqlite3_stmt* statement) {
+  const bool done = sqlite3_step(statement) == SQLITE_DONE;
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return done;
+}
+
+}  // namespace
+
+void PrefsDatabase::Close::operator()(sqlite3* db) const { sqlite3_close(db); }
+
+std::optional<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& file, std::vector<Row>& rows) {
+  sqlite3* raw = nullptr;
+  const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  PrefsDatabase database{std::unique_ptr<sqlite3, Close>(raw)};
+  if (opened != SQLITE_OK) {
+    Log::Error("preferences: cannot open {}: {}; running from memory", file.string(),
+               raw ? sqlite3_errmsg(raw) : "out of memory");
+    return std::nullopt;
+  }
+  sqlite3_busy_timeout(raw, 2000);
+  rows.clear();
+  if (!database.Exec("CREATE TABLE IF NOT EXISTS prefs (space INTEGER NOT NULL, key TEXT NOT NULL, "
+                     "type INTEGER NOT NULL, value, PRIMARY KEY (space, key)) WITHOUT ROWID") ||
+      !database.Load(rows)) {
+    Log::Error("preferences: {} is unreadable or not a database; running from memory, the file is kept",
+               file.string());
+    rows.clear();
+    return std::nullopt;
+  }
+  return database;
+}
+
+bool PrefsDatabase::Exec(const char* sql) {
+  char* message = nullptr;
+  if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+  Log::Error("preferences: {}", message ? message : "unknown error");
+  sqlite3_free(message);
+  return false;
+}
+
+bool PrefsDatabase::Load(std::vector<Row>& rows) {
+  Statement select = Prepare(db_.get(), "SELECT space, key, type, value FROM prefs");
+  if (!select) return false;
+  int step = SQLITE_ROW;
+  while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
+    const int space = sqlite3_column_int(select.get(), 0);
+    const auto type = static_cast<Type>(sqlite3_column_int(select.get(), 2));
+    std::string key = ColumnText(select.get(), 1);
+    auto value = ColumnValue(select.get(), type);
+    const bool sealedWhereExpected = (space == static_cast<int>(Space::Secure)) == (type == Type::Sealed);
+    if ((space != 0 && space != 1) || !value || !sealedWhereExpected) {
+      Log::Warning("preferences: skipping a damaged entry \"{}\"", key);
+      continue;
+    }
+    rows.push_back(Row{static_cast<Space>(space), std::move(key), std::move(*value)});
+  }
+  if (step == SQLITE_DONE) return true;
+  Log::Error("preferences: {}", sqlite3_errmsg(db_.get()));
+  return false;
+}
+
+bool PrefsDatabase::Apply(const Batch& batch) {
+  if (!Exec("BEGIN IMMEDIATE")) return false;
+  if (Write(batch) && Exec("COMMIT")) return true;
+  Log::Error("preferences: saving failed: {}; nothing was changed on disk", sqlite3_errmsg(db_.get()));
+  Exec("ROLLBACK");
+  return false;
+}
+
+bool PrefsDatabase::Write(const Batch& batch) {
+  if (batch.clearPlain && batch.clearSecure && !Exec("DELETE FROM prefs")) return false;
+  if (batch.clearPlain != batch.clearSecure) {
+    Statement clear = Prepare(db_.get(), "DELETE FROM prefs WHERE space = ?1");
+    const Space space = batch.clearPlain ? Space::Plain : Space::Secure;
+    if (!clear || sqlite3_bind_int(clear.get(), 1, static_cast<int>(space)) != SQLITE_OK || !StepDone(clear.get())) {
+      return false;
+    }
+  }
+  Statement upsert = Prepare(db_.get(), "INSERT OR REPLACE INTO prefs (space, key, type, value) VALUES (?1, ?2, ?3, ?4)");
+  Statement remove = Prepare(db_.get(), "DELETE FROM prefs WHERE space = ?1 AND key = ?2");
+  if (!upsert || !remove) return false;
+  for (const Change& change : batch.changes) {
+    sqlite3_stmt* statement = change.value ? upsert.get() : remove.get();
+    if (!BindKey(statement, change.space, change.key)) return false;
+    if (change.value && !BindValue(statement, *change.value)) return false;
+    if (!StepDone(statement)) return false;
+  }
+  return true;
+}
+
+}  // namespace platform

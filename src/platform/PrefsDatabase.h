@@ -1,0 +1,57 @@
+#pragma once
+// The preference database file: one table of (space, key, value) rows, where space separates the
+// plain entries from the sealed ones. Loads every row at open and writes a batch of changes in
+// one transaction. Keys and values are always bound as parameters.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace platform {
+
+class PrefsDatabase {
+ public:
+  enum class Space : int { Plain = 0, Secure = 1 };
+  using Sealed = std::vector<unsigned char>;
+  using Stored = std::variant<int, float, std::string, Sealed>;
+
+  struct Row {
+    Space space;
+    std::string key;
+    Stored value;
+  };
+  struct Change {
+    Space space;
+    std::string key;
+    std::optional<Stored> value;  // nothing: delete the row
+  };
+  struct Batch {
+    bool clearPlain = false;   // rows of the plain space are deleted before the changes apply
+    bool clearSecure = false;  // likewise for the secure space
+    std::vector<Change> changes;
+  };
+
+  // Nothing (and an error in the log) when the file cannot be opened or is not a valid database;
+  // the file is left as it is. Rows that cannot be understood are skipped with a warning.
+  static std::optional<PrefsDatabase> Open(const std::filesystem::path& file, std::vector<Row>& rows);
+
+  // All or nothing; false (and an error in the log) when the transaction failed.
+  bool Apply(const Batch& batch);
+
+ private:
+  struct Close {
+    void operator()(sqlite3* db) const;
+  };
+  explicit PrefsDatabase(std::unique_ptr<sqlite3, Close> db) : db_(std::move(db)) {}
+  bool Exec(const char* sql);
+  bool Load(std::vector<Row>& rows);
+  bool Write(const Batch& batch);
+
+  std::unique_ptr<sqlite3, Close> db_;
+};
+
+}  // namespace platform

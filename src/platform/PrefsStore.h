@@ -1,0 +1,84 @@
+#pragma once
+// The preference store behind PlainPrefs and SecurePrefs: one database "prefs.db" in the data
+// folder, opened on first use, holding both spaces. Main thread only.
+//
+// - Keys are any strings. Values are typed (int, float, string): a read with another type than
+//   the one last written gives the caller's default, as if the key were missing (HasKey is still
+//   true). The statistics screens rely on this.
+// - Writes go to memory; Save persists every change of both spaces (deletions included) in one
+//   transaction, and does nothing when nothing changed.
+// - Secure entries live in the same database under their own space: deleting all plain entries
+//   deletes them too, deleting all secure entries leaves the plain ones. A secure value is sealed
+//   together with its type and its key name (so it cannot be moved to another key); the key
+//   name itself is stored as is, since key names are not secret. A secure value that fails to
+//   open (altered, or sealed under another key) reads as missing and is logged once.
+// - A database file that cannot be opened or read is logged and left alone; the store then runs
+//   from memory and Save keeps nothing.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+#include "platform/PrefsDatabase.h"
+#include "platform/SecureKey.h"
+
+namespace platform {
+
+class PrefsStore {
+ public:
+  using Space = PrefsDatabase::Space;
+  using Value = std::variant<int, float, std::string>;
+
+  static PrefsStore& Instance();
+  // Saves both spaces; the runtime calls it at scene changes and at exit.
+  static void SaveAll();
+
+  int GetInt(Space space, std::string_view key, int fallback);
+  float GetFloat(Space space, std::string_view key, float fallback);
+  std::string GetString(Space space, std::string_view key, std::string_view fallback);
+  void Set(Space space, std::string_view key, Value value);
+  bool HasKey(Space space, std::string_view key);
+  void DeleteKey(Space space, std::string_view key);
+  // Plain: every entry of both spaces. Secure: only the secure entries.
+  void DeleteAll(Space space);
+  // True when everything is on disk afterwards.
+  bool Save();
+  // Saves, then forgets the database, the key and every cached value; the next use opens the
+  // data folder's database again.
+  void Close();
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  template <class T>
+  using Map = std::unordered_map<std::string, T, Hash, std::equal_to<>>;
+  using KeySet = std::unordered_set<std::string, Hash, std::equal_to<>>;
+
+  struct Entries {
+    Map<Value> values;
+    KeySet dirty;  // keys set or deleted since the last save
+    bool cleared = false;
+  };
+
+  PrefsStore() = default;
+  void EnsureOpen();
+  const SecureKey* Key();
+  const Value* Find(Space space, std::string_view key);
+  const Value* OpenSealed(std::string_view key);
+  Entries& In(Space space) { return space == Space::Plain ? plain_ : secure_; }
+  PrefsDatabase::Batch Collect(KeySet& unsealable);
+
+  bool opened_ = false;
+  std::optional<PrefsDatabase> database_;
+  bool keyLoaded_ = false;
+  std::optional<SecureKey> key_;
+  Entries plain_;
+  Entries secure_;
+  Map<PrefsDatabase::Sealed> sealed_;  // secure rows read from disk, opened on first use
+};
+
+}  // namespace platform

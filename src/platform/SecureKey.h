@@ -1,0 +1,44 @@
+#pragma once
+// The secret key of the encrypted preference store, and sealing with it (libsodium secretbox:
+// XSalsa20-Poly1305). The key comes from CRICKET_SECURE_KEY (64 hex digits) when set, else from
+// "secure.key" in the data folder (64 hex digits, mode 0600), created with a random key on first
+// use. No key is built into the code and the key is never logged.
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class SecureKey {
+ public:
+  static constexpr std::size_t kSize = 32;
+  using Bytes = std::vector<unsigned char>;
+
+  // Nothing (and an error in the log) when the setting is malformed or the key file is damaged
+  // or cannot be created; a damaged key file is never replaced.
+  static std::optional<SecureKey> Load(const std::filesystem::path& folder);
+  static std::optional<SecureKey> FromHex(std::string_view hex);
+  // A fresh random key, as written to a new key file.
+  static std::optional<SecureKey> Random();
+
+  SecureKey(const SecureKey&) = default;
+  SecureKey& operator=(const SecureKey&) = default;
+  ~SecureKey();
+
+  // Random nonce followed by the authenticated ciphertext.
+  Bytes Seal(std::span<const unsigned char> plain) const;
+  // Nothing when the sealed bytes were altered, truncated or sealed under another key.
+  std::optional<Bytes> Open(std::span<const unsigned char> sealed) const;
+
+ private:
+  SecureKey() = default;
+  static bool SodiumReady();
+  std::string Hex() const;
+
+  std::array<unsigned char, kSize> key_{};
+};
+
+}  // namespace platform

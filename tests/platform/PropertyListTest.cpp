@@ -1,0 +1,139 @@
+#include "platform/PropertyList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/Log.h"
+
+namespace platform {
+namespace {
+
+// Shaped like the bowling options table: lengths, then combinations, then quadrants.
+constexpr const char* kBowlerOptions = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist SYSTEM "PropertyList-1.0.dtd">
+<plist version="1.0">
+<dict>
+  <key>GoodLength</key>
+  <dict>
+    <key>zValues</key>
+    <dict><key>z1</key><string>6.5</string><key>z2</key><string>8.25</string></dict>
+    <key>RL</key>
+    <dict>
+      <key>quadrants</key>
+      <array>
+        <dict>
+          <key>swingCodes</key><array><string>L</string><string>S</string></array>
+          <key>xValues</key><dict><key>x1</key><string>-0.1</string><key>x2</key><string>0.2</string></dict>
+        </dict>
+        <dict>
+          <key>swingCodes</key><array><string>R</string></array>
+          <key>xValues</key><dict><key>x1</key><string>0.2</string><key>x2</key><string>0.4</string></dict>
+          <key>qNumber</key><integer>7</integer>
+        </dict>
+      </array>
+    </dict>
+  </dict>
+  <key>YorkerLength</key>
+  <dict>
+    <key>zValues</key><dict><key>z1</key><string>1.0</string><key>z2</key><string>2.0</string></dict>
+  </dict>
+  <key>Extras</key>
+  <dict>
+    <key>negative</key><integer>-12</integer>
+    <key>real</key><real>2.75</real>
+    <key>yes</key><true/>
+    <key>no</key><false/>
+  </dict>
+</dict>
+</plist>
+)";
+
+TEST(PropertyList, ReadsTheBowlingOptionsShape) {
+  auto root = PropertyList::Parse(kBowlerOptions);
+  ASSERT_TRUE(root.has_value());
+  ASSERT_TRUE(root->IsDict());
+  EXPECT_EQ(root->Keys(), (std::vector<std::string>{"Extras", "GoodLength", "YorkerLength"}));
+
+  const PlistValue* good = root->Get("GoodLength");
+  ASSERT_NE(good, nullptr);
+  EXPECT_EQ(good->Get("zValues")->Get("z2")->AsString(), "8.25");
+  const PlistValue* quadrants = good->Get("RL")->Get("quadrants");
+  ASSERT_NE(quadrants, nullptr);
+  ASSERT_EQ(quadrants->Size(), 2u);
+  const PlistValue* first = quadrants->At(0);
+  EXPECT_EQ(first->Get("swingCodes")->Size(), 2u);
+  EXPECT_EQ(first->Get("swingCodes")->At(1)->AsString(), "S");
+  EXPECT_EQ(first->Get("xValues")->Get("x1")->AsString(), "-0.1");
+  EXPECT_EQ(first->Get("qNumber"), nullptr);
+  EXPECT_EQ(quadrants->At(1)->Get("qNumber")->AsInt(), 7);
+  EXPECT_EQ(good->Get("LR"), nullptr);
+
+  const PlistValue* extras = root->Get("Extras");
+  EXPECT_EQ(extras->Get("negative")->AsInt(), -12);
+  EXPECT_EQ(extras->Get("real")->AsReal(), 2.75);
+  EXPECT_EQ(extras->Get("negative")->AsReal(), -12.0);
+  EXPECT_TRUE(extras->Get("yes")->AsBool());
+  EXPECT_TRUE(extras->Get("no")->IsBool());
+  EXPECT_FALSE(extras->Get("no")->AsBool(true));
+}
+
+TEST(PropertyList, ValuesCanBeChangedInPlace) {
+  auto root = PropertyList::Parse(kBowlerOptions);
+  ASSERT_TRUE(root.has_value());
+  PlistValue* quadrants = root->Get("GoodLength")->Get("RL")->Get("quadrants");
+  // A quadrant without a number is given its position the first time it is examined.
+  PlistValue* quadrant = quadrants->At(0);
+  ASSERT_NE(quadrant->Set("qNumber", 1), nullptr);
+  quadrant->Get("swingCodes")->Push("R");
+
+  const PlistValue& reread = *root->Get("GoodLength")->Get("RL")->Get("quadrants")->At(0);
+  EXPECT_EQ(reread.Get("qNumber")->AsInt(), 1);
+  EXPECT_EQ(reread.Get("swingCodes")->Size(), 3u);
+  EXPECT_EQ(reread.Get("swingCodes")->At(2)->AsString(), "R");
+
+  PlistValue array = PlistValue::MakeArray();
+  array.Push(PlistValue::MakeDictionary())->Set("k", 2.5);
+  EXPECT_EQ(array.At(0)->Get("k")->AsReal(), 2.5);
+}
+
+TEST(PropertyList, AccessOnTheWrongKindGivesEmptyAnswers) {
+  PlistValue text("12");
+  EXPECT_EQ(text.Get("a"), nullptr);
+  EXPECT_EQ(text.At(0), nullptr);
+  EXPECT_EQ(text.Size(), 0u);
+  EXPECT_EQ(text.AsInt(-1), -1);
+  EXPECT_EQ(text.AsReal(-1), -1);
+  PlistValue number(5);
+  EXPECT_EQ(number.AsString(), "");
+  PlistValue array = PlistValue::MakeArray();
+  EXPECT_EQ(array.At(0), nullptr);
+
+  LogCapture capture;
+  EXPECT_EQ(text.Set("a", 1), nullptr);
+  EXPECT_EQ(text.Push(1), nullptr);
+  EXPECT_EQ(PlistValue::MakeDictionary().Push(1), nullptr);
+  EXPECT_EQ(capture.Lines().size(), 3u);
+  EXPECT_EQ(text, PlistValue("12"));
+}
+
+TEST(PropertyList, MalformedOrUnsupportedTextGivesNothingAndAnError) {
+  const std::vector<std::string> cases = {
+      "",
+      "not a property list",
+      "<plist><dict><key>a</key><integer>1</integer>",
+      "<plist><dict><key>a</key><string>x</dict></plist>",
+      "<plist><string>root is not a container</string></plist>",
+      "<plist><array><data>AAAA</data></array></plist>",
+      "<plist><array><date>2020-01-01T00:00:00Z</date></array></plist>",
+      std::string(kBowlerOptions).substr(0, 600),
+  };
+  for (const auto& text : cases) {
+    LogCapture capture;
+    EXPECT_EQ(PropertyList::Parse(text), std::nullopt) << text;
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "property list")) << text;
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,113 @@
+#include "platform/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FileBytes.h"
+#include "TempFolder.h"
+#include "platform/Log.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempFolder;
+using testing_support::WriteBytes;
+
+class ResourcesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(Root() / "DataFiles");
+    WriteBytes(Root() / "DataFiles/Cricket Data - Teams.csv", "csv");
+    WriteBytes(Root() / "DataFiles/Cricket Data - Teams.txt", "txt");
+    WriteBytes(Root() / "Notes.txt", "notes");
+    WriteBytes(Root() / "Notes.json", "json");
+    WriteBytes(Root() / "FieldGen.json", "{}");
+    WriteBytes(Root() / "DataFiles/BowlerOptions.plist", "<plist/>");
+    WriteBytes(Root() / "Plain", "no extension");
+    WriteBytes(temp_.Path() / "secret.txt", "secret");
+    Resources::SetRoot(Root());
+  }
+  fs::path Root() const { return temp_.Path() / "assets"; }
+  TempFolder temp_;
+};
+
+TEST_F(ResourcesTest, LoadsByPathTryingExtensionsInOrder) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"DataFiles/Cricket Data - Teams", "csv"},
+      {"Notes", "notes"},
+      {"FieldGen", "{}"},
+      {"DataFiles/BowlerOptions", "<plist/>"},
+      {"./Notes", "notes"},
+  };
+  for (const auto& [path, expected] : cases) EXPECT_EQ(Resources::LoadText(path), expected) << path;
+}
+
+TEST_F(ResourcesTest, MissingResourceGivesNothingWithOneMessage) {
+  for (const char* path : {"DataFiles/Absent", "Plain", "DataFiles"}) {
+    LogCapture capture;
+    EXPECT_EQ(Resources::LoadText(path), std::nullopt) << path;
+    ASSERT_EQ(capture.Lines().size(), 1u) << path;
+    EXPECT_EQ(capture.Lines()[0].level, LogLevel::Message);
+  }
+}
+
+TEST_F(ResourcesTest, PathsOutsideTheRootAreRefused) {
+  const std::string absolute = (temp_.Path() / "secret").string();
+  for (const std::string& path : {absolute, std::string("../secret"), std::string("DataFiles/../../secret"),
+                                  std::string(".."), std::string(""), std::string("x\0/../../secret", 15)}) {
+    LogCapture capture;
+    EXPECT_EQ(Resources::LoadText(path), std::nullopt) << path;
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "refused")) << path;
+  }
+}
+
+TEST_F(ResourcesTest, ArtExistsOnlyWhenListedInTheIndex) {
+  WriteBytes(Root() / "ArtIndex.txt",
+             "# Sprites\n"
+             "Sprites/Flags/India\n"
+             "\n"
+             "  Sounds/Crowd Cheer  \r\n"
+             "#Sprites/Flags/Commented\n");
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"Sprites/Flags/India", true},   {"Sounds/Crowd Cheer", true}, {"Sprites/Flags/Commented", false},
+      {"# Sprites", false},            {"Sprites/Flags", false},     {"", false},
+      {"Sprites/Flags/India ", false},
+  };
+  for (const auto& [path, exists] : cases) {
+    ArtHandle art = Resources::Art(path);
+    EXPECT_EQ(art.path, path);
+    EXPECT_EQ(art.exists, exists) << path;
+  }
+}
+
+TEST_F(ResourcesTest, ArtIndexIsReadAgainForANewRoot) {
+  WriteBytes(Root() / "ArtIndex.txt", "Sprites/One\n");
+  EXPECT_TRUE(Resources::Art("Sprites/One").exists);
+
+  const fs::path other = temp_.Path() / "other";
+  fs::create_directories(other);
+  WriteBytes(other / "ArtIndex.txt", "Sprites/Two\n");
+  Resources::SetRoot(other);
+  EXPECT_FALSE(Resources::Art("Sprites/One").exists);
+  EXPECT_TRUE(Resources::Art("Sprites/Two").exists);
+}
+
+TEST_F(ResourcesTest, WithoutAnIndexAllArtIsMissing) {
+  LogCapture capture;
+  EXPECT_FALSE(Resources::Art("Sprites/Any").exists);
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "ArtIndex.txt"));
+}
+
+TEST(ResourcesRoot, DefaultsToTheSourceAssetsAndTakesTheCommandLine) {
+  EXPECT_EQ(Resources::ResolveRoot(std::nullopt), fs::path(CRICKET_ASSETS_DIR));
+  EXPECT_TRUE(fs::is_regular_file(Resources::Root() / "ArtIndex.txt"));
+  TempFolder temp;
+  EXPECT_EQ(Resources::ResolveRoot(temp.Path()), temp.Path());
+  EXPECT_EQ(Resources::Root(), temp.Path());
+}
+
+}  // namespace
+}  // namespace platform
