@@ -11,6 +11,8 @@
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/Script.h"
+#include "platform/input/InputScriptVerbs.h"
+#include "platform/ui/UiScriptVerbs.h"
 
 namespace {
 
@@ -62,5 +64,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   platform::Script runner(runtime, std::cout);
+  platform::AddInputVerbs(runner);
+  platform::ui::AddUiVerbs(runner);
   return runner.Run(script, std::cerr);
 }

@@ -1,0 +1,16 @@
+#pragma once
+// Script verbs that play the player's input on the live runtime, running the frames they need:
+//   tap X Y                     press, one frame held, release: three frames
+//   swipe X1 Y1 X2 Y2 SECONDS   press at the start; each following frame the pointer moves
+//                               linearly with the real time elapsed; released at the end in the
+//                               first frame at or past SECONDS
+//   key NAME                    down for one frame, up in the next
+// Coordinates are pixels on the screen (origin bottom-left, y up); a point off the screen, a
+// negative duration or a malformed argument fails the script with the reason.
+namespace platform {
+
+class Script;
+
+void AddInputVerbs(Script& script);
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#include "platform/ui/InputField.h"
+
+namespace platform::ui {
+
+void InputField::SetText(std::string text) {
+  text = Limited(std::move(text));
+  if (text == text_) return;
+  text_ = std::move(text);
+  onValueChanged.Invoke(text_);
+}
+
+void InputField::SetTextWithoutNotify(std::string text) { text_ = Limited(std::move(text)); }
+
+void InputField::SetCharacterLimit(int limit) {
+  characterLimit_ = limit < 0 ? 0 : limit;
+  SetText(text_);
+}
+
+std::string InputField::Limited(std::string text) const {
+  if (characterLimit_ == 0) return text;
+  int characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // A byte that is not a UTF-8 continuation byte starts a character.
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (++characters > characterLimit_) {
+      text.resize(i);
+      break;
+    }
+  }
+  return text;
+}
+
+}  // namespace platform::ui
