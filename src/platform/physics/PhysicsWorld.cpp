@@ -1,0 +1,561 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <glm/geometric.hpp>
+#include <set>
+
+#include "platform/ComponentCallbacks.h"
+#include "platform/Runtime.h"
+#include "platform/physics/CharacterMover.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace platform {
+namespace {
+
+// Points closer than this count as touching.
+constexpr float kContactSlop = 0.005f;
+// A body moving more than this share of its smallest extent in a step sweeps for continuous collision.
+constexpr float kFastShare = 0.5f;
+// How far past the surface a fast body is carried, as a share of its smallest extent, so that the
+// step's own collision pass sees the contact.
+constexpr float kCarryDepth = 0.2f;
+// A hit counts only when the motion goes into the surface by at least this cosine.
+constexpr float kIntoSurface = 1e-3f;
+
+using Group = btBroadphaseProxy::CollisionFilterGroups;
+
+PhysicsBody* BodyFrom(const btCollisionObject* o) {
+  return o ? static_cast<PhysicsBody*>(o->getUserPointer()) : nullptr;
+}
+
+btScalar CombineRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+  return std::max(a->getRestitution(), b->getRestitution());
+}
+
+btScalar CombineFriction(const btCollisionObject* a, const btCollisionObject* b) {
+  return std::sqrt(std::max(btScalar(0), a->getFriction() * b->getFriction()));
+}
+
+// Bullet resists rolling with a torque of (coefficient x normal force); a resistance coefficient
+// becomes that torque arm through the radius of the body that rolls.
+float RollingArm(const btCollisionObject* a, const btCollisionObject* b) {
+  float arm = 0.0f;
+  for (const btCollisionObject* o : {a, b}) {
+    const PhysicsBody* body = BodyFrom(o);
+    if (!body || o->isStaticOrKinematicObject()) continue;
+    const float r = body->shape().RollingRadius();
+    arm = arm == 0.0f ? r : std::min(arm, r);
+  }
+  return arm;
+}
+
+btScalar CombineRolling(const btCollisionObject* a, const btCollisionObject* b) {
+  return std::max(a->getRollingFriction(), b->getRollingFriction()) * RollingArm(a, b);
+}
+
+bool Between(const SceneObject& object, const SceneObject& ancestor) {
+  for (const SceneObject* o = &object; o; o = o->parent())
+    if (o == &ancestor) return true;
+  return false;
+}
+
+// Which registered collider a query may report.
+struct QueryFilter {
+  std::uint32_t layerMask = kAllLayers;
+  QueryTriggers triggers = QueryTriggers::Ignore;
+
+  bool Accepts(const btCollisionObject* o) const {
+    const PhysicsBody* body = BodyFrom(o);
+    if (!body) return false;
+    if (body->isTrigger() && triggers == QueryTriggers::Ignore) return false;
+    const int layer = body->collider().object().layer();
+    if (layer < 0 || layer > 31) return false;
+    return (layerMask >> layer) & 1u;
+  }
+};
+
+struct RawHit {
+  PhysicsBody* body;
+  float fraction;
+  btVector3 point;
+  btVector3 normal;
+};
+
+struct RayCollector : btCollisionWorld::AllHitsRayResultCallback {
+  RayCollector(const btVector3& from, const btVector3& to, QueryFilter f)
+      : AllHitsRayResultCallback(from, to), filter(f) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
+  QueryFilter filter;
+};
+
+// Every surface a convex shape meets along a sweep.
+struct SweepCollector : btCollisionWorld::ConvexResultCallback {
+  explicit SweepCollector(std::function<bool(const btCollisionObject*)> accept) : accept(std::move(accept)) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return accept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    btVector3 normal = normalInWorldSpace
+                           ? r.m_hitNormalLocal
+                           : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    hits.push_back({BodyFrom(r.m_hitCollisionObject), static_cast<float>(r.m_hitFraction), r.m_hitPointLocal,
+                    normal.safeNormalize()});
+    return m_closestHitFraction;
+  }
+  std::function<bool(const btCollisionObject*)> accept;
+  std::vector<RawHit> hits;
+};
+
+// The colliders a shape overlaps where it stands.
+struct OverlapCollector : btCollisionWorld::ContactResultCallback {
+  explicit OverlapCollector(QueryFilter f) : filter(f) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                           const btCollisionObjectWrapper* b, int, int) override {
+    if (cp.getDistance() >= 0) return 0;
+    for (const btCollisionObjectWrapper* w : {a, b})
+      if (PhysicsBody* body = BodyFrom(w->getCollisionObject())) overlapped.push_back(body);
+    return 0;
+  }
+  QueryFilter filter;
+  std::vector<PhysicsBody*> overlapped;
+};
+
+// The nearest hit per collider, in distance order.
+std::vector<RawHit> NearestPerBody(std::vector<RawHit> hits) {
+  std::sort(hits.begin(), hits.end(), [](const RawHit& a, const RawHit& b) {
+    if (a.fraction != b.fraction) return a.fraction < b.fraction;
+    return a.body->id() < b.body->id();
+  });
+  std::vector<RawHit> out;
+  for (const RawHit& h : hits)
+    if (std::none_of(out.begin(), out.end(), [&](const RawHit& o) { return o.body == h.body; })) out.push_back(h);
+  return out;
+}
+
+RaycastHit ToHit(const RawHit& h, glm::vec3 direction, float length) {
+  glm::vec3 normal = ToGlm(h.normal);
+  if (glm::dot(normal, direction) > 0) normal = -normal;
+  Collider& c = h.body->collider();
+  return {&c.object(), &c, ToGlm(h.point), normal, h.fraction * length};
+}
+
+int GroupOf(PhysicsBody::Kind kind) {
+  switch (kind) {
+    case PhysicsBody::Kind::Static: return Group::StaticFilter;
+    case PhysicsBody::Kind::Kinematic: return Group::KinematicFilter;
+    case PhysicsBody::Kind::Dynamic: return Group::DefaultFilter;
+  }
+  return Group::DefaultFilter;
+}
+
+// Static colliders never pair with each other; everything else pairs, so that kinematic bodies
+// and character movers meet static triggers.
+int MaskOf(PhysicsBody::Kind kind) {
+  return kind == PhysicsBody::Kind::Static ? Group::AllFilter ^ Group::StaticFilter : Group::AllFilter;
+}
+
+}  // namespace
+
+struct PhysicsWorld::Bullet {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+struct PhysicsWorld::Touch {
+  bool trigger = false;
+  bool reported = false;
+  glm::vec3 point{0.0f};
+  glm::vec3 normal{0.0f};  // from the second collider of the key towards the first
+};
+
+struct PhysicsWorld::Event {
+  bool enter = false;
+  PairKey key;
+  Touch touch;
+};
+
+PhysicsWorld::PhysicsWorld(Runtime&) : bullet_(std::make_unique<Bullet>()) {
+  // Bullet keeps the combining rules process-wide; these are pure functions of the two surfaces.
+  gCalculateCombinedRestitutionCallback = CombineRestitution;
+  gCalculateCombinedFrictionCallback = CombineFriction;
+  gCalculateCombinedRollingFrictionCallback = CombineRolling;
+  bullet_->world.setGravity(ToBt(gravity_));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (auto& [id, body] : bodies_) {
+    Unlink(*body);
+    body->collider().body_ = nullptr;
+  }
+}
+
+PhysicsWorld& PhysicsWorld::Current() { return Runtime::Current().GetSystem<PhysicsWorld>(); }
+
+void PhysicsWorld::SetGravity(glm::vec3 gravity) {
+  gravity_ = gravity;
+  bullet_->world.setGravity(ToBt(gravity));
+  for (auto& [id, body] : bodies_) {
+    body->ApplyGravity(gravity);
+    if (body->kind() == PhysicsBody::Kind::Dynamic) body->object().activate(true);
+  }
+}
+
+// ---- Registration ----
+
+PhysicsBody* PhysicsWorld::BodyOf(std::uint64_t id) const {
+  const auto it = bodies_.find(id);
+  return it == bodies_.end() ? nullptr : it->second.get();
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+  if (collider.body_) return;
+  const std::uint64_t id = nextId_++;
+  auto body = std::make_unique<PhysicsBody>(id, collider);
+  collider.body_ = body.get();
+  bodies_.emplace(id, std::move(body));
+  RebuildObject(collider.object());
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  PhysicsBody* body = collider.body_;
+  if (!body) return;
+  const std::uint64_t id = body->id();
+  Unlink(*body);
+  collider.body_ = nullptr;
+  std::erase_if(touching_, [id](const auto& entry) { return entry.first.first == id || entry.first.second == id; });
+  bodies_.erase(id);
+  if (!collider.object().IsDestroyed()) RebuildObject(collider.object());
+}
+
+void PhysicsWorld::Rebuild(Collider& collider) {
+  if (collider.body_) Build(*collider.body_);
+}
+
+void PhysicsWorld::RebuildObject(SceneObject& object) {
+  for (Collider* c : object.GetComponents<Collider>())
+    if (c->body_) Build(*c->body_);
+}
+
+void PhysicsWorld::Unlink(PhysicsBody& body) {
+  if (body.inWorld()) {
+    if (btRigidBody* rigid = body.rigid()) bullet_->world.removeRigidBody(rigid);
+    else bullet_->world.removeCollisionObject(&body.object());
+    body.SetInWorld(false);
+  }
+  body.Release();
+}
+
+void PhysicsWorld::Build(PhysicsBody& body) {
+  Unlink(body);
+  Collider& collider = body.collider();
+  SceneObject& object = collider.object();
+  PhysicsBody::Kind kind = PhysicsBody::Kind::Static;
+  Rigidbody* rigidbody = nullptr;
+  if (dynamic_cast<CharacterMover*>(&collider)) {
+    kind = PhysicsBody::Kind::Kinematic;
+  } else if (Rigidbody* rb = object.GetComponent<Rigidbody>(); rb && rb->IsActiveAndEnabled()) {
+    // The rigidbody drives the first registered collider of its object; a wall never moves.
+    Collider* driven = nullptr;
+    for (Collider* c : object.GetComponents<Collider>())
+      if (c->body_ && !dynamic_cast<CharacterMover*>(c)) {
+        driven = c;
+        break;
+      }
+    if (driven == &collider && collider.Shape().kind != ColliderShape::Kind::Wall) {
+      rigidbody = rb;
+      kind = rb->isKinematic() ? PhysicsBody::Kind::Kinematic : PhysicsBody::Kind::Dynamic;
+    }
+  }
+  body.Build(kind, rigidbody, gravity_);
+  if (btRigidBody* rigid = body.rigid()) bullet_->world.addRigidBody(rigid, GroupOf(kind), MaskOf(kind));
+  else bullet_->world.addCollisionObject(&body.object(), GroupOf(kind), MaskOf(kind));
+  body.SetInWorld(true);
+  if (rigidbody) rigidbody->body_ = &body;
+}
+
+// ---- The step ----
+
+void PhysicsWorld::SyncToBullet() {
+  std::vector<PhysicsBody*> rescaled;
+  for (auto& [id, body] : bodies_) {
+    if (body->ScaleChanged()) rescaled.push_back(body.get());
+    else if (body->FollowObject()) bullet_->world.updateSingleAabb(&body->object());
+  }
+  for (PhysicsBody* body : rescaled) Build(*body);
+}
+
+void PhysicsWorld::Simulate(float dt) {
+  SyncToBullet();
+  for (auto& [id, body] : bodies_) body->BeginStep(dt);
+  CarryFastBodies(dt);
+  bullet_->world.stepSimulation(dt, 0, dt);
+  for (auto& [id, body] : bodies_) body->NoteKinematicVelocity();
+  const std::map<PairKey, Touch> touches = CollectTouches();
+  CorrectFreeFlight(touches, dt);
+  WriteBack();
+  ReportEvents(touches);
+}
+
+void PhysicsWorld::CarryFastBodies(float dt) {
+  for (auto& [id, body] : bodies_) {
+    if (!body->stepped() || !body->rigidbody()->continuousCollision() || body->isTrigger()) continue;
+    btConvexShape* shape = body->convexShape();
+    if (!shape) continue;
+    btRigidBody& rigid = *body->rigid();
+    const glm::vec3 half = body->shape().LocalHalfExtents();
+    const float extent = std::max(1e-4f, std::min({half.x, half.y, half.z}));
+    const btVector3 motion = (rigid.getLinearVelocity() + ToBt(body->stepAcceleration()) * dt) * dt;
+    const float length = motion.length();
+    if (length <= kFastShare * extent) continue;
+    const btVector3 direction = motion / length;
+    const btTransform from = rigid.getWorldTransform();
+    btTransform to = from;
+    to.setOrigin(from.getOrigin() + motion);
+    SceneObject& self = body->collider().object();
+    SweepCollector sweep([&](const btCollisionObject* o) {
+      const PhysicsBody* other = BodyFrom(o);
+      return other && other != body.get() && o->hasContactResponse() && &other->collider().object() != &self;
+    });
+    bullet_->world.convexSweepTest(shape, from, to, sweep);
+    float nearest = 1.0f;
+    for (const RawHit& h : sweep.hits)
+      if (h.normal.dot(direction) < -kIntoSurface) nearest = std::min(nearest, h.fraction);
+    if (nearest >= 1.0f) continue;
+    const float carry = nearest * length + std::min(kCarryDepth * extent, (1.0f - nearest) * length);
+    btTransform at = from;
+    at.setOrigin(from.getOrigin() + direction * carry);
+    rigid.setWorldTransform(at);
+    rigid.setInterpolationWorldTransform(at);
+  }
+}
+
+std::map<PhysicsWorld::PairKey, PhysicsWorld::Touch> PhysicsWorld::CollectTouches() const {
+  std::map<PairKey, Touch> touches;
+  btDispatcher& dispatcher = bullet_->dispatcher;
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    PhysicsBody* a = BodyFrom(m->getBody0());
+    PhysicsBody* b = BodyFrom(m->getBody1());
+    if (!a || !b) continue;
+    const btManifoldPoint* deepest = nullptr;
+    for (int p = 0; p < m->getNumContacts(); ++p) {
+      const btManifoldPoint& point = m->getContactPoint(p);
+      if (point.getDistance() <= kContactSlop && (!deepest || point.getDistance() < deepest->getDistance()))
+        deepest = &point;
+    }
+    if (!deepest) continue;
+    Touch touch;
+    touch.trigger = a->isTrigger() || b->isTrigger();
+    const bool anyMoving = a->kind() != PhysicsBody::Kind::Static || b->kind() != PhysicsBody::Kind::Static;
+    const bool anyDynamic = a->kind() == PhysicsBody::Kind::Dynamic || b->kind() == PhysicsBody::Kind::Dynamic;
+    touch.reported = touch.trigger ? anyMoving : anyDynamic;
+    touch.point = ToGlm((deepest->getPositionWorldOnA() + deepest->getPositionWorldOnB()) * 0.5f);
+    // Bullet's normal points from body 1 towards body 0.
+    touch.normal = ToGlm(deepest->m_normalWorldOnB);
+    if (a->id() > b->id()) {
+      std::swap(a, b);
+      touch.normal = -touch.normal;
+    }
+    touches.emplace(PairKey{a->id(), b->id()}, touch);
+  }
+  return touches;
+}
+
+void PhysicsWorld::CorrectFreeFlight(const std::map<PairKey, Touch>& touches, float dt) {
+  std::set<std::uint64_t> resting;
+  for (const auto& [key, touch] : touches)
+    if (!touch.trigger) resting.insert({key.first, key.second});
+  // Bullet moves by the velocity at the end of the step, which over-counts a constant acceleration
+  // by a dt^2 / 2; a body that touched nothing gets that back, making its flight exact.
+  for (auto& [id, body] : bodies_) {
+    if (!body->stepped() || resting.contains(id)) continue;
+    btRigidBody& rigid = *body->rigid();
+    btTransform pose = rigid.getWorldTransform();
+    pose.setOrigin(pose.getOrigin() - ToBt(body->stepAcceleration()) * (0.5f * dt * dt));
+    rigid.setWorldTransform(pose);
+    rigid.setInterpolationWorldTransform(pose);
+  }
+}
+
+void PhysicsWorld::WriteBack() {
+  for (auto& [id, body] : bodies_) {
+    body->WriteBack();
+    bullet_->world.updateSingleAabb(&body->object());
+  }
+}
+
+// ---- Callbacks ----
+
+void PhysicsWorld::ReportEvents(const std::map<PairKey, Touch>& touches) {
+  std::vector<Event> events;
+  for (const auto& [key, trigger] : touching_) {
+    const auto now = touches.find(key);
+    if (now == touches.end() || !now->second.reported || now->second.trigger != trigger) {
+      Touch gone;
+      gone.trigger = trigger;
+      events.push_back({false, key, gone});
+    }
+  }
+  std::map<PairKey, bool> next;
+  for (const auto& [key, touch] : touches) {
+    if (!touch.reported) continue;
+    next.emplace(key, touch.trigger);
+    const auto before = touching_.find(key);
+    if (before == touching_.end() || before->second != touch.trigger) events.push_back({true, key, touch});
+  }
+  touching_ = std::move(next);
+  for (const Event& e : events) Deliver(e);
+}
+
+namespace {
+// Calls each live component of target in order; stops when either object goes away.
+template <class F>
+void Notify(SceneObject& target, SceneObject& other, F&& call) {
+  std::vector<Component*> receivers;
+  for (const auto& c : target.components()) receivers.push_back(c.get());
+  for (Component* c : receivers) {
+    if (target.IsDestroyed() || other.IsDestroyed()) return;
+    if (!c->IsDestroyed() && c->IsActiveAndEnabled()) call(*c);
+  }
+}
+}  // namespace
+
+void PhysicsWorld::Deliver(const Event& e) {
+  for (int side = 0; side < 2; ++side) {
+    // Looked up again for each side: a callback may have removed either collider.
+    PhysicsBody* self = BodyOf(side == 0 ? e.key.first : e.key.second);
+    PhysicsBody* other = BodyOf(side == 0 ? e.key.second : e.key.first);
+    if (!self || !other) return;
+    SceneObject& target = self->collider().object();
+    SceneObject& source = other->collider().object();
+    if (e.touch.trigger) {
+      Notify(target, source, [&](Component& c) {
+        if (e.enter) ComponentCallbacks::TriggerEnter(c, source);
+        else ComponentCallbacks::TriggerExit(c, source);
+      });
+      continue;
+    }
+    Contact contact;
+    contact.other = &source;
+    contact.point = e.touch.point;
+    contact.normal = side == 0 ? e.touch.normal : -e.touch.normal;
+    contact.relativeVelocity = self->approachVelocity() - other->approachVelocity();
+    Notify(target, source, [&](Component& c) {
+      if (e.enter) ComponentCallbacks::ContactEnter(c, contact);
+      else ComponentCallbacks::ContactExit(c, contact);
+    });
+  }
+}
+
+// ---- Queries ----
+
+std::vector<RaycastHit> PhysicsWorld::CastAll(glm::vec3 origin, float radius, glm::vec3 direction,
+                                              float maxDistance, std::uint32_t layerMask, QueryTriggers triggers) {
+  const float dirLength = glm::length(direction);
+  if (!(dirLength > 0.0f) || !(maxDistance >= 0.0f) || !std::isfinite(dirLength)) return {};
+  const glm::vec3 dir = direction / dirLength;
+  const float length = std::min(maxDistance, kMaxCastDistance);
+  if (length <= 0.0f) return {};
+  SyncToBullet();
+  const QueryFilter filter{layerMask, triggers};
+  const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
+  std::vector<RawHit> raw;
+
+  if (radius <= 0.0f) {
+    RayCollector rays(from, to, filter);
+    bullet_->world.rayTest(from, to, rays);
+    for (int i = 0; i < rays.m_collisionObjects.size(); ++i) {
+      PhysicsBody* body = BodyFrom(rays.m_collisionObjects[i]);
+      const Collider& c = body->collider();
+      const glm::vec3 local = glm::inverse(c.worldRotation()) * (origin - c.worldCenter());
+      if (body->shape().Contains(local)) continue;
+      raw.push_back({body, static_cast<float>(rays.m_hitFractions[i]), rays.m_hitPointWorld[i],
+                     rays.m_hitNormalWorld[i]});
+    }
+  } else {
+    btSphereShape sphere(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), from));
+    OverlapCollector start(filter);
+    bullet_->world.contactTest(&probe, start);
+    SweepCollector sweep([&](const btCollisionObject* o) {
+      return filter.Accepts(o) &&
+             std::find(start.overlapped.begin(), start.overlapped.end(), BodyFrom(o)) == start.overlapped.end();
+    });
+    const btQuaternion still = btQuaternion::getIdentity();
+    bullet_->world.convexSweepTest(&sphere, btTransform(still, from), btTransform(still, to), sweep);
+    raw = std::move(sweep.hits);
+  }
+  std::vector<RaycastHit> hits;
+  for (const RawHit& h : NearestPerBody(std::move(raw))) hits.push_back(ToHit(h, dir, length));
+  return hits;
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                                std::uint32_t layerMask, QueryTriggers triggers) {
+  auto hits = CastAll(origin, 0.0f, direction, maxDistance, layerMask, triggers);
+  if (hits.empty()) return std::nullopt;
+  return hits.front();
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                                 std::uint32_t layerMask, QueryTriggers triggers) {
+  return CastAll(origin, 0.0f, direction, maxDistance, layerMask, triggers);
+}
+
+std::optional<RaycastHit> PhysicsWorld::SphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
+                                                   float maxDistance, std::uint32_t layerMask,
+                                                   QueryTriggers triggers) {
+  auto hits = CastAll(origin, radius, direction, maxDistance, layerMask, triggers);
+  if (hits.empty()) return std::nullopt;
+  return hits.front();
+}
+
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(glm::vec3 origin, float radius, glm::vec3 direction,
+                                                    float maxDistance, std::uint32_t layerMask,
+                                                    QueryTriggers triggers) {
+  return CastAll(origin, radius, direction, maxDistance, layerMask, triggers);
+}
+
+glm::vec3 PhysicsWorld::ClosestPoint(const Collider& collider, glm::vec3 point) const {
+  return collider.ClosestPointOnBounds(point);
+}
+
+std::optional<RaycastHit> PhysicsWorld::SweepMover(const CharacterMover& mover, glm::vec3 fromCenter,
+                                                   glm::vec3 displacement) {
+  PhysicsBody* self = static_cast<const Collider&>(mover).body_;
+  const float length = glm::length(displacement);
+  if (!self || !(length > 0.0f)) return std::nullopt;
+  btConvexShape* shape = self->convexShape();
+  SyncToBullet();
+  const glm::vec3 dir = displacement / length;
+  const SceneObject& own = mover.object();
+  SweepCollector sweep([&](const btCollisionObject* o) {
+    const PhysicsBody* other = BodyFrom(o);
+    return other && other != self && o->hasContactResponse() && !Between(other->collider().object(), own);
+  });
+  const btQuaternion turn = ToBt(mover.worldRotation());
+  bullet_->world.convexSweepTest(shape, btTransform(turn, ToBt(fromCenter)),
+                                 btTransform(turn, ToBt(fromCenter + displacement)), sweep);
+  std::vector<RawHit> into;
+  for (const RawHit& h : sweep.hits)
+    if (h.normal.dot(ToBt(dir)) < -kIntoSurface) into.push_back(h);
+  const auto nearest = NearestPerBody(std::move(into));
+  if (nearest.empty()) return std::nullopt;
+  return ToHit(nearest.front(), dir, length);
+}
+
+}  // namespace platform

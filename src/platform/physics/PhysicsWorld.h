@@ -1,0 +1,128 @@
+#pragma once
+// Rigid-body physics on Bullet (double precision), stepped exactly once per runtime physics step
+// with its fixed step (no substeps, no interpolation); metres, gravity 9.81 m/s^2 down y. Before a
+// step static and kinematic colliders take their objects' world poses (a dynamic body too when
+// code moved its object); after it dynamic bodies write their poses back, then contact and trigger
+// enter/exit callbacks go to every live component on both objects: exits first, then enters, each
+// pair in collider creation order and the older collider's object first. A pair is found by the
+// step's collision pass, which sees the poses the step started from (a fast body already carried
+// to the surface it hits), so an overlap begun by a step's motion is reported in the next step.
+//
+// - Free flight is exact for constant acceleration: a body touching nothing moves by
+//   v dt + a dt^2 / 2 per step, so a ball without drag follows the closed-form parabola.
+// - Continuous collision: a fast body (moving more than half its smallest extent per step) sweeps
+//   its shape along the step; on a hit it is first carried to the surface, so it neither tunnels
+//   through thin colliders nor loses its bounce.
+// - Contacts are reported for pairs with at least one dynamic body; trigger overlaps for any pair
+//   with a trigger and at least one collider that is not static (a dynamic or kinematic body or a
+//   character mover). A collider disabled or destroyed while touching leaves without an exit call.
+// - Contact.normal points from the other collider towards the receiver, Contact.point is the
+//   deepest touching point, Contact.relativeVelocity the receiver's velocity minus the other's
+//   before the step; exits carry only the velocity.
+// - Casts skip triggers unless asked, and skip what the cast starts inside: a ray does not report a
+//   collider whose solid contains its origin, a sphere cast none that the sphere overlaps at its
+//   start (Bullet alone would be inconsistent there). Layer masks select objects by their layer
+//   0..31 (bit 1 << layer). Results come in distance order, one hit per collider (its nearest).
+//   Casts see objects moved since the last step. Distances are capped at kMaxCastDistance.
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/RuntimeSystem.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace platform {
+
+class CharacterMover;
+class Collider;
+class PhysicsBody;
+class Rigidbody;
+class Runtime;
+class SceneObject;
+
+enum class QueryTriggers { Ignore, Collide };
+
+inline constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
+
+class PhysicsWorld : public RuntimeSystem {
+ public:
+  static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  static constexpr float kMaxCastDistance = 100000.0f;
+
+  explicit PhysicsWorld(Runtime& runtime);
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+  ~PhysicsWorld() override;
+
+  // The live runtime's world, created on first use: PhysicsWorld::Current().Raycast(...).
+  static PhysicsWorld& Current();
+
+  glm::vec3 gravity() const { return gravity_; }
+  void SetGravity(glm::vec3 gravity);
+
+  void Simulate(float fixedDeltaTime) override;
+
+  // Queries. A zero direction or a negative distance finds nothing.
+  std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance = kInfinity,
+                                    std::uint32_t layerMask = kAllLayers,
+                                    QueryTriggers triggers = QueryTriggers::Ignore);
+  std::vector<RaycastHit> RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance = kInfinity,
+                                     std::uint32_t layerMask = kAllLayers,
+                                     QueryTriggers triggers = QueryTriggers::Ignore);
+  std::optional<RaycastHit> SphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
+                                       float maxDistance = kInfinity, std::uint32_t layerMask = kAllLayers,
+                                       QueryTriggers triggers = QueryTriggers::Ignore);
+  std::vector<RaycastHit> SphereCastAll(glm::vec3 origin, float radius, glm::vec3 direction,
+                                        float maxDistance = kInfinity, std::uint32_t layerMask = kAllLayers,
+                                        QueryTriggers triggers = QueryTriggers::Ignore);
+  // The point of the collider's world bounding box nearest to point (point itself when inside).
+  glm::vec3 ClosestPoint(const Collider& collider, glm::vec3 point) const;
+
+  // Number of registered colliders (for tests and dumps).
+  std::size_t colliderCount() const { return bodies_.size(); }
+
+ private:
+  friend class Collider;
+  friend class Rigidbody;
+  friend class CharacterMover;
+
+  struct Bullet;
+  using PairKey = std::pair<std::uint64_t, std::uint64_t>;  // lower id first
+  struct Touch;
+  struct Event;
+
+  // Registration, called by the components.
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void Rebuild(Collider& collider);
+  void RebuildObject(SceneObject& object);
+  // The nearest solid collider the mover's capsule meets moving by displacement with its centre
+  // at fromCenter, ignoring its own object and its children; only surfaces it moves into count.
+  std::optional<RaycastHit> SweepMover(const CharacterMover& mover, glm::vec3 fromCenter, glm::vec3 displacement);
+
+  PhysicsBody* BodyOf(std::uint64_t id) const;
+  void Build(PhysicsBody& body);
+  void Unlink(PhysicsBody& body);
+  void SyncToBullet();
+  void CarryFastBodies(float dt);
+  std::map<PairKey, Touch> CollectTouches() const;
+  void CorrectFreeFlight(const std::map<PairKey, Touch>& touches, float dt);
+  void WriteBack();
+  void ReportEvents(const std::map<PairKey, Touch>& touches);
+  void Deliver(const Event& event);
+  std::vector<RaycastHit> CastAll(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
+                                  std::uint32_t layerMask, QueryTriggers triggers);
+
+  std::unique_ptr<Bullet> bullet_;
+  glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
+  std::map<std::uint64_t, std::unique_ptr<PhysicsBody>> bodies_;  // by id, so in creation order
+  std::map<PairKey, bool> touching_;                               // last step's pairs; true for triggers
+  std::uint64_t nextId_ = 1;
+};
+
+}  // namespace platform

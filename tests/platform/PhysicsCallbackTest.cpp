@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <glm/geometric.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/Runtime.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CylinderWall.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+
+using namespace platform;
+
+namespace {
+
+using Journal = std::vector<std::string>;
+constexpr float kDt = Runtime::kFixedDeltaTime;
+
+// Writes each physics callback as "label:kind:other's tag"; an optional action runs after it.
+class Recorder : public Component {
+ public:
+  Recorder(Journal& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+  std::function<void(SceneObject& other)> onEnter;
+  std::vector<Contact> contacts;
+
+ protected:
+  void OnContactEnter(const Contact& c) override {
+    contacts.push_back(c);
+    Note("contact-enter", *c.other);
+  }
+  void OnContactExit(const Contact& c) override { Note("contact-exit", *c.other); }
+  void OnTriggerEnter(SceneObject& other) override { Note("trigger-enter", other); }
+  void OnTriggerExit(SceneObject& other) override { Note("trigger-exit", other); }
+
+ private:
+  void Note(const char* kind, SceneObject& other) {
+    journal_.push_back(label_ + ":" + kind + ":" + other.tag());
+    if (onEnter && std::string(kind).ends_with("enter")) onEnter(other);
+  }
+  Journal& journal_;
+  std::string label_;
+};
+
+class PhysicsCallback : public ::testing::Test {
+ protected:
+  SceneObject& Tagged(const std::string& name, const std::string& tag, glm::vec3 position) {
+    SceneObject& o = rt.CreateObject(name);
+    o.SetTag(tag);
+    o.SetPosition(position);
+    return o;
+  }
+  Rigidbody& Ball(glm::vec3 position, glm::vec3 velocity) {
+    SceneObject& b = Tagged("ball", "PathBall", position);
+    b.AddComponent<SphereCollider>(0.036f).SetMaterial({0.5f, 0.5f, 0.0f});
+    Rigidbody& body = b.AddComponent<Rigidbody>(1.0f);
+    body.SetVelocity(velocity);
+    return body;
+  }
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) rt.Step(kDt);
+  }
+
+  Journal journal;  // outlives the runtime
+  Runtime rt;
+  PhysicsWorld& world = rt.GetSystem<PhysicsWorld>();
+};
+
+TEST_F(PhysicsCallback, TriggerEnterAndExitReachBothObjectsOnceByTag) {
+  world.SetGravity(glm::vec3(0.0f));
+  SceneObject& zone = Tagged("zone", "GroundCollider", {0.0f, 0.0f, 2.0f});
+  zone.AddComponent<BoxCollider>(glm::vec3(2.0f, 2.0f, 1.0f)).SetTrigger(true);
+  zone.AddComponent<Recorder>(journal, "zone");
+  Rigidbody& ball = Ball({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 5.0f});
+  ball.object().AddComponent<Recorder>(journal, "ball");
+  Steps(60);
+  // The zone's collider is older, so it hears first.
+  EXPECT_EQ(journal, (Journal{"zone:trigger-enter:PathBall", "ball:trigger-enter:GroundCollider",
+                              "zone:trigger-exit:PathBall", "ball:trigger-exit:GroundCollider"}));
+  EXPECT_NEAR(ball.velocity().z, 5.0f, 1e-5f) << "a trigger never blocks";
+}
+
+TEST_F(PhysicsCallback, BallMeetsTheBoundaryWallWithContactEnterAndExit) {
+  world.SetGravity(glm::vec3(0.0f));
+  SceneObject& boundary = Tagged("boundary", "BoundaryCollider", {0.0f, 0.0f, 0.0f});
+  boundary.AddComponent<CylinderWall>(70.0f);
+  auto& wallLog = boundary.AddComponent<Recorder>(journal, "wall");
+  const glm::vec3 out = glm::normalize(glm::vec3(0.6f, 0.0f, -0.8f));
+  Rigidbody& ball = Ball({0.0f, 1.0f, 0.0f}, out * 30.0f);
+  auto& ballLog = ball.object().AddComponent<Recorder>(journal, "ball");
+  Steps(200);
+  EXPECT_EQ(journal, (Journal{"wall:contact-enter:PathBall", "ball:contact-enter:BoundaryCollider",
+                              "wall:contact-exit:PathBall", "ball:contact-exit:BoundaryCollider"}));
+  ASSERT_EQ(ballLog.contacts.size(), 1u);
+  const Contact& hit = ballLog.contacts.front();
+  EXPECT_EQ(hit.other, &boundary);
+  EXPECT_NEAR(glm::length(glm::vec2(hit.point.x, hit.point.z)), 70.0f, 0.05f);
+  EXPECT_LT(glm::dot(hit.normal, out), -0.99f) << "points from the wall at the ball";
+  EXPECT_NEAR(glm::length(hit.relativeVelocity - out * 30.0f), 0.0f, 1e-3f);
+  ASSERT_EQ(wallLog.contacts.size(), 1u);
+  EXPECT_NEAR(glm::length(wallLog.contacts.front().normal + hit.normal), 0.0f, 1e-5f);
+  EXPECT_LT(glm::length(glm::vec2(ball.object().position().x, ball.object().position().z)), 70.0f);
+}
+
+TEST_F(PhysicsCallback, GroundContactArrivesInTheStepOfTheBounce) {
+  Tagged("ground", "GroundCollider", {0.0f, -0.5f, 0.0f}).AddComponent<BoxCollider>(glm::vec3(50.0f, 1.0f, 50.0f));
+  Rigidbody& ball = Ball({0.0f, 1.0f, 0.0f}, glm::vec3(0.0f));
+  auto& log = ball.object().AddComponent<Recorder>(journal, "ball");
+  float vy = 0;
+  for (int k = 0; k < 100 && vy <= 0; ++k) {
+    Steps(1);
+    vy = ball.velocity().y;
+    EXPECT_EQ(log.contacts.empty(), vy <= 0) << "step " << k;
+  }
+  ASSERT_EQ(journal.size(), 1u);
+  EXPECT_EQ(journal.front(), "ball:contact-enter:GroundCollider");
+  EXPECT_LT(log.contacts.front().relativeVelocity.y, -4.0f);
+}
+
+TEST_F(PhysicsCallback, StaticCollidersNeverReportToEachOther) {
+  Tagged("a", "GroundCollider", {0.0f, 0.0f, 0.0f}).AddComponent<BoxCollider>(glm::vec3(2.0f)).SetTrigger(true);
+  SceneObject& b = Tagged("b", "BoundaryCollider", {0.5f, 0.0f, 0.0f});
+  b.AddComponent<BoxCollider>(glm::vec3(2.0f));
+  b.AddComponent<Recorder>(journal, "b");
+  rt.Find("a")->AddComponent<Recorder>(journal, "a");
+  Steps(10);
+  EXPECT_TRUE(journal.empty());
+}
+
+// The ball's collider is the older one, so its components hear first.
+TEST_F(PhysicsCallback, DestroyingTheOtherObjectInACallbackStopsItsDelivery) {
+  Rigidbody& ball = Ball({0.0f, 0.5f, 0.0f}, glm::vec3(0.0f));
+  ball.object().AddComponent<Recorder>(journal, "ball").onEnter = [&](SceneObject& other) { rt.Destroy(other); };
+  ball.object().AddComponent<Recorder>(journal, "ball-second");
+  SceneObject& ground = Tagged("ground", "GroundCollider", {0.0f, -0.5f, 0.0f});
+  ground.AddComponent<BoxCollider>(glm::vec3(50.0f, 1.0f, 50.0f));
+  ground.AddComponent<Recorder>(journal, "ground");
+  Steps(30);
+  EXPECT_EQ(journal, (Journal{"ball:contact-enter:GroundCollider"}));
+  EXPECT_EQ(world.colliderCount(), 1u);
+  Steps(30);  // the ground's memory is gone now; no exit reaches it or names it
+  EXPECT_EQ(journal.size(), 1u);
+  EXPECT_LT(ball.object().position().y, 0.0f) << "nothing left to stand on";
+}
+
+TEST_F(PhysicsCallback, DestroyingItselfInACallbackSkipsTheRest) {
+  world.SetGravity(glm::vec3(0.0f));
+  Rigidbody& ball = Ball({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 3.0f});
+  SceneObject& ballObject = ball.object();
+  ballObject.AddComponent<Recorder>(journal, "ball").onEnter = [&](SceneObject&) { rt.Destroy(ballObject); };
+  ballObject.AddComponent<Recorder>(journal, "ball-second");
+  SceneObject& zone = Tagged("zone", "GroundCollider", {0.0f, 0.0f, 1.0f});
+  zone.AddComponent<BoxCollider>(glm::vec3(2.0f)).SetTrigger(true);
+  zone.AddComponent<Recorder>(journal, "zone");
+  Steps(60);
+  EXPECT_EQ(journal, (Journal{"ball:trigger-enter:GroundCollider"}));
+  EXPECT_EQ(world.colliderCount(), 1u);
+}
+
+TEST_F(PhysicsCallback, AColliderRemovedMidContactLeavesSilentlyAndComesBackWithAnEnter) {
+  SceneObject& ground = Tagged("ground", "GroundCollider", {0.0f, -0.5f, 0.0f});
+  ground.AddComponent<BoxCollider>(glm::vec3(50.0f, 1.0f, 50.0f));
+  ground.AddComponent<Recorder>(journal, "ground");
+  Rigidbody& ball = Ball({0.0f, 0.036f, 0.0f}, glm::vec3(0.0f));
+  Steps(5);
+  ASSERT_EQ(journal, (Journal{"ground:contact-enter:PathBall"}));
+  ball.object().SetActive(false);
+  Steps(5);
+  ball.object().SetActive(true);
+  Steps(5);
+  EXPECT_EQ(journal, (Journal{"ground:contact-enter:PathBall", "ground:contact-enter:PathBall"}));
+  rt.Destroy(ball.object());
+  Steps(5);
+  EXPECT_EQ(journal.size(), 2u);
+  EXPECT_EQ(world.colliderCount(), 1u);
+}
+
+}  // namespace
