@@ -52,6 +52,8 @@ class Component {
 
   // Calls a registered method; an unknown name logs a warning and returns false.
   bool CallMethod(std::string_view method, const EventArg& arg = {});
+  // Whether this component's class registered the method.
+  bool HasMethod(std::string_view method) const { return Methods().Find(method) != nullptr; }
 
   // One line about the component's state for tree dumps; empty says nothing.
   virtual std::string Describe() const { return {}; }

@@ -1,0 +1,27 @@
+#pragma once
+// Advances every live animator once a frame, after the frame callbacks, by the scaled frame time
+// (so a time scale of 0 freezes them), in the order the animators were created. Animators created
+// during the pass start on the next frame.
+#include <vector>
+
+#include "platform/RuntimeSystem.h"
+
+namespace platform {
+
+class Animator;
+class Runtime;
+
+class AnimationSystem : public RuntimeSystem {
+ public:
+  explicit AnimationSystem(Runtime&) {}
+  void Animate(float deltaTime) override;
+
+ private:
+  friend class Animator;
+  void Add(Animator& animator) { animators_.push_back(&animator); }
+  void Remove(Animator& animator);
+
+  std::vector<Animator*> animators_;  // creation order; nullptr once gone
+};
+
+}  // namespace platform
