@@ -1,12 +1,18 @@
 #include "PlaceholderSplash.h"
 
+#include <iostream>
+
+#include "data/RosterReport.h"
 #include "platform/Runtime.h"
 
 namespace {
 
 class SplashTimer : public platform::Component {
  protected:
-  void OnStart() override { StartRoutine(ShowReady()); }
+  void OnStart() override {
+    RosterReport::PrintTeamStrengths(std::cout);
+    StartRoutine(ShowReady());
+  }
 
  private:
   platform::Routine ShowReady() {

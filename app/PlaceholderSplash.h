@@ -1,6 +1,6 @@
 #pragma once
-// Stands in for the start-up scene "Splash" until the menus exist: a logo that gives way to a
-// "Ready" object after one second of game time.
+// Stands in for the start-up scene "Splash" until the menus exist: it loads the roster and prints
+// the teams with their strengths, and its logo gives way to a "Ready" object after one second.
 namespace platform {
 class Runtime;
 }

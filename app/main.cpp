@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "PlaceholderSplash.h"
+#include "data/DataTemplates.h"
 #include "platform/DataFolder.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   platform::Resources::ResolveRoot(given(assetsDir));
 
   platform::Runtime runtime({.seed = seed});
+  DataTemplates::Register(runtime);
   RegisterPlaceholderSplash(runtime);
   runtime.LoadScene("Splash");
   runtime.Step();

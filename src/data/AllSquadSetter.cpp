@@ -1,0 +1,7 @@
+#include "data/AllSquadSetter.h"
+
+#include "menus/GameMenuManager.h"
+
+void AllSquadSetter::OnEnable() {
+  if (GameMenuManager* menu = GameMenuManager::instance()) menu->ShowSquadAllPlayers(btnObj);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// One bowler's figures in the innings in progress; all zero or false when new.
+
+class CM_BowlingStats {
+ public:
+  int runsGiven = 0;
+  int Ballsdelivered = 0;
+  int wicketsScored = 0;
+  int extrasGiven = 0;
+  bool isBowling = false;
+  bool HasTakenFiveWickets = false;
+  int maidenOvers = 0;
+  int SixesHit = 0;
+  int FoursHit = 0;
+  int numOfDotBalls = 0;
+  int wideBallsBowled = 0;
+  int noBallsBowled = 0;
+};

@@ -1,0 +1,41 @@
+#include "data/ScoreFormat.h"
+
+#include <spdlog/fmt/fmt.h>
+
+#include <cmath>
+#include <cstdlib>
+
+std::string ScoreFormat::Overs(int balls) {
+  return fmt::format("{}.{}", balls / 6, balls % 6);
+}
+
+std::string ScoreFormat::Whole(long long value) {
+  return fmt::format("{}", value);
+}
+
+// A float times 100 is exact in double (24 + 7 significant bits), so rounding the product to the
+// nearest integer, ties to even, decides the midpoint on the true value.
+std::string ScoreFormat::Rounded(float value) {
+  if (!std::isfinite(value) || std::fabs(value) >= 1e15f) return General(value);
+  const double hundredths = std::nearbyint(static_cast<double>(value) * 100.0);
+  const long long whole = static_cast<long long>(std::fabs(hundredths)) / 100;
+  const long long cents = static_cast<long long>(std::fabs(hundredths)) % 100;
+  std::string text = hundredths < 0 ? "-" : "";
+  text += fmt::format("{}", whole);
+  if (cents == 0) return text;
+  return text + (cents % 10 == 0 ? fmt::format(".{}", cents / 10) : fmt::format(".{:02}", cents));
+}
+
+std::string ScoreFormat::General(float value) {
+  return fmt::format("{:.7g}", static_cast<double>(value));
+}
+
+std::string ScoreFormat::RoundedRate(int numerator, int divisor, float scale) {
+  if (divisor == 0) return kNoValue;
+  return Rounded(static_cast<float>(numerator) / static_cast<float>(divisor) * scale);
+}
+
+std::string ScoreFormat::GeneralRate(int numerator, int divisor, float scale) {
+  if (divisor == 0) return kNoValue;
+  return General(static_cast<float>(numerator) / static_cast<float>(divisor) * scale);
+}
