@@ -1,21 +1,274 @@
 #pragma once
-// The scoreboard controller of the match scene. So far only the top performers of a side,
-// which the match-complete screens show.
+// The scoreboard controller of the match scene: the line-up screen, the batting and bowling team
+// sheets on which openers, new batsmen and bowlers are chosen (by the user or the computer), the
+// batting scorecard and bowling card, the over-complete panel, the pause screen's score lines,
+// the ball chips of the over strips, the career cards and the full scorecards of a finished
+// innings or match. Screens are reached through child positions (ScoreboardScreens builds them);
+// every call tolerates a missing screen, match controller or player and then does nothing.
+//
+// Choices made here:
+// - A "not chosen" player field is nullptr or a blank record (no playerName and no display name).
+// - BowlerSelected() without a chosen bowler confirms the current bowler again (the over starts
+//   with him); with no current bowler either it does nothing.
+// - When the computer's bowling plan is spent, or would give the previous over's bowler, another
+//   bowler is taken: the first under the per-bowler cap, else the first other bowler at all.
+// - The computer's field: FieldListForAI names the stadium's preset list and DrawFieldPreset draws
+//   from it; an empty list keeps the field as it is.
+// - The stadium has no value names yet, so the line-up shows "STADIUM " and its number.
+// - Names are written into texts as they are; the widget toolkit shows texts verbatim (no
+//   markup), so a name from another player cannot restyle or break a screen.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "data/CurrentMatchTeam.h"
+#include "data/PF_PlayerBattingData.h"
+#include "data/PF_PlayerBowlingData.h"
+#include "menus/MatchMode.h"
+#include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
 
+class PerBallData;
+namespace platform {
+class SceneObject;
+namespace ui {
+class Button;
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace platform
+
 class MatchData : public platform::Component, public platform::SingleInstance<MatchData> {
  public:
+  using PlayerRef = std::shared_ptr<PF_Player>;
+  using TeamRef = std::shared_ptr<CurrentMatchTeam>;
+  using Object = platform::SceneObject;
+
   // The live scoreboard, or nullptr before the scene's component is created.
   static MatchData* Instance() { return Get(); }
 
+  // ---- Screens (wired by ScoreboardScreens) ----
+  platform::ui::Text* AItossDecision = nullptr;
+  Object* myTeamStartLineup = nullptr;
+  Object* OpponentTeamStartLineup = nullptr;
+  Object* TeamsBarGO = nullptr;
+  Object* WeatherBoxGO = nullptr;
+  Object* StadiumsnPitchGO = nullptr;
+  Object* OversnDifficultyGO = nullptr;
+  platform::ui::Text* HeadingText = nullptr;
+  Object* BattingTeamCard = nullptr;
+  Object* BattingteamEntriesGO = nullptr;
+  Object* BowlingTeamCard = nullptr;
+  Object* BowlingteamEntriesGO = nullptr;
+  Object* BattingTeamScoreCardGO = nullptr;
+  Object* BattingScorecardEntriesGO = nullptr;
+  Object* BatsmanStatsGO = nullptr;
+  Object* BowlerStatsGO = nullptr;
+  Object* WicketDownBatsmanStatsGO = nullptr;
+  platform::ui::Text* WDBS_playerName = nullptr;
+  platform::ui::Image* WDBS_flagLogo = nullptr;
+  platform::ui::Text* WDBS_runsScored = nullptr;
+  platform::ui::Text* WDBS_ballsFaced = nullptr;
+  platform::ui::Text* WDBS_wicketDetails = nullptr;
+  platform::ui::Text* WDBS_boundryDetails = nullptr;
+  platform::ui::Text* WDBS_strikeRate = nullptr;
+  Object* OverCompleteGO = nullptr;
+  // The over strip of the over-complete panel; its first child is the ball-chip template.
+  Object* OverDetailsGO = nullptr;
+  Object* AutoplayBtnGO = nullptr;
+  Object* DeclareBtnGO = nullptr;
+  Object* MatchCompleteGO = nullptr;
+  Object* PauseScreenGO = nullptr;
+  platform::ui::Image* PauseScreen_FlagBatFirst = nullptr;
+  platform::ui::Text* PauseScreen_HeadingText = nullptr;
+  platform::ui::Text* PauseScreen_TeamNameBatFirst = nullptr;
+  platform::ui::Text* PauseScreen_TeamScoreBatFirst = nullptr;
+  platform::ui::Image* PauseScreen_FlagBatSecond = nullptr;
+  platform::ui::Text* PauseScreen_TeamNameBatSecond = nullptr;
+  platform::ui::Text* PauseScreen_TeamScoreBatSecond = nullptr;
+  platform::ui::Text* PauseScreen_DifficultyHeading = nullptr;
+  platform::ui::Text* PauseScreen_DifficultyState = nullptr;
+  platform::ui::Image* PauseScreen_FlagBattingTeam = nullptr;
+  platform::ui::Image* PauseScreen_FlagBowlingTeam = nullptr;
+  platform::ui::Button* PauseScreen_RematchButton = nullptr;
+  platform::ui::Image* pauseScreen_infologo = nullptr;
+  platform::ui::Text* pauseScreen_InningBasicDetailText = nullptr;
+
+  // Sprites (resource paths).
+  std::string LogoBatsman = "Icons/LogoBatsman";
+  std::string LogoBowler = "Icons/LogoBowler";
+  std::string LogoAllRounder = "Icons/LogoAllRounder";
+  std::string LogoWicketKeeper = "Icons/LogoWicketKeeper";
+  std::string WeatherDayLogo = "Weather/Day";
+  std::string WeatherNightLogo = "Weather/Night";
+  std::string WeatherDaynNightLogo = "Weather/DaynNight";
+  // Indexed by MatchController::DayTime.
+  std::vector<std::string> WeatherLogos{WeatherDayLogo, WeatherNightLogo, WeatherDaynNightLogo};
+  std::string BatsmanSelectionNormalSprite = "Rows/BatsmanSelectionNormal";
+  std::string BatsmanSelectionHighlightingSprite = "Rows/BatsmanSelectionHighlighted";
+  std::string BatsmanScoreCardNormalSprite = "Rows/ScoreCardNormal";
+  std::string BatsmanScoreCardHighlightingSprite = "Rows/ScoreCardHighlighted";
+  PlayerRef ManofTheMatch_player = std::make_shared<PF_Player>();
+
+  // ---- Match-flow state ----
+  int totalBowlerTeamHas = 0;
+  int currentBowlerTestMatch = -1;
+  bool isSessionCompleteTickClicked = false;
+  bool isInningsCompleteTickClicked = false;
+  bool isInningsCompleteForSave = false;
+  bool isInningsDeclared = false;
+  Object* Striker = nullptr;
+  Object* NonStriker = nullptr;
+  Object* Batsman = nullptr;
+  PlayerRef NextBatsmanSelected = std::make_shared<PF_Player>();
+  PlayerRef LastWicketPlayer = std::make_shared<PF_Player>();
+  PlayerRef LastBatsmanSelected = std::make_shared<PF_Player>();
+  PlayerRef NextBowlerSelected = std::make_shared<PF_Player>();
+  PlayerRef LastBowlerSelected = std::make_shared<PF_Player>();
+  Object* PreviousBowler = nullptr;
+  Object* Bowler = nullptr;
+  // A batsman has been confirmed since the flag was last cleared (a dismissal clears it).
+  bool isBatsmanSelected = false;
+  bool isBowlerSelected = false;
+  int BattingCardEntryPos = 0;
+  Object* PlayerOnCrease1 = nullptr;
+  Object* PlayerOnCrease2 = nullptr;
+  Object* OutPlayerEntry = nullptr;
+  std::string TestMatchCompleteSummary;
+  Object* doubleRewardBtn = nullptr;
+  Object* doubleRewardBtn2 = nullptr;
+  bool CardIsShownFromOverComplete = false;
+  int OversPerBowler = 0;
+  PlayerRef BowlerUsed = std::make_shared<PF_Player>();
+  int BowlerIndex = -1;
+  int PercentageOversOfFirstPatch = 40;
+  int PercentageOversOfSecondPatch = 40;
+  int PercentageOversofThirdPatch = 20;
+  int OversOfFirstPatch = 0;
+  int OversOfSecondPatch = 0;
+  int OversofThirdPatch = 0;
+
+  // ---- Line-ups and the overs budget ----
+  void FillTeamStartLineups(const TeamRef& Team, Object* EntryParent, platform::ui::Text* TeamName,
+                            platform::ui::Image* TeamFlag);
+  // Overs a bowler may bowl and the three patches of the computer's plan for one innings.
+  void FindNumberOfOversPatch();
+  static void GiveSpriteToImage(platform::ui::Image* Im, const std::string& Sp);
+  static void GiveColorToText(platform::ui::Text* Tx, platform::Color Clr);
+  static void GiveColorToImage(platform::ui::Image* Im, platform::Color Clr);
+  void Delme() {}
+
+  // ---- Team sheets ----
+  void FillPlayerBattingTeam(const TeamRef& Team, Object* TeamCard, Object* TeamEntries);
+  void FillPlayerBowlingTeam(const TeamRef& Team, Object* TeamCard, Object* TeamEntries);
+  void ResetBatsmanSelectionCard();
+  void ResetBattingCard();
+  void ResetBowlingCard();
+  static std::string ReturnBatsmanTypeAbbrev(PF_PlayerBattingData::BatsmanType B_Type);
+  static std::string ReturnBowlerTypeAbbrev(PF_PlayerBowlingData::BowlerType B_Type);
+  // An eleven without a wicket-keeper gives an empty keeper name in the stumping text.
+  std::string BatsmanScoreCard_WicketDetail(MatchController::WicketType type, const PlayerRef& batsman) const;
+  std::string BatsmanScoreCard_WicketDetail_I1(MatchController::WicketType type, const PlayerRef& batsman) const;
+  void PauseScreen_UpdateOneTime();
+  void BattingScoreCardEntryPositionUpdates(const PlayerRef& entry);
+
+  // ---- Batsman and bowler selection ----
+  // Clears the match controller's striker and non-striker.
+  void RemovebOthOpeners();
+  void BatsmanSelection();
+  void SelectBatsman(Object* Entry);
+  void AllowToChooseBatsman(bool val);
+  void FindBatsmanSelected(const std::string& EntryName);
+  void BatsmanSelected();
+  void BatsmanSelected(const PlayerRef& player1_mpOverride, const PlayerRef& player2_mpOverride);
+  void BowlerSelection();
+  int GiveMeNextBowler();
+  void FindAFastBowler(const PlayerRef& LastBowler);
+  void FindASpinnerOrMedBowler(const PlayerRef& LastBowler);
+  void FindAnyBowler(const PlayerRef& LastBowler);
+  void SelectBowler(Object* Entry);
+  void AllowTochooseBowler(bool val);
+  PlayerRef FindBowlerSelected(const std::string& EntryName) const;
+  void BowlerSelected();
+  void BowlerSelected(const PlayerRef& player_Override);
+  void FindBatsmanGOFromText(const std::string& name);
+  void FindBowlerGOFromText(const std::string& name);
+  Object* MP_FindBatsmanGOFromText(const std::string& name) const;
+
+  // The stadium's field preset lists the computer draws from.
+  enum class FieldList { powerPlay, moderate, normal, testMatch };
+  // The list for the batting side's progress (mode, balls faced, totalOvers).
+  static FieldList FieldListForAI(MatchMode mode, int ballsFaced, int totalOvers);
+  // A preset index drawn uniformly from `count` presets; -1 for an empty list (the field stays).
+  static int DrawFieldPreset(std::size_t count);
+  // The field manager holds no presets yet, so the field stays as it is.
+  void GetFieldForAI();
+
+  // ---- Per-ball panels and scorecards ----
+  float PercentageOversCompleted() const;
+  void UpdatePerBallScores();
+  void PauseScreenUpdateEveryBall();
+  void PauseScreenUpdateScoresOneTime();
+  void BattingScorecardUpdateEveryBall();
+  void BowlingScorecardUpdateEveryBall();
+  void PlayerGotOut(const PlayerRef& PlayerOut, MatchController::WicketType type);
+  void BattingScoreCard_WicketUpdates(const PlayerRef& entry, MatchController::WicketType type);
+  Object* ReturnEntryGotoUT(const std::string& name) const;
+  void AssignBallDetails(Object* BallParent, const std::shared_ptr<PerBallData>& thisBall);
+  void ResetBallDetails(Object* BallParent);
+  // The text of one ball's chip.
+  static std::string BallChipText(const PerBallData& ball);
+  void _ButtonClick(bool isSpecialClick);
+  void TestPlayerOut() {}
+
+  // ---- Career cards ----
+  void BatsmandStatsCard(const PlayerRef& player);
+  void BowlerStatsCard(const PlayerRef& player);
+  void WicketBatsmandStatsCard(const PlayerRef& player);
+
+  // ---- Full scorecards ----
+  static void FillRemainingBattingOrder(CurrentMatchTeam& team);
+  static void FillRemainingBowlingOrder(CurrentMatchTeam& team);
+  TeamRef GetOppositionTeam(const TeamRef& oneTeam) const;
+  void FullBattingCardFill(const TeamRef& team, bool isTestmatch, bool isFirstInnings);
+  void FullBowlingCardFill(const TeamRef& team, bool isTestmatch, bool isFirstInnings);
+  void ShowBattingCard(bool val);
+  void ShowBowlingCard(bool val);
+  void ShowBattingCard_MatchComplete(bool isMyteam);
+  void ShowBowlingCard_MatchComplete(bool isMyteam);
+  void ShowBattingCard_TestMatchCompleteMyTeam(bool isFirstInn);
+  void ShowBattingCard_TestMatchCompleteEnemyTeam(bool isFirstInn);
+  void ShowBowlingCard_TestMatchCompleteMyTeam(bool isFirstInn);
+  void ShowBowlingCard_TestMatchCompleteEnemyTeam(bool isFirstInn);
+
+  // ---- Top performers and innings end ----
   // One-day and twenty-over matches rank the innings in progress. A five-day match ranks it when
   // its list is not empty, and from the third innings on also the side's first innings (when
   // not empty). Any other mode ranks only the first innings.
   void UpdateTopThreeBatsmen(CurrentMatchTeam& team) const;
   void UpdateTopThreeBowlers(CurrentMatchTeam& team) const;
+  // The innings-end summaries belong to the summary panels; here a fresh bowling plan.
+  void InningsCompleteUpdates();
 
  protected:
   void OnCreate() override { ClaimInstance(); }
+  void OnStart() override;
+
+ private:
+  bool GameWinAdShow = false;
+  int goldBalls = 0;
+  int trophies = 0;
+  bool FastBowlerAvailability = true;
+  bool SpinMedBowlerAvailability = true;
+
+  // The player whose display name a row shows, from the side's eleven.
+  PlayerRef RowPlayer(const TeamRef& team, Object* row) const;
+  void ChooseBowlerRow(Object* Entry, bool withinCap);
+  // The row the plan gives, or another when it would repeat the previous over's bowler.
+  int PlanFallback(int row);
+  void HighlightBattingRow(Object* row, bool on);
+  void HighlightTextRow(Object* row, bool on, int texts);
+  void BatsmanInInnings(const PlayerRef& player);
+  int WholeOversBowled(const PF_Player& bowler) const;
 };

@@ -1,17 +1,60 @@
 #pragma once
-// The persistent holder of the running match. So far only what the game-data records read of it:
-// the shared enumerations, the two sides, which side the user plays and the innings in progress.
+// The persistent holder of the running match: the settings chosen in the menus, the two sides,
+// the players on the field, the record of the ball in progress and of the three before it, the
+// over and ball counters, the target and run rate, the innings, days and sessions, the result and
+// the tuning of the simulated-ball model. It scores every ball, closes overs and innings, decides
+// the result of a limited-overs match and writes the per-ball career statistics. One instance,
+// made from the template "PF_MatchManager" on first use and kept across scene loads; a new match
+// starts with ResetCurrentMatchStats, not with a new controller.
+//
+// Decisions where the design is open:
+// - `_currentRunRate` is 0, not infinite, while the batting side has faced no legal ball, so the
+//   outcome model's arithmetic and the saved match always see a finite number; a display shows a
+//   zero-divisor ratio as "-".
+// - The result of a limited-overs match is decided once: a second check after the result (an
+//   all-out on an over's last ball followed by the over's close) changes nothing and counts no
+//   second win.
+// - SelectMyTeam / SelectEnemyTeam with no players log an error and leave the side unchanged.
+// - BringNextBowlerIn with no bowler under the over minimum at positions 5 to 9 logs a warning and
+//   chooses no one; BringNextBatsmanIn with no next player logs an error and changes nothing.
+// - In a five-day match no per-team highest total is recorded, whatever the match type says.
+// - The innings change of a five-day match is not built here: InningIncrement in that mode
+//   only drops the milestone and keeps the sides as they are.
+// - "_longestSixHit" and "_bestBattingFigures" are stored as whole numbers.
+// - The strength dump of the first start never creates the roster; without one it writes nothing.
+// - Lowering the resolution of a low-memory phone in a multiplayer match and the frame-rate
+//   settings wait for the platform's device facts; creation only starts a fresh ball record.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "match/Stadium.h"
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
 
 class CurrentMatchTeam;
+class PerBallData;
+class PF_Player;
+class TestMatchPerday;
+
+// As the roster declares it (the roster's records include this header for the shared enumerations).
+using PlayerList = std::vector<std::shared_ptr<PF_Player>>;
 
 class MatchController : public platform::Component, public platform::SingleInstance<MatchController> {
  public:
+  enum class MatchTypes : std::int32_t {
+    None = 0,
+    SinglePlayerQuickMatch = 1,
+    MultiplayerRandomMatch = 2,
+    ChallangeAFriend = 3
+  };
+  enum class MatchDifficulty : std::int32_t { Easy = 0, Medium = 1, Hard = 2, Expert = 3 };
+  enum class PitchCondition : std::int32_t { Dry = 0, Dusty = 1, Green = 2 };
+  enum class DayTime : std::int32_t { Day = 0, Night = 1, DaynNight = 2 };
+  // What the user's side does in the current innings.
   enum class InningType : std::int32_t { None = 0, Batting = 1, Bowling = 2 };
+  enum class BallType : std::int32_t { legit = 0, noBall = 1, WideBall = 2 };
   enum class WicketType : std::int32_t {
     None = 0,
     Bowled = 1,
@@ -27,21 +70,261 @@ class MatchController : public platform::Component, public platform::SingleInsta
     ThirdInning = 2,
     FourthInning = 3
   };
+  enum class SessionNumber : std::int32_t { FirstSession = 0, SecondSession = 1, ThirdSession = 2 };
 
-  // The live controller, or nullptr while none has been created.
-  static MatchController* Instance() { return Get(); }
+  using BallList = std::vector<std::shared_ptr<PerBallData>>;
+  using TeamRef = std::shared_ptr<CurrentMatchTeam>;
+  using DayRef = std::shared_ptr<TestMatchPerday>;
 
-  // What the user's side does in the innings in progress.
+  MatchController();
+  ~MatchController() override;
+
+  // The single controller; the first call made without one creates it from "PF_MatchManager" in
+  // the current runtime. nullptr (with an error) when there is no runtime or no such template.
+  static MatchController* Instance();
+
+  // Match settings, written by the set-up screens before the match scene loads.
+  MatchDifficulty matchDifficulty = MatchDifficulty::Easy;
+  Stadium matchStadium{};
+  PitchCondition matchPitchCondition = PitchCondition::Dry;
+  DayTime matchDayTime = DayTime::Day;
+
+  // Players on the field.
+  std::shared_ptr<PF_Player> striker;
+  std::shared_ptr<PF_Player> bowler;
+  std::shared_ptr<PF_Player> nonStriker;
+
+  // Sides and match kind.
   InningType myInningType = InningType::None;
-  std::shared_ptr<CurrentMatchTeam> myTeam;
-  std::shared_ptr<CurrentMatchTeam> enemyTeam;
+  MatchTypes _currentMatchType = MatchTypes::None;
+  // An online match replaced by a computer opponent.
+  bool isFakeMultiplayer = false;
+
+  // Ball records.
+  std::shared_ptr<PerBallData> CurrentBallDataStats;
+  std::shared_ptr<PerBallData> PreviousBallDataStats;
+  std::shared_ptr<PerBallData> SecondPreviousBallDataStats;
+  std::shared_ptr<PerBallData> ThirdPreviousBallDataStats;
+  // Every ball since the last over-end screen.
+  BallList PerBallFullOverData;
+  // The completed overs of the innings (nothing reads them).
+  std::vector<BallList> allOversBallData2D;
+  // The balls of the over in progress.
+  BallList overBallData;
+  PlayerList bowlersUsedForOvers;
+  PlayerList batsmenUsedinInning;
+  // The next legal ball is a free hit.
+  bool NextBallFreeHit = false;
+
+  // Teams; the innings slots refer to myTeam and enemyTeam.
+  TeamRef myTeam;
+  TeamRef enemyTeam;
+  TeamRef WinningTeam;
+  TeamRef FirstInningsTeam;
+  TeamRef SecondInningsTeam;
+  TeamRef ThirdInningsTeam;
+  TeamRef FourthInningsTeam;
+
+  // Five-day match.
+  bool isFollowOn = false;
+  int FollowOnRuns = 200;
+  DayRef day1, day2, day3, day4, day5;
+  // One of the five days.
+  DayRef currentDay;
   InningNumber CurrentInning = InningNumber::FirstInning;
+  SessionNumber currentSession = SessionNumber::FirstSession;
+  // Grows by 1 when the user's side, having batted first in a limited-overs match, bowls the last innings.
+  int CurrentInningNumber = 1;
+  int PlayerBatting = 0;
+
+  // Match state.
+  bool isInningComplete = false;
+  bool isMatchComplete = false;
+  // "null" while undecided, then "bat", "bowl" or "draw".
+  std::string WinnerIs = "null";
+  // The batting milestone (30, 50, 100) just reached on this ball, else -1.
+  int TFH_Info = -1;
+  bool savedMatchLoaded = false;
+
+  // Counters.
+  int _matchScore = 0;
+  int _matchWickets = 0;
+  int _matchBalls = 0;
+  int ballsInOver = 6;
+  // Legal balls of the over in progress.
+  int overBalls = 0;
+  // Completed overs of the innings (of the day in a five-day match).
+  int overs = 0;
+  // Overs per innings (per day in a five-day match).
+  int totalOvers = 2;
+  // The over strip of the over in progress: "4", "6", "W" or the runs.
+  std::vector<std::string> overStats;
+
+  // Target and rates.
+  // The first innings' runs once it is over; -1 before. The chase needs one run more.
+  float _targetScore = -1;
+  float _currentRunRate = 0;
+  bool allowToResetNewInningValues = false;
+  // The innings in progress is the last of a limited-overs match.
+  bool lastInnings = false;
+  // Balls are being simulated.
+  bool Autoplay = false;
+
+  // Autoplay and outcome model.
+  std::vector<BallList> AllOversData;
+  BallList OverData;
+  float TRR = 10;
+  int RRR = 10;
+  int RTA = 0;
+  int SamplesOfMathces = 20;
+  int totalSxoreOfTheseMatches = 0;
+  int oversForAutoPlayLoop = 2;
+  int stoppingOverMultiple = 5;
+  bool ForcefullyStopAutoplay = false;
+  float current_11_Runrate = 6;
+  float maxRunRateForEasyMode = 15;
+  float additionalFactorByMode = 1.5f;
+  float maxRunRateForEasyMode_forTestMatch = 6;
+  float additionalFactorByMode_forTestMatch = 1;
+  bool OverMatchStatsHidden = false;
+  int percentageofDot = 23;
+  int percentageOfSingle = 32;
+  int percentageOfDouble = 20;
+  int percentageofTriple = 4;
+  int percentageOfFour = 8;
+  int percentageOfSix = 8;
+  int percentageOfWicket = 5;
+  int randomRangeOfDot = 0;
+  int randomRangeOfSingle = 0;
+  int randomRangeOfDouble = 0;
+  int randomRangeOfTriple = 0;
+  int randomRangeOfFour = 0;
+  int randomRangeOfSix = 0;
+  int randomRangeOfWicket = 0;
+  bool useTestRandomValue = false;
+  int testRandomValue = 5;
+  int minimumNumberOfOversForAbowler = 1;
+
+  // The three counters.
+  int matchScore() const { return _matchScore; }
+  void matchScore(int value) { _matchScore = value; }
+  int matchWickets() const { return _matchWickets; }
+  void matchWickets(int value) { _matchWickets = value; }
+  int matchBalls() const { return _matchBalls; }
+  void matchBalls(int value) { _matchBalls = value; }
 
   // myTeam while the user bats, otherwise enemyTeam.
-  std::shared_ptr<CurrentMatchTeam> BattingTeam() const;
+  TeamRef BattingTeam() const;
   // myTeam while the user bowls, otherwise enemyTeam.
-  std::shared_ptr<CurrentMatchTeam> BowlingTeam() const;
+  TeamRef BowlingTeam() const;
+
+  // Set-up and reset.
+  // A new side named `teamName` over `players` (its short name from the first player, its keeper
+  // the last wicket-keeper of the list).
+  void SelectMyTeam(const std::string& teamName, const PlayerList& players);
+  void SelectEnemyTeam(const std::string& teamName, const PlayerList& players);
+  // A missing or empty side becomes the roster's "Pakistan" (mine) or "India" (the opponent's)
+  // with their first eleven; a team the roster does not have is skipped.
+  void SetDefaultTeams();
+  // Fresh current-match counters (and first-innings copies) for every player, and one more
+  // career "_matchesPlayed" each.
+  void ResetCurrentTeamPlayerStats(const PlayerList& players);
+  // Clears a side for a new match; its first-innings totals, eleven and keeper stay.
+  void ResetCurrentMatchTeamStats(const TeamRef& team);
+  // The new-match reset (the teams line-up panel runs it).
+  void ResetCurrentMatchStats();
+  // A fresh current ball record.
+  void ResetPerBallStats();
+  void AssignFielders() {}
+  void SetupGround() {}
+  void ResetInningsForBothTeams() {}
+  // Writes the strength of the fifteen sides the roster has to the diagnostic log.
+  void DisplayMaxStrengthOfAllTeams() const;
+
+  // Days of a five-day match.
+  void ResetTestMatch();
+  // The next day in the cycle Day 1 .. Day 5 (any other day gives Day 1), starting its first session.
+  void UpdateTheDay();
+  // Overs left in the match from the start of the named day, less the overs bowled today.
+  int GetTotalOversRemainingInMatch(const std::string& dayName) const;
+  // The fourth innings' chase has passed the other side's total.
+  bool isTestMatch_FourthinningRunchased() const;
+
+  // Tuning of the simulated-ball model for an innings.
+  void AdjustTRR(bool secondInnings, bool autoplay);
+  void AdjustTRR_forTestMatch(bool autoplay, const std::string& dayName, InningNumber inning,
+                              SessionNumber session);
+  void Set_TargetRunrate(bool secondInnings, bool badDay, float factor);
+  void Set_TargetRunrate_forTestMatch(const std::string& dayName, InningNumber inning, SessionNumber session,
+                                      bool badDay, float factor);
+  void LimitsOfRanges();
+  float GetCurrentStrengthOfMyTeam() const;
+  float GetCurrentStrengthOfOpponentTeam() const;
+  float GetRunrate(float strength) const;
+  float GetRunrate_forTestMatch(float strength) const;
+  // 0.5 for a team outside the table.
+  static float BadLuckProbabilityOfTeam(const std::string& teamName);
+  static float WorstPerformanceEffectFactorOnRunrate(const std::string& teamName);
+
+  // The ball in progress.
+  void ScoredFour();
+  void ScoredSix();
+  // `fielder` may be empty.
+  void Out(WicketType type, const std::shared_ptr<PF_Player>& dismissed,
+           const std::shared_ptr<PF_Player>& fielder);
+  // A no-ball stays a no-ball.
+  void SetWideBall(bool flag);
+  void SetNoBall(bool flag);
+  void SwitchBatsmen();
+  // Queues the ball's signals: wide or free hit, bye, out.
+  void UmpireSignalsForBall();
+  // The end of a ball: counts it, writes strip and score, hands it to UpdateBallStats, checks the
+  // result and opens the over-end panels.
+  void BallIncrement();
+  void UpdatOverBallData();
+  void RemoveTheBatsmanGotout(const std::shared_ptr<PF_Player>& player);
+  bool GetBatsmanWicketFallEnd() const;
+  void BringNextBatsmanIn();
+  void BringNextBowlerIn();
+  void FillBallData(BallType ballKind, int runs, int legByes, int byes, bool six, bool four,
+                    const std::shared_ptr<PF_Player>& batsman, WicketType wicket,
+                    const std::shared_ptr<PF_Player>& dismissed, const std::shared_ptr<PF_Player>& fielder);
+  // True (and the bowler is recorded) on a bowler's first ball of the innings' overs.
+  bool BowlersFirstBallInMatch(const std::shared_ptr<PF_Player>& player);
+  bool BatsmanFirstBallInMatch(const std::shared_ptr<PF_Player>& player);
+  // z of the boundary balls among the last `range` balls of the over, newest first.
+  std::vector<float> GetZPosForBoundaryInBallRange(int range) const;
+
+  // Overs, innings and result.
+  // Closes the over; true when the innings or the match ended with it.
+  bool NextOver();
+  void InningIncrement();
+  void StartNewInnings(bool userBats);
+  bool SecondInningAboutToStart() const;
+
+  // Per-ball career statistics.
+  void UpdateBallStats();
+  void RecordManage(const std::shared_ptr<PF_Player>& batsman, const std::shared_ptr<PF_Player>& bowler);
+  void WinningTeamRecordManage();
+  void AddThirtyFiftyCentury(bool hasHit30, bool hasHit50, bool hasHitCenteury,
+                             const std::shared_ptr<PF_Player>& batsman);
 
  protected:
-  void OnCreate() override { ClaimInstance(); }
+  void OnCreate() override;
+  void OnStart() override { DisplayMaxStrengthOfAllTeams(); }
+
+ private:
+  bool LimitedOvers() const;
+  bool ChaseDone() const;
+  void DecideLimitedOversResult();
+  void OverEndStep();
+  void FourthInningsChaseWon();
+  void RefillSheets();
+  void StrikeChange(const PerBallData& ball);
+  void RunOutBall(PerBallData& ball);
+  void DismissalBall(PerBallData& ball);
+  void ScoringBall(PerBallData& ball);
+  void Milestones(const std::shared_ptr<PF_Player>& player);
+  void BestBowlingFigures(PF_Player& bowler);
+  void HighestTeamTotal();
 };

@@ -1,0 +1,3 @@
+#include "economy/AdsManagerQW.h"
+
+void AdsManagerQW::AdnovaShowInterstitial_NoVideo() {}

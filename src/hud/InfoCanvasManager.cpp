@@ -1,0 +1,3 @@
+#include "hud/InfoCanvasManager.h"
+
+void InfoCanvasManager::AssignAndActiveInfoLogo(UmpireManager::UmpireSignal, float) {}

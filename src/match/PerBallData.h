@@ -1,0 +1,29 @@
+#pragma once
+// What happened on one delivery. A new record has every number 0, every flag false, every
+// player empty and no wicket. Records are shared: the ball history, the over lists and the
+// full-over list hold the same objects.
+#include <glm/vec3.hpp>
+#include <memory>
+
+#include "data/PF_Player.h"
+#include "match/MatchController.h"
+
+class PerBallData {
+ public:
+  MatchController::BallType ball = MatchController::BallType::legit;
+  // Off the bat, or the runs run on a wide.
+  int runsScored = 0;
+  int legByScore = 0;
+  int byScore = 0;
+  bool isSix = false;
+  bool isFour = false;
+  bool isFreeHit = false;
+  std::shared_ptr<PF_Player> batsman;
+  MatchController::WicketType wicket = MatchController::WicketType::None;
+  // Can be the non-striker on a run-out.
+  std::shared_ptr<PF_Player> WicketOf;
+  // Catcher, thrower or fielder credited.
+  std::shared_ptr<PF_Player> FielderInvolved;
+  // Where the ball ended; only z is read.
+  glm::vec3 ballPos{0.0f};
+};

@@ -1,0 +1,18 @@
+#pragma once
+// One day of a five-day match: its overs, its session lengths and its progress.
+#include <string>
+
+#include "match/MatchController.h"
+
+class TestMatchPerday {
+ public:
+  // "Day 1" ... "Day 5".
+  std::string Name;
+  int PerdayOvers = 0;
+  int FirstSessionOvers = 0;
+  int SecondSessionOvers = 0;
+  int ThirdSessionOvers = 0;
+  // Overs bowled so far this day.
+  int OversCompleted = 0;
+  MatchController::SessionNumber sessionNumber = MatchController::SessionNumber::FirstSession;
+};

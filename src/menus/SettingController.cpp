@@ -1,0 +1,7 @@
+#include "menus/SettingController.h"
+
+#include "platform/SecurePrefs.h"
+
+bool SettingController::GetCrowdOnOffStatus() {
+  return platform::SecurePrefs::GetInt("Crowd", 1) != 1;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The network connection controller. So far only whether the match is played between two
+// phones and which side this phone plays.
+#include "platform/Component.h"
+#include "platform/SingleInstance.h"
+
+class PF_NetworkController : public platform::Component,
+                             public platform::SingleInstance<PF_NetworkController> {
+ public:
+  // The live controller, or nullptr before the multiplayer service is used.
+  static PF_NetworkController* Instance() { return Get(); }
+
+  bool isMultiplayerMatch = false;
+
+  // A multiplayer match in which this phone's side bats (resp. bowls).
+  bool IsMultiplayerAndBatting() const;
+  bool IsMultiplayerAndBowling() const;
+
+ protected:
+  void OnCreate() override { ClaimKeptInstance(); }
+};

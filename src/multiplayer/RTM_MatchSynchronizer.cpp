@@ -1,0 +1,3 @@
+#include "multiplayer/RTM_MatchSynchronizer.h"
+
+void RTM_MatchSynchronizer::CallStopFielder(bool) {}

@@ -1,0 +1,19 @@
+#pragma once
+// The in-match synchroniser of two phones. So far only the innings-start handshake flag and the
+// fielder-stop message, which the remote-call code will send.
+#include "platform/Component.h"
+#include "platform/SingleInstance.h"
+
+class RTM_MatchSynchronizer : public platform::Component,
+                              public platform::SingleInstance<RTM_MatchSynchronizer> {
+ public:
+  static RTM_MatchSynchronizer* Instance() { return Get(); }
+
+  // The other phone has finished its innings-start choice.
+  bool opponentInningStartSelectionComplete = false;
+
+  void CallStopFielder(bool StopFielder);
+
+ protected:
+  void OnCreate() override { ClaimInstance(); }
+};

@@ -1,0 +1,3 @@
+#include "play/BattingInputManager.h"
+
+void BattingInputManager::ClearBattingToggles() {}

@@ -1,0 +1,5 @@
+#include "presentation/ActionReplayManager.h"
+
+void ActionReplayManager::Save_RunParameters_Replay() {}
+
+void ActionReplayManager::ReplayMovingBGStart(float) {}

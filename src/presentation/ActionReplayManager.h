@@ -1,0 +1,30 @@
+#pragma once
+// The action replay coordinator. So far only the flags the scoring reads and writes; recording
+// and playing replays belong to the replay code, so the two operations below do nothing yet.
+#include "match/MatchController.h"
+#include "platform/Component.h"
+#include "platform/SingleInstance.h"
+
+class ActionReplayManager : public platform::Component, public platform::SingleInstance<ActionReplayManager> {
+ public:
+  // The scene's coordinator, or nullptr; the first one created wins.
+  static ActionReplayManager* instance() { return Get(); }
+
+  bool isReplaysEnabled = false;
+  // The ball just played is to be replayed (a wicket).
+  bool showReplayForCurrentBall = false;
+  bool isInReplayMode = false;
+  // Toggled by each dismissal call: set on the live pass, clear again on the replayed pass.
+  bool replayIterationOut = false;
+  bool isSkippedReplay = false;
+  bool allowSkipOnLastWicket = false;
+  MatchController::WicketType wicketType = MatchController::WicketType::None;
+
+  // Stores the run parameters of the live pass.
+  void Save_RunParameters_Replay();
+  // Starts the replay's moving background after `invokeTime` seconds.
+  void ReplayMovingBGStart(float invokeTime);
+
+ protected:
+  void OnCreate() override { ClaimInstance(); }
+};

@@ -1,0 +1,5 @@
+#include "presentation/CameraManager.h"
+
+void CameraManager::SelectCamera(CameraStyle cameraStyle, bool, bool, platform::SceneObject*, bool) {
+  currentCameraStyle = cameraStyle;
+}

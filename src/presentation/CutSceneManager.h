@@ -1,0 +1,61 @@
+#pragma once
+// The cut-scene player. So far a cut-scene is only shown and recorded as the one playing: the
+// scenes themselves and their end events are not built yet, so nothing continues from them and
+// the match flow goes on through its own calls.
+#include <cstdint>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/SingleInstance.h"
+
+class CutSceneScript;
+namespace platform {
+class SceneObject;
+}
+
+class CutSceneManager : public platform::Component, public platform::SingleInstance<CutSceneManager> {
+ public:
+  enum class CutSceneStyle : std::int32_t {
+    cs_None = -1,
+    cs_Commentary = 0,
+    cs_Toss = 1,
+    cs_TeamsEntry = 2,
+    cs_BowlingCelebrate = 3,
+    cs_MatchWonBowling = 4,
+    cs_MatchWonBatting = 5,
+    cs_Bowled = 6,
+    cs_RunOut = 7,
+    cs_Catchout = 8,
+    cs_PlayerDance = 9,
+    cs_BatsmanGoingOut = 10,
+    cs_BatsmanGoingIn = 11,
+    cs_BatsmanCelebMilestoneT = 12,
+    cs_BatsmanCelebMilestoneF = 13,
+    cs_BatsmanCelebMilestoneH = 14,
+    cs_TeamEnteringScene1 = 15,
+    cs_TeamEnteringScene2 = 16,
+    cs_TeamEnteringScene3 = 17,
+    cs_LunchBreak = 18,
+    cs_TeaBreak = 19,
+    cs_DayEnd = 20,
+    cs_StumpOut = 21,
+    cs_StartCamAnimation = 22,
+    cs_ManOfTheMatch = 23,
+    cs_DrinksBreak = 24,
+    COUNT = 25
+  };
+
+  static CutSceneManager* Instance() { return Get(); }
+
+  // One entry per style 0 to 24, in value order; entries may be empty.
+  std::vector<CutSceneScript*> cutScenes;
+  CutSceneStyle currentCutScene = CutSceneStyle::cs_None;
+  platform::SceneObject* cutsceneCanvas = nullptr;
+
+  // Hides every cut-scene, then shows the one of `sceneStyle`.
+  void EnableCutScene(CutSceneStyle sceneStyle);
+  void DisableAllCutScenes();
+
+ protected:
+  void OnCreate() override;
+};
