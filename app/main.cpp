@@ -8,6 +8,7 @@
 
 #include "PlaceholderSplash.h"
 #include "data/DataTemplates.h"
+#include "match/GameplayScene.h"
 #include "match/MatchTemplates.h"
 #include "platform/DataFolder.h"
 #include "platform/Resources.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
   platform::Runtime runtime({.seed = seed});
   DataTemplates::Register(runtime);
   MatchTemplates::Register(runtime);
+  GameplayScene::Register(runtime);
   RegisterPlaceholderSplash(runtime);
   runtime.LoadScene("Splash");
   runtime.Step();

@@ -45,7 +45,9 @@ constexpr const char* kSelectStriker = "Select Striker";
 constexpr const char* kSelectNonStriker = "Select Non-Striker";
 constexpr const char* kSelectBatsman = "Select Batsman";
 
-MatchController* Match() { return MatchController::Get(); }
+MatchController* Match() {
+  return MatchController::Get();
+}
 
 SceneObject* At(SceneObject* root, std::initializer_list<int> path) {
   for (int i : path) {
@@ -104,7 +106,9 @@ bool LimitedOvers() {
   return MenuModesController::matchMode == MatchMode::ODI || MenuModesController::matchMode == MatchMode::T20;
 }
 
-bool TestMatch() { return MenuModesController::matchMode == MatchMode::TestMatch; }
+bool TestMatch() {
+  return MenuModesController::matchMode == MatchMode::TestMatch;
+}
 
 bool Multiplayer() {
   const PF_NetworkController* net = PF_NetworkController::Instance();
@@ -167,7 +171,9 @@ std::string BowlingTypeName(const PF_Player& p) {
   return std::string(EnumNames<PF_PlayerBowlingData::BowlerType>::Name(p.playerBowlingData.bowlerType));
 }
 
-std::string InningsLabel(bool first) { return first ? "[1st INNINGS]" : "[2nd INNINGS]"; }
+std::string InningsLabel(bool first) {
+  return first ? "[1st INNINGS]" : "[2nd INNINGS]";
+}
 
 bool EarlyInnings() {
   const MatchController* match = Match();
@@ -175,16 +181,22 @@ bool EarlyInnings() {
          match->CurrentInning == MatchController::InningNumber::SecondInning;
 }
 
-std::string Score(int runs, int wickets) { return ScoreFormat::Whole(runs) + "/" + ScoreFormat::Whole(wickets); }
-
-std::string PauseLine(const CurrentMatchTeam& team, int totalOvers) {
-  return Score(team.RunsScored, team.WicketsLost) + " IN " + ScoreFormat::Overs(team.BallsFaced) + " OVERS (" +
-         ScoreFormat::Whole(totalOvers) + ")";
+std::string Score(int runs, int wickets) {
+  return ScoreFormat::Whole(runs) + "/" + ScoreFormat::Whole(wickets);
 }
 
-std::string StrikeRate(const CM_BattingStats& s) { return ScoreFormat::GeneralRate(s.runScored, s.BallsFaced, 100.0f); }
+std::string PauseLine(const CurrentMatchTeam& team, int totalOvers) {
+  return Score(team.RunsScored, team.WicketsLost) + " IN " + ScoreFormat::Overs(team.BallsFaced) +
+         " OVERS (" + ScoreFormat::Whole(totalOvers) + ")";
+}
 
-std::string Economy(const CM_BowlingStats& s) { return ScoreFormat::GeneralRate(s.runsGiven, s.Ballsdelivered, 6.0f); }
+std::string StrikeRate(const CM_BattingStats& s) {
+  return ScoreFormat::GeneralRate(s.runScored, s.BallsFaced, 100.0f);
+}
+
+std::string Economy(const CM_BowlingStats& s) {
+  return ScoreFormat::GeneralRate(s.runsGiven, s.Ballsdelivered, 6.0f);
+}
 
 std::string TeamOvers(int balls) {
   const MatchController* match = Match();
@@ -195,19 +207,26 @@ std::string TeamOvers(int balls) {
 
 std::string DifficultyName(MatchController::MatchDifficulty difficulty) {
   switch (difficulty) {
-    case MatchController::MatchDifficulty::Easy: return "EASY";
-    case MatchController::MatchDifficulty::Medium: return "MEDIUM";
-    case MatchController::MatchDifficulty::Hard: return "HARD";
-    case MatchController::MatchDifficulty::Expert: return "EXPERT";
+    case MatchController::MatchDifficulty::Easy:
+      return "EASY";
+    case MatchController::MatchDifficulty::Medium:
+      return "MEDIUM";
+    case MatchController::MatchDifficulty::Hard:
+      return "HARD";
+    case MatchController::MatchDifficulty::Expert:
+      return "EXPERT";
   }
   return {};
 }
 
 std::string PitchName(MatchController::PitchCondition pitch) {
   switch (pitch) {
-    case MatchController::PitchCondition::Dry: return "DRY";
-    case MatchController::PitchCondition::Dusty: return "DUSTY";
-    case MatchController::PitchCondition::Green: return "GREEN";
+    case MatchController::PitchCondition::Dry:
+      return "DRY";
+    case MatchController::PitchCondition::Dusty:
+      return "DUSTY";
+    case MatchController::PitchCondition::Green:
+      return "GREEN";
   }
   return {};
 }
@@ -233,11 +252,16 @@ std::string WicketText(Wicket type, const CM_BattingStats& stats, const MatchDat
   const std::string& bowler = stats.BowledBy;
   const std::string& fielder = stats.FielderInvolved;
   switch (type) {
-    case Wicket::Bowled: return "b " + bowler;
-    case Wicket::CatchOut: return fielder == bowler ? "c & b " + bowler : "c " + fielder + " b " + bowler;
-    case Wicket::RunOut: return "run out " + fielder;
-    case Wicket::LBW: return "lbw b " + bowler;
-    default: return "St. " + (keeper ? keeper->DisplayThisName : std::string()) + " b " + bowler;
+    case Wicket::Bowled:
+      return "b " + bowler;
+    case Wicket::CatchOut:
+      return fielder == bowler ? "c & b " + bowler : "c " + fielder + " b " + bowler;
+    case Wicket::RunOut:
+      return "run out " + fielder;
+    case Wicket::LBW:
+      return "lbw b " + bowler;
+    default:
+      return "St. " + (keeper ? keeper->DisplayThisName : std::string()) + " b " + bowler;
   }
 }
 
@@ -275,7 +299,8 @@ void MatchData::OnStart() {
   MatchController* match = Match();
   if (!match) return;
   FillTeamStartLineups(match->myTeam, myTeamStartLineup, TextAt(TeamsBarGO, {1}), ImageAt(TeamsBarGO, {0}));
-  FillTeamStartLineups(match->enemyTeam, OpponentTeamStartLineup, TextAt(TeamsBarGO, {4}), ImageAt(TeamsBarGO, {3}));
+  FillTeamStartLineups(match->enemyTeam, OpponentTeamStartLineup, TextAt(TeamsBarGO, {4}),
+                       ImageAt(TeamsBarGO, {3}));
   Write(StadiumsnPitchGO, {4}, "STADIUM " + std::to_string(static_cast<int>(match->matchStadium)));
   Write(StadiumsnPitchGO, {5}, PitchName(match->matchPitchCondition));
   std::string overs = ScoreFormat::Whole(match->totalOvers);
@@ -290,7 +315,8 @@ void MatchData::OnStart() {
   if (TestMatch()) Show(DeclareBtnGO, true);
 }
 
-void MatchData::FillTeamStartLineups(const TeamRef& Team, Object* EntryParent, Text* TeamName, Image* TeamFlag) {
+void MatchData::FillTeamStartLineups(const TeamRef& Team, Object* EntryParent, Text* TeamName,
+                                     Image* TeamFlag) {
   if (!Team) return;
   Write(TeamName, Team->TeamName);
   Paint(TeamFlag, "RectangularFlags/" + Team->TeamName);
@@ -319,10 +345,17 @@ void MatchData::FillTeamStartLineups(const TeamRef& Team, Object* EntryParent, T
     return;
   }
   switch (MenuModesController::matchMode) {
-    case MatchMode::ODI: Write(HeadingText, "ODI MATCH"); break;
-    case MatchMode::T20: Write(HeadingText, "T20 MATCH"); break;
-    case MatchMode::TestMatch: Write(HeadingText, "TEST MATCH"); break;
-    default: break;
+    case MatchMode::ODI:
+      Write(HeadingText, "ODI MATCH");
+      break;
+    case MatchMode::T20:
+      Write(HeadingText, "T20 MATCH");
+      break;
+    case MatchMode::TestMatch:
+      Write(HeadingText, "TEST MATCH");
+      break;
+    default:
+      break;
   }
 }
 
@@ -345,14 +378,12 @@ void MatchData::FindNumberOfOversPatch() {
   OversofThirdPatch = patch(PercentageOversofThirdPatch);
 }
 
-void MatchData::GiveSpriteToImage(Image* Im, const std::string& Sp) { Paint(Im, Sp); }
+void MatchData::GiveSpriteToImage(Image* Im, const std::string& Sp) {
+  Paint(Im, Sp);
+}
 
 void MatchData::GiveColorToText(Text* Tx, Color Clr) {
   if (Tx) Tx->SetColor(Clr);
-}
-
-void MatchData::GiveColorToImage(Image* Im, Color Clr) {
-  if (Im) Im->SetColor(Clr);
 }
 
 // ---- Team sheets ----
@@ -408,24 +439,36 @@ void MatchData::ResetBowlingCard() {
 
 std::string MatchData::ReturnBatsmanTypeAbbrev(PF_PlayerBattingData::BatsmanType B_Type) {
   switch (B_Type) {
-    case PF_PlayerBattingData::BatsmanType::LHB: return "LEFT HAND BATSMAN";
-    case PF_PlayerBattingData::BatsmanType::RHB: return "RIGHT HAND BATSMAN";
-    default: return "";
+    case PF_PlayerBattingData::BatsmanType::LHB:
+      return "LEFT HAND BATSMAN";
+    case PF_PlayerBattingData::BatsmanType::RHB:
+      return "RIGHT HAND BATSMAN";
+    default:
+      return "";
   }
 }
 
 std::string MatchData::ReturnBowlerTypeAbbrev(PF_PlayerBowlingData::BowlerType B_Type) {
   using T = PF_PlayerBowlingData::BowlerType;
   switch (B_Type) {
-    case T::RAF: return "RIGHT ARM FAST";
-    case T::LAF: return "LEFT ARM FAST";
-    case T::RAMF: return "RIGHT ARM MEDIUM FAST";
-    case T::LAMF: return "LEFT ARM MEDIUM FAST";
-    case T::RAOS: return "RIGHT ARM OFF SPIN";
-    case T::LAOS: return "LEFT ARM OFF SPIN";
-    case T::RALS: return "RIGHT ARM LEG SPIN";
-    case T::LALS: return "LEFT ARM LEG SPIN";
-    default: return "";
+    case T::RAF:
+      return "RIGHT ARM FAST";
+    case T::LAF:
+      return "LEFT ARM FAST";
+    case T::RAMF:
+      return "RIGHT ARM MEDIUM FAST";
+    case T::LAMF:
+      return "LEFT ARM MEDIUM FAST";
+    case T::RAOS:
+      return "RIGHT ARM OFF SPIN";
+    case T::LAOS:
+      return "LEFT ARM OFF SPIN";
+    case T::RALS:
+      return "RIGHT ARM LEG SPIN";
+    case T::LALS:
+      return "LEFT ARM LEG SPIN";
+    default:
+      return "";
   }
 }
 
@@ -460,8 +503,10 @@ void MatchData::FillPlayerBattingTeam(const TeamRef& Team, Object* TeamCard, Obj
     Paint(ImageAt(row, {3, 0}), icons[static_cast<int>(role)]);
     Write(row, {2}, ReturnBatsmanTypeAbbrev(player->playerBattingData.batsmanType));
     if (Image* bar = ImageAt(row, {5, 0}))
-      bar->SetFillAmount(TeamStrength::PlayerBattingStrength(*player, player->_playerAttributes.playerLevel) / 100.0f);
-    if (auto* stars = row->GetComponent<TopElevenPlayerDataSetter>()) stars->SetPlayerElementMP(player->playerName);
+      bar->SetFillAmount(TeamStrength::PlayerBattingStrength(*player, player->_playerAttributes.playerLevel) /
+                         100.0f);
+    if (auto* stars = row->GetComponent<TopElevenPlayerDataSetter>())
+      stars->SetPlayerElementMP(player->playerName);
     Write(At(BattingScorecardEntriesGO, {i}), {0}, player->DisplayThisName);
     return row;
   };
@@ -541,7 +586,7 @@ void MatchData::FillPlayerBowlingTeam(const TeamRef& Team, Object* TeamCard, Obj
         Write(row, {0}, player->DisplayThisName);
         Write(row, {1}, ReturnBowlerTypeAbbrev(player->playerBowlingData.bowlerType));
         row->SetActive(true);
-        if (restoring && match && match->bowler && match->bowler->DisplayThisName == player->DisplayThisName)
+        if (restoring && match && match->bowler && match->bowler->playerName == player->playerName)
           Bowler = row;
       }
       if (!restoring || newInnings) Team->BowlersList.push_back(player);
@@ -805,7 +850,8 @@ void MatchData::FindBatsmanGOFromText(const std::string& name) {
 MatchData::Object* MatchData::MP_FindBatsmanGOFromText(const std::string& name) const {
   if (!BattingteamEntriesGO) return nullptr;
   for (std::size_t i = 0; i < BattingteamEntriesGO->childCount(); ++i)
-    if (Read(BattingteamEntriesGO, {static_cast<int>(i), 0}) == name) return BattingteamEntriesGO->GetChild(i);
+    if (Read(BattingteamEntriesGO, {static_cast<int>(i), 0}) == name)
+      return BattingteamEntriesGO->GetChild(i);
   return nullptr;
 }
 
@@ -859,7 +905,8 @@ int MatchData::GiveMeNextBowler() {
 int MatchData::PlanFallback(int row) {
   const MatchController* match = Match();
   const auto bowling = match ? match->BowlingTeam() : nullptr;
-  if (!bowling || !PreviousBowler || !BowlingteamEntriesGO || PreviousBowler->parent() != BowlingteamEntriesGO)
+  if (!bowling || !PreviousBowler || !BowlingteamEntriesGO ||
+      PreviousBowler->parent() != BowlingteamEntriesGO)
     return row;
   const int previous = static_cast<int>(PreviousBowler->siblingIndex());
   if (row != previous) return row;
@@ -901,8 +948,9 @@ void MatchData::FindAFastBowler(const PlayerRef& LastBowler) {
   const MatchController* match = Match();
   const auto bowling = match ? match->BowlingTeam() : nullptr;
   if (!bowling) return;
-  const int found = SearchBowlers(bowling->BowlersList, LastBowler, OversPerBowler, true,
-                                  [](const PF_Player& p) { return FastType(p.playerBowlingData.bowlerType); });
+  const int found =
+      SearchBowlers(bowling->BowlersList, LastBowler, OversPerBowler, true,
+                    [](const PF_Player& p) { return FastType(p.playerBowlingData.bowlerType); });
   if (found < 0) {
     FastBowlerAvailability = false;
     FindAnyBowler(LastBowler);
@@ -916,8 +964,9 @@ void MatchData::FindASpinnerOrMedBowler(const PlayerRef& LastBowler) {
   const MatchController* match = Match();
   const auto bowling = match ? match->BowlingTeam() : nullptr;
   if (!bowling) return;
-  const int found = SearchBowlers(bowling->BowlersList, LastBowler, OversPerBowler, false,
-                                  [](const PF_Player& p) { return SpinOrMediumType(p.playerBowlingData.bowlerType); });
+  const int found =
+      SearchBowlers(bowling->BowlersList, LastBowler, OversPerBowler, false,
+                    [](const PF_Player& p) { return SpinOrMediumType(p.playerBowlingData.bowlerType); });
   if (found < 0) {
     SpinMedBowlerAvailability = false;
     FindAnyBowler(LastBowler);
@@ -931,14 +980,16 @@ void MatchData::FindAnyBowler(const PlayerRef& LastBowler) {
   const MatchController* match = Match();
   const auto bowling = match ? match->BowlingTeam() : nullptr;
   if (!bowling) return;
-  const int found =
-      SearchBowlers(bowling->BowlersList, LastBowler, OversPerBowler, false, [](const PF_Player&) { return true; });
+  const int found = SearchBowlers(bowling->BowlersList, LastBowler, OversPerBowler, false,
+                                  [](const PF_Player&) { return true; });
   if (found < 0) return;
   BowlerIndex = found;
   BowlerUsed = bowling->BowlersList[static_cast<std::size_t>(found)];
 }
 
-void MatchData::SelectBowler(Object* Entry) { ChooseBowlerRow(Entry, true); }
+void MatchData::SelectBowler(Object* Entry) {
+  ChooseBowlerRow(Entry, true);
+}
 
 void MatchData::ChooseBowlerRow(Object* Entry, bool withinCap) {
   const MatchController* match = Match();
@@ -1011,9 +1062,11 @@ void MatchData::GetFieldForAI() {
   const MatchController* match = Match();
   const auto batting = match ? match->BattingTeam() : nullptr;
   if (!batting) return;
-  const FieldList list = FieldListForAI(MenuModesController::matchMode, batting->BallsFaced, match->totalOvers);
-  platform::Log::Message("computer field from preset list {}; the stadium has no presets yet, the field stays",
-                         static_cast<int>(list));
+  const FieldList list =
+      FieldListForAI(MenuModesController::matchMode, batting->BallsFaced, match->totalOvers);
+  platform::Log::Message(
+      "computer field from preset list {}; the stadium has no presets yet, the field stays",
+      static_cast<int>(list));
 }
 
 // ---- Per-ball panels and scorecards ----
@@ -1054,10 +1107,12 @@ void MatchData::UpdatePerBallScores() {
     const int left = std::max(0, match->totalOvers * 6 - batting->BallsFaced);
     Write(panel, {0, 1, 1, 1}, ScoreFormat::Overs(left));
   } else if (TestMatch()) {
-    if (GUIManager* display = GUIManager::Instance()) Write(panel, {0, 1, 0, 3}, display->UpdateTargetScore());
+    if (GUIManager* display = GUIManager::Instance())
+      Write(panel, {0, 1, 0, 3}, display->UpdateTargetScore());
     if (match->currentDay)
-      Write(panel, {0, 1, 1, 1},
-            ScoreFormat::Whole(match->currentDay->PerdayOvers - match->currentDay->OversCompleted - 1) + ".0");
+      Write(
+          panel, {0, 1, 1, 1},
+          ScoreFormat::Whole(match->currentDay->PerdayOvers - match->currentDay->OversCompleted - 1) + ".0");
   }
   Write(panel, {0, 1, 2, 1}, ScoreFormat::RoundedRate(batting->RunsScored, batting->BallsFaced, 6.0f));
   Write(panel, {0, 1, 3, 2, 1, 0}, ScoreFormat::Whole(batting->Extras));
@@ -1213,7 +1268,8 @@ void MatchData::AssignBallDetails(Object* BallParent, const std::shared_ptr<PerB
 
 void MatchData::ResetBallDetails(Object* BallParent) {
   if (!BallParent) return;
-  while (BallParent->childCount() > 1) object().runtime().Destroy(*BallParent->GetChild(BallParent->childCount() - 1));
+  while (BallParent->childCount() > 1)
+    object().runtime().Destroy(*BallParent->GetChild(BallParent->childCount() - 1));
 }
 
 void MatchData::_ButtonClick(bool isSpecialClick) {
@@ -1230,7 +1286,9 @@ void MatchData::BatsmandStatsCard(const PlayerRef& player) {
   if (!player || !BatsmanStatsGO) return;
   Write(BatsmanStatsGO, {0, 0, 0}, player->DisplayThisName);
   Paint(ImageAt(BatsmanStatsGO, {0, 0, 2}), "Flags/" + player->teamName);
-  const auto value = [&](std::string_view key) { return BatsmanData::GetKeyValue<int>(key, player->playerName); };
+  const auto value = [&](std::string_view key) {
+    return BatsmanData::GetKeyValue<int>(key, player->playerName);
+  };
   const int runs = value(BatsmanData::key_runsScored);
   const int outs = value(BatsmanData::key_noOfTimesDismissed);
   const std::string rows[] = {
@@ -1250,12 +1308,15 @@ void MatchData::BowlerStatsCard(const PlayerRef& player) {
   if (!player || !BowlerStatsGO) return;
   Write(BowlerStatsGO, {0, 0, 0}, player->DisplayThisName);
   Paint(ImageAt(BowlerStatsGO, {0, 0, 2}), "Flags/" + player->teamName);
-  const auto value = [&](std::string_view key) { return BowlerData::GetKeyValue<int>(key, player->playerName); };
+  const auto value = [&](std::string_view key) {
+    return BowlerData::GetKeyValue<int>(key, player->playerName);
+  };
   const int wickets = value(BowlerData::key_wickets);
   const int runs = value(BowlerData::key_runsGiven);
   const int balls = value(BowlerData::key_ballsDelivered);
   std::string economy = ScoreFormat::kNoValue;
-  if (balls != 0) economy = ScoreFormat::Rounded(static_cast<float>(runs) / (static_cast<float>(balls) / 6.0f));
+  if (balls != 0)
+    economy = ScoreFormat::Rounded(static_cast<float>(runs) / (static_cast<float>(balls) / 6.0f));
   const std::string rows[] = {
       ScoreFormat::Whole(BatsmanData::GetKeyValue<int>(BatsmanData::key_matchesPlayed, player->playerName)),
       ScoreFormat::Whole(wickets),
@@ -1290,7 +1351,9 @@ void MatchData::FillRemainingBattingOrder(CurrentMatchTeam& team) {
     if (std::find(order.begin(), order.end(), player) == order.end()) order.push_back(player);
 }
 
-void MatchData::FillRemainingBowlingOrder(CurrentMatchTeam& team) { team.PlayerBowlingOrder = team.BowlersList; }
+void MatchData::FillRemainingBowlingOrder(CurrentMatchTeam& team) {
+  team.PlayerBowlingOrder = team.BowlersList;
+}
 
 MatchData::TeamRef MatchData::GetOppositionTeam(const TeamRef& oneTeam) const {
   const MatchController* match = Match();
@@ -1302,7 +1365,9 @@ namespace {
 
 // The first-innings snapshot is read in a limited-overs match, or in a five-day match's third or
 // fourth innings; otherwise the current figures are that innings.
-bool UseSnapshot(bool isFirstInnings) { return isFirstInnings && (!TestMatch() || !EarlyInnings()); }
+bool UseSnapshot(bool isFirstInnings) {
+  return isFirstInnings && (!TestMatch() || !EarlyInnings());
+}
 
 }  // namespace
 
@@ -1321,8 +1386,9 @@ void MatchData::FullBattingCardFill(const TeamRef& team, bool isTestmatch, bool 
     const auto stats = snapshot ? p->_currentMatchBattingStats_I1 : p->_currentMatchBattingStats;
     if (!stats) continue;
     if (stats->hasDismissed)
-      Write(row, {2}, snapshot ? BatsmanScoreCard_WicketDetail_I1(stats->WicketType, p)
-                               : BatsmanScoreCard_WicketDetail(stats->WicketType, p));
+      Write(row, {2},
+            snapshot ? BatsmanScoreCard_WicketDetail_I1(stats->WicketType, p)
+                     : BatsmanScoreCard_WicketDetail(stats->WicketType, p));
     else
       Write(row, {1}, "NOT OUT");
     Write(row, {3}, ScoreFormat::Whole(stats->runScored));
@@ -1337,7 +1403,8 @@ void MatchData::FullBattingCardFill(const TeamRef& team, bool isTestmatch, bool 
   Write(BattingTeamScoreCardGO, {0, 2, 1, 1},
         snapshot ? ScoreFormat::Overs(team->BallsFaced_I1) : TeamOvers(team->BallsFaced));
   Write(BattingTeamScoreCardGO, {0, 2, 1, 2, 0},
-        snapshot ? Score(team->RunsScored_I1, team->WicketsLost_I1) : Score(team->RunsScored, team->WicketsLost));
+        snapshot ? Score(team->RunsScored_I1, team->WicketsLost_I1)
+                 : Score(team->RunsScored, team->WicketsLost));
 }
 
 void MatchData::FullBowlingCardFill(const TeamRef& team, bool isTestmatch, bool isFirstInnings) {
@@ -1367,18 +1434,23 @@ void MatchData::FullBowlingCardFill(const TeamRef& team, bool isTestmatch, bool 
   const TeamRef other = GetOppositionTeam(team);
   if (!other) return;
   Write(BowlingTeamCard, {3, 0, 1}, ScoreFormat::Whole(snapshot ? other->Extras_I1 : other->Extras));
-  Write(BowlingTeamCard, {3, 1, 1}, snapshot ? ScoreFormat::Overs(other->BallsFaced_I1) : TeamOvers(other->BallsFaced));
+  Write(BowlingTeamCard, {3, 1, 1},
+        snapshot ? ScoreFormat::Overs(other->BallsFaced_I1) : TeamOvers(other->BallsFaced));
   Write(BowlingTeamCard, {3, 1, 2, 0},
-        snapshot ? Score(other->RunsScored_I1, other->WicketsLost_I1) : Score(other->RunsScored, other->WicketsLost));
+        snapshot ? Score(other->RunsScored_I1, other->WicketsLost_I1)
+                 : Score(other->RunsScored, other->WicketsLost));
 }
 
 namespace {
 
 SceneObject* CoveredScreen(const MatchData& board) {
   switch (OpenBlocker()) {
-    case GUIMenuBlockers::BlockerMenus::bm_MatchComplete_MatchStats: return board.MatchCompleteGO;
-    case GUIMenuBlockers::BlockerMenus::bm_OverComplete_MatchStats: return board.OverCompleteGO;
-    default: return board.PauseScreenGO;
+    case GUIMenuBlockers::BlockerMenus::bm_MatchComplete_MatchStats:
+      return board.MatchCompleteGO;
+    case GUIMenuBlockers::BlockerMenus::bm_OverComplete_MatchStats:
+      return board.OverCompleteGO;
+    default:
+      return board.PauseScreenGO;
   }
 }
 
@@ -1483,4 +1555,6 @@ void MatchData::UpdateTopThreeBowlers(CurrentMatchTeam& team) const {
   if (rank.first) TopPerformers::RankBowlers(team.PlayerBowlingOrder_I1, team._TopThreeBowlers_I1, true);
 }
 
-void MatchData::InningsCompleteUpdates() { FindNumberOfOversPatch(); }
+void MatchData::InningsCompleteUpdates() {
+  FindNumberOfOversPatch();
+}

@@ -14,6 +14,8 @@
 //   bowler is taken: the first under the per-bowler cap, else the first other bowler at all.
 // - The computer's field: FieldListForAI names the stadium's preset list and DrawFieldPreset draws
 //   from it; an empty list keeps the field as it is.
+// - A new innings (allowToResetNewInningValues) forgets the bowling rows of the last one, so the
+//   previous innings' last bowler row does not block the first choice of the next.
 // - The stadium has no value names yet, so the line-up shows "STADIUM " and its number.
 // - Names are written into texts as they are; the widget toolkit shows texts verbatim (no
 //   markup), so a name from another player cannot restyle or break a screen.
@@ -156,7 +158,6 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   void FindNumberOfOversPatch();
   static void GiveSpriteToImage(platform::ui::Image* Im, const std::string& Sp);
   static void GiveColorToText(platform::ui::Text* Tx, platform::Color Clr);
-  static void GiveColorToImage(platform::ui::Image* Im, platform::Color Clr);
   void Delme() {}
 
   // ---- Team sheets ----
@@ -169,7 +170,8 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   static std::string ReturnBowlerTypeAbbrev(PF_PlayerBowlingData::BowlerType B_Type);
   // An eleven without a wicket-keeper gives an empty keeper name in the stumping text.
   std::string BatsmanScoreCard_WicketDetail(MatchController::WicketType type, const PlayerRef& batsman) const;
-  std::string BatsmanScoreCard_WicketDetail_I1(MatchController::WicketType type, const PlayerRef& batsman) const;
+  std::string BatsmanScoreCard_WicketDetail_I1(MatchController::WicketType type,
+                                               const PlayerRef& batsman) const;
   void PauseScreen_UpdateOneTime();
   void BattingScoreCardEntryPositionUpdates(const PlayerRef& entry);
 
@@ -220,7 +222,6 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   // The text of one ball's chip.
   static std::string BallChipText(const PerBallData& ball);
   void _ButtonClick(bool isSpecialClick);
-  void TestPlayerOut() {}
 
   // ---- Career cards ----
   void BatsmandStatsCard(const PlayerRef& player);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "match/Controller.h"
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
 
@@ -25,6 +26,27 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   platform::SceneObject* OverBallsDetailGO = nullptr;
   platform::ui::Text* SixDistText = nullptr;
 
+  // The bowler's power meter. For the computer bowler it fills by itself and then starts the
+  // run-up (Controller::BowlerUICallBack) after kAutoFillSeconds.
+  static constexpr float kAutoFillSeconds = 0.5f;
+  // The bowling controls; the user drags the pitch marker only while they show.
+  platform::SceneObject* BowlingPanel = nullptr;
+  // A delivery direction has been chosen.
+  bool directed = false;
+  float ballFill = 0;
+  void StartBallFill(float fill, Controller::BallDirection direction);
+  void EndBallFillAI();
+  void EnableBowlerUI() {}
+  void DisableBowlerUI() {}
+  void EnableSkip() {}
+  // The delivery speed from its point count: mph 116.75 - 0.662 x frames, km/h that x 1.60934.
+  float shownSpeedMph = 0;
+  float shownSpeedKmh = 0;
+  int speedShownCount = 0;
+  void ShowBallSpeed(int frames);
+  // Saving the match belongs to the saved-match code; the request is counted.
+  int saveRequests = 0;
+  void CallToSaveTheGame() { ++saveRequests; }
   void SetScore(int score, int wickets);
   void SetOvers(int overs, int balls);
   void SetOversStats(const std::vector<std::string>& overStats);
@@ -38,4 +60,5 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
 
  protected:
   void OnCreate() override { ClaimInstance(); }
+  void RegisterMethods(platform::MethodTable& table) const override;
 };

@@ -34,3 +34,7 @@ void GUIMenuBlockers::EnableBlockerOverEnd(bool isOut, bool hideGameUI, float ti
 }
 
 void GUIMenuBlockers::StartMatchFirstBall() {}
+
+void GUIMenuBlockers::HideBlockerMenu() {
+  currentBlocker = BlockerMenus::bm_None;
+}

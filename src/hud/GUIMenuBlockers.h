@@ -50,6 +50,9 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   void EnableBlockerOverEnd(bool isOut, bool hideGameUI, float timescale);
   // Starting the first ball belongs to the gates' flow, which does not exist yet.
   void StartMatchFirstBall();
+  // Closes the open blocker panel (the panels themselves come with the match interface).
+  void HideBlockerMenu();
+  void EnableGameplayPanel() {}
 
  protected:
   void OnCreate() override { ClaimInstance(); }

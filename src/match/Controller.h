@@ -1,21 +1,57 @@
 #pragma once
-// The delivery controller of the match scene. So far only what the match controller reads and
-// writes of it: the current ball's state (recorded; the reactions to a state come with the
-// delivery), the boundary flag, the batting pair, the celebrating batsman, the stumps, the bowler
-// models and side, the multiplayer delivery data and the innings' bowling line-up.
+// The delivery controller of the match scene: conducts every ball from the moment the previous
+// one is dead to the moment the next one leaves the bowler's hand (bowler model and side,
+// introductions of a new batsman or bowler, run-up, the computer's or the user's choice of
+// direction, length and speed, swing, speed and bounce, the ball's path), follows the ball's
+// states and, when the ball is dead, lets the bowler walk back, counts the ball and prepares the
+// next. Most other components read its fields directly through the single instance.
+//
+// Decisions where the design is open:
+// - A length and combination with no quadrant for the drawn swing code falls back to a quadrant
+//   of the same length and combination drawn from all of them, with a warning; with no quadrant
+//   there at all the marker stays where it is (an error in the log).
+// - A bowling action with no matching release-point entry falls back, with a warning, to the
+//   last position of the last entry of the bowler's family in the same list, else to the list's
+//   first position, else to `ballStartPoint`.
+// - The factors of each delivery go into the replay record (`BallParameters`); a replay rebuilds
+//   the ball from them instead of drawing new ones.
+// - A four or six whose ball was already counted before the boundary's fade ended (its record is
+//   no longer the current one) is not ended a second time.
+// - An innings with an empty bowling line-up still takes the match controller's bowler.
+// - The user drags the pitch marker with the first touch, seen through the lowest-depth live camera
+//   (the main camera); the bowling tutorial's steps and the developer's time-scale keys are left
+//   to the match interface.
+#include <array>
 #include <cstdint>
 #include <glm/vec3.hpp>
+#include <string>
 #include <vector>
 
 #include "data/PF_Player.h"
+#include "data/PF_PlayerBowlingData.h"
+#include "match/MatchController.h"
 #include "platform/Component.h"
+#include "platform/PlistValue.h"
 #include "platform/SingleInstance.h"
+#include "presentation/CameraManager.h"
 
+class Ball;
+class BallAfterHit;
 class BattingShotSelection;
+class BowlerCharacterstics;
+class BowlerMovement;
+class PitchCharacterstics;
+class ThrowBall;
 class WicketsManager;
+class ZFollow;
 namespace platform {
+class Animator;
 class SceneObject;
-}
+namespace ui {
+class Slider;
+class Text;
+}  // namespace ui
+}  // namespace platform
 
 class Controller : public platform::Component, public platform::SingleInstance<Controller> {
  public:
@@ -30,34 +66,278 @@ class Controller : public platform::Component, public platform::SingleInstance<C
     bs_Collected = 7,
     bs_BallDead = 8
   };
+  enum class PitchSide : std::int32_t { ps_Left = 0, ps_Right = 1 };
+  enum class SwingInput : std::int32_t { si_Left = -1, si_Straight = 0, si_Right = 1 };
+  enum class SwingTypes : std::int32_t { L = -1, S = 0, R = 1 };
+  enum class BatsmanToBowlerCombination : std::int32_t { RL = 0, RR = 1, LL = 2, LR = 3 };
+  enum class BallLength : std::int32_t {
+    None = -1,
+    YorkerLength = 0,
+    FullLength = 1,
+    GoodLength = 2,
+    ShortLength = 3
+  };
+  // The display's direction classes.
+  enum class BallDirection : std::int32_t { bd_Left = 0, bd_Straight = 1, bd_Right = 2, bd_Slow = 3 };
+
+  struct BallReleasePoint {
+    // "fast", "medium" or "spin".
+    std::string bowlerType;
+    // One release position per action variant.
+    std::vector<platform::SceneObject*> actionList;
+  };
+
+  // One quadrant of the bowling options table.
+  class QuadrantData {
+   public:
+    QuadrantData() = default;
+    QuadrantData(const platform::PlistValue& zHash, const platform::PlistValue& qHash);
+    float x1 = 0, x2 = 0, z1 = 0, z2 = 0;
+    int qNumber = 0;
+    std::vector<std::string> swingCodes;
+    void LogQuadrantValues() const {}
+  };
 
   static Controller* Instance() { return Get(); }
 
+  // Ball and its flight.
+  float boundaryDist = 0;
+  glm::vec3 shotHitPoint{0.0f};
+  std::vector<BallReleasePoint> releasePointsList;
+  std::vector<BallReleasePoint> releasePointsListLefty;
+  std::vector<BallReleasePoint> releasePointsListATW;
+  std::vector<BallReleasePoint> releasePointsListLeftyATW;
+  int aiShotFrame = 23;
   BallState ballState = BallState::bs_Runup;
+  bool bouncedThisPlay = false;
+  bool startAnim = true;
+  int ballId = 0;
   // The current ball reached the boundary.
   bool boundary = false;
+  platform::ui::Slider* swingSlider = nullptr;
+  platform::ui::Slider* speedSlider = nullptr;
+  platform::ui::Slider* bounceSlider = nullptr;
+  platform::ui::Text* swingText = nullptr;
+  platform::ui::Text* speedText = nullptr;
+  platform::ui::Text* bounceText = nullptr;
+  float swingFactor = 0;
+  float speedFactor = 50;
+  float bounceFactor = 1;
+  platform::SceneObject* ballStartPoint = nullptr;
+  platform::SceneObject* ballEndPosition = nullptr;
+  platform::SceneObject* ballOnPitchPosition = nullptr;
+  platform::SceneObject* ballWicketsPosition = nullptr;
+  platform::SceneObject* BallRotatingHighlighter = nullptr;
+  glm::vec3 ballOnPitchSpotLastPositionReference{0.0f};
+  platform::SceneObject* BowlerGameobject = nullptr;
+  BallAfterHit* ballAfterHit = nullptr;
+  ::ThrowBall* throwballSphere = nullptr;
+  PitchSide bowlerPitchSide = PitchSide::ps_Left;
+  bool showLogs = false;
+  Ball* ballPath = nullptr;
+  platform::SceneObject* pathDrawPrefab = nullptr;
+  platform::SceneObject* pathDrawPrefab2 = nullptr;
+  bool drawDebugObjects = true;
+  bool validStart = false;
+
+  // Pitch geometry (markers under the pitch).
+  platform::SceneObject *topLeft = nullptr, *topRight = nullptr, *centerLeft = nullptr,
+                        *centerRight = nullptr, *bottomLeft = nullptr, *bottomRight = nullptr;
+  platform::SceneObject *userTopLeft = nullptr, *userTopRight = nullptr, *userCenterLeft = nullptr,
+                        *userCenterRight = nullptr, *userBottomLeft = nullptr, *userBottomRight = nullptr;
+  platform::SceneObject *leftSideWide = nullptr, *rightSideWide = nullptr;
+  platform::SceneObject *leftStump = nullptr, *rightStump = nullptr;
+
+  // Control flags and links.
+  bool enableBallPlace = false;
+  bool enableBallPlaceAI = false;
+  bool enableUserInput = false;
   BattingShotSelection* battingShotSelection = nullptr;
+  PitchCharacterstics* pitchCharacteristics = nullptr;
+  bool mp_iswide = false;
+  bool MP_LockBallBounce = false;
+  bool mp_BallBounce = false;
+  float speedInput = 0;
   std::shared_ptr<PF_Player> BatsmanCelebrating;
+  platform::SceneObject* BatsmanCelebratingGO = nullptr;
+  SwingInput swingInput = SwingInput::si_Straight;
   WicketsManager* wicketManager = nullptr;
+  std::uint32_t wicketsMask = 0;
+  std::uint32_t batsmanMask = 0;
+  bool BallTipRotation = true;
+  bool TestBallPlacementEnable = false;
+  glm::vec3 TestBallPosition{0.0f};
+  Ball* ball = nullptr;
+  bool inPlay = false;
+  float timer = 0;
+  float maxTime = 0.5f;
+  float releaseDistance = 0;
+  bool shotFrame = false, inputFrame = false, minFrames = false;
+
+  // Bowlers.
+  std::shared_ptr<PF_Player> currentBowlerPlayerData;
+  int currentBowlerIndex = 0;
   // One bowler model per bowler type.
   std::vector<platform::SceneObject*> bowlerGameObjects;
+  std::vector<BowlerMovement*> bowlerMovement;
+  std::vector<platform::Animator*> bowlerAnimators;
+  std::vector<BowlerCharacterstics*> bowlerCharacteristics;
+  ZFollow* bowlerFollowObject = nullptr;
+  std::vector<glm::vec3> ballReleasePoints;
+  platform::SceneObject* ballCurrentPoint = nullptr;
   bool isOverTheWicket = true;
+  platform::SceneObject* startingPoint = nullptr;
+  platform::SceneObject* BaseParent = nullptr;
+  bool IsLefttHanded = false;
+  int multiplicant = 1;
+  glm::vec3 defaultStartPos{0.0f};
+
+  // Sequencing.
+  bool bowlerCutSceneDone = false;
+  bool nextBallDone = false;
+  bool sp_batsmanReady = false;
+  bool nextBallCalled = false;
+
+  // Replay and multiplayer parameters of the current ball.
+  int replay_SI = 0;
+  float replay_speedFill = 0;
+  glm::vec3 replay_PitchPos{0.0f};
+  int replay_FieldIndex = 0;
   bool mp_OtherReady = false;
   int mp_SI = 0;
   float mp_speedFill = 0;
   glm::vec3 mp_PitchPos{0.0f};
+  int mp_FieldIndex = 0;
+  BallDirection lastBallDirection = BallDirection::bd_Straight;
+  float bowlSpeedExtra = 0;
+  float wideLimitVal = 0.25f;
+  BatsmanToBowlerCombination batsmanToBowlerCombo = BatsmanToBowlerCombination::RL;
+  platform::PlistValue bowlerOptions;
+  BallLength currentBallLength = BallLength::GoodLength;
+  PlayerList allPlayers;
   // The bowling line-up of the innings.
   PlayerList bowlingLineUp;
+  std::array<int, 4> fastIndexes{20, 25, 36, 40};
+  std::array<int, 4> spinIndexes{20, 35, 45, 50};
+  std::array<int, 4> medIndexes{20, 27, 38, 44};
 
+  // Ball sequence.
+  void NextBall(CameraManager::CameraStyle cameraStyle, bool transition);
+  void SkippedBatsmanCutScene();
+  void SkippedBowlerCutScene();
+  void InvokeDelayedBowlStart(float time);
+  void CancelAllInvokes();
+  void DelayedBowlStart();
+  void BowlerUICallBack();
+  // Computes the delivery and builds its path; the new ball id.
+  int StartBall();
+  // Releases the ball when bId is the current ball's id.
+  void ThrowBall(int bId);
   void ChangeBallState(BallState state);
-  // Back over the wicket at the end of an over.
-  void BolwerSwitchToDefaultSide();
+  // Cancels a pending NextBall_i and, unless the state is bs_Runup, calls it after `secs`.
+  void NextBallInvoke(float secs);
+  // The end of a ball.
+  void NextBall_i();
+  float GetAddedTime() const;
+  void EnableUserBowlingInputs();
+  void DisableUserBowlingInputs();
+  void MP_ParametersReceived(int sI, float speedFill, glm::vec3 pitchPos, int fieldIndex);
+  void MP_OtherIsReady();
+  void MP_SetBall();
+  void MP_BallBounce(bool ballBounce);
+  void MP_ClearInningData();
+  void MP_ResetBallParameters();
+  void ActiveCutSceneCanvas();
+  void ActiveBowlingTapTC();
+
+  // Bowlers.
+  PF_PlayerBowlingData::BowlerType LoadCurrentBowlerPlayerData(const std::shared_ptr<PF_Player>& bowler,
+                                                               const std::string& teamName,
+                                                               const std::string& playerName);
+  void PickupBowlerPoints();
+  std::shared_ptr<PF_Player> AssignNextBowler();
   // With P the bowling side's eleven and N the innings' overs: for i in 0 .. N/2 - 1 appends
   // P[i + 2] then P[i + 1], each P[0] when beyond the eleven.
   void AutoCreateBowlingLineUp();
-  void MP_ClearInningData();
+  // Strongest bowler first (selection sort; equal strengths keep their order).
+  static PlayerList& Sort(PlayerList& players);
+  void BowlerSwitchSide();
+  // Back over the wicket at the end of an over.
+  void BolwerSwitchToDefaultSide();
+  PitchSide GetBowlerPitchSide() const;
+  void AdjustNonStrikerRotation();
+  void AssignBowlerLevel(int level);
+  void BowlerWalk();
+  void BowlerSkipToStart();
+  platform::SceneObject* GetCurrentBowlerObject() const { return BowlerGameobject; }
   void DisableAllBowlers();
+  void EnableCurrentBowler();
+
+  // Delivery parameters.
+  platform::SceneObject* GetReleasePoint(const PF_PlayerBowlingData& bowlingData);
+  void FindBatsmanToBowlerCombo();
+  bool IsBowlerLefty() const;
+  bool IsBowlerSpinner() const;
+  MatchController::BallType IntelligentPitchPosition(BallDirection ballDirection, BallLength ballLength);
+  // The quadrant dictionary, or nullptr.
+  const platform::PlistValue* ComputeX(BallDirection ballDirection, BallLength ballLength,
+                                       const std::string& caseString);
+  const platform::PlistValue* ComputeZ(BallLength ballLength) const;
+  std::vector<int> GetPitchLengthDivIndex(const std::vector<float>& pitchLD) const;
+  int RandomPitchPosition();
+  BallDirection SetBallDirection(int sI);
+  void SetSpeedFactor(float speedFill);
+  void Replay_SetBall();
+  bool CheckWide(glm::vec3 ballPos, bool wicketHit, bool batsmanHit) const;
+  void ValueChangeCheck(float value);
+  void ValueChangeCheckSpeed(float value);
+  void ValueChangeCheckBounce(float value);
+  int GetFrameForShotAI() const;
+  // The user drags the pitch marker (run each frame while placing is allowed).
+  void PlaceBallOnTouch();
+
+  // Small operations.
+  static std::string BallsToOvers(int balls);
+  static bool IsBetween(double testValue, double bound1, double bound2);
+  static int SelectRandomFrom(int a, int b, int c);
+  static int SelectRandomFrom(int a, int b, int c, int d);
+  static float SelectRandomFrom(float a, float b);
+  static int SelectRandomFrom(int a, int b, int c, int d, int e);
+  static int SelectRandomFrom(int a, int b, int c, int d, int e, int f);
+  static float SelectRandomFrom(float a, float b, float c);
+  static float SelectRandomFrom(float a, float b, float c, float d);
+  BallDirection GetBallDirection() const { return lastBallDirection; }
+  float GetBowlingSpeed() const { return bowlSpeedExtra; }
+  // A preview of the current delivery on `ballPath`.
+  void DrawBallPath();
+
+  static const char* LengthName(BallLength length);
+  static const char* ComboName(BatsmanToBowlerCombination combo);
 
  protected:
-  void OnCreate() override { ClaimInstance(); }
+  void OnCreate() override;
+  void OnStart() override;
+  void OnFrame() override;
+  void RegisterMethods(platform::MethodTable& table) const override;
+
+ private:
+  platform::Routine BatsmanSideCam(float wait);
+  platform::Routine BowlerSideCam(float wait);
+  platform::Routine NextBallStart(float wait, CameraManager::CameraStyle cameraStyle, bool transition);
+  platform::Routine BowlerRunupStart();
+  void ComputerChoosesDelivery();
+  void DrawFactors();
+  void StoreFactors();
+  void ShowBowlerIntroduction();
+  float RandomSwing() const;
+  float RandomBounce() const;
+  BowlerCharacterstics* CurrentSkills() const;
+  BowlerMovement* CurrentMovement() const;
+  bool ReplayRunning() const;
+  bool ReplaySkipped() const;
+  bool StrikerIsLefty() const;
+  bool Multiplayer() const;
+  const std::vector<BallReleasePoint>& ReleaseList(bool leftArm) const;
+  platform::SceneObject* FallbackReleasePoint(const std::vector<BallReleasePoint>& list,
+                                              const std::string& family);
 };

@@ -1,3 +1,7 @@
 #include "play/BattingInputManager.h"
 
 void BattingInputManager::ClearBattingToggles() {}
+
+void BattingInputManager::AIShotPlay(bool) {
+  ++aiShotsAsked;
+}

@@ -11,6 +11,12 @@ class BattingInputManager : public platform::Component, public platform::SingleI
   // The computer bats; it advances down the pitch.
   bool aiEnabled = false;
   bool aiAdvance = false;
+  bool AllowToPlayShot = true;
+  bool didTakeRunThisBall = false;
+  // Delivery points at which the computer batsman was asked to play (advance or not).
+  int aiShotsAsked = 0;
+  // Starts the computer batsman's shot; the shot itself comes with the batting code.
+  void AIShotPlay(bool advance);
 
   // The batting toggles belong to the batting controls, which do not exist yet.
   void ClearBattingToggles();

@@ -1,6 +1,8 @@
 #include "play/BattingShotSelection.h"
 
+#include "data/PF_Player.h"
 #include "platform/SceneObject.h"
+#include "play/BatsmanCharacteristics.h"
 #include "play/BatsmanRunnerControl.h"
 
 void BattingShotSelection::BallIncrementActions() {}
@@ -19,4 +21,20 @@ void BattingShotSelection::EnableBothBatsmen() {
 void BattingShotSelection::DisableBothBatsmen() {
   for (BatsmanRunnerControl* runner : strinkerNonStriker)
     if (runner) runner->object().SetActive(false);
+}
+
+namespace {
+bool Lefty(const BatsmanRunnerControl* runner) {
+  const BatsmanCharacteristics* skills = runner ? runner->batsmanCharacteristics : nullptr;
+  return skills && skills->batsmanPlayerData &&
+         skills->batsmanPlayerData->playerBattingData.batsmanType == PF_PlayerBattingData::BatsmanType::LHB;
+}
+}  // namespace
+
+bool BattingShotSelection::StrikerIsLefty() const {
+  return Lefty(brControl);
+}
+
+bool BattingShotSelection::NonStrikerIsLefty() const {
+  return strinkerNonStriker.size() > 1 && Lefty(strinkerNonStriker[1]);
 }

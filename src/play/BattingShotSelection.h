@@ -15,6 +15,13 @@ class BattingShotSelection : public platform::Component {
   // The two runners; entry 1 is the non-striker.
   std::vector<BatsmanRunnerControl*> strinkerNonStriker;
 
+  // The bat met the ball on this delivery (on the other phone's report in a multiplayer match).
+  bool hitSuccess = false;
+  bool mp_hitSuccess = false;
+  bool StrikerIsLefty() const;
+  bool NonStrikerIsLefty() const;
+  // Puts both batsmen back at their creases; the batting positions come with the batting code.
+  void ResetBattingPositions() {}
   void BallIncrementActions();
   void OverIncrementActions();
   void PopulateInitialBattingList();

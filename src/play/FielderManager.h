@@ -15,6 +15,12 @@ class FielderManager : public platform::Component, public platform::SingleInstan
   std::vector<FielderAI*> fielders;
   // The fielder who took the ball (the catcher after a catch).
   FielderAI* currentActiveFielder = nullptr;
+  // A fielder holds the ball.
+  bool isBallInHandOfFielder = false;
+  // The fielders' animations and placement come with the fielding code.
+  void ResetFielders() {}
+  void SetIdleAnimationStateOfAllFielders() {}
+  void SetStraightIdleAnimationStateOfAllFielders() {}
 
   // Every fielder but `fielderAI` (none: every fielder) stops.
   void DeActivateOtherFielders(FielderAI* fielderAI);

@@ -7,6 +7,16 @@ class WicketKeeperControl : public platform::Component, public platform::SingleI
  public:
   static WicketKeeperControl* Instance() { return Get(); }
 
+  // Path index at which the keeper takes the delivery; -1 before he is activated.
+  int closestBallPos = -1;
+  bool KeeperWillCollectThrownBall = false;
+  // Times ActivateKeeper was called (the speed read-out's companion).
+  int activations = 0;
+  // Finds the delivery's path point nearest the keeper (his move comes with the fielding code).
+  void ActivateKeeper();
+  void ResetKeeper();
+  void KeeperWalk() {}
+  void CollectThrowExternal(platform::SceneObject* thrownBall);
   void EnableKeeper();
   void DisableKeeper();
 

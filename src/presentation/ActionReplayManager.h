@@ -1,6 +1,7 @@
 #pragma once
 // The action replay coordinator. So far only the flags the scoring reads and writes; recording
 // and playing replays belong to the replay code, so the two operations below do nothing yet.
+#include "match/BallParameters.h"
 #include "match/MatchController.h"
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
@@ -11,6 +12,12 @@ class ActionReplayManager : public platform::Component, public platform::SingleI
   static ActionReplayManager* instance() { return Get(); }
 
   bool isReplaysEnabled = false;
+  // The delivery's record, rewritten for every ball.
+  BallParameters ball_parameters;
+  bool replayIteration = false;
+  bool isNotAllowedToBowl = false;
+  // Starts the replay of the ball; playing it belongs to the replay code.
+  void ShowReplay() {}
   // The ball just played is to be replayed (a wicket).
   bool showReplayForCurrentBall = false;
   bool isInReplayMode = false;

@@ -1,0 +1,360 @@
+#include "match/Ball.h"
+
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "hud/GUIManager.h"
+#include "match/Controller.h"
+#include "match/GameplayScene.h"
+#include "match/MatchController.h"
+#include "match/PerBallData.h"
+#include "match/WicketsManager.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "play/BatsmanCharacteristics.h"
+#include "play/BatsmanRunnerControl.h"
+#include "play/BattingInputManager.h"
+#include "play/BattingShotSelection.h"
+#include "play/FielderManager.h"
+#include "play/WicketKeeperControl.h"
+#include "presentation/ActionReplayManager.h"
+#include "presentation/PF_SoundManager.h"
+
+namespace {
+constexpr float kMinPitchSteps = 2.5f;  // from the release
+constexpr float kStumpsMarginSteps = 0.5f;
+constexpr int kMinPointsToStumps = 3;
+
+float CosDeg(float degrees) {
+  return std::cos(glm::radians(degrees));
+}
+
+bool ReplayRunning() {
+  const ActionReplayManager* replay = ActionReplayManager::instance();
+  return replay && replay->isInReplayMode;
+}
+
+bool ReplaySkipped() {
+  const ActionReplayManager* replay = ActionReplayManager::instance();
+  return replay && replay->isSkippedReplay;
+}
+
+void PlaySound(PF_SoundManager::SoundClips clip) {
+  if (PF_SoundManager* sound = PF_SoundManager::Get()) sound->PlaySoundEffect(clip, 0);
+}
+}  // namespace
+
+Ball* Ball::MakeBall(glm::vec3 startPosition1, glm::vec3 onPitchPosition1, glm::vec3 maxZ1,
+                     glm::vec3 wicketsZ1, bool showLogs1, float swingFactor1, float speedFactor1,
+                     float bounceFactor1, bool forPathOnly1, platform::SceneObject*) {
+  object().SetActive(true);
+  startPosition = startPosition1;
+  onPitchPosition = onPitchPosition1;
+  endingPosition = maxZ1;
+  wicketsPosition = wicketsZ1;
+  showLogs = showLogs1;
+  swingFactor = swingFactor1;
+  maxBounce = bounceFactor1;
+  forPathOnly = forPathOnly1;
+  ballPassedWideMarker = false;
+  maxPointsOnPath = static_cast<int>(speedFactor1);
+  CalculateBallPath();
+  return this;
+}
+
+void Ball::ClampPitchPoint(float step) {
+  const float dW = std::abs(startPosition.z - wicketsPosition.z);
+  const float lowest = kMinPitchSteps * step;
+  const float highest = dW - kStumpsMarginSteps * step;
+  const float dP = startPosition.z - onPitchPosition.z;
+  if (dP >= lowest && dP <= highest) return;
+  const float wanted = dP < lowest ? lowest : highest;
+  // Along the line from the release through the pitch point, or towards the stumps when that
+  // line does not lead down the pitch.
+  const glm::vec3 through = dP > 0 ? onPitchPosition : wicketsPosition;
+  const float depth = startPosition.z - through.z;
+  const float t = wanted / depth;
+  const glm::vec3 moved(startPosition.x + (through.x - startPosition.x) * t, onPitchPosition.y,
+                        startPosition.z - wanted);
+  platform::Log::Warning("pitch point ({:.3f}, {:.3f}) is outside its band; moved to ({:.3f}, {:.3f})",
+                         onPitchPosition.x, onPitchPosition.z, moved.x, moved.z);
+  onPitchPosition = moved;
+}
+
+void Ball::BuildGroundTrack(float step, float dP) {
+  const glm::vec3 S = startPosition;
+  const glm::vec3 P = onPitchPosition;
+  const float slope = (S.x - P.x) / (S.z - P.z);
+  const float dz = dP / static_cast<float>(halfPointsOnPath);
+  float nearest = 100.0f;
+  yPositionNumber = 0;
+  for (int i = 0; i < totalPointsOnPath; ++i) {
+    const float z = S.z - static_cast<float>(i) * dz;
+    const glm::vec3 point(slope * z + (S.x - slope * S.z), 0.0f, z);
+    ballPathXZ.push_back(point);
+    const float distance = glm::distance(point, P);
+    if (distance < nearest) {
+      nearest = distance;
+      yPositionNumber = i;
+    }
+  }
+  (void)step;
+}
+
+void Ball::BuildHeights() {
+  const float S_y = startPosition.y;
+  const int h = halfPointsOnPath;
+  const float quarter = 90.0f / static_cast<float>(yPositionNumber > 0 ? yPositionNumber : 1);
+  for (int i = 0; i < h; ++i) ballPathY.push_back(S_y * CosDeg(static_cast<float>(i) * quarter));
+  const float yH = S_y * CosDeg(static_cast<float>(h) * quarter);
+  const float yPrev = ballPathY.empty() ? S_y : ballPathY.back();
+  const glm::vec3 here = ballPathXZ[static_cast<std::size_t>(h)];
+  const glm::vec3 next = ballPathXZ[static_cast<std::size_t>(h + 1)];
+  const float D = glm::distance(glm::vec3(here.x, yH, here.z), glm::vec3(here.x, yPrev, next.z));
+  const glm::vec3 rise(0.0f, yPrev - yH, next.z - here.z);
+  const float ny = glm::length(rise) > 0 ? glm::normalize(rise).y : 0.0f;
+  const float flatten = 90.0f / static_cast<float>(maxPointsOnPath);
+  for (int m = 0; h + m < totalPointsOnPath; ++m) {
+    if (m == 0) {
+      ballPathY.push_back(yH);
+      continue;
+    }
+    const float climb = yH + static_cast<float>(m - 1) * D * ny;
+    ballPathY.push_back(maxBounce * climb * CosDeg(static_cast<float>(m) * flatten));
+  }
+}
+
+void Ball::SweepStumps(int index, glm::vec3 point) {
+  if (ballPath.empty()) return;
+  const glm::vec3 from = ballPath.back();
+  const glm::vec3 direction = point - from;
+  const float distance = glm::length(direction);
+  if (distance <= 0) return;
+  platform::PhysicsWorld& world = platform::PhysicsWorld::Current();
+  if (wicketFrame < 0) {
+    auto found = world.SphereCastAll(point, 0.15f, direction, distance, StumpsMask());
+    if (!found.empty()) {
+      wicketFrame = index;
+      hits = std::move(found);
+      wwhStart = point;
+      wwhDir = direction;
+      wwhDist = distance;
+      wwhRad = 0.1f;
+      wicketsWereHit = true;
+    }
+  }
+  if (batsmanFrame < 0) {
+    if (auto hit = world.SphereCast(point, 0.1f, direction, distance, StumpsMask())) {
+      batsmanFrame = index;
+      batsmanHit = hit;
+    }
+  }
+}
+
+void Ball::AppendWithSwing() {
+  swingAmount = 0;
+  swingIncrement = swingFactor / static_cast<float>(totalPointsOnPath - yPositionNumber);
+  for (int l = 0; l < totalPointsOnPath; ++l) {
+    glm::vec3 point = ballPathXZ[static_cast<std::size_t>(l)];
+    point.y = ballPathY[static_cast<std::size_t>(l)];
+    if (l > yPositionNumber) {
+      swingAmount += swingIncrement;
+      point.x += swingAmount * swingDirection;
+      SweepStumps(l, point);
+    }
+    ballPath.push_back(point);
+  }
+}
+
+void Ball::CalculateBallPath() {
+  ShowSwipeTut = true;
+  SwipeTutorialHintPathPoint = 0;
+  wicketsWereHit = false;
+  ballPathXZ.clear();
+  ballPathY.clear();
+  ballPath.clear();
+  wicketFrame = -1;
+  batsmanFrame = -1;
+  hits.clear();
+  batsmanHit.reset();
+
+  if (maxPointsOnPath < kMinPointsToStumps) {
+    platform::Log::Warning("a delivery of {} points to the stumps is too fast; {} used", maxPointsOnPath,
+                           kMinPointsToStumps);
+    maxPointsOnPath = kMinPointsToStumps;
+  }
+  const int N = maxPointsOnPath;
+  const float dW = std::abs(startPosition.z - wicketsPosition.z);
+  const float dE = std::abs(startPosition.z - endingPosition.z);
+  const float step = dW / static_cast<float>(N);
+  ClampPitchPoint(step);
+  const float dP = startPosition.z - onPitchPosition.z;
+
+  totalPointsOnPath = N;
+  if (dW < dE) {
+    float reach = dW;
+    do {
+      reach += step;
+      ++totalPointsOnPath;
+    } while (reach < dE);
+  }
+
+  halfPointsOnPath = 0;
+  float sum = 0;
+  for (int k = 1; k <= N; ++k) {
+    sum += step;
+    if (sum >= dP) {
+      halfPointsOnPath = k - 2;
+      break;
+    }
+  }
+  if (halfPointsOnPath < 1) halfPointsOnPath = 1;  // only by rounding after the clamp
+
+  BuildGroundTrack(step, dP);
+  SwipeTutorialHintPathPoint = static_cast<int>(static_cast<float>(percentageOfShowingSwipeTutOnBallPath) *
+                                                0.01f * static_cast<float>(2 * halfPointsOnPath));
+  BuildHeights();
+  AppendWithSwing();
+  if (showLogs)
+    platform::Log::Message("ball path: {} points, {} to the stumps, pitch at {}, stumps frame {}",
+                           totalPointsOnPath, N, yPositionNumber, wicketFrame);
+}
+
+void Ball::ThrowBall(glm::vec3) {
+  if (ReplaySkipped()) return;
+  LoadBall();
+  batsmanWasHit = false;
+  wicketWasHit = false;
+  InreplayBowledDetected = false;
+  startBowl = true;
+}
+
+void Ball::LoadBall() {
+  if (ReplaySkipped()) return;
+  DestroyBall();
+  if (!ballObject) return;
+  ballObject->SetActive(true);
+  if (!ballPath.empty()) ballObject->SetPosition(ballPath.front());
+}
+
+void Ball::DestroyBall() {
+  ballMovePoints = 0;
+  if (ballObject && ballObject->activeSelf()) ballObject->SetActive(false);
+  if (Controller* controller = Controller::Instance()) controller->inPlay = false;
+}
+
+void Ball::StopBallAtPoint(int pointIndex) {
+  maxPointsOnPath = pointIndex;
+  totalPointsOnPath = pointIndex;
+  ballMovePoints = pointIndex - 1;
+}
+
+int Ball::GetAIShotFrame() const {
+  const Controller* controller = Controller::Instance();
+  return controller ? controller->aiShotFrame : aiShotFrame;
+}
+
+std::uint32_t Ball::StumpsMask() const {
+  const Controller* controller = Controller::Instance();
+  if (controller && controller->wicketsMask != 0) return controller->wicketsMask;
+  return 1u << GameplayScene::kWicketsLayer;
+}
+
+void Ball::OnPhysicsStep() {
+  if (startBowl && ballObject && ballObject->activeSelf()) MoveAlongPath();
+  HalfPathCalls();
+}
+
+void Ball::MoveAlongPath() {
+  if (ballMovePoints >= static_cast<int>(ballPath.size())) {
+    // Nobody took the ball before its path ran out: it is collected where it stopped.
+    KeeperCollects();
+    return;
+  }
+  ballObject->SetPosition(ballPath[static_cast<std::size_t>(ballMovePoints)]);
+  BattingInputManager* batting = BattingInputManager::Instance();
+  if (batting && batting->aiEnabled && ballMovePoints == 1 && !batting->aiAdvance && !ReplayRunning())
+    batting->AIShotPlay(false);
+  ++ballMovePoints;
+  CheckBowled();
+  CheckWideOnce();
+  const Controller* controller = Controller::Instance();
+  const BattingShotSelection* shots = controller ? controller->battingShotSelection : nullptr;
+  if (ballObject->position().z < -7.0f && shots && shots->hitSuccess) {
+    object().SetActive(false);
+    return;
+  }
+  if (ballMovePoints == yPositionNumber) PlaySound(PF_SoundManager::SoundClips::k_BallHitGround);
+  if (ShowSwipeTut && ballMovePoints > SwipeTutorialHintPathPoint) ShowSwipeTut = false;
+  const WicketKeeperControl* keeper = WicketKeeperControl::Instance();
+  if (keeper && keeper->closestBallPos >= 0 && ballMovePoints == keeper->closestBallPos) KeeperCollects();
+}
+
+void Ball::CheckBowled() {
+  if (ballMovePoints != wicketFrame) return;
+  MatchController* match = MatchController::Get();
+  Controller* controller = Controller::Instance();
+  WicketsManager* stumps = controller ? controller->wicketManager : nullptr;
+  const bool replay = ReplayRunning();
+  const BattingShotSelection* shots = controller ? controller->battingShotSelection : nullptr;
+  if (!replay && !hits.empty() && !(shots && shots->hitSuccess)) {
+    wicketWasHit = true;
+    if (stumps) stumps->HitWicketKeeper(WicketsManager::WicketsOrder::wo_Center);
+  }
+  const bool replayBowled = replay && !ReplaySkipped() && match && match->CurrentBallDataStats &&
+                            match->CurrentBallDataStats->wicket == MatchController::WicketType::Bowled;
+  if (!wicketWasHit && !replayBowled) return;
+  if (wicketWasHit && match && match->CurrentBallDataStats &&
+      match->CurrentBallDataStats->ball == MatchController::BallType::WideBall)
+    match->CurrentBallDataStats->ball = MatchController::BallType::legit;
+  if (replayBowled) {
+    runtime().SetTimeScale(1);
+    InreplayBowledDetected = true;
+  }
+  if (stumps) stumps->HitWicketKeeperComplete();
+  PlaySound(PF_SoundManager::SoundClips::k_WicketsBold);
+  if (match) match->Out(MatchController::WicketType::Bowled, Striker(), nullptr);
+}
+
+void Ball::CheckWideOnce() {
+  if (ballPassedWideMarker || ballObject->position().z >= -6.0f) return;
+  ballPassedWideMarker = true;
+  const Controller* controller = Controller::Instance();
+  MatchController* match = MatchController::Get();
+  if (!controller || !match) return;
+  const bool wide = controller->CheckWide(ballObject->position(), wicketWasHit, batsmanWasHit);
+  match->SetWideBall(wide);
+}
+
+void Ball::KeeperCollects() {
+  if (forPathOnly) {
+    LoadBall();
+  } else {
+    startBowl = false;
+  }
+  DestroyBall();
+  if (ReplaySkipped()) return;
+  Controller* controller = Controller::Instance();
+  if (!controller) return;
+  controller->ChangeBallState(Controller::BallState::bs_Collected);
+  if (FielderManager* field = FielderManager::Instance()) field->SetStraightIdleAnimationStateOfAllFielders();
+  if (controller->ballOnPitchPosition) controller->ballOnPitchPosition->SetActive(false);
+}
+
+void Ball::HalfPathCalls() {
+  if (forPathOnly || ballMovePoints != maxPointsOnPath / 2) return;
+  if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->ActivateKeeper();
+  if (GUIManager* display = GUIManager::Instance()) display->ShowBallSpeed(maxPointsOnPath);
+}
+
+std::shared_ptr<PF_Player> Ball::Striker() const {
+  const Controller* controller = Controller::Instance();
+  const BattingShotSelection* shots = controller ? controller->battingShotSelection : nullptr;
+  const BatsmanRunnerControl* runner = shots ? shots->brControl : nullptr;
+  if (runner && runner->batsmanCharacteristics && runner->batsmanCharacteristics->batsmanPlayerData)
+    return runner->batsmanCharacteristics->batsmanPlayerData;
+  const MatchController* match = MatchController::Get();
+  return match ? match->striker : nullptr;
+}

@@ -1,0 +1,128 @@
+#include "match/BallAfterHit.h"
+
+#include <glm/geometric.hpp>
+
+#include "match/BallDetections.h"
+#include "match/Controller.h"
+#include "match/MatchController.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "play/FielderManager.h"
+#include "presentation/ActionReplayManager.h"
+
+namespace {
+bool LocalSideBowlsOnline() {
+  const MatchController* match = MatchController::Get();
+  if (!match) return false;
+  const bool online = match->_currentMatchType == MatchController::MatchTypes::MultiplayerRandomMatch ||
+                      match->_currentMatchType == MatchController::MatchTypes::ChallangeAFriend;
+  return online && match->myInningType == MatchController::InningType::Bowling;
+}
+
+float PlanDistance(glm::vec3 a, glm::vec3 b) {
+  return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+}
+}  // namespace
+
+void BallAfterHit::OnEnable() {
+  StartY = object().position().y;
+  PreviousY = StartY;
+}
+
+void BallAfterHit::OnStart() {
+  ItsParent = object().parent();
+}
+
+void BallAfterHit::ResetBall() {
+  timeInAction = 0;
+  bounced = false;
+  four = false;
+  six = false;
+  caughtByCollision = false;
+  distanceCovered = 0;
+  timeAfterHit = 0;
+  ballGoingUp = false;
+  ballGoingDown = false;
+  initialPos = object().position();
+  PreviousY = initialPos.y;
+  Controller* controller = Controller::Instance();
+  if (controller) controller->MP_LockBallBounce = false;
+  if (!LocalSideBowlsOnline() || !controller) return;
+  ActionReplayManager* replay = ActionReplayManager::instance();
+  if (replay && replay->isInReplayMode) {
+    controller->bouncedThisPlay = replay->ball_parameters.ballBounced;
+    bounced = controller->bouncedThisPlay;
+    return;
+  }
+  bounced = controller->mp_BallBounce;
+  controller->bouncedThisPlay = bounced;
+  if (replay) replay->ball_parameters.ballBounced = bounced;
+}
+
+void BallAfterHit::MarkBounce() {
+  Controller* controller = Controller::Instance();
+  const FielderManager* field = FielderManager::Instance();
+  const ActionReplayManager* replay = ActionReplayManager::instance();
+  if (controller && controller->ballState == Controller::BallState::bs_Caught) return;
+  if (LocalSideBowlsOnline()) return;
+  if (field && field->isBallInHandOfFielder) return;
+  if (replay && replay->isInReplayMode) return;
+  bounced = true;
+  if (controller) controller->bouncedThisPlay = true;
+  if (ActionReplayManager* record = ActionReplayManager::instance())
+    record->ball_parameters.ballBounced = true;
+}
+
+void BallAfterHit::CheckBoundary() {
+  Controller* controller = Controller::Instance();
+  if (!controller || four || six || controller->ballState != Controller::BallState::bs_InPlay) return;
+  BallDetections* detections = BallDetections::GetInstance();
+  const bool touched = detections && detections->ballHitBoundry;
+  if (controller->boundaryDist <= 0 || !(dist > controller->boundaryDist || touched)) return;
+  MatchController* match = MatchController::Get();
+  if (bounced) {
+    four = true;
+    if (match) match->ScoredFour();
+  } else {
+    six = true;
+    if (match) match->ScoredSix();
+  }
+  if (detections) detections->ballHitBoundry = false;
+}
+
+void BallAfterHit::BounceByHeight() {
+  const Controller* controller = Controller::Instance();
+  const float limit = controller ? controller->boundaryDist : 0.0f;
+  if (bounced || four || six || dist >= limit) return;
+  const float height = object().position().y;
+  if (height == PreviousY) return;  // no physics step this frame: the ball did not move
+  const bool descended = height < PreviousY;
+  if (!descended && !ballGoingDown) {
+    ballGoingUp = true;
+  } else if (!descended) {
+    MarkBounce();
+  } else {
+    ballGoingDown = true;
+    ballGoingUp = false;
+  }
+  PreviousY = height;
+}
+
+void BallAfterHit::OnFrame() {
+  const float dt = runtime().deltaTime();
+  timeInAction += dt;
+  const Controller* controller = Controller::Instance();
+  if (controller) dist = PlanDistance(object().position(), controller->shotHitPoint);
+  CheckBoundary();
+  if (controller && controller->ballState == Controller::BallState::bs_InPlay)
+    dist = glm::distance(object().position(), initialPos);
+  BounceByHeight();
+  timeAfterHit += dt;
+}
+
+void BallAfterHit::OnTriggerEnter(platform::SceneObject& other) {
+  const Controller* controller = Controller::Instance();
+  if (bounced || four || six) return;
+  if (controller && controller->ballState == Controller::BallState::bs_Caught) return;
+  if (other.tag() == "GroundCollider") MarkBounce();
+}

@@ -1,0 +1,317 @@
+#include "match/GameplayScene.h"
+
+#include <array>
+#include <glm/gtc/quaternion.hpp>
+#include <string>
+
+#include "data/PF_PlayerBowlingData.h"
+#include "data/ScoreboardScreens.h"
+#include "hud/GUIManager.h"
+#include "hud/GUIMenuBlockers.h"
+#include "hud/InfoCanvasManager.h"
+#include "match/Ball.h"
+#include "match/BallAfterHit.h"
+#include "match/BallDetections.h"
+#include "match/Controller.h"
+#include "match/MatchSettings.h"
+#include "match/PitchCharacterstics.h"
+#include "match/ThrowBall.h"
+#include "match/ThrowBallPath.h"
+#include "match/UmpireManager.h"
+#include "match/WicketsManager.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CylinderWall.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "play/BatsmanCharacteristics.h"
+#include "play/BatsmanRunnerControl.h"
+#include "play/BattingAnimationKeys.h"
+#include "play/BattingInputManager.h"
+#include "play/BattingShotSelection.h"
+#include "play/BowlerAnimKeys.h"
+#include "play/BowlerCharacterstics.h"
+#include "play/BowlerMovement.h"
+#include "play/FielderManager.h"
+#include "play/WicketKeeperControl.h"
+#include "presentation/ActionReplayManager.h"
+#include "presentation/CameraManager.h"
+#include "presentation/CutSceneManager.h"
+#include "presentation/ZFollow.h"
+
+namespace {
+using platform::SceneObject;
+constexpr float kPoppingCreaseZ = 8.84f;
+constexpr float kStumpX = 0.114f;
+constexpr float kWideLineX = 0.89f;
+constexpr float kStumpHeight = 0.711f;
+
+SceneObject& Marker(SceneObject& parent, const char* name, glm::vec3 at) {
+  SceneObject& marker = parent.CreateChild(name);
+  marker.SetLocalPosition(at);
+  return marker;
+}
+
+std::shared_ptr<const platform::AnimatorController> LoadController(const char* path) {
+  return platform::AnimatorController::Load(path);
+}
+
+// One set of stumps: three tilting parents with a stump each, then two bails, on the stumps layer.
+std::vector<SceneObject*> BuildStumps(SceneObject& set) {
+  std::vector<SceneObject*> pieces;
+  const std::array<float, 3> xs{kStumpX, 0.0f, -kStumpX};
+  const std::array<const char*, 3> names{"StumpLeft", "StumpCenter", "StumpRight"};
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    SceneObject& pivot = Marker(set, names[i], glm::vec3(xs[i], 0, 0));
+    SceneObject& stump = pivot.CreateChild("Stump");
+    stump.SetLayer(GameplayScene::kWicketsLayer);
+    stump.AddComponent<platform::BoxCollider>(glm::vec3(0.036f, kStumpHeight, 0.036f),
+                                              glm::vec3(0, kStumpHeight / 2, 0));
+    stump.AddComponent<platform::Rigidbody>(0.3f).SetKinematic(true);
+    pieces.push_back(&stump);
+  }
+  const std::array<float, 2> bailXs{kStumpX / 2, -kStumpX / 2};
+  const std::array<const char*, 2> bailNames{"BailLeft", "BailRight"};
+  for (std::size_t i = 0; i < bailXs.size(); ++i) {
+    SceneObject& pivot =
+        Marker(set, (std::string(bailNames[i]) + "Pivot").c_str(), glm::vec3(bailXs[i], 0, 0));
+    SceneObject& bail = Marker(pivot, bailNames[i], glm::vec3(0, kStumpHeight + 0.01f, 0));
+    bail.SetLayer(GameplayScene::kWicketsLayer);
+    bail.AddComponent<platform::BoxCollider>(glm::vec3(0.11f, 0.02f, 0.02f));
+    // The knock's impulse is sized for a body of unit mass.
+    bail.AddComponent<platform::Rigidbody>(1.0f).SetKinematic(true);
+    pieces.push_back(&bail);
+  }
+  return pieces;
+}
+
+void BuildGround(platform::Runtime& runtime, SceneObject& pitch) {
+  SceneObject& ground = runtime.CreateObject("GroundCollider");
+  ground.SetTag("GroundCollider");
+  ground.SetLayer(GameplayScene::kGroundLayer);
+  ground.SetLocalPosition(glm::vec3(0, -0.5f, 0));
+  ground.AddComponent<platform::BoxCollider>(
+      glm::vec3(2 * GameplayScene::kBoundaryRadius + 20, 1, 2 * GameplayScene::kBoundaryRadius + 20));
+  ground.AddComponent<platform::Renderer>();
+  SceneObject& boundary = runtime.CreateObject("Boundary");
+  boundary.SetTag("BoundaryCollider");
+  boundary.AddComponent<platform::CylinderWall>(GameplayScene::kBoundaryRadius);
+  pitch.AddComponent<platform::Renderer>();
+  SceneObject& creases = pitch.CreateChild("Creases");
+  Marker(creases, "PoppingCreaseKeeper", glm::vec3(0, 0, -kPoppingCreaseZ));
+  Marker(creases, "PoppingCreaseBowler", glm::vec3(0, 0, kPoppingCreaseZ));
+  Marker(creases, "BowlingCreaseKeeper", glm::vec3(0, 0, -GameplayScene::kStumpsZ));
+  Marker(creases, "BowlingCreaseBowler", glm::vec3(0, 0, GameplayScene::kStumpsZ));
+}
+
+WicketsManager& BuildWickets(SceneObject& pitch) {
+  SceneObject& holder = pitch.CreateChild("Wickets");
+  WicketsManager& wickets = holder.AddComponent<WicketsManager>();
+  SceneObject& keeperEnd = Marker(holder, "KeeperEndStumps", glm::vec3(0, 0, -GameplayScene::kStumpsZ));
+  SceneObject& bowlerEnd = Marker(holder, "BowlerEndStumps", glm::vec3(0, 0, GameplayScene::kStumpsZ));
+  const auto stumps = LoadController("Animations/Stumps");
+  wickets.newWickets1 = &keeperEnd.AddComponent<platform::Animator>(stumps);
+  wickets.newWickets2 = &bowlerEnd.AddComponent<platform::Animator>(stumps);
+  wickets.keeperEndWickets = wickets.newWickets1;
+  wickets.bowlerEndWickets = wickets.newWickets2;
+  wickets.wickets1 = BuildStumps(keeperEnd);
+  wickets.wickets2 = BuildStumps(bowlerEnd);
+  return wickets;
+}
+
+// Release positions (x, height, z) per family and variant, right-arm over the wicket; the other
+// lists mirror or widen them.
+struct Family {
+  const char* name;
+  std::vector<glm::vec3> variants;
+};
+
+const std::array<Family, 3>& Families() {
+  static const std::array<Family, 3> families{{
+      {"fast", {{0.25f, 2.25f, 8.60f}, {0.30f, 2.20f, 8.55f}}},
+      {"medium", {{0.25f, 2.15f, 8.70f}, {0.28f, 2.10f, 8.65f}}},
+      {"spin", {{0.20f, 2.00f, 8.90f}, {0.22f, 1.95f, 8.85f}, {0.18f, 2.05f, 8.90f}}},
+  }};
+  return families;
+}
+
+std::vector<Controller::BallReleasePoint> ReleaseList(SceneObject& parent, const char* name, float xScale,
+                                                      float xShift) {
+  SceneObject& group = parent.CreateChild(name);
+  std::vector<Controller::BallReleasePoint> list;
+  for (const Family& family : Families()) {
+    Controller::BallReleasePoint entry{family.name, {}};
+    for (std::size_t v = 0; v < family.variants.size(); ++v) {
+      glm::vec3 at = family.variants[v];
+      at.x = at.x * xScale + xShift;
+      entry.actionList.push_back(
+          &Marker(group, (std::string(family.name) + "_" + std::to_string(v)).c_str(), at));
+    }
+    list.push_back(std::move(entry));
+  }
+  return list;
+}
+
+void BuildPitchMarkers(Controller& controller, SceneObject& pitch) {
+  const float keeper = -GameplayScene::kStumpsZ;
+  controller.ballStartPoint = &Marker(pitch, "BallStartPoint", glm::vec3(0.25f, 2.2f, 8.6f));
+  controller.ballEndPosition = &Marker(pitch, "BallEndPosition", glm::vec3(0, 0, -20.0f));
+  controller.ballWicketsPosition = &Marker(pitch, "BallWicketsPosition", glm::vec3(0, 0.35f, keeper));
+  controller.ballOnPitchPosition = &Marker(pitch, "BallOnPitchPosition", glm::vec3(0, 0.01f, -4.0f));
+  controller.ballCurrentPoint = &Marker(pitch, "BallCurrentPoint", glm::vec3(0, 0, kPoppingCreaseZ));
+  controller.topLeft = &Marker(pitch, "TopLeft", glm::vec3(kWideLineX, 0, -9.1f));
+  controller.topRight = &Marker(pitch, "TopRight", glm::vec3(-kWideLineX, 0, -9.1f));
+  controller.centerLeft = &Marker(pitch, "CenterLeft", glm::vec3(kWideLineX, 0, -1.5f));
+  controller.centerRight = &Marker(pitch, "CenterRight", glm::vec3(-kWideLineX, 0, -1.5f));
+  controller.bottomLeft = &Marker(pitch, "BottomLeft", glm::vec3(kWideLineX, 0, 6.0f));
+  controller.bottomRight = &Marker(pitch, "BottomRight", glm::vec3(-kWideLineX, 0, 6.0f));
+  controller.userTopLeft = &Marker(pitch, "UserTopLeft", glm::vec3(1.2f, 0, -9.3f));
+  controller.userTopRight = &Marker(pitch, "UserTopRight", glm::vec3(-1.2f, 0, -9.3f));
+  controller.userCenterLeft = &Marker(pitch, "UserCenterLeft", glm::vec3(1.2f, 0, -1.0f));
+  controller.userCenterRight = &Marker(pitch, "UserCenterRight", glm::vec3(-1.2f, 0, -1.0f));
+  controller.userBottomLeft = &Marker(pitch, "UserBottomLeft", glm::vec3(1.2f, 0, 6.0f));
+  controller.userBottomRight = &Marker(pitch, "UserBottomRight", glm::vec3(-1.2f, 0, 6.0f));
+  controller.leftSideWide = &Marker(pitch, "LeftSideWide", glm::vec3(kWideLineX, 0, -kPoppingCreaseZ));
+  controller.rightSideWide = &Marker(pitch, "RightSideWide", glm::vec3(-kWideLineX, 0, -kPoppingCreaseZ));
+  controller.leftStump = &Marker(pitch, "LeftStump", glm::vec3(kStumpX, 0, keeper));
+  controller.rightStump = &Marker(pitch, "RightStump", glm::vec3(-kStumpX, 0, keeper));
+  SceneObject& release = pitch.CreateChild("ReleasePoints");
+  controller.releasePointsList = ReleaseList(release, "RightArmOver", 1.0f, 0.0f);
+  controller.releasePointsListLefty = ReleaseList(release, "LeftArmOver", -1.0f, 0.0f);
+  controller.releasePointsListATW = ReleaseList(release, "RightArmAround", -1.0f, -0.45f);
+  controller.releasePointsListLeftyATW = ReleaseList(release, "LeftArmAround", 1.0f, 0.45f);
+}
+
+void BuildBowlers(platform::Runtime& runtime, Controller& controller) {
+  SceneObject& base = runtime.CreateObject("BowlerBase");
+  SceneObject& starts = runtime.CreateObject("RunUpStarts");
+  const auto bowling = LoadController("Animations/Bowler");
+  for (int type = 0; type < 8; ++type) {
+    const auto name = EnumNames<PF_PlayerBowlingData::BowlerType>::Name(
+        static_cast<PF_PlayerBowlingData::BowlerType>(type));
+    SceneObject& model = base.CreateChild("Bowler_" + std::string(name));
+    model.SetLocalPosition(glm::vec3(0.5f, 0, 20.0f));
+    model.SetActive(false);
+    auto& animator = model.AddComponent<platform::Animator>(bowling);
+    auto& movement = model.AddComponent<BowlerMovement>();
+    movement.BowlerAnimKeys = &model.AddComponent<BowlerAnimKeys>();
+    auto& skills = model.AddComponent<BowlerCharacterstics>();
+    for (int v = 0; v < 3; ++v) {
+      const float z = 18.0f + 2.0f * static_cast<float>(v);
+      movement.target_RunUpStartList.push_back(&Marker(
+          starts, ("Right_" + std::string(name) + "_" + std::to_string(v)).c_str(), glm::vec3(1.0f, 0, z)));
+      movement.target_RunUpStartListLeft.push_back(&Marker(
+          starts, ("Left_" + std::string(name) + "_" + std::to_string(v)).c_str(), glm::vec3(-1.0f, 0, z)));
+    }
+    controller.bowlerGameObjects.push_back(&model);
+    controller.bowlerMovement.push_back(&movement);
+    controller.bowlerAnimators.push_back(&animator);
+    controller.bowlerCharacteristics.push_back(&skills);
+  }
+  SceneObject& follow = runtime.CreateObject("BowlerFollow");
+  controller.bowlerFollowObject = &follow.AddComponent<ZFollow>();
+}
+
+BattingShotSelection& BuildBatsmen(platform::Runtime& runtime) {
+  SceneObject& batting = runtime.CreateObject("Batting");
+  auto& shots = batting.AddComponent<BattingShotSelection>();
+  batting.AddComponent<BattingInputManager>();
+  const std::array<glm::vec3, 2> places{glm::vec3(-0.3f, 0, -9.4f), glm::vec3(-1.0f, 0, 9.4f)};
+  const std::array<const char*, 2> names{"Striker", "NonStriker"};
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    SceneObject& holder = batting.CreateChild(std::string(names[i]) + "Root");
+    SceneObject& runner = holder.CreateChild(names[i]);
+    runner.SetLocalPosition(places[i]);
+    runner.SetLayer(GameplayScene::kBatsmanLayer);
+    auto& control = runner.AddComponent<BatsmanRunnerControl>();
+    control.batsmanCharacteristics = &runner.AddComponent<BatsmanCharacteristics>();
+    control.shotAnimator = &runner.AddComponent<BattingAnimationKeys>();
+    shots.strinkerNonStriker.push_back(&control);
+  }
+  shots.brControl = shots.strinkerNonStriker.front();
+  return shots;
+}
+
+void BuildBalls(platform::Runtime& runtime, Controller& controller) {
+  SceneObject& delivered = runtime.CreateObject("Ball");
+  controller.ball = &delivered.AddComponent<Ball>();
+  SceneObject& visual = delivered.CreateChild("BallObject");
+  visual.AddComponent<platform::Renderer>();
+  visual.SetActive(false);
+  controller.ball->ballObject = &visual;
+  controller.ball->ballPathParent = &runtime.CreateObject("BallPathMarkers");
+
+  SceneObject& preview = runtime.CreateObject("BallPath");
+  controller.ballPath = &preview.AddComponent<Ball>();
+  SceneObject& previewVisual = preview.CreateChild("BallObject");
+  previewVisual.SetActive(false);
+  controller.ballPath->ballObject = &previewVisual;
+  controller.ballPath->forPathOnly = true;
+
+  SceneObject& struckRoot = runtime.CreateObject("BallAfterHitRoot");
+  SceneObject& struck = struckRoot.CreateChild("BallAfterHit");
+  struck.AddComponent<platform::SphereCollider>(0.036f);
+  struck.AddComponent<platform::Rigidbody>(1.0f);
+  controller.ballAfterHit = &struck.AddComponent<BallAfterHit>();
+  struck.AddComponent<BallDetections>();
+
+  SceneObject& thrown = runtime.CreateObject("ThrownBall");
+  controller.throwballSphere = &thrown.AddComponent<ThrowBall>();
+  thrown.SetActive(false);
+  SceneObject& throws = runtime.CreateObject("ThrowBallPath");
+  throws.AddComponent<ThrowBallPath>().thrownBallPrefab = &thrown;
+}
+
+void BuildServices(platform::Runtime& runtime) {
+  runtime.CreateObject("GUIManager").AddComponent<GUIManager>();
+  runtime.CreateObject("GUIMenuBlockers").AddComponent<GUIMenuBlockers>();
+  runtime.CreateObject("InfoCanvasManager").AddComponent<InfoCanvasManager>();
+  runtime.CreateObject("CameraManager").AddComponent<CameraManager>();
+  runtime.CreateObject("CutSceneManager").AddComponent<CutSceneManager>();
+  runtime.CreateObject("ActionReplayManager").AddComponent<ActionReplayManager>();
+  runtime.CreateObject("FielderManager").AddComponent<FielderManager>();
+  SceneObject& umpire = runtime.CreateObject("Umpire");
+  umpire.SetLocalPosition(glm::vec3(0, 0, 12.0f));
+  umpire.AddComponent<UmpireManager>();
+  SceneObject& keeper = runtime.CreateObject("WicketKeeper");
+  keeper.SetLocalPosition(glm::vec3(0, 0.4f, -11.6f));
+  keeper.AddComponent<WicketKeeperControl>();
+  runtime.CreateObject("MatchSettings").AddComponent<MatchSettings>();
+  SceneObject& camera = runtime.CreateObject("MainCamera");
+  camera.SetLocalPosition(glm::vec3(0, 3.0f, 16.0f));
+  camera.SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+  camera.AddComponent<platform::Camera>();
+}
+}  // namespace
+
+void GameplayScene::Register(platform::Runtime& runtime) {
+  runtime.registry().AddScene(kSceneName, [](platform::Runtime& rt) { Build(rt); });
+}
+
+void GameplayScene::Build(platform::Runtime& runtime) {
+  runtime.Build([&runtime] {
+    SceneObject& pitch = runtime.CreateObject("Pitch");
+    BuildGround(runtime, pitch);
+    BuildServices(runtime);
+    SceneObject& controllerObject = runtime.CreateObject("Controller");
+    Controller& controller = controllerObject.AddComponent<Controller>();
+    controller.pitchCharacteristics = &controllerObject.AddComponent<PitchCharacterstics>();
+    controller.wicketManager = &BuildWickets(pitch);
+    controller.wicketsMask = 1u << kWicketsLayer;
+    controller.batsmanMask = 1u << kBatsmanLayer;
+    controller.boundaryDist = kBoundaryRadius;
+    controller.battingShotSelection = &BuildBatsmen(runtime);
+    BuildPitchMarkers(controller, pitch);
+    BuildBowlers(runtime, controller);
+    BuildBalls(runtime, controller);
+    SceneObject& canvas = runtime.CreateObject("Canvas");
+    canvas.AddComponent<platform::ui::Canvas>();
+    ScoreboardScreens::Build(canvas);
+  });
+}

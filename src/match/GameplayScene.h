@@ -1,0 +1,31 @@
+#pragma once
+// Builds the "Gameplay" scene: the ground (pitch, creases, stumps on their layer, the boundary
+// wall), the delivery's markers (release points, pitch marker, end and stumps points, the wide
+// lines and the bowling area), the eight bowler models, the ball, the struck ball and the thrown
+// ball, the match scene's components and the scoreboard screens.
+//
+// Layout: the pitch runs along z with the bowler's stumps at +kStumpsZ and the keeper's at
+// -kStumpsZ; +x is the right-handed striker's off side. Every marker of the delivery lies under
+// the "Pitch" object at the origin, so its local and world positions agree.
+#include <cstdint>
+
+namespace platform {
+class Runtime;
+}
+
+class GameplayScene {
+ public:
+  static constexpr const char* kSceneName = "Gameplay";
+  // Physics layers of the match scene.
+  static constexpr int kWicketsLayer = 8;
+  static constexpr int kBatsmanLayer = 9;
+  static constexpr int kGroundLayer = 10;
+  // Half the distance between the stumps, metres.
+  static constexpr float kStumpsZ = 10.06f;
+  static constexpr float kBoundaryRadius = 65.0f;
+
+  // Registers the scene builder under kSceneName.
+  static void Register(platform::Runtime& runtime);
+  // Builds the scene's objects into the runtime (what the registered builder does).
+  static void Build(platform::Runtime& runtime);
+};

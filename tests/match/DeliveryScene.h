@@ -1,0 +1,82 @@
+#pragma once
+// The real "Gameplay" scene over the shipped assets and a temporary data folder, with a match of
+// the two default sides in which the computer bowls to the user's (absent) batsman.
+#include <memory>
+#include <string>
+
+#include "data/CurrentMatchTeam.h"
+#include "data/DataTemplates.h"
+#include "data/PF_Player.h"
+#include "match/Ball.h"
+#include "match/Controller.h"
+#include "match/GameplayScene.h"
+#include "match/MatchController.h"
+#include "match/MatchTemplates.h"
+#include "match/PerBallData.h"
+#include "menus/MenuModesController.h"
+#include "platform/DataFolder.h"
+#include "platform/PrefsStore.h"
+#include "platform/Resources.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "platform/TempFolder.h"
+#include "play/BatsmanCharacteristics.h"
+#include "play/BatsmanRunnerControl.h"
+#include "play/BattingShotSelection.h"
+
+namespace testing_support {
+
+class DeliveryScene {
+ public:
+  explicit DeliveryScene(MatchMode mode = MatchMode::T20) : runtime(platform::RuntimeOptions{11}) {
+    platform::Resources::SetRoot(CRICKET_ASSETS_DIR);
+    platform::DataFolder::SetPath(temp_.Path() / "data");
+    DataTemplates::Register(runtime);
+    MatchTemplates::Register(runtime);
+    GameplayScene::Register(runtime);
+    MenuModesController::matchMode = mode;
+    runtime.LoadScene(GameplayScene::kSceneName);
+    runtime.Step();
+    runtime.Step();
+  }
+  ~DeliveryScene() {
+    MenuModesController::matchMode = MatchMode::None;
+    platform::PrefsStore::Instance().Close();
+  }
+
+  Controller& controller() const { return *Controller::Instance(); }
+  Ball& ball() const { return *controller().ball; }
+
+  // Both default sides, the user batting, the computer bowling `bowlerType` (the bowling side's
+  // first player, retyped) to the side's first batsman.
+  MatchController& NewMatch(
+      PF_PlayerBowlingData::BowlerType bowlerType = PF_PlayerBowlingData::BowlerType::RAF,
+      bool leftHandedStriker = false) {
+    MatchController& match = *MatchController::Instance();
+    match._currentMatchType = MatchController::MatchTypes::SinglePlayerQuickMatch;
+    match.totalOvers = 2;
+    match.SetDefaultTeams();
+    match.ResetCurrentMatchStats();
+    match.myInningType = MatchController::InningType::Batting;
+    match.striker = match.BattingTeam()->Playing11.at(0);
+    match.nonStriker = match.BattingTeam()->Playing11.at(1);
+    match.striker->playerBattingData.batsmanType =
+        leftHandedStriker ? PF_PlayerBattingData::BatsmanType::LHB : PF_PlayerBattingData::BatsmanType::RHB;
+    auto bowler = std::make_shared<PF_Player>(*match.BowlingTeam()->Playing11.at(10));
+    bowler->playerBowlingData.bowlerType = bowlerType;
+    match.bowler = bowler;
+    if (!match.CurrentBallDataStats) match.ResetPerBallStats();
+    Controller& delivery = controller();
+    delivery.battingShotSelection->brControl->batsmanCharacteristics->batsmanPlayerData = match.striker;
+    delivery.LoadCurrentBowlerPlayerData(bowler, bowler->teamName, bowler->playerName);
+    delivery.DisableUserBowlingInputs();
+    return match;
+  }
+
+  platform::Runtime runtime;
+
+ private:
+  TempFolder temp_;
+};
+
+}  // namespace testing_support
