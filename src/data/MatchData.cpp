@@ -497,7 +497,7 @@ void MatchData::FillPlayerBattingTeam(const TeamRef& Team, Object* TeamCard, Obj
 
   const auto fillRow = [&](int i, const PlayerRef& player, Role role) {
     SceneObject* row = At(TeamEntries, {i});
-    if (!row) return static_cast<SceneObject*>(nullptr);
+    if (!row) return row;
     Write(row, {0}, player->DisplayThisName);
     const std::string icons[] = {LogoBatsman, LogoWicketKeeper, LogoAllRounder, LogoBowler};
     Paint(ImageAt(row, {3, 0}), icons[static_cast<int>(role)]);
@@ -829,10 +829,12 @@ void MatchData::BatsmanSelected() {
       }
   const bool mayClose = !Multiplayer() || !MultiplayerBowling() ||
                         blocker == GUIMenuBlockers::BlockerMenus::bm_WicketDown_BatsmanSelect;
-  if (mayClose && !match->Autoplay && blocker == GUIMenuBlockers::BlockerMenus::bm_WicketDown_BatsmanSelect &&
-      batting && batting->BallsFaced % 6 != 0)
+  if (!mayClose || match->Autoplay) return;
+  if (blocker == GUIMenuBlockers::BlockerMenus::bm_WicketDown_BatsmanSelect && batting &&
+      batting->BallsFaced % 6 != 0)
     if (CutSceneManager* scenes = CutSceneManager::Instance())
       scenes->EnableCutScene(CutSceneManager::CutSceneStyle::cs_BatsmanGoingIn);
+  if (GUIMenuBlockers* blockers = GUIMenuBlockers::Instance()) blockers->HideBlockerMenu();
 }
 
 void MatchData::BatsmanSelected(const PlayerRef& player1_mpOverride, const PlayerRef& player2_mpOverride) {

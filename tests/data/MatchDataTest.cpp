@@ -10,9 +10,11 @@
 #include "data/BatsmanData.h"
 #include "data/BowlerData.h"
 #include "data/Player_Stats.h"
+#include "hud/GUIMenuBlockers.h"
 #include "match/PerBallData.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Click.h"
+#include "presentation/CutSceneManager.h"
 
 namespace {
 
@@ -328,6 +330,38 @@ TEST_F(OpenerChoice, TakingBackEitherOpenerAsksForTheMissingOne) {
   EXPECT_EQ(Instruction(), "") << "with only a non-striker set the tap makes the striker";
   EXPECT_EQ(match->striker->DisplayThisName, "Keeper");
   EXPECT_EQ(TextOf(BattingRow(4), {1}), "STRIKER");
+}
+
+TEST_F(OpenerChoice, NewBatsmanAfterAMidOverWicketWalksInAndClosesThePanel) {
+  platform::Runtime& rt = runtime();
+  auto& blockers = rt.CreateObject("Blockers").AddComponent<GUIMenuBlockers>();
+  auto& scenes = rt.CreateObject("CutScenes").AddComponent<CutSceneManager>();
+  platform::ui::Click(*BattingRow(0));
+  platform::ui::Click(*BattingRow(1));
+  platform::ui::Click(*Confirm());
+  const auto out = match->striker;
+  out->_currentMatchBattingStats->hasDismissed = true;
+  Batting()->WicketsLost = 1;
+  Batting()->BallsFaced = 3;
+  match->PreviousBallDataStats->wicket = Wicket::Bowled;
+  match->striker = nullptr;
+  board->PlayerGotOut(out, Wicket::Bowled);
+  EXPECT_EQ(TextOf(BattingRow(0), {1}), "(Out)");
+  EXPECT_EQ(board->Batsman, BattingRow(2)) << "the first row not yet taken is offered";
+  platform::ui::Click(*BattingRow(1));
+  EXPECT_EQ(board->Batsman, BattingRow(2)) << "the batsman at the crease cannot be chosen";
+  platform::ui::Click(*BattingRow(5));
+  EXPECT_EQ(board->NextBatsmanSelected->DisplayThisName, "AllSpin");
+  blockers.currentBlocker = GUIMenuBlockers::BlockerMenus::bm_WicketDown_BatsmanSelect;
+  platform::ui::Click(*Confirm());
+  EXPECT_EQ(match->striker->DisplayThisName, "AllSpin")
+      << "a wicket inside the over: the new man takes strike";
+  EXPECT_EQ(TextOf(BattingRow(2), {0}), "AllSpin");
+  EXPECT_EQ(TextOf(BattingRow(2), {1}), "(Not Out)");
+  EXPECT_EQ(Batting()->PlayersBattingOrder.back()->DisplayThisName, "AllSpin");
+  EXPECT_EQ(scenes.currentCutScene, CutSceneManager::CutSceneStyle::cs_BatsmanGoingIn);
+  EXPECT_EQ(blockers.currentBlocker, GUIMenuBlockers::BlockerMenus::bm_None);
+  EXPECT_TRUE(board->isBatsmanSelected);
 }
 
 TEST_F(ScoreboardFixture, ComputerOpensWithTheFirstTwoRows) {
