@@ -6,6 +6,7 @@
 #include <iostream>
 #include <thread>
 
+#include "MatchScriptVerbs.h"
 #include "PlaceholderSplash.h"
 #include "data/DataTemplates.h"
 #include "match/GameplayScene.h"
@@ -72,5 +73,6 @@ int main(int argc, char** argv) {
   platform::Script runner(runtime, std::cout);
   platform::AddInputVerbs(runner);
   platform::ui::AddUiVerbs(runner);
+  AddMatchVerbs(runner);
   return runner.Run(script, std::cerr);
 }

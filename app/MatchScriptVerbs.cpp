@@ -1,0 +1,64 @@
+#include "MatchScriptVerbs.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "data/PF_BackendData.h"
+#include "data/PF_Team.h"
+#include "match/GameplayScene.h"
+#include "match/MatchController.h"
+#include "menus/MenuModesController.h"
+#include "platform/Runtime.h"
+#include "platform/Script.h"
+
+namespace {
+
+std::string Trim(const std::string& s) {
+  const auto first = s.find_first_not_of(' ');
+  return first == std::string::npos ? "" : s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// Splits "New Zealand 20" into the team and an optional trailing number of overs.
+std::pair<std::string, std::optional<int>> TeamAndOvers(const std::string& text) {
+  const auto space = text.find_last_of(' ');
+  if (space == std::string::npos) return {text, std::nullopt};
+  const std::string last = text.substr(space + 1);
+  int overs = 0;
+  const auto [end, ec] = std::from_chars(last.data(), last.data() + last.size(), overs);
+  if (ec != std::errc() || end != last.data() + last.size() || overs <= 0) return {text, std::nullopt};
+  return {Trim(text.substr(0, space)), overs};
+}
+
+std::optional<std::string> SetUpMatch(const std::string& args) {
+  const auto space = args.find(' ');
+  const auto vs = args.find(" vs ");
+  if (space == std::string::npos || vs == std::string::npos || vs < space)
+    return std::string("match needs: ODI|T20 USER_TEAM vs OPPONENT [OVERS]");
+  const std::string mode = args.substr(0, space);
+  if (mode != "ODI" && mode != "T20") return "match: unknown mode \"" + mode + "\"";
+  const std::string user = Trim(args.substr(space + 1, vs - space - 1));
+  const auto [opponent, overs] = TeamAndOvers(Trim(args.substr(vs + 4)));
+
+  PF_BackendData* roster = PF_BackendData::GetSharedInstance();
+  if (!roster) return std::string("match: the roster cannot be loaded");
+  const auto userTeam = roster->GetTeamData(user);
+  const auto opponentTeam = roster->GetTeamData(opponent);
+  if (!userTeam) return "match: no team \"" + user + "\"";
+  if (!opponentTeam) return "match: no team \"" + opponent + "\"";
+  MatchController* match = MatchController::Instance();
+  if (!match) return std::string("match: no match controller");
+
+  MenuModesController::matchMode = mode == "ODI" ? MatchMode::ODI : MatchMode::T20;
+  match->SelectMyTeam(user, userTeam->GetPlayersList(11));
+  match->SelectEnemyTeam(opponent, opponentTeam->GetPlayersList(11));
+  match->totalOvers = overs.value_or(mode == "ODI" ? 50 : 20);
+  platform::Runtime& runtime = platform::Runtime::Current();
+  runtime.LoadScene(GameplayScene::kSceneName);
+  runtime.Step();
+  return std::nullopt;
+}
+
+}  // namespace
+
+void AddMatchVerbs(platform::Script& script) { script.AddVerb("match", SetUpMatch); }
