@@ -6,7 +6,7 @@
 // bounce sound (`yPositionNumber`), the keeper's start and the speed read-out (half the points to
 // the stumps) and the keeper's collection.
 //
-// Decisions where the design is open:
+// Choices worth knowing:
 // - A pitch point outside its valid band is moved along its line from the release point, with a
 //   warning, before the path is built: at least 2.5 steps from the release and at least half a
 //   step before the stumps, so the pitch index lies in 1 .. N - 2. A pitch point level with or

@@ -3,7 +3,7 @@
 // before a fielder or the boundary took it, whether it reached the boundary (four or six, given
 // once per shot), how far it went and for how long.
 //
-// Decision where the design is open: a frame in which no physics step moved the ball does not
+// Worth knowing: a frame in which no physics step moved the ball does not
 // count as a frame that "did not descend", so frames and physics steps of different rates never
 // make a ball in flight look bounced at the top of its arc or on its way down.
 #include <glm/vec3.hpp>

@@ -6,7 +6,7 @@
 // states and, when the ball is dead, lets the bowler walk back, counts the ball and prepares the
 // next. Most other components read its fields directly through the single instance.
 //
-// Decisions where the design is open:
+// Choices worth knowing:
 // - A length and combination with no quadrant for the drawn swing code falls back to a quadrant
 //   of the same length and combination drawn from all of them, with a warning; with no quadrant
 //   there at all the marker stays where it is (an error in the log).

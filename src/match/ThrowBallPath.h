@@ -3,7 +3,7 @@
 // (landing at height 0) and then a straight run to the keeper; otherwise one straight segment.
 // Each segment of length d has 2 x floor(d) points (none under 1 m).
 //
-// Decision where the design is open: a segment that does not move along z (a throw along x) has
+// Worth knowing: a segment that does not move along z (a throw along x) has
 // no slope to follow; its points then run straight from start to end in plan instead of dividing
 // by zero.
 #include <glm/vec3.hpp>
