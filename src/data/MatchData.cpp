@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <initializer_list>
 
 #include "data/BatsmanData.h"
@@ -1558,5 +1559,81 @@ void MatchData::UpdateTopThreeBowlers(CurrentMatchTeam& team) const {
 }
 
 void MatchData::InningsCompleteUpdates() {
+  MatchController* match = Match();
+  if (!match) return;
+  Write(BattingTeamCard, {1}, kSelectStriker);
+  PreviousBowler = nullptr;
+  const auto batting = match->BattingTeam();
+  const auto bowling = match->BowlingTeam();
+  if (match->myTeam && match->enemyTeam) {
+    Paint(ImageAt(InningsCompleteGO, {0, 0, 0}), "RectangularFlags/" + match->myTeam->TeamName);
+    Paint(ImageAt(InningsCompleteGO, {0, 0, 1}), "RectangularFlags/" + match->enemyTeam->TeamName);
+    Write(InningsCompleteGO, {0, 1, 0, 0}, Upper(match->myTeam->TeamName));
+    Write(InningsCompleteGO, {0, 1, 1, 0}, Upper(match->enemyTeam->TeamName));
+  }
+  if (batting && bowling) {
+    const int need = batting->RunsScored + 1;
+    Write(InningsCompleteGO, {1, 0, 0},
+          Upper(bowling->TeamName) + " NEED " + std::to_string(need) + " RUNS TO WIN THE MATCH.");
+    char rate[32];
+    const float required = match->totalOvers > 0 ? static_cast<float>(need) / static_cast<float>(match->totalOvers) : 0;
+    std::snprintf(rate, sizeof rate, "%.7g", static_cast<double>(required));
+    Write(InningsCompleteGO, {1, 1, 0}, std::string("REQUIRED RUN RATE ") + rate + " RUNS PER OVER.");
+    FillRemainingBattingOrder(*batting);
+    bowling->PlayerBowlingOrder = bowling->BowlersList;
+  }
   FindNumberOfOversPatch();
+}
+
+std::string MatchData::MatchSummaryLine() const {
+  const MatchController* match = Match();
+  if (!match) return {};
+  if (match->WinnerIs == "draw") return "This match has been drawn.";
+  if (TestMatch()) return TestMatchCompleteSummary;
+  const auto winner = match->WinningTeam;
+  const auto batting = match->BattingTeam();
+  const auto bowling = match->BowlingTeam();
+  if (!winner || !batting || !bowling) return {};
+  std::string margin;
+  if (winner == bowling) {
+    margin = std::to_string(bowling->RunsScored - batting->RunsScored) + " RUNS";
+  } else {
+    const int inHand = 10 - winner->WicketsLost;
+    if (inHand >= 2) margin = std::to_string(inHand) + " WICKETS";
+    if (inHand == 1) margin = "1 WICKET";
+  }
+  return Upper(winner->TeamName) + " WON BY " + margin;
+}
+
+void MatchData::MatchCompleteSummaryUpdates() {
+  const MatchController* match = Match();
+  if (!match) return;
+  using Side = MatchController::InningType;
+  const bool bowls = match->myInningType == Side::Bowling, bats = match->myInningType == Side::Batting;
+  const bool victory = (bowls && match->WinnerIs == "bowl") || (bats && match->WinnerIs == "bat");
+  const bool defeat = (bowls && match->WinnerIs == "bat") || (bats && match->WinnerIs == "bowl");
+  Write(VicOrLoss, victory ? "VICTORY!" : defeat ? "YOU LOST!" : "DRAWN!");
+  Write(GoldballsText_MCS, victory ? "100" : defeat ? "50" : "75");
+  Write(GoldTrophiesText_MCS, victory ? "3" : "1");
+  if (match->myTeam && match->enemyTeam) {
+    Paint(LeftFlag, "RectangularFlags/" + match->myTeam->TeamName);
+    Paint(RightFlag, "RectangularFlags/" + match->enemyTeam->TeamName);
+    Write(LeftTeamName, Upper(match->myTeam->TeamName));
+    Write(RightTeamName, Upper(match->enemyTeam->TeamName));
+  }
+  Write(SummaryText, MatchSummaryLine());
+}
+
+std::string MatchData::InningsBasicDetailString() const {
+  const MatchController* match = Match();
+  if (!match) return {};
+  static constexpr std::array<const char*, 4> kInnings{"1st Innings \n", "2nd Innings \n", "3rd Innings \n",
+                                                       "4th Innings \n"};
+  static constexpr std::array<const char*, 3> kSessions{"Session 1", "Session 2", "Session 3"};
+  const auto inning = static_cast<std::size_t>(match->CurrentInning);
+  const auto session = static_cast<std::size_t>(match->currentSession);
+  std::string line = inning < kInnings.size() ? kInnings[inning] : "";
+  line += (match->currentDay ? match->currentDay->Name : std::string()) + " / ";
+  if (session < kSessions.size()) line += kSessions[session];
+  return line;
 }

@@ -138,6 +138,17 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   Object* PlayerOnCrease2 = nullptr;
   Object* OutPlayerEntry = nullptr;
   std::string TestMatchCompleteSummary;
+  // The innings-break panel of a limited-overs match (flags, names, target and required rate).
+  Object* InningsCompleteGO = nullptr;
+  // The result part of the match-complete panel.
+  platform::ui::Text* VicOrLoss = nullptr;
+  platform::ui::Text* GoldballsText_MCS = nullptr;
+  platform::ui::Text* GoldTrophiesText_MCS = nullptr;
+  platform::ui::Image* LeftFlag = nullptr;
+  platform::ui::Image* RightFlag = nullptr;
+  platform::ui::Text* LeftTeamName = nullptr;
+  platform::ui::Text* RightTeamName = nullptr;
+  platform::ui::Text* SummaryText = nullptr;
   Object* doubleRewardBtn = nullptr;
   Object* doubleRewardBtn2 = nullptr;
   bool CardIsShownFromOverComplete = false;
@@ -249,8 +260,16 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   // not empty). Any other mode ranks only the first innings.
   void UpdateTopThreeBatsmen(CurrentMatchTeam& team) const;
   void UpdateTopThreeBowlers(CurrentMatchTeam& team) const;
-  // The innings-end summaries belong to the summary panels; here a fresh bowling plan.
+  // The innings break of a limited-overs match, called while the side that batted first still
+  // bats: the target panel, the completed batting order, the bowling order taken from the bowlers
+  // list and a fresh bowling plan. The heads-up display's crease-button swap waits for its buttons.
   void InningsCompleteUpdates();
+  // The result, margin and reward texts of the match-complete panel.
+  void MatchCompleteSummaryUpdates();
+  // The result line alone: "INDIA WON BY 7 WICKETS", "This match has been drawn.".
+  std::string MatchSummaryLine() const;
+  // "1st Innings ", a line break, then "Day 1 / Session 1".
+  std::string InningsBasicDetailString() const;
 
  protected:
   void OnCreate() override { ClaimInstance(); }

@@ -1,5 +1,10 @@
 #include "hud/GUIManager.h"
 
+#include "hud/AutoplayManager.h"
+#include "match/MatchController.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+
 void GUIManager::SetScore(int, int) {}
 
 void GUIManager::SetOvers(int, int) {}
@@ -37,4 +42,27 @@ void GUIManager::ShowBallSpeed(int frames) {
 
 void GUIManager::RegisterMethods(platform::MethodTable& table) const {
   table.Add("EndBallFillAI", &GUIManager::EndBallFillAI);
+}
+
+void GUIManager::AutoplayStart(bool fullinnings) {
+  MatchController* match = MatchController::Get();
+  AutoplayManager* screen = AutoplayManager::Instance();
+  if (!match || !match->AutoplayOversRemain()) {
+    platform::Log::Warning("autoplay asked for with no overs left in the innings; nothing charged");
+    return;
+  }
+  fullInningsAutoplay = fullinnings;
+  if (screen) {
+    if (screen->AutoplayLoadingScreen) screen->AutoplayLoadingScreen->SetActive(true);
+    lastAutoplayCharge = static_cast<int>(fullinnings ? screen->FullInningPrice : screen->PerAutoplayPrice);
+  }
+  match->AutoPlaySystem(fullinnings);
+}
+
+void GUIManager::AutoPlayStop() {
+  MatchController* match = MatchController::Get();
+  if (!match) return;
+  match->Autoplay = false;
+  match->ForcefullyStopAutoplay = false;
+  match->TFH_Info = -1;
 }

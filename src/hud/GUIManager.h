@@ -58,6 +58,15 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
                             const std::shared_ptr<CurrentMatchTeam>& bowlingTeam);
   void UpdateInningBasicDetailEverywhere();
 
+  // Buying autoplay: nothing happens once the innings' overs are used up (checked before any
+  // charge). The wallet comes with the economy, so the price is recorded in lastAutoplayCharge;
+  // the loading screen's start event is not built, so the simulation starts at once.
+  bool fullInningsAutoplay = false;
+  int lastAutoplayCharge = 0;
+  void AutoplayStart(bool fullinnings);
+  // Clears the controller's autoplay and forced-stop flags and the info index.
+  void AutoPlayStop();
+
  protected:
   void OnCreate() override { ClaimInstance(); }
   void RegisterMethods(platform::MethodTable& table) const override;

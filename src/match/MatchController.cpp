@@ -14,6 +14,7 @@
 #include "data/PF_BackendData.h"
 #include "data/Player_Stats.h"
 #include "data/TeamStrength.h"
+#include "hud/AutoplayManager.h"
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
 #include "match/Controller.h"
@@ -1608,4 +1609,316 @@ void MatchController::AddThirtyFiftyCentury(bool hasHit30, bool hasHit50, bool h
     AddBatting(player, BatsmanData::key_fiftiesScored, -1);
     AddBatting(player, BatsmanData::key_centuriesScored, 1);
   }
+}
+
+// ---- Simulated ball outcome model ----
+
+namespace {
+
+// a..b, both ends included.
+int Uniform(int a, int b) { return platform::Random::Range(a, b + 1); }
+bool DrawAbove(float threshold) { return platform::Random::Value() > threshold; }
+
+struct ShotBand {
+  float from;
+  // Thresholds for the first, second and third draw (a negative third threshold: no third step).
+  float t1, t2, t3;
+  int a1, b1, a2, b2, a3, b3, a4, b4;
+};
+
+// Highest band first; a rate belongs to the first band whose lower bound it reaches.
+constexpr std::array<ShotBand, 11> kShotBands{{
+    {30, 0.85f, 0.8f, -1, 1, 80, 81, 100, 0, 0, 91, 100},
+    {24, 0.85f, 0.7f, -1, 1, 80, 81, 100, 0, 0, 91, 100},
+    {18, 0.85f, 0.5f, -1, 1, 80, 81, 90, 0, 0, 91, 100},
+    {15, 0.85f, 0.45f, -1, 1, 80, 81, 90, 0, 0, 91, 100},
+    {12, 0.8f, 0.6f, 0.4f, 1, 80, 21, 60, 51, 90, 81, 100},
+    {10, 0.85f, 0.65f, 0.3f, 1, 50, 21, 80, 21, 80, 81, 100},
+    {8, 0.8f, 0.4f, 0.2f, 1, 50, 11, 50, 21, 90, 81, 100},
+    {6, 0.8f, 0.35f, 0.15f, 1, 60, 11, 50, 21, 90, 81, 100},
+    {4, 0.85f, 0.35f, 0.05f, 1, 50, 11, 25, 21, 90, 81, 100},
+    {2, 0.9f, 0.2f, 0.05f, 1, 50, 11, 25, 21, 70, 71, 100},
+    {-1e9f, 0.95f, 0.15f, 0.02f, 1, 50, 11, 20, 21, 50, 51, 100},
+}};
+
+std::shared_ptr<PF_Player> AnyOf(const MatchController::TeamRef& team) {
+  if (!team || team->Playing11.empty()) return nullptr;
+  return team->Playing11[static_cast<std::size_t>(Uniform(0, static_cast<int>(team->Playing11.size()) - 1))];
+}
+
+}  // namespace
+
+int MatchController::RoundOffToInt(float value) {
+  const int n = static_cast<int>(value * 10.0f);
+  return n / 10 + (n % 10 > 5 ? 1 : 0);
+}
+
+int MatchController::SetShotType(float rr) const {
+  const ShotBand* band = &kShotBands.back();
+  for (const ShotBand& candidate : kShotBands)
+    if (rr >= candidate.from) {
+      band = &candidate;
+      break;
+    }
+  if (DrawAbove(band->t1)) return Uniform(band->a1, band->b1);
+  if (DrawAbove(band->t2)) return Uniform(band->a2, band->b2);
+  if (band->t3 >= 0 && DrawAbove(band->t3)) return Uniform(band->a3, band->b3);
+  return Uniform(band->a4, band->b4);
+}
+
+PerBallData& MatchController::FindWicketType(PerBallData& record) {
+  const int x = Uniform(0, 99);
+  if (x <= 50) {
+    record.wicket = WicketType::CatchOut;
+    record.WicketOf = striker;
+  } else if (x <= 70) {
+    record.wicket = WicketType::Bowled;
+    record.WicketOf = striker;
+    return record;
+  } else if (x <= 95) {
+    record.wicket = WicketType::LBW;
+    record.WicketOf = striker;
+    return record;
+  } else {
+    record.wicket = WicketType::RunOut;
+    record.WicketOf = Uniform(0, 9) > 5 ? nonStriker : striker;
+    record.runsScored = Uniform(0, 2);
+  }
+  record.FielderInvolved = myInningType == InningType::None ? nullptr : AnyOf(BowlingTeam());
+  return record;
+}
+
+PerBallData& MatchController::CalculateWhatHappenedOnBall(PerBallData& record) {
+  record.ball = BallType::legit;
+  const auto batting = BattingTeam();
+  int N = 0;
+  if (MenuModesController::matchMode == MatchMode::TestMatch && overs == 0) {
+    N = DrawAbove(0.9f) ? Uniform(1, 80) : DrawAbove(0.2f) ? Uniform(11, 20) : Uniform(41, 100);
+  } else if (overs == 0 && totalOvers > 2 && overBalls <= 2) {
+    N = Uniform(1, 90);
+  } else if (_currentRunRate < TRR) {
+    const float behind = TRR - _currentRunRate;
+    N = SetShotType(TRR < 12 ? TRR + behind + 2 : TRR + behind * 1.25f);
+  } else {
+    float p = -1;
+    const bool lastOver = overs == totalOvers - 1;
+    switch (totalOvers) {
+      case 2:
+      case 5:
+        if (lastOver && overBalls >= 3) p = 0.8f;
+        break;
+      case 10:
+      case 20:
+        if (lastOver) p = 0.9f;
+        break;
+      case 30:
+        if (overs == 27) p = 0.9f;
+        break;
+      case 50:
+      case 60:
+      case 90:
+        if (overs == totalOvers - 5) p = 0.9f;
+        break;
+      default:
+        break;
+    }
+    if (p >= 0) {
+      N = DrawAbove(p) ? Uniform(1, 10) : DrawAbove(0.6f) ? Uniform(21, 80) : Uniform(81, 100);
+    } else {
+      const float ahead = _currentRunRate - TRR;
+      N = SetShotType(TRR < 12 ? TRR - ahead - 2 : TRR - ahead * 2);
+    }
+  }
+  if (useTestRandomValue) N = testRandomValue;
+  const int b = Uniform(0, 99), c = Uniform(0, 4), d = Uniform(5, 9);
+  const auto extrasOrRuns = [&](int k) {
+    if (b <= c)
+      record.byScore = k;
+    else if (b <= c + d)
+      record.legByScore = k;
+    else
+      record.runsScored = k;
+  };
+  if (N <= randomRangeOfWicket) {
+    if (Autoplay && batting && batting->BallsFaced % 6 == 5)
+      record.runsScored = Uniform(0, 2);
+    else
+      FindWicketType(record);
+  } else if (N <= randomRangeOfDot) {
+    record.runsScored = 0;
+  } else if (N <= randomRangeOfSingle) {
+    extrasOrRuns(1);
+  } else if (N <= randomRangeOfDouble) {
+    extrasOrRuns(2);
+  } else if (N <= randomRangeOfTriple) {
+    extrasOrRuns(3);
+  } else if (N <= randomRangeOfFour) {
+    record.runsScored = 4;
+    record.isFour = true;
+  } else if (N <= randomRangeOfSix) {
+    record.runsScored = 6;
+    record.isSix = true;
+  }
+  return record;
+}
+
+void MatchController::FindBallType() {
+  PerBallData& record = *CurrentBallDataStats;
+  if (Uniform(0, 79) <= 40) {
+    CalculateWhatHappenedOnBall(record);
+    record.ball = BallType::noBall;
+    return;
+  }
+  record.ball = BallType::WideBall;
+  record.runsScored = Uniform(0, 1);
+}
+
+void MatchController::PredictCurrentBallScore() {
+  PerBallData& record = *CurrentBallDataStats;
+  record.batsman = striker;
+  record.FielderInvolved = AnyOf(BowlingTeam());
+  const int x = Uniform(0, 99), y = Uniform(0, 3);
+  if (x < y)
+    FindBallType();
+  else
+    CalculateWhatHappenedOnBall(record);
+}
+
+// ---- Autoplay (limited overs) ----
+
+int MatchController::FindoversForAutoPlayLoop() const {
+  if (totalOvers == 5) return 5;
+  if (totalOvers == 2) return 2;
+  const AutoplayManager* screen = AutoplayManager::Instance();
+  const int n = std::max(1, screen ? screen->NumOfOversPerAutoplay : 5);
+  return overs + n - overs % n;
+}
+
+bool MatchController::AutoplayOversRemain() const {
+  const auto batting = BattingTeam();
+  if (!batting || myInningType == InningType::None || WinnerIs != "null" || isMatchComplete) return false;
+  return batting->BallsFaced / 6 < totalOvers && batting->WicketsLost < 10;
+}
+
+void MatchController::AutoplayNextBowler() {
+  const auto bowling = BowlingTeam();
+  if (!bowling || bowling->Playing11.size() < 6) return;
+  const auto previous = bowler;
+  std::shared_ptr<PF_Player> chosen;
+  for (std::size_t i = bowling->Playing11.size() - 5; i < bowling->Playing11.size(); ++i) {
+    const auto& candidate = bowling->Playing11[i];
+    if (!candidate || candidate == previous) continue;
+    if (!chosen || candidate->_currentMatchBowlingStats->Ballsdelivered <
+                       chosen->_currentMatchBowlingStats->Ballsdelivered)
+      chosen = candidate;
+  }
+  if (!chosen) return;
+  if (MatchData* board = MatchData::Instance())
+    board->BowlerSelected(chosen);
+  else
+    bowler = chosen;
+  if (bowler != chosen) bowler = chosen;
+}
+
+void MatchController::AutoplayNextBatsman() {
+  const auto batting = BattingTeam();
+  const PerBallData* last = PreviousBallDataStats.get();
+  if (!batting || !last || !last->WicketOf) return;
+  const std::size_t position = static_cast<std::size_t>(batting->WicketsLost) + 1;
+  if (batting->WicketsLost >= 10 || position >= batting->Playing11.size()) return;
+  const auto next = batting->Playing11[position];
+  if (last->WicketOf == striker)
+    striker = next;
+  else if (last->WicketOf == nonStriker)
+    nonStriker = next;
+}
+
+void MatchController::AutoplayOver() {
+  const auto bt = BattingTeam();
+  GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
+  OverData = {};
+  int r = 1;
+  while (r % 6 != 0) {
+    if (bt->WicketsLost > 9 || (lastInnings && ChaseDone()) || WinnerIs != "null") break;
+    if (PreviousBallDataStats && PreviousBallDataStats->wicket != WicketType::None &&
+        PreviousBallDataStats->WicketOf && (PreviousBallDataStats->WicketOf == striker ||
+                                            PreviousBallDataStats->WicketOf == nonStriker)) {
+      if (gates) gates->EnableBlockerMenu(Gate::bm_WicketDown_BatsmanSelect, true, 1);
+      AutoplayNextBatsman();
+      if (gates) gates->HideBlockerMenu();
+    }
+    PredictCurrentBallScore();
+    const auto record = CurrentBallDataStats;
+    if (record->wicket != WicketType::None) Out(record->wicket, record->WicketOf, nullptr);
+    OverData.push_back(record);
+    BallIncrement();
+    if (record->ball == BallType::legit) r = bt->BallsFaced % 6;
+  }
+  AllOversData.push_back(OverData);
+}
+
+void MatchController::AutoPlaySystem(bool fullinnings) {
+  GUIManager* display = GUIManager::Instance();
+  GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
+  const auto bt = BattingTeam();
+  // Checked before anything is simulated: nothing to play once the overs are used up.
+  if (MenuModesController::matchMode == MatchMode::TestMatch || !AutoplayOversRemain() || !bt) {
+    Autoplay = false;
+    ForcefullyStopAutoplay = false;
+    return;
+  }
+  Autoplay = true;
+  runtime().SetTimeScale(0);
+  if (gates && gates->currentBlocker == Gate::bm_OverComplete_MatchStats) {
+    gates->HideBlockerMenu();
+    if (overBalls == ballsInOver) NextOver();
+    OverMatchStatsHidden = true;
+  }
+  oversForAutoPlayLoop = fullinnings ? totalOvers : FindoversForAutoPlayLoop();
+  AdjustTRR(lastInnings, false);
+  if (!bowler) AutoplayNextBowler();
+
+  for (int i = bt->BallsFaced / 6; i < oversForAutoPlayLoop; ++i) {
+    if (bt->WicketsLost > 9 || WinnerIs != "null") break;
+    if (i != 0) {
+      if (!OverMatchStatsHidden && overBalls == ballsInOver) {
+        if (gates) gates->EnableBlockerMenu(Gate::bm_OverComplete_MatchStats, true, 1);
+        if (gates) gates->HideBlockerMenu();
+        if (NextOver()) break;
+      }
+      OverMatchStatsHidden = false;
+      if (bt->BallsFaced % 6 == 0) {
+        if (gates) gates->EnableBlockerMenu(Gate::bm_OverComplete_BowlerSelect, true, 1);
+        AutoplayNextBowler();
+        if (gates) gates->HideBlockerMenu();
+      }
+    }
+    AutoplayOver();
+  }
+  if (lastInnings && WinnerIs == "null" && (bt->WicketsLost >= 10 || ChaseDone())) DecideLimitedOversResult();
+
+  if (display) display->SetScore(bt->RunsScored, bt->WicketsLost);
+  const bool complete = isMatchComplete || WinnerIs != "null";
+  if (complete && gates) gates->HideBlockerMenu();
+  if (!lastInnings) {
+    if (bt->WicketsLost > 9) {
+      if (MatchData* board = MatchData::Instance()) board->InningsCompleteUpdates();
+      MatchStartCamera();
+      if (gates) gates->EnableBlockerMenu(Gate::bm_InningComplete_MatchStats, true, 0);
+    } else if (PreviousBallDataStats && PreviousBallDataStats->wicket != WicketType::None && gates) {
+      gates->EnableBlockerMenu(Gate::bm_OverComplete_MatchStats, true, 0);
+    }
+  }
+  AutoplayManager* screen = AutoplayManager::Instance();
+  const bool oversUsed = bt->BallsFaced / 6 >= totalOvers;
+  if (screen && (complete || oversUsed || (!lastInnings && bt->WicketsLost >= 10))) screen->CrossClicked();
+  const bool goesOn = bt->WicketsLost < 10 && !complete && !oversUsed;
+  if (screen && goesOn) screen->AutoplayCalculations();
+  if (screen && screen->AutoplayLoadingScreen) screen->AutoplayLoadingScreen->SetActive(false);
+  OverMatchStatsHidden = false;
+  Autoplay = false;
+  if (display)
+    display->AutoPlayStop();
+  else
+    ForcefullyStopAutoplay = false;
 }

@@ -24,6 +24,13 @@
 // - The strength dump of the first start never creates the roster; without one it writes nothing.
 // - Lowering the resolution of a low-memory phone in a multiplayer match and the frame-rate
 //   settings wait for the platform's device facts; creation only starts a fresh ball record.
+// - Autoplay does nothing once the innings' overs are used up: it checks before the price is
+//   asked for (AutoplayOversRemain) and again before it simulates.
+// - A simulated over needs a new bowler: the computer takes, among the last five of the bowling
+//   eleven, the one with the fewest balls bowled who did not bowl the last over (the earlier in
+//   the order on a tie). A wicket brings in the next batsman of the batting order in the place
+//   of the one dismissed. The panels of these choices open and close at once while simulating.
+// - The five-day simulation is not built yet: AutoPlaySystem in that mode only stops autoplay.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -265,6 +272,29 @@ class MatchController : public platform::Component, public platform::SingleInsta
   // 0.5 for a team outside the table.
   static float BadLuckProbabilityOfTeam(const std::string& teamName);
   static float WorstPerformanceEffectFactorOnRunrate(const std::string& teamName);
+  // Whole part of value x 10, rounded to a whole number up only above .5 (2.6 gives 3, 2.5 gives 2).
+  static int RoundOffToInt(float value);
+
+  // The simulated-ball outcome model: draws into CurrentBallDataStats.
+  // Autoplay's ball: striker, a fielder, then an extra (rarely) or a legal ball.
+  void PredictCurrentBallScore();
+  // An extra: a no-ball keeping a drawn outcome, or a wide with 0 or 1 runs run.
+  void FindBallType();
+  // A legal ball's outcome from the target run rate; returns `record`.
+  PerBallData& CalculateWhatHappenedOnBall(PerBallData& record);
+  // The outcome number 1..100 for a rate to achieve.
+  int SetShotType(float rateToAchieve) const;
+  // A dismissal (and its fielder) into `record`; returns it.
+  PerBallData& FindWicketType(PerBallData& record);
+
+  // Autoplay of a limited-overs innings.
+  // The over count at which a block of the autoplay screen's `NumOfOversPerAutoplay` overs
+  // (5 without a screen) ends.
+  int FindoversForAutoPlayLoop() const;
+  // The batting side has overs left in this innings (and the match is not over).
+  bool AutoplayOversRemain() const;
+  // Simulates a block of overs, or the rest of the innings, and hands back at an over boundary.
+  void AutoPlaySystem(bool fullinnings);
 
   // The ball in progress.
   void ScoredFour();
@@ -327,4 +357,7 @@ class MatchController : public platform::Component, public platform::SingleInsta
   void Milestones(const std::shared_ptr<PF_Player>& player);
   void BestBowlingFigures(PF_Player& bowler);
   void HighestTeamTotal();
+  void AutoplayNextBowler();
+  void AutoplayNextBatsman();
+  void AutoplayOver();
 };

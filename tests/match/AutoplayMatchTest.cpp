@@ -1,0 +1,251 @@
+// Whole limited-overs matches played entirely by autoplay, closing each panel the way the player
+// would, and the autoplay operations that decide what a call simulates.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/CM_BattingStats.h"
+#include "data/CM_BowlingStats.h"
+#include "data/Player_Stats.h"
+#include "hud/AutoplayManager.h"
+#include "match/MatchScene.h"
+#include "platform/Random.h"
+
+namespace {
+
+using testing_support::MatchScene;
+using Gate = GUIMenuBlockers::BlockerMenus;
+
+struct MatchOutcome {
+  std::vector<int> scorecard;
+  std::vector<int> stored;
+  int firstRuns = 0, secondRuns = 0, firstWickets = 0, secondWickets = 0;
+  int secondBalls = 0;
+  int lastBallRuns = 0;
+  float target = -1;
+  std::string winner;
+  std::string summary;
+};
+
+// One side's batting and bowling figures, then its totals.
+void AppendTeam(std::vector<int>& out, const CurrentMatchTeam& team) {
+  for (const auto& player : team.Playing11) {
+    const auto& bat = *player->_currentMatchBattingStats;
+    const auto& bowl = *player->_currentMatchBowlingStats;
+    out.insert(out.end(), {bat.runScored, bat.BallsFaced, bat.foursHit, bat.sixesHit, bat.hasDismissed ? 1 : 0,
+                           bowl.runsGiven, bowl.Ballsdelivered, bowl.wicketsScored});
+  }
+  out.insert(out.end(), {team.RunsScored, team.WicketsLost, team.BallsFaced, team.Extras});
+}
+
+int BatsmenRuns(const CurrentMatchTeam& team) {
+  int sum = 0;
+  for (const auto& player : team.Playing11) sum += player->_currentMatchBattingStats->runScored;
+  return sum;
+}
+
+// The total a ball adds to the batting side.
+int BallTotal(const PerBallData& ball) {
+  const int extra = ball.ball == MatchController::BallType::legit ? 0 : 1;
+  return ball.runsScored + ball.byScore + ball.legByScore + extra;
+}
+
+class AutoplayMatch {
+ public:
+  explicit AutoplayMatch(int overs, MatchMode mode = MatchMode::T20) : scene_(mode) {
+    match_ = &scene_.NewMatch(MatchController::MatchTypes::SinglePlayerQuickMatch, overs);
+    scene_.Load();
+  }
+
+  // The user's side bats first; each innings is bought whole.
+  MatchOutcome Play(std::uint64_t seed, int fixedOutcome = 0) {
+    platform::Random::Seed(seed);
+    MatchController& m = *match_;
+    if (fixedOutcome > 0) {
+      m.useTestRandomValue = true;
+      m.testRandomValue = fixedOutcome;
+    }
+    StartInnings(true);
+    m.AutoPlaySystem(true);
+    CloseOverPanel();
+    EXPECT_EQ(Gates().currentBlocker, Gate::bm_InningComplete_MatchStats);
+    Gates().HideBlockerMenu();
+    m.InningIncrement();
+    StartInnings(false);
+    m.AutoPlaySystem(true);
+    CloseOverPanel();
+
+    MatchOutcome out;
+    AppendTeam(out.scorecard, *m.myTeam);
+    AppendTeam(out.scorecard, *m.enemyTeam);
+    out.stored = {Player_Stats::RunsScored(),   Player_Stats::BallsPlayed(),    Player_Stats::WicketsLost(),
+                  Player_Stats::ExtrasScored(), Player_Stats::ExtrasGiven(),    Player_Stats::Wickets(),
+                  Player_Stats::RunsGiven(),    Player_Stats::BallsDelivered(), Player_Stats::TotalFoursHit(),
+                  Player_Stats::TotalSixexHit(), Player_Stats::MatchesWon(),    Player_Stats::MatchesLost(),
+                  Player_Stats::Catches()};
+    out.firstRuns = m.myTeam->RunsScored;
+    out.firstWickets = m.myTeam->WicketsLost;
+    out.secondRuns = m.enemyTeam->RunsScored;
+    out.secondWickets = m.enemyTeam->WicketsLost;
+    out.secondBalls = m.enemyTeam->BallsFaced;
+    out.target = m._targetScore;
+    out.winner = m.WinnerIs;
+    out.summary = MatchData::Instance()->MatchSummaryLine();
+    if (m.PreviousBallDataStats) out.lastBallRuns = BallTotal(*m.PreviousBallDataStats);
+    EXPECT_EQ(BatsmenRuns(*m.myTeam) + m.myTeam->Extras, m.myTeam->RunsScored);
+    EXPECT_EQ(BatsmenRuns(*m.enemyTeam) + m.enemyTeam->Extras, m.enemyTeam->RunsScored);
+    return out;
+  }
+
+  MatchController& match() { return *match_; }
+  AutoplayManager& Screen() {
+    if (!AutoplayManager::Instance()) scene_.runtime.CreateObject("Autoplay").AddComponent<AutoplayManager>();
+    return *AutoplayManager::Instance();
+  }
+  GUIMenuBlockers& Gates() { return *GUIMenuBlockers::Instance(); }
+
+ private:
+  void StartInnings(bool userBats) {
+    MatchController& m = *match_;
+    m.StartNewInnings(userBats);
+    const auto batting = m.BattingTeam();
+    m.striker = batting->Playing11[0];
+    m.nonStriker = batting->Playing11[1];
+    m.bowler = m.BowlingTeam()->Playing11[10];
+    Gates().HideBlockerMenu();
+  }
+  // What closing the over summary drives: the over closes.
+  void CloseOverPanel() {
+    if (Gates().currentBlocker != Gate::bm_OverComplete_MatchStats) return;
+    Gates().HideBlockerMenu();
+    if (match_->overBalls == match_->ballsInOver) match_->NextOver();
+  }
+
+  MatchScene scene_;
+  MatchController* match_ = nullptr;
+};
+
+void ExpectInvariants(const MatchOutcome& o, int overs) {
+  EXPECT_LE(o.firstWickets, 10);
+  EXPECT_LE(o.secondWickets, 10);
+  EXPECT_LE(o.secondBalls, overs * 6);
+  EXPECT_EQ(o.target, static_cast<float>(o.firstRuns));
+  if (o.secondRuns > o.firstRuns) {
+    EXPECT_EQ(o.winner, "bat");
+    EXPECT_EQ(o.summary, "INDIA WON BY " + std::to_string(10 - o.secondWickets) +
+                             (o.secondWickets == 9 ? " WICKET" : " WICKETS"));
+    // The chase stopped on the first ball that passed the target.
+    EXPECT_LE(o.secondRuns - o.lastBallRuns, o.firstRuns);
+  } else if (o.secondRuns < o.firstRuns) {
+    EXPECT_EQ(o.winner, "bowl");
+    EXPECT_EQ(o.summary, "PAKISTAN WON BY " + std::to_string(o.firstRuns - o.secondRuns) + " RUNS");
+    EXPECT_TRUE(o.secondWickets == 10 || o.secondBalls == overs * 6);
+  } else {
+    EXPECT_EQ(o.winner, "draw");
+    EXPECT_EQ(o.summary, "This match has been drawn.");
+  }
+}
+
+TEST(AutoplayMatch, SeededTwentyOverMatchesKeepTheScorecardInvariants) {
+  for (std::uint64_t seed : {1u, 2u, 3u, 17u, 99u}) {
+    SCOPED_TRACE(seed);
+    AutoplayMatch game(20);
+    const MatchOutcome outcome = game.Play(seed);
+    ExpectInvariants(outcome, 20);
+    EXPECT_GT(outcome.firstRuns, 0);
+  }
+}
+
+TEST(AutoplayMatch, TheSameSeedReplaysTheSameScorecardAndStoredStatistics) {
+  MatchOutcome first, second;
+  {
+    AutoplayMatch game(20);
+    first = game.Play(4242);
+  }
+  {
+    AutoplayMatch game(20);
+    second = game.Play(4242);
+  }
+  EXPECT_EQ(first.scorecard, second.scorecard);
+  EXPECT_EQ(first.stored, second.stored);
+  EXPECT_EQ(first.winner, second.winner);
+  AutoplayMatch other(20);
+  EXPECT_NE(other.Play(4243).scorecard, first.scorecard);
+}
+
+// Every legal ball a dot: only the extras score, so level totals turn up within a few seeds.
+TEST(AutoplayMatch, EqualScoresGiveADraw) {
+  bool sawDraw = false;
+  for (std::uint64_t seed = 1; seed < 60 && !sawDraw; ++seed) {
+    AutoplayMatch game(2);
+    const MatchOutcome outcome = game.Play(seed, 15);
+    ExpectInvariants(outcome, 2);
+    sawDraw = outcome.firstRuns == outcome.secondRuns;
+  }
+  EXPECT_TRUE(sawDraw);
+}
+
+TEST(AutoplayMatch, AOneDayMatchRunsToAResult) {
+  AutoplayMatch game(50, MatchMode::ODI);
+  const MatchOutcome outcome = game.Play(8);
+  ExpectInvariants(outcome, 50);
+  EXPECT_NE(outcome.winner, "null");
+}
+
+TEST(AutoplayMatch, ABlockStopsAtTheNextMultipleOfFiveOvers) {
+  AutoplayMatch game(20);
+  MatchController& m = game.match();
+  platform::Random::Seed(5);
+  m.StartNewInnings(true);
+  m.striker = m.myTeam->Playing11[0];
+  m.nonStriker = m.myTeam->Playing11[1];
+  m.bowler = m.enemyTeam->Playing11[10];
+  m.testRandomValue = 15;  // dots: no wicket cuts the block short
+  m.useTestRandomValue = true;
+  EXPECT_EQ(m.FindoversForAutoPlayLoop(), 5);
+  m.AutoPlaySystem(false);
+  EXPECT_EQ(m.myTeam->BallsFaced, 30);
+  EXPECT_FALSE(m.Autoplay);
+  EXPECT_EQ(m.AllOversData.size(), 5u);
+  for (const auto& over : m.AllOversData) {
+    int legal = 0;
+    for (const auto& ball : over) legal += ball->ball == MatchController::BallType::legit ? 1 : 0;
+    EXPECT_EQ(legal, 6);
+  }
+}
+
+TEST(AutoplayMatch, NothingIsSimulatedOnceTheOversAreUsedUp) {
+  AutoplayMatch game(2);
+  MatchController& m = game.match();
+  m.StartNewInnings(true);
+  m.striker = m.myTeam->Playing11[0];
+  m.nonStriker = m.myTeam->Playing11[1];
+  m.bowler = m.enemyTeam->Playing11[10];
+  m.myTeam->BallsFaced = 12;
+  EXPECT_FALSE(m.AutoplayOversRemain());
+  m.Autoplay = true;
+  m.AutoPlaySystem(true);
+  EXPECT_FALSE(m.Autoplay);
+  EXPECT_EQ(m.myTeam->RunsScored, 0);
+  EXPECT_TRUE(m.AllOversData.empty());
+}
+
+TEST(AutoplayMatch, BlockLengthFollowsTheOversCompleted) {
+  AutoplayMatch game(20);
+  MatchController& m = game.match();
+  AutoplayManager& screen = game.Screen();
+  struct Case {
+    int totalOvers, overs, perBlock, expected;
+  };
+  for (const Case c : {Case{20, 7, 5, 10}, Case{20, 10, 5, 15}, Case{20, 0, 5, 5}, Case{5, 3, 5, 5},
+                       Case{2, 1, 2, 2}, Case{50, 12, 10, 20}}) {
+    m.totalOvers = c.totalOvers;
+    m.overs = c.overs;
+    screen.NumOfOversPerAutoplay = c.perBlock;
+    EXPECT_EQ(m.FindoversForAutoPlayLoop(), c.expected) << c.totalOvers << " " << c.overs;
+  }
+}
+
+}  // namespace
