@@ -22,6 +22,7 @@
 #include "menus/MenuModesController.h"
 #include "multiplayer/PF_NetworkController.h"
 #include "platform/Log.h"
+#include "platform/PlainPrefs.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -1622,6 +1623,16 @@ void MatchData::MatchCompleteSummaryUpdates() {
     Write(RightTeamName, Upper(match->enemyTeam->TeamName));
   }
   Write(SummaryText, MatchSummaryLine());
+}
+
+void MatchData::ShowRatePanelOnMatchComplete() {
+  const MatchController* match = Match();
+  const int count = platform::PlainPrefs::GetInt("CanShowRatePanel", 0);
+  if (!match || count == -99 || !match->WinningTeam) return;
+  platform::PlainPrefs::SetInt("CanShowRatePanel", count + 1);
+  if (match->WinningTeam != match->myTeam || count + 1 <= 1) return;
+  runtime().SetTimeScale(0);
+  Show(RateUsPanelGO, true);
 }
 
 std::string MatchData::InningsBasicDetailString() const {

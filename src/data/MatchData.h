@@ -149,6 +149,8 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   platform::ui::Text* LeftTeamName = nullptr;
   platform::ui::Text* RightTeamName = nullptr;
   platform::ui::Text* SummaryText = nullptr;
+  // The rating prompt, asked after the second decided match the user's side wins.
+  Object* RateUsPanelGO = nullptr;
   Object* doubleRewardBtn = nullptr;
   Object* doubleRewardBtn2 = nullptr;
   bool CardIsShownFromOverComplete = false;
@@ -268,6 +270,9 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   void MatchCompleteSummaryUpdates();
   // The result line alone: "INDIA WON BY 7 WICKETS", "This match has been drawn.".
   std::string MatchSummaryLine() const;
+  // Counts a decided match in "CanShowRatePanel" (-99: never ask) and opens the rating panel,
+  // pausing the match, when the user's side won and the count is above 1.
+  void ShowRatePanelOnMatchComplete();
   // "1st Innings ", a line break, then "Day 1 / Session 1".
   std::string InningsBasicDetailString() const;
 

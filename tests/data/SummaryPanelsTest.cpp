@@ -4,6 +4,8 @@
 #include <string>
 
 #include "match/MatchScene.h"
+#include "match/TestMatchPerday.h"
+#include "platform/PlainPrefs.h"
 #include "platform/ui/Image.h"
 
 namespace {
@@ -86,6 +88,54 @@ TEST_F(SummaryPanels, MatchCompleteSummaryNamesResultAndMargin) {
     EXPECT_EQ(board_->GoldTrophiesText_MCS->text(), c.trophies) << c.summary;
     EXPECT_EQ(board_->SummaryText->text(), c.summary);
     EXPECT_EQ(board_->LeftTeamName->text(), "PAKISTAN");
+  }
+}
+
+// Counter, winner, then the counter stored and whether the panel opened.
+TEST_F(SummaryPanels, RatingPromptCountsDecidedMatchesAndAsksAfterWins) {
+  platform::SceneObject& panel = scene_.runtime.CreateObject("RateUs");
+  panel.SetActive(false);
+  board_->RateUsPanelGO = &panel;
+  struct Case {
+    int counter;
+    bool mineWon, decided;
+    int stored;
+    bool opened;
+  };
+  for (const Case c : {Case{0, true, true, 1, false}, Case{1, true, true, 2, true}, Case{1, false, true, 2, false},
+                       Case{-99, true, true, -99, false}, Case{0, true, false, 0, false},
+                       Case{-3, true, true, -2, false}, Case{1, true, true, 2, true}}) {
+    platform::PlainPrefs::SetInt("CanShowRatePanel", c.counter);
+    panel.SetActive(false);
+    scene_.runtime.SetTimeScale(1);
+    match_->WinningTeam = !c.decided ? nullptr : c.mineWon ? match_->myTeam : match_->enemyTeam;
+    board_->ShowRatePanelOnMatchComplete();
+    EXPECT_EQ(platform::PlainPrefs::GetInt("CanShowRatePanel", 0), c.stored) << c.counter;
+    EXPECT_EQ(panel.activeSelf(), c.opened) << c.counter;
+    EXPECT_EQ(scene_.runtime.timeScale() == 0, c.opened) << c.counter;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SummaryPanels, InningsLineNamesInningsDayAndSession) {
+  using Inning = MatchController::InningNumber;
+  using Session = MatchController::SessionNumber;
+  match_->currentDay = std::make_shared<TestMatchPerday>();
+  match_->currentDay->Name = "Day 3";
+  struct Case {
+    Inning inning;
+    Session session;
+    std::string expected;
+  };
+  for (const Case& c : {Case{Inning::FirstInning, Session::FirstSession, "1st Innings \nDay 3 / Session 1"},
+                        Case{Inning::FourthInning, Session::ThirdSession, "4th Innings \nDay 3 / Session 3"},
+                        Case{static_cast<Inning>(7), static_cast<Session>(5), "Day 3 / "}}) {
+    match_->CurrentInning = c.inning;
+    match_->currentSession = c.session;
+    EXPECT_EQ(board_->InningsBasicDetailString(), c.expected);
   }
 }
 

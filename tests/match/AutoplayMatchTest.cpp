@@ -170,6 +170,7 @@ TEST(AutoplayMatch, TheSameSeedReplaysTheSameScorecardAndStoredStatistics) {
   }
   EXPECT_EQ(first.scorecard, second.scorecard);
   EXPECT_EQ(first.stored, second.stored);
+  EXPECT_GT(first.stored[0], 0);  // the user's side batted: its career runs were stored
   EXPECT_EQ(first.winner, second.winner);
   AutoplayMatch other(20);
   EXPECT_NE(other.Play(4243).scorecard, first.scorecard);
