@@ -1495,46 +1495,52 @@ void FastestRecord(const MilestoneKeys& keys, const PF_Player& batsman) {
 
 }  // namespace
 
+namespace {
+
+// Each milestone replaces the one below it in the counts; one is reached per ball at most.
+struct Milestone {
+  int runs;
+  bool CM_BattingStats::*reached;
+  std::string_view careerKey, replacedCareerKey;
+  int (*userCount)();
+  void (*setUserCount)(int);
+  int (*replacedUserCount)();
+  void (*setReplacedUserCount)(int);
+  MilestoneKeys fastest;
+};
+
+const Milestone kMilestones[] = {
+    {30, &CM_BattingStats::hasScoredThirty, BatsmanData::key_thirtiesScored, {}, Player_Stats::Thirties,
+     Player_Stats::Thirties, nullptr, nullptr,
+     {Player_Stats::key_fastest30_Balls, Player_Stats::key_fastest30, Player_Stats::key_fastest30_PlayerName}},
+    {50, &CM_BattingStats::hasScoredFifty, BatsmanData::key_fiftiesScored, BatsmanData::key_thirtiesScored,
+     Player_Stats::Fifties, Player_Stats::Fifties, Player_Stats::Thirties, Player_Stats::Thirties,
+     {Player_Stats::key_fastest50_Balls, Player_Stats::key_fastest50, Player_Stats::key_fastest50_PlayerName}},
+    {100, &CM_BattingStats::hasScoredHundred, BatsmanData::key_centuriesScored, BatsmanData::key_fiftiesScored,
+     Player_Stats::Centuries, Player_Stats::Centuries, Player_Stats::Fifties, Player_Stats::Fifties,
+     {Player_Stats::key_fastest100_Balls, Player_Stats::key_fastest100, Player_Stats::key_fastest100_PlayerName}},
+};
+
+}  // namespace
+
 void MatchController::Milestones(const std::shared_ptr<PF_Player>& player) {
   PF_Player& batsman = *player;
   CM_BattingStats& stats = *batsman._currentMatchBattingStats;
   const bool userBats = myInningType == InningType::Batting;
-  if (!stats.hasScoredThirty && stats.runScored >= 30) {
-    stats.hasScoredThirty = true;
-    AddBatting(&batsman, BatsmanData::key_thirtiesScored, 1);
-    if (userBats) AddUser(Player_Stats::Thirties, Player_Stats::Thirties, 1);
-    FastestRecord({Player_Stats::key_fastest30_Balls, Player_Stats::key_fastest30,
-                   Player_Stats::key_fastest30_PlayerName},
-                  batsman);
-    TFH_Info = 30;
-  } else if (!stats.hasScoredFifty && stats.runScored >= 50) {
-    stats.hasScoredFifty = true;
-    AddBatting(&batsman, BatsmanData::key_fiftiesScored, 1);
-    AddBatting(&batsman, BatsmanData::key_thirtiesScored, -1);
+  for (const Milestone& m : kMilestones) {
+    if (stats.*m.reached || stats.runScored < m.runs) continue;
+    stats.*m.reached = true;
+    AddBatting(&batsman, m.careerKey, 1);
+    if (!m.replacedCareerKey.empty()) AddBatting(&batsman, m.replacedCareerKey, -1);
     if (userBats) {
-      AddUser(Player_Stats::Fifties, Player_Stats::Fifties, 1);
-      AddUser(Player_Stats::Thirties, Player_Stats::Thirties, -1);
+      AddUser(m.userCount, m.setUserCount, 1);
+      if (m.replacedUserCount) AddUser(m.replacedUserCount, m.setReplacedUserCount, -1);
     }
-    FastestRecord({Player_Stats::key_fastest50_Balls, Player_Stats::key_fastest50,
-                   Player_Stats::key_fastest50_PlayerName},
-                  batsman);
-    TFH_Info = 50;
-  } else if (!stats.hasScoredHundred && stats.runScored >= 100) {
-    stats.hasScoredHundred = true;
-    AddBatting(&batsman, BatsmanData::key_centuriesScored, 1);
-    AddBatting(&batsman, BatsmanData::key_fiftiesScored, -1);
-    if (userBats) {
-      AddUser(Player_Stats::Centuries, Player_Stats::Centuries, 1);
-      AddUser(Player_Stats::Fifties, Player_Stats::Fifties, -1);
-    }
-    FastestRecord({Player_Stats::key_fastest100_Balls, Player_Stats::key_fastest100,
-                   Player_Stats::key_fastest100_PlayerName},
-                  batsman);
-    TFH_Info = 100;
-  } else {
+    FastestRecord(m.fastest, batsman);
+    TFH_Info = m.runs;
+    if (Controller* delivery = Controller::Instance()) delivery->BatsmanCelebrating = player;
     return;
   }
-  if (Controller* delivery = Controller::Instance()) delivery->BatsmanCelebrating = player;
 }
 
 void MatchController::BestBowlingFigures(PF_Player& bowlerPlayer) {
