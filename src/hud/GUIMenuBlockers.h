@@ -1,10 +1,14 @@
 #pragma once
-// The blocker panels that gate the match. So far opening a gate records it, hides nothing yet
-// and sets the time scale; the over-end flow records its branch and opens the over summary. The
-// gates' own panels, opening effects and continuations come with the match interface.
+// The blocker panels that gate the match: opening a gate shows its panel and sets the time
+// scale; closing it hides the panels, restores time scale 1 (unless autoplay runs) and drives the
+// step of the match flow that belongs to the gate. A gate closed while the panel parent is hidden
+// (or absent) drives nothing, so callers that only clear the gate (the next ball) stay harmless.
+// While autoplay runs its own loop closes the overs and innings, so closes drive nothing then.
 #include <cstdint>
+#include <vector>
 
 #include "platform/Component.h"
+#include "platform/SceneObject.h"
 #include "platform/SingleInstance.h"
 
 class GUIMenuBlockers : public platform::Component, public platform::SingleInstance<GUIMenuBlockers> {
@@ -41,8 +45,12 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
 
   static GUIMenuBlockers* Instance() { return Get(); }
 
-  BlockerMenus currentBlocker = BlockerMenus::bm_None;
   OverEndFlow overEndFlow = OverEndFlow::none;
+  BlockerMenus currentBlocker = BlockerMenus::bm_None;
+  // One panel per gate, indexed by BlockerMenus; missing entries are skipped.
+  std::vector<platform::SceneObject*> blockerPanels;
+  platform::SceneObject* blockerMenuParent = nullptr;
+  platform::SceneObject* gameplayMenuParent = nullptr;
 
   // Ignored for the new-batsman gates when ten wickets are down.
   void EnableBlockerMenu(BlockerMenus blocker, bool hideGameUI, float timescale);
@@ -50,10 +58,25 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   void EnableBlockerOverEnd(bool isOut, bool hideGameUI, float timescale);
   // Starting the first ball belongs to the gates' flow, which does not exist yet.
   void StartMatchFirstBall();
-  // Closes the open blocker panel (the panels themselves come with the match interface).
+  // Closes the open gate and runs its continuation when its panel was shown.
   void HideBlockerMenu();
-  void EnableGameplayPanel() {}
+  // Opens the next gate of an over end by overEndFlow; `none` opens nothing.
+  void OverCompleteHide();
+  // Ignored while a cut-scene runs unless forced; a replay keeps the parent and the flow.
+  void EnableGameplayPanel(bool forceOn = false);
+  void DisableGameplayPanel();
 
  protected:
   void OnCreate() override { ClaimInstance(); }
+  // The match-won cut-scenes have no animation yet: each ends on the frame after it starts,
+  // which opens the result.
+  void OnFrame() override;
+
+ private:
+  void Continue(BlockerMenus closed);
+  // Closes the over; the innings going on leads to the next over-end gate, a drawn end to the result.
+  void CloseOverSummary();
+  // Changes the innings and resets the play HUD's score for the second side.
+  void CloseInningsBreak();
+  void OpenMatchComplete();
 };
