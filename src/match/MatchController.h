@@ -7,7 +7,7 @@
 // made from the template "PF_MatchManager" on first use and kept across scene loads; a new match
 // starts with ResetCurrentMatchStats, not with a new controller.
 //
-// Decisions where the design is open:
+// Choices worth knowing:
 // - `_currentRunRate` is 0, not infinite, while the batting side has faced no legal ball, so the
 //   outcome model's arithmetic and the saved match always see a finite number; a display shows a
 //   zero-divisor ratio as "-".
