@@ -556,15 +556,31 @@ void MatchController::LimitsOfRanges() {
 
 // ---- The ball in progress ----
 
-void MatchController::ScoredFour() {
+// A replay re-runs the ball without counting its runs again.
+void MatchController::CountBoundaryRuns(int runs) {
   ActionReplayManager* replay = ActionReplayManager::instance();
   if (replay) replay->allowSkipOnLastWicket = true;
   const bool replaysOn = replay && replay->isReplaysEnabled;
-  if (!replaysOn || !replay->isInReplayMode) {
-    CurrentBallDataStats->runsScored += 4;
-    _matchScore += 4;
-    if (replaysOn) replay->Save_RunParameters_Replay();
+  if (replaysOn && replay->isInReplayMode) return;
+  CurrentBallDataStats->runsScored += runs;
+  _matchScore += runs;
+  if (replaysOn) replay->Save_RunParameters_Replay();
+}
+
+void MatchController::ShowBoundaryScore() {
+  if (GUIManager* display = GUIManager::Instance()) {
+    const auto batting = BattingTeam();
+    if (batting) display->SetScore(batting->RunsScored, batting->WicketsLost);
+    display->SetOversStats(overStats);
   }
+  const ActionReplayManager* replay = ActionReplayManager::instance();
+  const PF_NetworkController* network = PF_NetworkController::Instance();
+  if (network && network->IsMultiplayerAndBatting() && !(replay && replay->isInReplayMode))
+    if (RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->CallStopFielder(true);
+}
+
+void MatchController::ScoredFour() {
+  CountBoundaryRuns(4);
   CurrentBallDataStats->isFour = true;
   Controller* delivery = Controller::Instance();
   if (delivery) delivery->boundary = true;
@@ -576,25 +592,11 @@ void MatchController::ScoredFour() {
   GUIManager* display = GUIManager::Instance();
   if (display) display->DisableRunnerUI();
   overStats.push_back("4");
-  if (display) {
-    const auto batting = BattingTeam();
-    if (batting) display->SetScore(batting->RunsScored, batting->WicketsLost);
-    display->SetOversStats(overStats);
-  }
-  const PF_NetworkController* network = PF_NetworkController::Instance();
-  if (network && network->IsMultiplayerAndBatting() && !(replay && replay->isInReplayMode))
-    if (RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->CallStopFielder(true);
+  ShowBoundaryScore();
 }
 
 void MatchController::ScoredSix() {
-  ActionReplayManager* replay = ActionReplayManager::instance();
-  if (replay) replay->allowSkipOnLastWicket = true;
-  const bool replaysOn = replay && replay->isReplaysEnabled;
-  if (!replaysOn || !replay->isInReplayMode) {
-    CurrentBallDataStats->runsScored += 6;
-    _matchScore += 6;
-    if (replaysOn) replay->Save_RunParameters_Replay();
-  }
+  CountBoundaryRuns(6);
   CurrentBallDataStats->isSix = true;
   Controller* delivery = Controller::Instance();
   if (delivery) delivery->boundary = true;
@@ -613,14 +615,7 @@ void MatchController::ScoredSix() {
   if (distance > Player_Stats::GetKeyValue<int>(Player_Stats::key_longestSixHit))
     Player_Stats::SetKeyValue(Player_Stats::key_longestSixHit, distance);
 
-  if (display) {
-    const auto batting = BattingTeam();
-    if (batting) display->SetScore(batting->RunsScored, batting->WicketsLost);
-    display->SetOversStats(overStats);
-  }
-  const PF_NetworkController* network = PF_NetworkController::Instance();
-  if (network && network->IsMultiplayerAndBatting() && !(replay && replay->isInReplayMode))
-    if (RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->CallStopFielder(true);
+  ShowBoundaryScore();
 }
 
 void MatchController::Out(WicketType type, const std::shared_ptr<PF_Player>& dismissed,

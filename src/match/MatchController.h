@@ -355,6 +355,8 @@ class MatchController : public platform::Component, public platform::SingleInsta
   void DismissalBall(PerBallData& ball);
   void ScoringBall(PerBallData& ball);
   void Milestones(const std::shared_ptr<PF_Player>& player);
+  void CountBoundaryRuns(int runs);
+  void ShowBoundaryScore();
   void BestBowlingFigures(PF_Player& bowler);
   void HighestTeamTotal();
   void AutoplayNextBowler();
