@@ -30,6 +30,13 @@ const PF_Team* Team(std::string_view teamName) {
   return roster ? roster->GetTeamData(teamName).get() : nullptr;
 }
 
+// A roster team's rating by one of its lists; 0 for a team the roster lacks.
+template <class Rate>
+float RateTeam(std::string_view teamName, PlayerList PF_Team::*list, Rate rate) {
+  const PF_Team* team = Team(teamName);
+  return team ? rate(team->*list) : 0.0f;
+}
+
 }  // namespace
 
 float TeamStrength::PlayerBattingStrength(const PF_Player& player, int level) {
@@ -112,41 +119,41 @@ void TeamStrength::FillTeamLists(const PlayerList& players) {
 }
 
 float TeamStrength::GetTeamCombinedStrength(std::string_view teamName) {
-  const PF_Team* team = Team(teamName);
-  return team ? teamCombinedStrength(team->defaultTopeEleven) : 0.0f;
+  return RateTeam(teamName, &PF_Team::defaultTopeEleven,
+                  [](const PlayerList& p) { return teamCombinedStrength(p); });
 }
 
 float TeamStrength::GetTeamCombinedWithFullStrength(std::string_view teamName) {
-  const PF_Team* team = Team(teamName);
-  return team ? teamCombinedWithFullStrength(team->defaultTopeEleven) : 0.0f;
+  return RateTeam(teamName, &PF_Team::defaultTopeEleven,
+                  [](const PlayerList& p) { return teamCombinedWithFullStrength(p); });
 }
 
 float TeamStrength::GetTeamBattingStrength(std::string_view teamName) {
-  const PF_Team* team = Team(teamName);
-  return team ? teamBattingStrength(team->defaultBestBatsmenList) : 0.0f;
+  return RateTeam(teamName, &PF_Team::defaultBestBatsmenList,
+                  [](const PlayerList& p) { return teamBattingStrength(p); });
 }
 
 float TeamStrength::GetTeamBattingFullStrength(std::string_view teamName) {
-  const PF_Team* team = Team(teamName);
-  return team ? teamBattingWithFullStrength(team->defaultBestBatsmenList) : 0.0f;
+  return RateTeam(teamName, &PF_Team::defaultBestBatsmenList,
+                  [](const PlayerList& p) { return teamBattingWithFullStrength(p); });
 }
 
 float TeamStrength::GetTeamBowlingStrength(std::string_view teamName) {
-  const PF_Team* team = Team(teamName);
-  return team ? teamBowlingStrength(team->defaultBestBowlersList) : 0.0f;
+  return RateTeam(teamName, &PF_Team::defaultBestBowlersList,
+                  [](const PlayerList& p) { return teamBowlingStrength(p); });
 }
 
 float TeamStrength::GetTeamBowlingWithFullStrength(std::string_view teamName) {
-  const PF_Team* team = Team(teamName);
-  return team ? teamBowlingWithFullStrength(team->defaultBestBowlersList) : 0.0f;
+  return RateTeam(teamName, &PF_Team::defaultBestBowlersList,
+                  [](const PlayerList& p) { return teamBowlingWithFullStrength(p); });
 }
 
 float TeamStrength::GetTeamFielingStrength(std::string_view teamName) {
-  const PF_Team* team = Team(teamName);
-  return team ? teamFieldingStrength(team->defaultTopeEleven) : 0.0f;
+  return RateTeam(teamName, &PF_Team::defaultTopeEleven,
+                  [](const PlayerList& p) { return teamFieldingStrength(p); });
 }
 
 float TeamStrength::GetTeamFielingWithFullStrength(std::string_view teamName) {
-  const PF_Team* team = Team(teamName);
-  return team ? teamFieldingWithFullStrength(team->defaultTopeEleven) : 0.0f;
+  return RateTeam(teamName, &PF_Team::defaultTopeEleven,
+                  [](const PlayerList& p) { return teamFieldingWithFullStrength(p); });
 }
