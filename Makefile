@@ -20,7 +20,7 @@ run: release
 	$(RELEASE_DIR)/cricket --headless --script scripts/demo.script
 
 test: debug
-	cd $(DEBUG_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(DEBUG_DIR) && ctest --output-on-failure --timeout 600 -j $(JOBS)
 
 bench: release
 	$(RELEASE_DIR)/cricket_bench

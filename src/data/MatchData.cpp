@@ -1625,6 +1625,15 @@ void MatchData::MatchCompleteSummaryUpdates() {
   Write(SummaryText, MatchSummaryLine());
 }
 
+void MatchData::MatchCompleteUpdates() {
+  MatchController* match = Match();
+  if (!match || TestMatch()) return;
+  match->isMatchComplete = true;
+  MatchCompleteSummaryUpdates();
+  if (const auto batting = match->BattingTeam()) FillRemainingBattingOrder(*batting);
+  if (const auto bowling = match->BowlingTeam()) bowling->PlayerBowlingOrder = bowling->BowlersList;
+}
+
 void MatchData::ShowRatePanelOnMatchComplete() {
   const MatchController* match = Match();
   const int count = platform::PlainPrefs::GetInt("CanShowRatePanel", 0);

@@ -268,6 +268,10 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   void InningsCompleteUpdates();
   // The result, margin and reward texts of the match-complete panel.
   void MatchCompleteSummaryUpdates();
+  // The end of a limited-overs match: marks it complete, fills the result part and completes the
+  // last innings' orders. The top performers, the rewards and the five-day screens come with the
+  // result screens; in five-day mode it does nothing yet.
+  void MatchCompleteUpdates();
   // The result line alone: "INDIA WON BY 7 WICKETS", "This match has been drawn.".
   std::string MatchSummaryLine() const;
   // Counts a decided match in "CanShowRatePanel" (-99: never ask) and opens the rating panel,

@@ -1,3 +1,5 @@
 #include "economy/AdsManagerQW.h"
 
 void AdsManagerQW::AdnovaShowInterstitial_NoVideo() {}
+
+void AdsManagerQW::AdnovaShowInterstitial_PauseScreen() {}

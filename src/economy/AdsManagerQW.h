@@ -1,5 +1,5 @@
 #pragma once
-// The ads manager. So far only the non-video interstitial request, which the ad code will show.
+// The ads manager. So far only the interstitial requests, which the ad code will show.
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
 
@@ -9,6 +9,7 @@ class AdsManagerQW : public platform::Component, public platform::SingleInstance
 
   // Shows a non-video interstitial when one is loaded.
   void AdnovaShowInterstitial_NoVideo();
+  void AdnovaShowInterstitial_PauseScreen();
 
  protected:
   void OnCreate() override { ClaimKeptInstance(); }

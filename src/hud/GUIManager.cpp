@@ -3,6 +3,7 @@
 #include "hud/AutoplayManager.h"
 #include "match/MatchController.h"
 #include "platform/Log.h"
+#include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 
 void GUIManager::SetScore(int, int) {}
@@ -23,6 +24,17 @@ void GUIManager::UpdateScorecardFlags(const std::shared_ptr<CurrentMatchTeam>&,
                                       const std::shared_ptr<CurrentMatchTeam>&) {}
 
 void GUIManager::UpdateInningBasicDetailEverywhere() {}
+
+void GUIManager::EnableSkipInitial(bool batting) {
+  runtime().SetTimeScale(1);
+  if (MatchController* match = MatchController::Get())
+    match->myInningType = batting ? MatchController::InningType::Batting : MatchController::InningType::Bowling;
+}
+
+void GUIManager::GoToMenu() {
+  if (LoadingScreen) LoadingScreen->SetActive(true);
+  runtime().LoadScene("MenuScene");
+}
 
 void GUIManager::StartBallFill(float fill, Controller::BallDirection) {
   ballFill = fill;

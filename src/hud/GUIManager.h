@@ -39,6 +39,12 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   void EnableBowlerUI() {}
   void DisableBowlerUI() {}
   void EnableSkip() {}
+  // The first ball's controls for the side; the controls come with the display, so only the time
+  // scale and the user's side are set.
+  void EnableSkipInitial(bool batting);
+  platform::SceneObject* LoadingScreen = nullptr;
+  // Back to the menus; the match controller is kept.
+  void GoToMenu();
   // The delivery speed from its point count: mph 116.75 - 0.662 x frames, km/h that x 1.60934.
   float shownSpeedMph = 0;
   float shownSpeedKmh = 0;

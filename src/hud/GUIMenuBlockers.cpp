@@ -1,18 +1,37 @@
 #include "hud/GUIMenuBlockers.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "data/CurrentMatchTeam.h"
 #include "data/MatchData.h"
+#include "economy/AdsManagerQW.h"
 #include "hud/GUIManager.h"
+#include "hud/InfoCanvasManager.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
+#include "match/MatchSettings.h"
+#include "match/MatchStateManager.h"
 #include "match/UtilityMethods.h"
+#include "match/WicketsManager.h"
 #include "menus/MenuModesController.h"
 #include "multiplayer/PF_NetworkController.h"
+#include "platform/Random.h"
 #include "platform/Runtime.h"
+#include "platform/render/ScreenFade.h"
+#include "platform/ui/Text.h"
+#include "play/BattingShotSelection.h"
 #include "presentation/ActionReplayManager.h"
 #include "presentation/CameraManager.h"
+#include "presentation/CutSceneAnimationKeys.h"
 #include "presentation/CutSceneManager.h"
+#include "presentation/PF_SoundManager.h"
 
 namespace {
+using Gate = GUIMenuBlockers::BlockerMenus;
+using Commentary = PF_SoundManager::CommentarySequenceTypes;
+using Scene = CutSceneManager::CutSceneStyle;
+
 void ShowPanel(platform::SceneObject* panel, bool shown) {
   if (panel) panel->SetActive(shown);
 }
@@ -24,12 +43,42 @@ bool Multiplayer() {
   const PF_NetworkController* net = PF_NetworkController::Instance();
   return net && net->isMultiplayerMatch;
 }
+bool LimitedOvers() {
+  return MenuModesController::matchMode == MatchMode::ODI || MenuModesController::matchMode == MatchMode::T20;
+}
+void Speak(Commentary sequence) {
+  if (PF_SoundManager* sound = PF_SoundManager::GetInstance()) sound->PlayCommentarySequence(sequence);
+}
+void PlayCutScene(Scene style) {
+  if (CutSceneManager* scenes = CutSceneManager::Instance()) scenes->EnableCutScene(style);
+}
+void ClearBanners() {
+  if (InfoCanvasManager* banners = InfoCanvasManager::Instance()) banners->SetitOffNow();
+}
+void SaveTheGame() {
+  if (GUIManager* display = GUIManager::Instance()) display->CallToSaveTheGame();
+}
+void ResetStumps() {
+  const Controller* delivery = Controller::Instance();
+  if (delivery && delivery->wicketManager) delivery->wicketManager->ResetWickets();
+}
+void HidePitchMarker() {
+  const Controller* delivery = Controller::Instance();
+  if (delivery && delivery->ballOnPitchPosition) delivery->ballOnPitchPosition->SetActive(false);
+}
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
 // The over summary drops a pending milestone banner and, once the batting side's overs are
 // used up, swaps the autoplay control for the innings-break figures.
 void OpenOverSummary() {
   MatchController* match = MatchController::Get();
   MatchData* board = MatchData::Instance();
   if (!match) return;
+  UtilityMethods::ShowAdnovaInterstitial_NoVideo(100);
   match->TFH_Info = -1;
   const auto batting = match->BattingTeam();
   const bool limitedOvers = MenuModesController::matchMode != MatchMode::TestMatch;
@@ -41,18 +90,57 @@ void OpenOverSummary() {
   }
   if (board && !match->savedMatchLoaded) board->isBowlerSelected = false;
 }
+void OpenInningsBreak() {
+  if (AdsManagerQW* ads = AdsManagerQW::Instance()) ads->AdnovaShowInterstitial_PauseScreen();
+  Speak(Commentary::c_FirstInningsComplete);
+}
+// The team's voice clip comes with the commentary's clips; the sequence is spoken as it is.
+void AnnounceChoice(bool bat) { Speak(bat ? Commentary::c_Toss_ElectedBat : Commentary::c_Toss_ElectedBowl); }
+// A control of a card's parent: the batting card's confirm is child 2, the bowling card's
+// continue child 4.
+void ShowCardControl(platform::SceneObject* card, std::size_t child) {
+  platform::SceneObject* parent = card ? card->parent() : nullptr;
+  if (parent && child < parent->childCount()) parent->GetChild(child)->SetActive(true);
+}
 void ClearBallStrips() {
   MatchData* board = MatchData::Instance();
   if (!board) return;
   board->ResetBallDetails(board->OverDetailsGO);
   if (GUIManager* display = GUIManager::Instance()) board->ResetBallDetails(display->OverBallsDetailGO);
 }
+// Fills both cards for the innings about to start: the batting side's openers still to choose.
+void FillCards() {
+  MatchController* match = MatchController::Get();
+  MatchData* board = MatchData::Instance();
+  if (!match || !board) return;
+  board->FillPlayerBattingTeam(match->BattingTeam(), board->BattingTeamCard, board->BattingteamEntriesGO);
+  board->RemovebOthOpeners();
+  board->FillPlayerBowlingTeam(match->BowlingTeam(), board->BowlingTeamCard, board->BowlingteamEntriesGO);
+}
+void PrepareChoices() {
+  MatchData* board = MatchData::Instance();
+  if (!board) return;
+  board->BatsmanSelection();
+  board->BowlerSelection();
+}
 }  // namespace
 
-void GUIMenuBlockers::EnableBlockerMenu(BlockerMenus blocker, bool hideGameUI, float timescale) {
+void GUIMenuBlockers::OnCreate() {
+  ClaimInstance();
+  ShowPanel(firstScreenContinue, true);
+}
+
+void GUIMenuBlockers::OnStart() {
   const MatchController* match = MatchController::Get();
-  const bool wicketGate = blocker == BlockerMenus::bm_WicketDown_BatsmanSelect ||
-                          blocker == BlockerMenus::bm_WicketDown_MatchStats;
+  // Taking up a saved match at its gate comes with the saved-match code.
+  if (match && match->savedMatchLoaded && !match->isFakeMultiplayer && !Multiplayer()) return;
+  PlayCutScene(Scene::cs_StartCamAnimation);
+}
+
+void GUIMenuBlockers::EnableBlockerMenu(BlockerMenus blocker, bool hideGameUI, float timescale) {
+  MatchController* match = MatchController::Get();
+  const bool wicketGate =
+      blocker == BlockerMenus::bm_WicketDown_BatsmanSelect || blocker == BlockerMenus::bm_WicketDown_MatchStats;
   if (wicketGate && match && match->matchWickets() == 10) return;
   ShowPanel(blockerMenuParent, true);
   for (platform::SceneObject* panel : blockerPanels) ShowPanel(panel, false);
@@ -61,9 +149,29 @@ void GUIMenuBlockers::EnableBlockerMenu(BlockerMenus blocker, bool hideGameUI, f
   currentBlocker = blocker;
   if (hideGameUI) DisableGameplayPanel();
   runtime().SetTimeScale(timescale);
-  if (blocker == BlockerMenus::bm_OverComplete_MatchStats) OpenOverSummary();
-  if (blocker == BlockerMenus::bm_MatchComplete_MatchStats) runtime().SetTimeScale(1);
-  if (GUIManager* display = GUIManager::Instance()) display->CallToSaveTheGame();
+  switch (blocker) {
+    case BlockerMenus::bm_InningComplete_MatchStats:
+      OpenInningsBreak();
+      ClearBanners();
+      break;
+    case BlockerMenus::bm_OverComplete_MatchStats:
+      ClearBanners();
+      OpenOverSummary();
+      break;
+    case BlockerMenus::bm_MatchStart_TeamsLineUp:
+      if (match) match->ResetCurrentMatchStats();
+      break;
+    case BlockerMenus::bm_MatchComplete_MatchStats:
+      ClearBanners();
+      runtime().SetTimeScale(1);
+      break;
+    case BlockerMenus::bm_Inning_OpenerSelect:
+      ResetStumps();
+      break;
+    default:
+      break;
+  }
+  SaveTheGame();
 }
 
 void GUIMenuBlockers::EnableBlockerOverEnd(bool isOut, bool hideGameUI, float timescale) {
@@ -84,7 +192,175 @@ void GUIMenuBlockers::EnableBlockerOverEnd(bool isOut, bool hideGameUI, float ti
   EnableBlockerMenu(BlockerMenus::bm_OverComplete_MatchStats, hideGameUI, timescale);
 }
 
-void GUIMenuBlockers::StartMatchFirstBall() {}
+// ---- The toss ----
+
+void GUIMenuBlockers::GoToToss() { HideBlockerMenu(); }
+
+void GUIMenuBlockers::GoToTossFunc() {
+  if (PF_SoundManager* sound = PF_SoundManager::GetInstance()) sound->StopCommentarySequence();
+  EnableBlockerMenu(BlockerMenus::bm_Toss_HeadTailSelect, true, 0);
+  TossSelect();
+}
+
+void GUIMenuBlockers::TossSelect() {
+  ShowPanel(tossSelection, true);
+  ShowPanel(tossWait, false);
+}
+
+void GUIMenuBlockers::TossWait() {
+  ShowPanel(tossSelection, false);
+  ShowPanel(tossWait, true);
+}
+
+void GUIMenuBlockers::CommentryForHeadsnTails(bool isHeads) {
+  headsSelected = isHeads;
+  Speak(isHeads ? Commentary::c_Toss_CallsHeads : Commentary::c_Toss_CallsTail);
+  CheckWhoWonToss();
+}
+
+void GUIMenuBlockers::CheckWhoWonToss() {
+  playerWonToss = platform::Random::Range(0, 100) < 75;
+  if (!playerWonToss) AIwillBatFirst = platform::Random::Range(0, 100) > 74;
+}
+
+void GUIMenuBlockers::SelectHeadsOrTails() { HideBlockerMenu(); }
+
+void GUIMenuBlockers::SelectHeadOrTailsFunc() {
+  if (playerWonToss) {
+    EnableBlockerMenu(BlockerMenus::bm_Toss_BatBowlSelect, true, 0);
+    BatBowlSelect();
+    return;
+  }
+  EnableBlockerMenu(BlockerMenus::bm_AiWonTheToss, true, 0);
+  MatchController* match = MatchController::Get();
+  MatchData* board = MatchData::Instance();
+  const std::string opponent = match && match->enemyTeam ? match->enemyTeam->TeamName : "";
+  if (board && board->AItossDecision)
+    board->AItossDecision->SetText(Upper(opponent) + (AIwillBatFirst ? " HAVE WON THE TOSS AND ELECTED TO BAT FIRST"
+                                                                     : " HAVE WON THE TOSS AND ELECTED TO BOWL FIRST"));
+  AnnounceChoice(AIwillBatFirst);
+  if (match) {
+    match->StartNewInnings(!AIwillBatFirst);
+    match->PlayerBatting = AIwillBatFirst ? 1 : 2;
+  }
+  FillCards();
+  runtime().SetTimeScale(1);
+}
+
+void GUIMenuBlockers::BatBowlSelect() {
+  ShowPanel(batBowlSelection, true);
+  ShowPanel(batBowlWait, false);
+}
+
+void GUIMenuBlockers::BatBowlWait() {
+  ShowPanel(batBowlSelection, false);
+  ShowPanel(batBowlWait, true);
+}
+
+void GUIMenuBlockers::SelectBatting() {
+  AnnounceChoice(true);
+  HideBlockerMenu();
+  StartInnings(true);
+}
+
+void GUIMenuBlockers::SelectBowling() {
+  AnnounceChoice(false);
+  HideBlockerMenu();
+  StartInnings(false);
+}
+
+void GUIMenuBlockers::StartInnings(bool userBats) {
+  MatchController* match = MatchController::Get();
+  if (match) match->StartNewInnings(userBats);
+  FillCards();
+  PrepareChoices();
+  EnableBlockerMenu(userBats ? BlockerMenus::bm_Inning_OpenerSelect : BlockerMenus::bm_Inning_BowlerSelect, true, 0);
+  runtime().SetTimeScale(1);
+  if (match) match->PlayerBatting = userBats ? 1 : 2;
+  SaveTheGame();
+}
+
+// ---- Openers and bowler ----
+
+void GUIMenuBlockers::SelectBatsman() {
+  HideBlockerMenu();
+  SelectBatsmanFunc();
+}
+
+void GUIMenuBlockers::SelectBatsmanFunc() {
+  const MatchController* match = MatchController::Get();
+  const Controller* delivery = Controller::Instance();
+  BattingShotSelection* pair = delivery ? delivery->battingShotSelection : nullptr;
+  if (!match || !pair) return;
+  if (currentBlocker == BlockerMenus::bm_Inning_BowlerSelect || currentBlocker == BlockerMenus::bm_None) {
+    pair->UseBatsman(match->striker);
+    pair->AssignStriker();
+    pair->UseBatsman(match->nonStriker);
+    pair->AssignNonStriker();
+  } else if (currentBlocker == BlockerMenus::bm_WicketDown_BatsmanSelect) {
+    pair->UseNextBatsman();
+  }
+}
+
+void GUIMenuBlockers::SelectBowler() {
+  if (currentBlocker == BlockerMenus::bm_Inning_OpenerSelect) return;
+  HideBlockerMenu();
+}
+
+void GUIMenuBlockers::SelectBowlerFunc() {
+  if (Controller* delivery = Controller::Instance()) delivery->AssignNextBowler();
+}
+
+void GUIMenuBlockers::EnableSkipInitBats() {
+  isBatting = true;
+  StartInningsPlay();
+}
+
+void GUIMenuBlockers::EnableSkipInitBowl() {
+  isBatting = false;
+  StartInningsPlay();
+}
+
+void GUIMenuBlockers::StartInningsPlay() {
+  runtime().SetTimeScale(1);
+  const MatchController* match = MatchController::Get();
+  if (!match || MenuModesController::matchMode == MatchMode::None) return;
+  if (CameraManager* cameras = CameraManager::Instance()) cameras->DisableAllCameras();
+  const bool firstInnings = MenuModesController::matchMode == MatchMode::TestMatch
+                                ? match->CurrentInning == MatchController::InningNumber::FirstInning
+                                : !match->lastInnings;
+  if (firstInnings) {
+    PlayCutScene(Scene::cs_TeamEnteringScene3);
+    return;
+  }
+  if (CameraManager* cameras = CameraManager::Instance())
+    cameras->EnableOverrideCamera(CameraManager::CameraStyle::c_MatchStart);
+  platform::ScreenFade::FadeTo(platform::Color::Black(), CutSceneAnimationKeys::kLongFade,
+                               CutSceneAnimationKeys::kFadeDelay, [] {
+                                 if (MatchStateManager* state = MatchStateManager::Instance())
+                                   state->ChangeMatchState(MatchStateManager::MatchState::MatchFirstBall);
+                                 AskNextBall();
+                               });
+}
+
+void GUIMenuBlockers::StartMatchFirstBall() {
+  MatchController* match = MatchController::Get();
+  if (!match) return;
+  if (isBatting || match->myInningType == MatchController::InningType::Batting) {
+    isBatting = true;
+    match->StartNewInnings(true);
+    SelectBatsmanFunc();
+    SelectBowlerFunc();
+  } else {
+    match->StartNewInnings(false);
+    SelectBowlerFunc();
+    SelectBatsmanFunc();
+  }
+  if (GUIManager* display = GUIManager::Instance()) display->EnableSkipInitial(isBatting);
+  EnableGameplayPanel(false);
+}
+
+// ---- Closing ----
 
 void GUIMenuBlockers::HideBlockerMenu() {
   const BlockerMenus closed = currentBlocker;
@@ -99,45 +375,120 @@ void GUIMenuBlockers::HideBlockerMenu() {
     }
   }
   if (currentBlocker == closed) currentBlocker = BlockerMenus::bm_None;
-  if (GUIManager* display = GUIManager::Instance()) display->CallToSaveTheGame();
+  SaveTheGame();
 }
 
 void GUIMenuBlockers::Continue(BlockerMenus closed) {
   switch (closed) {
+    case BlockerMenus::bm_MatchStart_TeamsLineUp:
+      CloseLineUp();
+      break;
+    case BlockerMenus::bm_Inning_OpenerSelect:
+      CloseOpeners();
+      break;
+    case BlockerMenus::bm_Inning_BowlerSelect:
+      CloseOpeningBowler();
+      break;
+    case BlockerMenus::bm_AiWonTheToss:
+      PrepareChoices();
+      EnableBlockerMenu(AIwillBatFirst ? BlockerMenus::bm_Inning_BowlerSelect : BlockerMenus::bm_Inning_OpenerSelect,
+                        true, 0);
+      break;
     case BlockerMenus::bm_OverComplete_MatchStats:
       CloseOverSummary();
       break;
     case BlockerMenus::bm_OverComplete_BowlerSelect:
       if (overEndFlow == OverEndFlow::isBowling__Out) {
         EnableBlockerMenu(BlockerMenus::bm_WicketDown_BatsmanSelect, true, 0);
+        SelectBowlerFunc();
+        if (const MatchData* board = MatchData::Instance()) ShowCardControl(board->BattingTeamCard, 2);
       } else {
         overEndFlow = OverEndFlow::none;
+        SelectBowlerFunc();
         AskNextBall();
       }
       ClearBallStrips();
       break;
     case BlockerMenus::bm_WicketDown_BatsmanSelect:
-      if (overEndFlow == OverEndFlow::isBatting__Out) {
-        if (MatchData* board = MatchData::Instance()) board->BowlerSelection();
-        EnableBlockerMenu(BlockerMenus::bm_OverComplete_BowlerSelect, true, 0);
-        break;
-      }
-      if (overEndFlow == OverEndFlow::isBowling__Out) AskNextBall();
-      EnableGameplayPanel(false);
+      CloseNewBatsman();
       break;
     case BlockerMenus::bm_WicketDown_MatchStats:
     case BlockerMenus::bm_NewBowler_BowlerStats:
       EnableGameplayPanel(false);
       break;
     case BlockerMenus::bm_NewBatsman_BatsmanStats:
-      if (const MatchController* match = MatchController::Get(); match && match->overBalls != 0) AskNextBall();
+      CloseNewBatsmanCard();
       break;
     case BlockerMenus::bm_InningComplete_MatchStats:
       CloseInningsBreak();
       break;
+    case BlockerMenus::bm_MatchComplete_MatchStats:
+      if (GUIManager* display = GUIManager::Instance()) display->GoToMenu();
+      break;
     default:
       break;
   }
+}
+
+void GUIMenuBlockers::CloseLineUp() {
+  PlayCutScene(Scene::cs_Commentary);
+  const MatchController* match = MatchController::Get();
+  if (match) {
+    using Pitch = MatchController::PitchCondition;
+    switch (match->matchPitchCondition) {
+      case Pitch::Dry:
+        Speak(Commentary::c_PitchReport_ForDry);
+        break;
+      case Pitch::Dusty:
+        Speak(Commentary::c_PitchReport_ForDusty);
+        break;
+      case Pitch::Green:
+        Speak(Commentary::c_PitchReport_ForGrassy);
+        break;
+    }
+  }
+  if (CameraManager* cameras = CameraManager::Instance()) cameras->DisableAllCameras();
+}
+
+void GUIMenuBlockers::CloseOpeners() {
+  const MatchController* match = MatchController::Get();
+  const bool userBats = match && match->myInningType == MatchController::InningType::Batting;
+  if (userBats)
+    EnableBlockerMenu(BlockerMenus::bm_Inning_BowlerSelect, true, 0);
+  else
+    EnableSkipInitBowl();
+  if (Multiplayer()) return;
+  if (GUIManager* display = GUIManager::Instance()) display->DisableBowlerUI();
+  if (MatchData* board = MatchData::Instance()) ShowPanel(board->AutoplayBtnGO, true);
+  HidePitchMarker();
+}
+
+void GUIMenuBlockers::CloseOpeningBowler() {
+  const MatchController* match = MatchController::Get();
+  const bool userBats = match && match->myInningType == MatchController::InningType::Batting;
+  if (userBats)
+    EnableSkipInitBats();
+  else
+    EnableBlockerMenu(BlockerMenus::bm_Inning_OpenerSelect, true, 0);
+}
+
+void GUIMenuBlockers::CloseNewBatsman() {
+  if (overEndFlow == OverEndFlow::isBatting__Out) {
+    if (MatchData* board = MatchData::Instance()) board->BowlerSelection();
+    EnableBlockerMenu(BlockerMenus::bm_OverComplete_BowlerSelect, true, 0);
+    if (const MatchData* board = MatchData::Instance()) ShowCardControl(board->BowlingTeamCard, 4);
+  } else {
+    if (overEndFlow == OverEndFlow::isBowling__Out) AskNextBall();
+    EnableGameplayPanel(false);
+  }
+  ResetStumps();
+}
+
+void GUIMenuBlockers::CloseNewBatsmanCard() {
+  const MatchController* match = MatchController::Get();
+  const Controller* delivery = Controller::Instance();
+  if (!match || match->overBalls == 0 || (delivery && delivery->nextBallDone)) return;
+  AskNextBall();
 }
 
 void GUIMenuBlockers::CloseOverSummary() {
@@ -145,40 +496,40 @@ void GUIMenuBlockers::CloseOverSummary() {
   if (!match) return;
   if (!match->NextOver()) {
     OverCompleteHide();
-  } else if (match->lastInnings && match->WinnerIs == "draw") {
-    // The fade to the result is not built: the result opens at once.
-    OpenMatchComplete();
+  } else if (LimitedOvers() && match->lastInnings && match->WinnerIs == "draw") {
+    FadeToDrawnResult();
   }
   ClearBallStrips();
   match->PerBallFullOverData.clear();
+}
+
+void GUIMenuBlockers::FadeToDrawnResult() {
+  if (MatchData* board = MatchData::Instance()) board->MatchCompleteUpdates();
+  platform::ScreenFade::FadeTo(platform::Color::Black(), CutSceneAnimationKeys::kFade, CutSceneAnimationKeys::kFadeDelay,
+                               [this] {
+                                 if (CutSceneManager* scenes = CutSceneManager::Instance())
+                                   scenes->DisableAllCutScenes();
+                                 if (CameraManager* cameras = CameraManager::Instance())
+                                   cameras->SelectCamera(CameraManager::CameraStyle::c_MatchStart, false, false,
+                                                         nullptr, false);
+                                 EnableBlockerMenu(BlockerMenus::bm_MatchComplete_MatchStats, true, 0);
+                               });
 }
 
 void GUIMenuBlockers::CloseInningsBreak() {
   MatchController* match = MatchController::Get();
   if (!match) return;
   match->InningIncrement();
-  GUIManager* display = GUIManager::Instance();
-  if (!display) return;
-  display->SetScore(0, 0);
-  display->SetOvers(0, 0);
-  display->UpdateScorecardFlags(match->BattingTeam(), match->BowlingTeam());
-  display->DisableBowlerUI();
-}
-
-void GUIMenuBlockers::OpenMatchComplete() {
-  if (MatchData* board = MatchData::Instance()) board->MatchCompleteSummaryUpdates();
-  if (CutSceneManager* scenes = CutSceneManager::Instance()) scenes->DisableAllCutScenes();
-  if (CameraManager* cameras = CameraManager::Instance())
-    cameras->SelectCamera(CameraManager::CameraStyle::c_MatchStart, false, false, nullptr, false);
-  EnableBlockerMenu(BlockerMenus::bm_MatchComplete_MatchStats, true, 0);
-}
-
-void GUIMenuBlockers::OnFrame() {
-  const CutSceneManager* scenes = CutSceneManager::Instance();
-  if (!scenes || currentBlocker == BlockerMenus::bm_MatchComplete_MatchStats) return;
-  using Style = CutSceneManager::CutSceneStyle;
-  if (scenes->currentCutScene == Style::cs_MatchWonBatting || scenes->currentCutScene == Style::cs_MatchWonBowling)
-    OpenMatchComplete();
+  if (match->matchDayTime == MatchController::DayTime::DaynNight)
+    if (MatchSettings* settings = MatchSettings::Instance()) settings->ApplySkybox();
+  if (GUIManager* display = GUIManager::Instance()) {
+    display->UpdateTargetScore();
+    display->SetScore(0, 0);
+    display->SetOvers(0, 0);
+    display->UpdateScorecardFlags(match->BattingTeam(), match->BowlingTeam());
+    display->DisableBowlerUI();
+  }
+  HidePitchMarker();
 }
 
 void GUIMenuBlockers::OverCompleteHide() {

@@ -4,6 +4,7 @@
 // step of the match flow that belongs to the gate. A gate closed while the panel parent is hidden
 // (or absent) drives nothing, so callers that only clear the gate (the next ball) stay harmless.
 // While autoplay runs its own loop closes the overs and innings, so closes drive nothing then.
+// Also the single-player start of each innings: line-up, toss, bat or bowl, openers and bowler.
 #include <cstdint>
 #include <vector>
 
@@ -51,12 +52,44 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   std::vector<platform::SceneObject*> blockerPanels;
   platform::SceneObject* blockerMenuParent = nullptr;
   platform::SceneObject* gameplayMenuParent = nullptr;
+  bool headsSelected = false;
+  bool playerWonToss = false;
+  bool AIwillBatFirst = false;
+  bool isBatting = false;
+  platform::SceneObject* firstScreenContinue = nullptr;
+  platform::SceneObject* tossSelection = nullptr;
+  platform::SceneObject* tossWait = nullptr;
+  platform::SceneObject* batBowlSelection = nullptr;
+  platform::SceneObject* batBowlWait = nullptr;
 
   // Ignored for the new-batsman gates when ten wickets are down.
   void EnableBlockerMenu(BlockerMenus blocker, bool hideGameUI, float timescale);
   // Does nothing while the over summary is already open.
   void EnableBlockerOverEnd(bool isOut, bool hideGameUI, float timescale);
-  // Starting the first ball belongs to the gates' flow, which does not exist yet.
+  // The toss: the line-up's continue, the toss cut-scene's midway and end, the call, the choice.
+  void GoToToss();
+  void GoToTossFunc();
+  void TossSelect();
+  void TossWait();
+  void CommentryForHeadsnTails(bool isHeads);
+  // The user wins three tosses in four; the computer, when it wins, bats first one time in four.
+  void CheckWhoWonToss();
+  void SelectHeadsOrTails();
+  void SelectHeadOrTailsFunc();
+  void BatBowlSelect();
+  void BatBowlWait();
+  void SelectBatting();
+  void SelectBowling();
+  // The cards' confirmations: the openers' confirm closes its gate through the scoreboard; the
+  // bowling card's continue closes any gate but the opener gate.
+  void SelectBatsman();
+  void SelectBatsmanFunc();
+  void SelectBowler();
+  void SelectBowlerFunc();
+  // Start of an innings: the walk-out in the first innings, a fade to black in later ones; both
+  // end in the first ball.
+  void EnableSkipInitBats();
+  void EnableSkipInitBowl();
   void StartMatchFirstBall();
   // Closes the open gate and runs its continuation when its panel was shown.
   void HideBlockerMenu();
@@ -67,10 +100,9 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   void DisableGameplayPanel();
 
  protected:
-  void OnCreate() override { ClaimInstance(); }
-  // The match-won cut-scenes have no animation yet: each ends on the frame after it starts,
-  // which opens the result.
-  void OnFrame() override;
+  void OnCreate() override;
+  // A new match runs through the gates from the start-camera cut-scene.
+  void OnStart() override;
 
  private:
   void Continue(BlockerMenus closed);
@@ -78,5 +110,15 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   void CloseOverSummary();
   // Changes the innings and resets the play HUD's score for the second side.
   void CloseInningsBreak();
-  void OpenMatchComplete();
+  void CloseLineUp();
+  void CloseOpeners();
+  void CloseOpeningBowler();
+  void CloseNewBatsman();
+  // The delivery's next-ball routine closes the card itself just before it starts the ball; only
+  // a close from elsewhere (skipping the introduction) asks for the ball.
+  void CloseNewBatsmanCard();
+  void FadeToDrawnResult();
+  // The user's bat or bowl choice: the innings and both cards, then the side's first gate.
+  void StartInnings(bool userBats);
+  void StartInningsPlay();
 };

@@ -1,6 +1,10 @@
 #include "play/BattingShotSelection.h"
 
+#include <algorithm>
+
+#include "data/CurrentMatchTeam.h"
 #include "data/PF_Player.h"
+#include "match/MatchController.h"
 #include "platform/SceneObject.h"
 #include "play/BatsmanCharacteristics.h"
 #include "play/BatsmanRunnerControl.h"
@@ -9,7 +13,40 @@ void BattingShotSelection::BallIncrementActions() {}
 
 void BattingShotSelection::OverIncrementActions() {}
 
-void BattingShotSelection::PopulateInitialBattingList() {}
+void BattingShotSelection::PopulateInitialBattingList() {
+  const MatchController* match = MatchController::Get();
+  const auto batting = match ? match->BattingTeam() : nullptr;
+  remainingBatsmen = batting ? batting->Playing11 : std::vector<std::shared_ptr<PF_Player>>{};
+  usedBatsmen.clear();
+}
+
+void BattingShotSelection::UseBatsman(const std::shared_ptr<PF_Player>& player) {
+  usedBatsmen.push_back(player);
+  std::erase(remainingBatsmen, player);
+}
+
+void BattingShotSelection::UseNextBatsman() {
+  if (remainingBatsmen.empty()) return;
+  usedBatsmen.push_back(remainingBatsmen.front());
+  remainingBatsmen.erase(remainingBatsmen.begin());
+}
+
+namespace {
+void LoadRunner(const std::vector<BatsmanRunnerControl*>& runners, std::size_t index,
+                const std::shared_ptr<PF_Player>& player) {
+  BatsmanRunnerControl* runner = index < runners.size() ? runners[index] : nullptr;
+  if (runner && runner->batsmanCharacteristics) runner->batsmanCharacteristics->batsmanPlayerData = player;
+}
+}  // namespace
+
+void BattingShotSelection::AssignStriker() {
+  if (const MatchController* match = MatchController::Get()) LoadRunner(strinkerNonStriker, 0, match->striker);
+}
+
+void BattingShotSelection::AssignNonStriker() {
+  if (const MatchController* match = MatchController::Get())
+    LoadRunner(strinkerNonStriker, 1, match->nonStriker);
+}
 
 void BattingShotSelection::LoadAllTheShots_Conditional(bool) {}
 

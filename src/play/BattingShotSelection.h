@@ -1,12 +1,14 @@
 #pragma once
-// The batting pair and the shot choice. So far only the pair itself and the actions the match
-// flow triggers at the end of a ball, an over and at the start of an innings; those actions
-// belong to the batting code and do nothing yet.
+// The batting pair and the shot choice. So far only the pair itself, the innings' batting order
+// and the actions the match flow triggers at the end of a ball and an over; those actions belong
+// to the batting code and do nothing yet.
+#include <memory>
 #include <vector>
 
 #include "platform/Component.h"
 
 class BatsmanRunnerControl;
+class PF_Player;
 
 class BattingShotSelection : public platform::Component {
  public:
@@ -24,7 +26,16 @@ class BattingShotSelection : public platform::Component {
   void ResetBattingPositions() {}
   void BallIncrementActions();
   void OverIncrementActions();
+  // The batting side's eleven in order, none used yet.
+  std::vector<std::shared_ptr<PF_Player>> remainingBatsmen;
+  std::vector<std::shared_ptr<PF_Player>> usedBatsmen;
   void PopulateInitialBattingList();
+  // Marks the player used even when he is not among the remaining ones.
+  void UseBatsman(const std::shared_ptr<PF_Player>& player);
+  void UseNextBatsman();
+  // Puts the match's striker (non-striker) on runner 0 (1).
+  void AssignStriker();
+  void AssignNonStriker();
   // True enables all special shots (the computer bats).
   void LoadAllTheShots_Conditional(bool enableAllSpecialShots);
   // Show or hide both runners' models.

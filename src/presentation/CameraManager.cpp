@@ -2,4 +2,10 @@
 
 void CameraManager::SelectCamera(CameraStyle cameraStyle, bool, bool, platform::SceneObject*, bool) {
   currentCameraStyle = cameraStyle;
+  allCamerasOff = false;
+}
+
+void CameraManager::EnableOverrideCamera(CameraStyle cameraStyle) {
+  currentCameraStyle = cameraStyle;
+  allCamerasOff = false;
 }

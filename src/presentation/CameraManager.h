@@ -27,9 +27,13 @@ class CameraManager : public platform::Component, public platform::SingleInstanc
   static CameraManager* Instance() { return Get(); }
 
   CameraStyle currentCameraStyle = CameraStyle::c_PitchCam;
+  // All cameras are off (a cut-scene films); the next selection switches one on.
+  bool allCamerasOff = false;
 
   void SelectCamera(CameraStyle cameraStyle, bool transition, bool forceInitialPosition,
                     platform::SceneObject* followTarget, bool useOwnRotation);
+  void EnableOverrideCamera(CameraStyle cameraStyle);
+  void DisableAllCameras() { allCamerasOff = true; }
 
  protected:
   void OnCreate() override { ClaimInstance(); }

@@ -1,10 +1,13 @@
 #include "presentation/CutSceneManager.h"
 
+#include "hud/GUIMenuBlockers.h"
 #include "platform/SceneObject.h"
+#include "presentation/CutSceneAnimationKeys.h"
 #include "presentation/CutSceneScript.h"
 
 void CutSceneManager::OnCreate() {
   ClaimInstance();
+  animationKeys = &object().AddComponent<CutSceneAnimationKeys>();
   DisableAllCutScenes();
 }
 
@@ -13,6 +16,8 @@ void CutSceneManager::EnableCutScene(CutSceneStyle sceneStyle) {
   currentCutScene = sceneStyle;
   const auto index = static_cast<std::size_t>(sceneStyle);
   if (index < cutScenes.size() && cutScenes[index]) cutScenes[index]->object().SetActive(true);
+  animationKeys->scenePassed = false;
+  StartRoutine(EndWithoutAnimation(sceneStyle, showing_));
 }
 
 void CutSceneManager::DisableAllCutScenes() {
@@ -20,4 +25,37 @@ void CutSceneManager::DisableAllCutScenes() {
     if (scene) scene->object().SetActive(false);
   if (cutsceneCanvas) cutsceneCanvas->SetActive(false);
   currentCutScene = CutSceneStyle::cs_None;
+  ++showing_;
+}
+
+platform::Routine CutSceneManager::EndWithoutAnimation(CutSceneStyle style, int showing) {
+  co_await platform::Wait::NextFrame();
+  if (showing != showing_) co_return;
+  CutSceneAnimationKeys& keys = *animationKeys;
+  switch (style) {
+    case CutSceneStyle::cs_StartCamAnimation:
+      keys.StartCamAnimationEnd();
+      break;
+    case CutSceneStyle::cs_Commentary:
+      keys.CommentaryComplete();
+      break;
+    case CutSceneStyle::cs_Toss:
+      keys.TossMidway();
+      // The call gate halts the toss; it runs on to its end once the call is made.
+      co_await platform::Wait::Until([] {
+        const GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
+        return !gates || gates->currentBlocker != GUIMenuBlockers::BlockerMenus::bm_Toss_HeadTailSelect;
+      });
+      if (showing == showing_) keys.TossComplete();
+      break;
+    case CutSceneStyle::cs_TeamEnteringScene3:
+      keys.TeamsEntryComplete();
+      break;
+    case CutSceneStyle::cs_MatchWonBatting:
+    case CutSceneStyle::cs_MatchWonBowling:
+      keys.MatchWinSequenceComplete();
+      break;
+    default:
+      break;
+  }
 }

@@ -1,13 +1,16 @@
 #pragma once
-// The cut-scene player. So far a cut-scene is only shown and recorded as the one playing: the
-// scenes themselves and their end events are not built yet, so nothing continues from them and
-// the match flow goes on through its own calls.
+// The cut-scene player: shows one cut-scene at a time and records it as the one playing. The
+// scenes have no animations yet, so the manager fires the end events of those whose events are
+// built (the opening, the toss, the walk-out, the match won) on the frame after they start, the
+// toss's end once its call is made; the others play until the match flow moves on.
 #include <cstdint>
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Routine.h"
 #include "platform/SingleInstance.h"
 
+class CutSceneAnimationKeys;
 class CutSceneScript;
 namespace platform {
 class SceneObject;
@@ -51,6 +54,8 @@ class CutSceneManager : public platform::Component, public platform::SingleInsta
   std::vector<CutSceneScript*> cutScenes;
   CutSceneStyle currentCutScene = CutSceneStyle::cs_None;
   platform::SceneObject* cutsceneCanvas = nullptr;
+  // The end events of every cut-scene, on the manager's own object.
+  CutSceneAnimationKeys* animationKeys = nullptr;
 
   // Hides every cut-scene, then shows the one of `sceneStyle`.
   void EnableCutScene(CutSceneStyle sceneStyle);
@@ -58,4 +63,9 @@ class CutSceneManager : public platform::Component, public platform::SingleInsta
 
  protected:
   void OnCreate() override;
+
+ private:
+  platform::Routine EndWithoutAnimation(CutSceneStyle style, int showing);
+  // Counts showings, so that the end of a replaced or stopped cut-scene is dropped.
+  int showing_ = 0;
 };

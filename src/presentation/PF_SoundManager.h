@@ -100,6 +100,7 @@ class PF_SoundManager : public platform::Component, public platform::SingleInsta
   void PlaySoundEffect(SoundClips soundClip, float tempVal);
   // Dropped during autoplay and replays; a new request replaces the one being spoken.
   void PlayCommentarySequence(CommentarySequenceTypes type);
+  void StopCommentarySequence() { currentCommentarySequenceType = CommentarySequenceTypes::c_None; }
 
  protected:
   void OnCreate() override { ClaimKeptInstance(); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "match/MatchScene.h"
+#include "platform/render/ScreenFade.h"
 
 namespace {
 
@@ -179,9 +180,13 @@ TEST_F(Gates, TheTenthWicketRefusesTheBatsmanChoice) {
   EXPECT_FLOAT_EQ(scene_.runtime.timeScale(), 1);
 }
 
-TEST_F(Gates, TheMatchWonCutSceneEndsIntoTheResult) {
+TEST_F(Gates, TheMatchWonCutSceneEndsIntoTheResultAfterAFadeToBlack) {
   CutSceneManager::Instance()->EnableCutScene(CutSceneManager::CutSceneStyle::cs_MatchWonBatting);
-  scene_.runtime.Step();
+  scene_.runtime.RunFor(1.9);
+  EXPECT_TRUE(match_->isMatchComplete);
+  EXPECT_TRUE(platform::ScreenFade::Active());
+  EXPECT_EQ(gates_->currentBlocker, Gate::bm_None);
+  scene_.runtime.RunFor(0.2);
   EXPECT_EQ(gates_->currentBlocker, Gate::bm_MatchComplete_MatchStats);
   EXPECT_EQ(CutSceneManager::Instance()->currentCutScene, CutSceneManager::CutSceneStyle::cs_None);
   EXPECT_FLOAT_EQ(scene_.runtime.timeScale(), 1);

@@ -23,6 +23,7 @@
 #include "play/BatsmanCharacteristics.h"
 #include "play/BatsmanRunnerControl.h"
 #include "play/BattingShotSelection.h"
+#include "presentation/CutSceneManager.h"
 
 namespace testing_support {
 
@@ -38,6 +39,8 @@ class DeliveryScene {
     runtime.LoadScene(GameplayScene::kSceneName);
     runtime.Step();
     runtime.Step();
+    // The deliveries are tested mid-match: no opening cut-scene, no line-up gate.
+    CutSceneManager::Instance()->DisableAllCutScenes();
   }
   ~DeliveryScene() {
     MenuModesController::matchMode = MatchMode::None;

@@ -140,11 +140,13 @@ class MatchScene {
     platform::PrefsStore::Instance().Close();
   }
 
-  // The scene is built at the end of the first frame and started on the second.
+  // The scene is built at the end of the first frame and started on the second. The tests start
+  // mid-match, so the opening cut-scene (and the line-up gate it would open) is stopped.
   void Load() {
     runtime.LoadScene("Gameplay");
     runtime.Step();
     runtime.Step();
+    CutSceneManager::Instance()->DisableAllCutScenes();
   }
 
   // The controller with both default sides, reset for a new match.

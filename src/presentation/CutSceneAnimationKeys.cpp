@@ -1,0 +1,75 @@
+#include "presentation/CutSceneAnimationKeys.h"
+
+#include "data/MatchData.h"
+#include "hud/GUIMenuBlockers.h"
+#include "match/Controller.h"
+#include "match/MatchController.h"
+#include "match/MatchStateManager.h"
+#include "platform/render/ScreenFade.h"
+#include "play/BattingShotSelection.h"
+#include "presentation/CameraManager.h"
+#include "presentation/CutSceneManager.h"
+
+namespace {
+using Gate = GUIMenuBlockers::BlockerMenus;
+
+void FadeThen(float seconds, std::function<void()> then) {
+  platform::ScreenFade::FadeTo(platform::Color::Black(), seconds, CutSceneAnimationKeys::kFadeDelay,
+                               std::move(then));
+}
+void OpenGate(Gate gate) {
+  if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->EnableBlockerMenu(gate, true, 0);
+}
+}  // namespace
+
+bool CutSceneAnimationKeys::Pass() {
+  if (scenePassed) return false;
+  scenePassed = true;
+  return true;
+}
+
+void CutSceneAnimationKeys::StartCamAnimationEnd() {
+  if (CutSceneManager* scenes = CutSceneManager::Instance())
+    if (scenes->cutsceneCanvas) scenes->cutsceneCanvas->SetActive(false);
+  OpenGate(Gate::bm_MatchStart_TeamsLineUp);
+}
+
+void CutSceneAnimationKeys::CommentaryComplete() {
+  if (!Pass()) return;
+  FadeThen(kLongFade, [] {
+    if (CutSceneManager* scenes = CutSceneManager::Instance())
+      scenes->EnableCutScene(CutSceneManager::CutSceneStyle::cs_Toss);
+  });
+}
+
+void CutSceneAnimationKeys::TossMidway() {
+  if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->GoToTossFunc();
+}
+
+void CutSceneAnimationKeys::TossComplete() {
+  if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->SelectHeadOrTailsFunc();
+}
+
+void CutSceneAnimationKeys::TeamsEntryComplete() {
+  const MatchController* match = MatchController::Get();
+  const Controller* delivery = Controller::Instance();
+  BattingShotSelection* shots = delivery ? delivery->battingShotSelection : nullptr;
+  if (match && shots && match->myInningType != MatchController::InningType::None)
+    shots->LoadAllTheShots_Conditional(match->myInningType == MatchController::InningType::Bowling);
+  if (!Pass()) return;
+  FadeThen(kLongFade, [] {
+    if (MatchStateManager* state = MatchStateManager::Instance())
+      state->ChangeMatchState(MatchStateManager::MatchState::MatchFirstBall);
+    if (Controller* next = Controller::Instance()) next->NextBall(CameraManager::CameraStyle::c_BowlerCam, false);
+  });
+}
+
+void CutSceneAnimationKeys::MatchWinSequenceComplete() {
+  if (MatchData* board = MatchData::Instance()) board->MatchCompleteUpdates();
+  FadeThen(kFade, [] {
+    if (CutSceneManager* scenes = CutSceneManager::Instance()) scenes->DisableAllCutScenes();
+    if (CameraManager* cameras = CameraManager::Instance())
+      cameras->EnableOverrideCamera(CameraManager::CameraStyle::c_MatchStart);
+    OpenGate(Gate::bm_MatchComplete_MatchStats);
+  });
+}
