@@ -1,9 +1,11 @@
 // The gates of a limited-overs match: the panel shown, the time scale, and what closing drives.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "match/MatchScene.h"
+#include "platform/Random.h"
 #include "platform/render/ScreenFade.h"
 
 namespace {
@@ -70,7 +72,9 @@ struct Transition {
   float closedScale;
 };
 
-void PrintTo(const Transition& t, std::ostream* os) { *os << t.name; }
+void PrintTo(const Transition& t, std::ostream* os) {
+  *os << t.name;
+}
 
 class GateTransitions : public Gates, public ::testing::WithParamInterface<Transition> {};
 
@@ -94,14 +98,14 @@ TEST_P(GateTransitions, OpenShowsThePanelAndCloseDrivesTheNextStep) {
 }
 
 const Transition kTransitions[] = {
-    {"OverSummaryToBowlerChoice", Reach::OverEnd, Gate::bm_OverComplete_MatchStats, 0,
-     Flow::isBatting_Normal, Gate::bm_OverComplete_BowlerSelect, 0},
-    {"OverSummaryWithWicketToBatsmanChoice", Reach::OverEnd,
-     Gate::bm_OverComplete_MatchStats, 0, Flow::isBatting__Out, Gate::bm_WicketDown_BatsmanSelect, 0},
-    {"OverSummaryBowlingWithWicketToBowlerChoice", Reach::OverEnd,
-     Gate::bm_OverComplete_MatchStats, 0, Flow::isBowling__Out, Gate::bm_OverComplete_BowlerSelect, 0},
-    {"OverSummaryWithoutFlowOpensNothing", Reach::OverEnd,
-     Gate::bm_OverComplete_MatchStats, 0, Flow::none, Gate::bm_None, 1},
+    {"OverSummaryToBowlerChoice", Reach::OverEnd, Gate::bm_OverComplete_MatchStats, 0, Flow::isBatting_Normal,
+     Gate::bm_OverComplete_BowlerSelect, 0},
+    {"OverSummaryWithWicketToBatsmanChoice", Reach::OverEnd, Gate::bm_OverComplete_MatchStats, 0,
+     Flow::isBatting__Out, Gate::bm_WicketDown_BatsmanSelect, 0},
+    {"OverSummaryBowlingWithWicketToBowlerChoice", Reach::OverEnd, Gate::bm_OverComplete_MatchStats, 0,
+     Flow::isBowling__Out, Gate::bm_OverComplete_BowlerSelect, 0},
+    {"OverSummaryWithoutFlowOpensNothing", Reach::OverEnd, Gate::bm_OverComplete_MatchStats, 0, Flow::none,
+     Gate::bm_None, 1},
     {"BatsmanChoiceAfterOverWicketToBowlerChoice", Reach::Start, Gate::bm_WicketDown_BatsmanSelect, 0,
      Flow::isBatting__Out, Gate::bm_OverComplete_BowlerSelect, 0},
     {"BowlerChoiceBowlingWithWicketToBatsmanChoice", Reach::Start, Gate::bm_OverComplete_BowlerSelect, 0,
@@ -110,11 +114,14 @@ const Transition kTransitions[] = {
      Gate::bm_None, 1},
     {"BatsmanChoiceInsideOverBackToPlay", Reach::Start, Gate::bm_WicketDown_BatsmanSelect, 0, Flow::none,
      Gate::bm_None, 1},
-    {"NewBowlerCardBackToPlay", Reach::Start, Gate::bm_NewBowler_BowlerStats, 1, Flow::none, Gate::bm_None, 1},
-    {"NewBatsmanCardBackToPlay", Reach::Start, Gate::bm_NewBatsman_BatsmanStats, 1, Flow::none, Gate::bm_None, 1},
-    {"InningsBreakToSecondInningsBowlerChoice", Reach::FirstInningsEnd,
-     Gate::bm_InningComplete_MatchStats, 0, Flow::none, Gate::bm_Inning_BowlerSelect, 0},
-    {"ResultRunsAtFullSpeed", Reach::Start, Gate::bm_MatchComplete_MatchStats, 1, Flow::none, Gate::bm_None, 1},
+    {"NewBowlerCardBackToPlay", Reach::Start, Gate::bm_NewBowler_BowlerStats, 1, Flow::none, Gate::bm_None,
+     1},
+    {"NewBatsmanCardBackToPlay", Reach::Start, Gate::bm_NewBatsman_BatsmanStats, 1, Flow::none, Gate::bm_None,
+     1},
+    {"InningsBreakToSecondInningsBowlerChoice", Reach::FirstInningsEnd, Gate::bm_InningComplete_MatchStats, 0,
+     Flow::none, Gate::bm_Inning_BowlerSelect, 0},
+    {"ResultRunsAtFullSpeed", Reach::Start, Gate::bm_MatchComplete_MatchStats, 1, Flow::none, Gate::bm_None,
+     1},
 };
 
 INSTANTIATE_TEST_SUITE_P(LimitedOvers, GateTransitions, ::testing::ValuesIn(kTransitions),
@@ -202,6 +209,182 @@ TEST_F(Gates, ThePlayHudWaitsForTheCutSceneUnlessForced) {
   gates_->EnableGameplayPanel(true);
   EXPECT_TRUE(gates_->gameplayMenuParent->activeSelf());
   EXPECT_EQ(gates_->overEndFlow, Flow::none);
+}
+
+// ---- The start of a match and of each innings ----
+
+using Scene = CutSceneManager::CutSceneStyle;
+using State = MatchStateManager::MatchState;
+
+Scene PlayingCutScene() {
+  return CutSceneManager::Instance()->currentCutScene;
+}
+
+TEST_F(Gates, TheOpeningLeadsFromTheStartCameraThroughTheLineUpToTheCall) {
+  CutSceneManager::Instance()->EnableCutScene(Scene::cs_StartCamAnimation);
+  scene_.runtime.Step();
+  ASSERT_TRUE(OnlyPanelShown(Gate::bm_MatchStart_TeamsLineUp));
+  EXPECT_FLOAT_EQ(scene_.runtime.timeScale(), 0);
+  gates_->GoToToss();
+  EXPECT_EQ(PlayingCutScene(), Scene::cs_Commentary);
+  scene_.runtime.RunFor(2.6);
+  ASSERT_TRUE(OnlyPanelShown(Gate::bm_Toss_HeadTailSelect)) << "the toss halts at the call";
+  EXPECT_EQ(PlayingCutScene(), Scene::cs_Toss);
+  EXPECT_FLOAT_EQ(scene_.runtime.timeScale(), 0);
+  gates_->CommentryForHeadsnTails(false);
+  gates_->playerWonToss = true;
+  gates_->SelectHeadsOrTails();
+  EXPECT_FALSE(gates_->headsSelected);
+  scene_.runtime.Step();
+  EXPECT_TRUE(OnlyPanelShown(Gate::bm_Toss_BatBowlSelect)) << "the toss ends in the winner's choice";
+}
+
+TEST_F(Gates, TheUserWinsThreeTossesInFourAndTheComputerBatsFirstInOneWinInFour) {
+  platform::Random::Seed(3);
+  int userWins = 0, computerWins = 0, computerBats = 0;
+  for (int i = 0; i < 8000; ++i) {
+    gates_->AIwillBatFirst = false;
+    gates_->CommentryForHeadsnTails(i % 2 == 0);
+    if (gates_->playerWonToss) {
+      ++userWins;
+      continue;
+    }
+    ++computerWins;
+    computerBats += gates_->AIwillBatFirst ? 1 : 0;
+  }
+  EXPECT_NEAR(userWins / 8000.0, 0.75, 0.02);
+  EXPECT_NEAR(static_cast<double>(computerBats) / computerWins, 0.25, 0.04);
+}
+
+TEST_F(Gates, TheComputerAnnouncesItsTossDecisionAndTheUserPicksTheOtherSide) {
+  platform::SceneObject& decision = scene_.runtime.CreateObject("Decision");
+  MatchData::Instance()->AItossDecision = &decision.AddComponent<platform::ui::Text>();
+  gates_->playerWonToss = false;
+  gates_->AIwillBatFirst = true;
+  gates_->SelectHeadOrTailsFunc();
+  ASSERT_TRUE(OnlyPanelShown(Gate::bm_AiWonTheToss));
+  std::string opponent = match_->enemyTeam->TeamName;
+  for (char& c : opponent) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  EXPECT_EQ(MatchData::Instance()->AItossDecision->text(),
+            opponent + " HAVE WON THE TOSS AND ELECTED TO BAT FIRST");
+  EXPECT_EQ(match_->myInningType, MatchController::InningType::Bowling);
+  EXPECT_EQ(match_->PlayerBatting, 1);
+  EXPECT_FLOAT_EQ(scene_.runtime.timeScale(), 1);
+  gates_->HideBlockerMenu();
+  EXPECT_TRUE(OnlyPanelShown(Gate::bm_Inning_BowlerSelect)) << "the user picks the opening bowler";
+}
+
+struct Choice {
+  const char* name;
+  bool bat;
+  Gate first, second;
+  int playerBatting;
+};
+
+void PrintTo(const Choice& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TossChoices : public Gates, public ::testing::WithParamInterface<Choice> {};
+
+TEST_P(TossChoices, LeadThroughTheSidesGatesAndTheWalkOutToTheFirstBall) {
+  const Choice& c = GetParam();
+  if (c.bat)
+    gates_->SelectBatting();
+  else
+    gates_->SelectBowling();
+  ASSERT_TRUE(OnlyPanelShown(c.first));
+  EXPECT_EQ(match_->PlayerBatting, c.playerBatting);
+  EXPECT_FLOAT_EQ(scene_.runtime.timeScale(), 1);
+  // The openers' confirmation closes its gate through the scoreboard; the bowler's through the
+  // bowling card's continue.
+  const auto confirm = [this] {
+    if (gates_->currentBlocker == Gate::bm_Inning_OpenerSelect)
+      gates_->HideBlockerMenu();
+    else
+      gates_->SelectBowler();
+  };
+  confirm();
+  ASSERT_TRUE(OnlyPanelShown(c.second));
+  confirm();
+  EXPECT_EQ(PlayingCutScene(), Scene::cs_TeamEnteringScene3);
+  Controller::Instance()->nextBallCalled = false;
+  scene_.runtime.RunFor(2.6);
+  EXPECT_EQ(MatchStateManager::Instance()->matchState, State::MatchFirstBall);
+  EXPECT_TRUE(Controller::Instance()->nextBallCalled);
+  EXPECT_EQ(gates_->isBatting, c.bat);
+  EXPECT_EQ(match_->myInningType,
+            c.bat ? MatchController::InningType::Batting : MatchController::InningType::Bowling);
+}
+
+const Choice kChoices[] = {
+    {"BatOpenersThenBowler", true, Gate::bm_Inning_OpenerSelect, Gate::bm_Inning_BowlerSelect, 1},
+    {"BowlBowlerThenOpeners", false, Gate::bm_Inning_BowlerSelect, Gate::bm_Inning_OpenerSelect, 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(SinglePlayer, TossChoices, ::testing::ValuesIn(kChoices),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Gates, TheBowlingContinueDoesNothingAtTheOpenerGate) {
+  gates_->SelectBatting();
+  gates_->SelectBowler();
+  EXPECT_TRUE(OnlyPanelShown(Gate::bm_Inning_OpenerSelect));
+}
+
+TEST_F(Gates, TheSecondInningsStartsWithAFadeInsteadOfTheWalkOut) {
+  EndFirstInnings();
+  gates_->HideBlockerMenu();
+  ASSERT_TRUE(OnlyPanelShown(Gate::bm_Inning_BowlerSelect));
+  gates_->SelectBowler();
+  ASSERT_TRUE(OnlyPanelShown(Gate::bm_Inning_OpenerSelect));
+  gates_->HideBlockerMenu();
+  EXPECT_EQ(PlayingCutScene(), Scene::cs_None);
+  EXPECT_TRUE(platform::ScreenFade::Active());
+  scene_.runtime.RunFor(2.6);
+  EXPECT_EQ(MatchStateManager::Instance()->matchState, State::MatchFirstBall);
+}
+
+TEST_F(Gates, ATiedMatchFadesForTwoSecondsFromTheLastOverSummaryToTheResult) {
+  EndFirstInnings();
+  gates_->HideBlockerMenu();
+  match_->StartNewInnings(false);
+  gates_->currentBlocker = Gate::bm_None;
+  PlayTo(6);
+  gates_->HideBlockerMenu();
+  gates_->currentBlocker = Gate::bm_None;
+  PlayTo(6);
+  ASSERT_EQ(gates_->currentBlocker, Gate::bm_OverComplete_MatchStats);
+  gates_->HideBlockerMenu();
+  EXPECT_EQ(match_->WinnerIs, "draw");
+  scene_.runtime.RunFor(1.9);
+  EXPECT_NE(gates_->currentBlocker, Gate::bm_MatchComplete_MatchStats);
+  scene_.runtime.RunFor(0.2);
+  EXPECT_TRUE(OnlyPanelShown(Gate::bm_MatchComplete_MatchStats));
+}
+
+// Mid-over, a new batsman's card: the next-ball routine closes it just before it starts the ball,
+// and that close must not ask for a second ball. Skipping the introduction does ask for it.
+TEST_F(Gates, TheNewBatsmansCardClosedByTheNextBallStartsNoSecondBall) {
+  Controller& delivery = *Controller::Instance();
+  PlayTo(3);
+  delivery.NextBall(CameraManager::CameraStyle::c_BowlerCam, false);
+  scene_.runtime.Step();
+  ASSERT_EQ(gates_->currentBlocker, Gate::bm_NewBatsman_BatsmanStats);
+  delivery.nextBallCalled = false;
+  scene_.runtime.RunFor(5.1);
+  EXPECT_EQ(gates_->currentBlocker, Gate::bm_None);
+  EXPECT_FALSE(delivery.nextBallCalled);
+}
+
+TEST_F(Gates, SkippingTheNewBatsmansCardAsksForTheBall) {
+  Controller& delivery = *Controller::Instance();
+  PlayTo(3);
+  delivery.NextBall(CameraManager::CameraStyle::c_BowlerCam, false);
+  scene_.runtime.Step();
+  ASSERT_EQ(gates_->currentBlocker, Gate::bm_NewBatsman_BatsmanStats);
+  delivery.nextBallCalled = false;
+  delivery.SkippedBatsmanCutScene();
+  EXPECT_TRUE(delivery.nextBallCalled);
 }
 
 }  // namespace
