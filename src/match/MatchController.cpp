@@ -1870,6 +1870,11 @@ void MatchController::AutoPlaySystem(bool fullinnings) {
   }
   Autoplay = true;
   runtime().SetTimeScale(0);
+  // The live ball about to start would otherwise be bowled after the simulated overs.
+  if (Controller* delivery = Controller::Instance()) {
+    delivery->CancelAllInvokes();
+    delivery->StopAllRoutines();
+  }
   if (gates && gates->currentBlocker == Gate::bm_OverComplete_MatchStats) {
     gates->HideBlockerMenu();
     if (overBalls == ballsInOver) NextOver();

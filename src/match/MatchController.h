@@ -31,6 +31,8 @@
 //   the order on a tie). A wicket brings in the next batsman of the batting order in the place
 //   of the one dismissed. The panels of these choices open and close at once while simulating.
 // - The five-day simulation is not built yet: AutoPlaySystem in that mode only stops autoplay.
+// - Autoplay cancels the delivery controller's delayed calls and routines: a live ball waiting to
+//   start would otherwise be bowled once the simulated overs are over, in the next innings.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -206,7 +206,9 @@ TEST(AutoplayMatch, ABlockStopsAtTheNextMultipleOfFiveOvers) {
   m.testRandomValue = 15;  // dots: no wicket cuts the block short
   m.useTestRandomValue = true;
   EXPECT_EQ(m.FindoversForAutoPlayLoop(), 5);
+  Controller::Instance()->InvokeDelayedBowlStart(2);
   m.AutoPlaySystem(false);
+  EXPECT_FALSE(Controller::Instance()->IsInvoking("DelayedBowlStart")) << "the live ball is not bowled after the block";
   EXPECT_EQ(m.myTeam->BallsFaced, 30);
   EXPECT_FALSE(m.Autoplay);
   EXPECT_EQ(m.AllOversData.size(), 5u);

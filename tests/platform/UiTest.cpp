@@ -424,6 +424,9 @@ TEST_F(UiClick, ScriptClicksAButtonWhoseListenerSetsAText) {
       {"click Canvas/Menu/Play\ndump Canvas/Menu/Title\n", 0, "Title  text=\"Batting \\\"first\\\"\\nnow\"\n", ""},
       {"click Canvas/Hidden/Inner\ndump Canvas\n", 1, "", "script line 1: click Canvas/Hidden/Inner: object is inactive\n"},
       {"click\n", 1, "", "script line 1: click needs a path\n"},
+      {"click-if-shown Canvas/Hidden/Inner\nclick-if-shown Canvas/Nowhere\nclick-if-shown Canvas/Menu/Play\n"
+       "dump Canvas/Menu/Title\n",
+       0, "Title  text=\"Batting \\\"first\\\"\\nnow\"\n", ""},
   };
   for (const Case& c : cases) {
     std::istringstream in(c.script);
