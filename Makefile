@@ -17,7 +17,7 @@ debug: deps
 	@cmake --build $(DEBUG_DIR) -j $(JOBS)
 
 run: release
-	$(RELEASE_DIR)/cricket --headless --script scripts/demo.script
+	$(RELEASE_DIR)/cricket --headless --seed 1 --script tests/scripts/autoplay-match.script
 
 test: debug
 	cd $(DEBUG_DIR) && ctest --output-on-failure --timeout 600 -j $(JOBS)

@@ -50,6 +50,7 @@ std::optional<std::string> SetUpMatch(const std::string& args) {
   if (!match) return std::string("match: no match controller");
 
   MenuModesController::matchMode = mode == "ODI" ? MatchMode::ODI : MatchMode::T20;
+  match->_currentMatchType = MatchController::MatchTypes::SinglePlayerQuickMatch;
   match->SelectMyTeam(user, userTeam->GetPlayersList(11));
   match->SelectEnemyTeam(opponent, opponentTeam->GetPlayersList(11));
   match->totalOvers = overs.value_or(mode == "ODI" ? 50 : 20);

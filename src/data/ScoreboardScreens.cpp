@@ -1,17 +1,16 @@
 #include "data/ScoreboardScreens.h"
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "data/MatchData.h"
 #include "data/TopElevenPlayerDataSetter.h"
+#include "hud/ScreenParts.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 
 using platform::SceneObject;
@@ -19,33 +18,10 @@ namespace ui = platform::ui;
 
 namespace {
 
+using Parts = ScreenParts;
+
 constexpr int kRows = 11;
 constexpr int kStars = 4;
-
-SceneObject& Node(SceneObject& parent, std::string name, bool active = true) {
-  SceneObject& node = parent.CreateChild(std::move(name));
-  node.AddComponent<ui::Panel>();
-  node.SetActive(active);
-  return node;
-}
-
-ui::Text& Label(SceneObject& parent, std::string name, std::string text = {}) {
-  auto& label = parent.CreateChild(std::move(name)).AddComponent<ui::Text>();
-  label.SetText(std::move(text));
-  return label;
-}
-
-ui::Image& Picture(SceneObject& parent, std::string name) {
-  return parent.CreateChild(std::move(name)).AddComponent<ui::Image>();
-}
-
-ui::Button& Press(SceneObject& parent, std::string name, std::string caption) {
-  SceneObject& object = parent.CreateChild(std::move(name));
-  object.AddComponent<ui::Image>();
-  auto& button = object.AddComponent<ui::Button>();
-  Label(object, "Caption", std::move(caption));
-  return button;
-}
 
 std::string RowName(int i) {
   return "Row" + std::to_string(i);
@@ -53,26 +29,31 @@ std::string RowName(int i) {
 
 // A label and its value: child 0 label, child 1 value.
 SceneObject& Line(SceneObject& parent, std::string name, std::string caption) {
-  SceneObject& line = Node(parent, std::move(name));
-  Label(line, "Label", std::move(caption));
-  Label(line, "Value");
+  SceneObject& line = Parts::Node(parent, std::move(name));
+  Parts::Label(line, "Label", std::move(caption));
+  Parts::Label(line, "Value");
   return line;
+}
+
+// A holder whose text is child 0.
+void Holder(SceneObject& parent, std::string name) {
+  Parts::Label(Parts::Node(parent, std::move(name)), "Text");
 }
 
 // A totals block: 0 extras line (0 label, 1 value); 1 overs line (0 label, 1 overs, 2 score box
 // with child 0 the score).
 void Totals(SceneObject& parent, std::string name) {
-  SceneObject& totals = Node(parent, std::move(name));
+  SceneObject& totals = Parts::Node(parent, std::move(name));
   Line(totals, "Extras", "EXTRAS");
   SceneObject& overs = Line(totals, "Overs", "OVERS");
-  Label(Node(overs, "ScoreBox"), "Score");
+  Parts::Label(Parts::Node(overs, "ScoreBox"), "Score");
 }
 
 // Header of a sheet: child 0 flag, child 1 team name.
 void Header(SceneObject& parent) {
-  SceneObject& header = Node(parent, "Header");
-  Picture(header, "Flag");
-  Label(header, "TeamName");
+  SceneObject& header = Parts::Node(parent, "Header");
+  Parts::Picture(header, "Flag");
+  Parts::Label(header, "TeamName");
 }
 
 // Rows of eight texts on an image: scorecard and bowling rows.
@@ -81,49 +62,49 @@ void TextRows(SceneObject& list, const std::array<const char*, 8>& names, bool r
     SceneObject& row = list.CreateChild(RowName(i));
     row.AddComponent<ui::Image>();
     row.AddComponent<ui::Button>();
-    for (const char* name : names) Label(row, name);
+    for (const char* name : names) Parts::Label(row, name);
     row.SetActive(rowsActive);
   }
 }
 
 void LineupRows(SceneObject& list) {
   for (int i = 0; i < kRows; ++i) {
-    SceneObject& row = Node(list, RowName(i));
-    Label(row, "Name");
-    Label(row, "Type");
-    Picture(row, "RoleIcon");
-    Label(row, "Captain");
+    SceneObject& row = Parts::Node(list, RowName(i));
+    Parts::Label(row, "Name");
+    Parts::Label(row, "Type");
+    Parts::Picture(row, "RoleIcon");
+    Parts::Label(row, "Captain");
   }
 }
 
 // Two boxes of the line-up screen with the values at children 4 and 5.
 void ValueBox(SceneObject& parent, std::string name, const char* first, const char* second) {
-  SceneObject& box = Node(parent, std::move(name));
-  Label(box, "FirstLabel", first);
-  Label(box, "SecondLabel", second);
-  Picture(box, "FirstIcon");
-  Picture(box, "SecondIcon");
-  Label(box, "FirstValue");
-  Label(box, "SecondValue");
+  SceneObject& box = Parts::Node(parent, std::move(name));
+  Parts::Label(box, "FirstLabel", first);
+  Parts::Label(box, "SecondLabel", second);
+  Parts::Picture(box, "FirstIcon");
+  Parts::Picture(box, "SecondIcon");
+  Parts::Label(box, "FirstValue");
+  Parts::Label(box, "SecondValue");
 }
 
 void LineupScreen(SceneObject& canvas) {
-  SceneObject& screen = Node(canvas, ScoreboardScreens::kLineupScreen);
-  Label(screen, "Heading");
-  SceneObject& bar = Node(screen, "TeamsBar");
-  Picture(bar, "MyFlag");
-  Label(bar, "MyName");
-  Label(bar, "Versus", "VS");
-  Picture(bar, "EnemyFlag");
-  Label(bar, "EnemyName");
-  LineupRows(Node(screen, "MyTeamLineup"));
-  LineupRows(Node(screen, "OpponentLineup"));
-  SceneObject& weather = Node(screen, "WeatherBox");
-  Label(weather, "Label", "WEATHER");
-  Picture(weather, "Logo");
+  SceneObject& screen = Parts::Node(canvas, ScoreboardScreens::kLineupScreen);
+  Parts::Label(screen, "Heading");
+  SceneObject& bar = Parts::Node(screen, "TeamsBar");
+  Parts::Picture(bar, "MyFlag");
+  Parts::Label(bar, "MyName");
+  Parts::Label(bar, "Versus", "VS");
+  Parts::Picture(bar, "EnemyFlag");
+  Parts::Label(bar, "EnemyName");
+  LineupRows(Parts::Node(screen, "MyTeamLineup"));
+  LineupRows(Parts::Node(screen, "OpponentLineup"));
+  SceneObject& weather = Parts::Node(screen, "WeatherBox");
+  Parts::Label(weather, "Label", "WEATHER");
+  Parts::Picture(weather, "Logo");
   ValueBox(screen, "StadiumPitch", "STADIUM", "PITCH");
   ValueBox(screen, "OversDifficulty", "OVERS", "DIFFICULTY");
-  Press(screen, "ContinueButton", "CONTINUE");
+  Parts::Press(screen, "ContinueButton", "CONTINUE");
 }
 
 // A batting row: 0 name, 1 state, 2 batting type, 3 role icon holder, 4 divider, 5 strength bar
@@ -132,172 +113,208 @@ void BattingSheetRow(SceneObject& list, int i) {
   SceneObject& row = list.CreateChild(RowName(i));
   row.AddComponent<ui::Image>();
   row.AddComponent<ui::Button>();
-  auto& name = Label(row, "Name");
-  Label(row, "State");
-  Label(row, "Type");
-  Picture(Node(row, "Role"), "Icon");
-  Node(row, "Divider");
-  auto& bar = Picture(Node(row, "Strength"), "Bar");
+  auto& name = Parts::Label(row, "Name");
+  Parts::Label(row, "State");
+  Parts::Label(row, "Type");
+  Parts::Picture(Parts::Node(row, "Role"), "Icon");
+  Parts::Node(row, "Divider");
+  auto& bar = Parts::Picture(Parts::Node(row, "Strength"), "Bar");
   bar.SetType(ui::Image::Type::Filled);
   bar.SetFillAmount(0);
-  SceneObject& stars = Node(row, "Stars");
+  SceneObject& stars = Parts::Node(row, "Stars");
   auto& setter = row.AddComponent<TopElevenPlayerDataSetter>();
   setter.playerName = &name;
   setter.starsParent = &stars;
   setter.isEditionOn = false;
   for (int s = 0; s < kStars; ++s)
-    setter.stars.push_back(&Picture(stars, "Star" + std::to_string(s)).object());
+    setter.stars.push_back(&Parts::Picture(stars, "Star" + std::to_string(s)).object());
 }
 
 // Parent: 0 sheet, 1 rows, 2 confirm button, 3-6 legend, 7 overlay that keeps the user from
 // choosing.
 void BatsmanSelection(SceneObject& canvas) {
-  SceneObject& panel = Node(canvas, ScoreboardScreens::kBatsmanSelection, false);
-  SceneObject& card = Node(panel, "BattingTeamCard");
+  SceneObject& panel = Parts::Node(canvas, ScoreboardScreens::kBatsmanSelection, false);
+  SceneObject& card = Parts::Node(panel, "BattingTeamCard");
   Header(card);
-  Label(card, "Instruction");
-  Label(card, "Columns", "BATSMAN");
-  Label(card, "InningsLabel");
-  SceneObject& rows = Node(panel, "BattingEntries");
+  Parts::Label(card, "Instruction");
+  Parts::Label(card, "Columns", "BATSMAN");
+  Parts::Label(card, "InningsLabel");
+  SceneObject& rows = Parts::Node(panel, "BattingEntries");
   for (int i = 0; i < kRows; ++i) BattingSheetRow(rows, i);
-  Press(panel, "ConfirmButton", "CONFIRM").object().SetActive(false);
-  Label(panel, "StrengthLegend", "BATTING STRENGTH");
-  Label(panel, "StarsLegend", "CARD LEVEL");
-  Label(panel, "TypeLegend", "TYPE");
-  Node(panel, "Divider");
-  Node(panel, "ChooseBlocker", false);
+  Parts::Press(panel, "ConfirmButton", "CONFIRM").object().SetActive(false);
+  Parts::Label(panel, "StrengthLegend", "BATTING STRENGTH");
+  Parts::Label(panel, "StarsLegend", "CARD LEVEL");
+  Parts::Label(panel, "TypeLegend", "TYPE");
+  Parts::Node(panel, "Divider");
+  Parts::Node(panel, "ChooseBlocker", false);
 }
 
 // Parent: 0 sheet (0 header, 1 instruction, 2 rows, 3 totals, 4 innings label), 1 overlay,
 // 2 legend, 3 title, 4 selection controls with the confirm button (hidden on a full card),
 // 5 full-card close button.
 void BowlerSelection(SceneObject& canvas) {
-  SceneObject& panel = Node(canvas, ScoreboardScreens::kBowlerSelection, false);
-  SceneObject& card = Node(panel, "BowlingTeamCard");
+  SceneObject& panel = Parts::Node(canvas, ScoreboardScreens::kBowlerSelection, false);
+  SceneObject& card = Parts::Node(panel, "BowlingTeamCard");
   Header(card);
-  Label(card, "Instruction", "Select Bowler");
-  TextRows(Node(card, "BowlingEntries"),
+  Parts::Label(card, "Instruction", "Select Bowler");
+  TextRows(Parts::Node(card, "BowlingEntries"),
            {"Name", "Type", "Overs", "Maidens", "Runs", "Wickets", "Economy", "Spare"}, false);
   Totals(card, "Totals");
-  Label(card, "InningsLabel");
-  Node(panel, "ChooseBlocker", false);
-  Label(panel, "Legend", "O  M  R  W  ECON");
-  Label(panel, "Title", "BOWLING");
-  Press(Node(panel, "SelectionControls"), "ConfirmButton", "CONFIRM");
-  Press(panel, "CloseCardButton", "CLOSE").object().SetActive(false);
+  Parts::Label(card, "InningsLabel");
+  Parts::Node(panel, "ChooseBlocker", false);
+  Parts::Label(panel, "Legend", "O  M  R  W  ECON");
+  Parts::Label(panel, "Title", "BOWLING");
+  Parts::Press(Parts::Node(panel, "SelectionControls"), "ConfirmButton", "CONFIRM");
+  Parts::Press(panel, "CloseCardButton", "CLOSE").object().SetActive(false);
 }
 
 // 0 team block (0 header: flag, name, innings label; 1 rows; 2 totals), 1 close button.
 void BattingScoreCard(SceneObject& canvas) {
-  SceneObject& card = Node(canvas, ScoreboardScreens::kBattingScoreCard, false);
-  SceneObject& block = Node(card, "TeamBlock");
-  SceneObject& header = Node(block, "Header");
-  Picture(header, "Flag");
-  Label(header, "TeamName");
-  Label(header, "InningsLabel");
-  TextRows(Node(block, "ScorecardEntries"),
+  SceneObject& card = Parts::Node(canvas, ScoreboardScreens::kBattingScoreCard, false);
+  SceneObject& block = Parts::Node(card, "TeamBlock");
+  SceneObject& header = Parts::Node(block, "Header");
+  Parts::Picture(header, "Flag");
+  Parts::Label(header, "TeamName");
+  Parts::Label(header, "InningsLabel");
+  TextRows(Parts::Node(block, "ScorecardEntries"),
            {"Name", "Status", "Dismissal", "Runs", "Balls", "StrikeRate", "Fours", "Sixes"}, true);
   Totals(block, "Totals");
-  Press(card, "CloseButton", "CLOSE");
+  Parts::Press(card, "CloseButton", "CLOSE");
 }
 
 // A batsman line of the over-complete panel: name, runs, balls, fours, sixes, strike rate.
 void CreaseLine(SceneObject& parent, std::string name) {
-  SceneObject& line = Node(parent, std::move(name));
-  for (const char* text : {"Name", "Runs", "Balls", "Fours", "Sixes", "StrikeRate"}) Label(line, text);
+  SceneObject& line = Parts::Node(parent, std::move(name));
+  for (const char* text : {"Name", "Runs", "Balls", "Fours", "Sixes", "StrikeRate"}) Parts::Label(line, text);
 }
 
 void OverComplete(SceneObject& canvas, platform::Runtime& runtime) {
-  SceneObject& panel = Node(canvas, ScoreboardScreens::kOverComplete, false);
-  SceneObject& content = Node(panel, "Content");
-  SceneObject& top = Node(content, "Top");
-  Label(top, "Title", "OVER COMPLETE");
+  SceneObject& panel = Parts::Node(canvas, ScoreboardScreens::kOverComplete, false);
+  SceneObject& content = Parts::Node(panel, "Content");
+  SceneObject& top = Parts::Node(content, "Top");
+  Parts::Label(top, "Title", "OVER COMPLETE");
   for (const char* side : {"BattingSide", "BowlingSide"}) {
-    SceneObject& box = Node(top, side);
-    Label(box, "Name");
-    Picture(box, "Flag");
+    SceneObject& box = Parts::Node(top, side);
+    Parts::Label(box, "Name");
+    Parts::Picture(box, "Flag");
   }
-  SceneObject& body = Node(content, "Body");
-  SceneObject& score = Node(body, "Score");
-  Picture(score, "Flag");
-  Label(score, "Runs");
-  Label(score, "Overs");
-  Label(score, "Target");
+  SceneObject& body = Parts::Node(content, "Body");
+  SceneObject& score = Parts::Node(body, "Score");
+  Parts::Picture(score, "Flag");
+  Parts::Label(score, "Runs");
+  Parts::Label(score, "Overs");
+  Parts::Label(score, "Target");
   Line(body, "OversLeft", "OVERS LEFT");
   Line(body, "RunRate", "RUN RATE");
-  SceneObject& extras = Node(body, "Extras");
-  Label(extras, "Label", "EXTRAS");
-  Node(extras, "Divider");
-  SceneObject& extrasBox = Node(extras, "Box");
-  Label(extrasBox, "Caption");
-  Label(Node(extrasBox, "Value"), "Text");
-  SceneObject& rows = Node(Node(body, "Batsmen"), "Rows");
+  SceneObject& extras = Parts::Node(body, "Extras");
+  Parts::Label(extras, "Label", "EXTRAS");
+  Parts::Node(extras, "Divider");
+  SceneObject& extrasBox = Parts::Node(extras, "Box");
+  Parts::Label(extrasBox, "Caption");
+  Holder(extrasBox, "Value");
+  SceneObject& rows = Parts::Node(Parts::Node(body, "Batsmen"), "Rows");
   CreaseLine(rows, "Striker");
   CreaseLine(rows, "NonStriker");
-  SceneObject& strip = Node(panel, "OverDetails");
+  SceneObject& strip = Parts::Node(panel, "OverDetails");
   runtime.Instantiate(ScoreboardScreens::kBallChipTemplate, &strip)->SetActive(false);
-  Press(panel, "ScorecardButton", "SCORECARD");
-  Press(panel, "ContinueButton", "CONTINUE");
+  Parts::Press(panel, "ScorecardButton", "SCORECARD");
+  Parts::Press(panel, "ContinueButton", "CONTINUE");
 }
 
 void PauseScreen(SceneObject& canvas) {
-  SceneObject& screen = Node(canvas, ScoreboardScreens::kPauseScreen, false);
-  Label(screen, "HeadingText", "PAUSED");
-  Picture(screen, "FlagBatFirst");
-  Label(screen, "TeamNameBatFirst");
-  Label(screen, "TeamScoreBatFirst");
-  Picture(screen, "FlagBatSecond");
-  Label(screen, "TeamNameBatSecond");
-  Label(screen, "TeamScoreBatSecond");
-  Label(screen, "DifficultyHeading", "DIFFICULTY");
-  Label(screen, "DifficultyState");
-  Picture(screen, "FlagBattingTeam");
-  Picture(screen, "FlagBowlingTeam");
-  Press(screen, "RematchButton", "REMATCH");
-  Picture(screen, "InfoLogo");
-  Label(screen, "InningBasicDetailText");
+  SceneObject& screen = Parts::Node(canvas, ScoreboardScreens::kPauseScreen, false);
+  Parts::Label(screen, "HeadingText", "PAUSED");
+  Parts::Picture(screen, "FlagBatFirst");
+  Parts::Label(screen, "TeamNameBatFirst");
+  Parts::Label(screen, "TeamScoreBatFirst");
+  Parts::Picture(screen, "FlagBatSecond");
+  Parts::Label(screen, "TeamNameBatSecond");
+  Parts::Label(screen, "TeamScoreBatSecond");
+  Parts::Label(screen, "DifficultyHeading", "DIFFICULTY");
+  Parts::Label(screen, "DifficultyState");
+  Parts::Picture(screen, "FlagBattingTeam");
+  Parts::Picture(screen, "FlagBowlingTeam");
+  Parts::Press(screen, "RematchButton", "REMATCH");
+  Parts::Picture(screen, "InfoLogo");
+  Parts::Label(screen, "InningBasicDetailText");
 }
 
 // 0 head (0 name, 1 caption, 2 flag), 1 value rows (0 label, 1 value).
 void CareerCard(SceneObject& canvas, const char* name, std::initializer_list<const char*> rows) {
-  SceneObject& card = Node(canvas, name, false);
-  SceneObject& head = Node(Node(card, "Content"), "Head");
-  Label(head, "Name");
-  Label(head, "Caption", "CAREER");
-  Picture(head, "Flag");
-  SceneObject& values = Node(*card.GetChild(0), "Rows");
+  SceneObject& card = Parts::Node(canvas, name, false);
+  SceneObject& head = Parts::Node(Parts::Node(card, "Content"), "Head");
+  Parts::Label(head, "Name");
+  Parts::Label(head, "Caption", "CAREER");
+  Parts::Picture(head, "Flag");
+  SceneObject& values = Parts::Node(*card.GetChild(0), "Rows");
   int i = 0;
   for (const char* caption : rows) Line(values, RowName(i++), caption);
 }
 
 void WicketDownCard(SceneObject& canvas) {
-  SceneObject& card = Node(canvas, ScoreboardScreens::kWicketDownStats, false);
+  SceneObject& card = Parts::Node(canvas, ScoreboardScreens::kWicketDownStats, false);
   for (const char* name :
        {"PlayerName", "RunsScored", "BallsFaced", "WicketDetails", "BoundryDetails", "StrikeRate"})
-    Label(card, name);
-  Picture(card, "FlagLogo");
+    Parts::Label(card, name);
+  Parts::Picture(card, "FlagLogo");
+}
+
+// 0 teams (0 flags: mine, theirs; 1 names: two holders), 1 target (0 the need, 1 the required
+// rate, each a holder), 2 title, 3 divider, 4 continue button.
+void InningsComplete(SceneObject& canvas) {
+  SceneObject& panel = Parts::Node(canvas, ScoreboardScreens::kInningsComplete, false);
+  SceneObject& teams = Parts::Node(panel, "Teams");
+  SceneObject& flags = Parts::Node(teams, "Flags");
+  Parts::Picture(flags, "MyFlag");
+  Parts::Picture(flags, "EnemyFlag");
+  SceneObject& names = Parts::Node(teams, "Names");
+  Holder(names, "MyName");
+  Holder(names, "EnemyName");
+  SceneObject& target = Parts::Node(panel, "Target");
+  Holder(target, "Need");
+  Holder(target, "RequiredRate");
+  Parts::Label(panel, "Title", "INNINGS BREAK");
+  Parts::Node(panel, "Divider");
+  Parts::Press(panel, "ContinueButton", "CONTINUE");
+}
+
+// A side of the result: its flag and name.
+void ResultSide(SceneObject& parent, std::string name) {
+  SceneObject& side = Parts::Node(parent, std::move(name));
+  Parts::Picture(side, "Flag");
+  Parts::Label(side, "Name");
+}
+
+void MatchComplete(SceneObject& canvas) {
+  SceneObject& panel = Parts::Node(canvas, ScoreboardScreens::kMatchComplete, false);
+  Parts::Label(panel, "Result");
+  SceneObject& teams = Parts::Node(panel, "Teams");
+  ResultSide(teams, "Left");
+  Parts::Label(teams, "Versus", "VS");
+  ResultSide(teams, "Right");
+  Parts::Label(panel, "Summary");
+  SceneObject& rewards = Parts::Node(panel, "Rewards");
+  Line(rewards, "GoldBalls", "GOLD BALLS");
+  Line(rewards, "Trophies", "TROPHIES");
+  Parts::Press(panel, "ContinueButton", "CONTINUE");
+  Parts::Label(Parts::Node(panel, "RateUsPanel", false), "Prompt", "ENJOYING THE GAME? RATE US!");
 }
 
 void MatchButtons(SceneObject& canvas) {
-  SceneObject& buttons = Node(canvas, ScoreboardScreens::kMatchButtons);
-  Press(buttons, "AutoplayButton", "AUTOPLAY").object().SetActive(false);
-  Press(buttons, "DeclareButton", "DECLARE").object().SetActive(false);
+  SceneObject& buttons = Parts::Node(canvas, ScoreboardScreens::kMatchButtons);
+  Parts::Press(buttons, "AutoplayButton", "AUTOPLAY").object().SetActive(false);
+  Parts::Press(buttons, "DeclareButton", "DECLARE").object().SetActive(false);
 }
 
 void BallChip(SceneObject& chip) {
   chip.AddComponent<ui::Image>();
-  Label(chip, "Text");
+  Parts::Label(chip, "Text");
 }
 
 template <class T>
 T* Get(SceneObject& root, std::string_view path) {
   SceneObject* found = root.Find(path);
   return found ? found->GetComponent<T>() : nullptr;
-}
-
-void OnClick(SceneObject* object, std::function<void()> action) {
-  if (!object) return;
-  if (auto* button = object->GetComponent<ui::Button>()) button->onClick.AddListener(std::move(action));
 }
 
 void Wire(MatchData& m, SceneObject& canvas) {
@@ -315,27 +332,27 @@ void Wire(MatchData& m, SceneObject& canvas) {
   m.BattingteamEntriesGO = batting.GetChild(1);
   for (std::size_t i = 0; i < m.BattingteamEntriesGO->childCount(); ++i) {
     SceneObject* row = m.BattingteamEntriesGO->GetChild(i);
-    OnClick(row, [&m, row] { m.SelectBatsman(row); });
+    Parts::OnClick(row, [&m, row] { m.SelectBatsman(row); });
   }
-  OnClick(batting.GetChild(2), [&m] { m.BatsmanSelected(); });
+  Parts::OnClick(batting.GetChild(2), [&m] { m.BatsmanSelected(); });
 
   SceneObject& bowling = *canvas.Find(ScoreboardScreens::kBowlerSelection);
   m.BowlingTeamCard = bowling.GetChild(0);
   m.BowlingteamEntriesGO = m.BowlingTeamCard->GetChild(2);
   for (std::size_t i = 0; i < m.BowlingteamEntriesGO->childCount(); ++i) {
     SceneObject* row = m.BowlingteamEntriesGO->GetChild(i);
-    OnClick(row, [&m, row] { m.SelectBowler(row); });
+    Parts::OnClick(row, [&m, row] { m.SelectBowler(row); });
   }
-  OnClick(bowling.GetChild(4)->GetChild(0), [&m] { m.BowlerSelected(); });
-  OnClick(bowling.GetChild(5), [&m] { m.ShowBowlingCard(false); });
+  Parts::OnClick(bowling.GetChild(4)->GetChild(0), [&m] { m.BowlerSelected(); });
+  Parts::OnClick(bowling.GetChild(5), [&m] { m.ShowBowlingCard(false); });
 
   m.BattingTeamScoreCardGO = canvas.Find(ScoreboardScreens::kBattingScoreCard);
   m.BattingScorecardEntriesGO = m.BattingTeamScoreCardGO->GetChild(0)->GetChild(1);
-  OnClick(m.BattingTeamScoreCardGO->GetChild(1), [&m] { m.ShowBattingCard(false); });
+  Parts::OnClick(m.BattingTeamScoreCardGO->GetChild(1), [&m] { m.ShowBattingCard(false); });
 
   m.OverCompleteGO = canvas.Find(ScoreboardScreens::kOverComplete);
   m.OverDetailsGO = m.OverCompleteGO->GetChild(1);
-  OnClick(m.OverCompleteGO->GetChild(2), [&m] {
+  Parts::OnClick(m.OverCompleteGO->GetChild(2), [&m] {
     m.CardIsShownFromOverComplete = true;
     m.ShowBattingCard(true);
   });
@@ -369,7 +386,18 @@ void Wire(MatchData& m, SceneObject& canvas) {
   m.WDBS_boundryDetails = Get<ui::Text>(out, "BoundryDetails");
   m.WDBS_strikeRate = Get<ui::Text>(out, "StrikeRate");
 
-  m.MatchCompleteGO = canvas.Find(ScoreboardScreens::kMatchComplete);
+  m.InningsCompleteGO = canvas.Find(ScoreboardScreens::kInningsComplete);
+  SceneObject& result = *canvas.Find(ScoreboardScreens::kMatchComplete);
+  m.MatchCompleteGO = &result;
+  m.VicOrLoss = Get<ui::Text>(result, "Result");
+  m.LeftFlag = Get<ui::Image>(result, "Teams/Left/Flag");
+  m.LeftTeamName = Get<ui::Text>(result, "Teams/Left/Name");
+  m.RightFlag = Get<ui::Image>(result, "Teams/Right/Flag");
+  m.RightTeamName = Get<ui::Text>(result, "Teams/Right/Name");
+  m.SummaryText = Get<ui::Text>(result, "Summary");
+  m.GoldballsText_MCS = Get<ui::Text>(result, "Rewards/GoldBalls/Value");
+  m.GoldTrophiesText_MCS = Get<ui::Text>(result, "Rewards/Trophies/Value");
+  m.RateUsPanelGO = result.Find("RateUsPanel");
   SceneObject& buttons = *canvas.Find(ScoreboardScreens::kMatchButtons);
   m.AutoplayBtnGO = buttons.GetChild(0);
   m.DeclareBtnGO = buttons.GetChild(1);
@@ -394,7 +422,8 @@ MatchData& ScoreboardScreens::Build(SceneObject& canvas) {
     CareerCard(canvas, kBowlerStats,
                {"MATCHES", "WICKETS", "AVERAGE", "ECONOMY", "5 WICKETS", "BEST FIGURES"});
     WicketDownCard(canvas);
-    Node(canvas, kMatchComplete, false);
+    InningsComplete(canvas);
+    MatchComplete(canvas);
     MatchButtons(canvas);
 
     MatchData& scoreboard = canvas.CreateChild("Scoreboard").AddComponent<MatchData>();

@@ -4,12 +4,14 @@
 //
 // Builds the scoreboard's screens in code below a canvas object: the line-up screen, the
 // batting and bowling team sheets, the batting scorecard, the over-complete panel with its over
-// strip, the pause screen, the three career cards and the match-complete screen, each in the
-// child order the scoreboard addresses by position. Adds the scoreboard component (`MatchData`)
-// on a child "Scoreboard" of the canvas, wires every object it reaches into its fields, and
-// returns it. Every screen but the line-up screen starts hidden; showing them is the blocker
-// panels' concern. Call it inside Runtime::Build (or outside it: the component is then created
-// at once).
+// strip, the pause screen, the three career cards, the innings-break panel, the match-complete
+// panel (result, sides, summary, rewards, a continue button and the hidden rating prompt) and
+// the match buttons, each in the child order the scoreboard addresses by position. Adds the
+// scoreboard component (`MatchData`) on a child "Scoreboard" of the canvas, wires every object it
+// reaches into its fields, and returns it. Every screen but the line-up screen starts hidden;
+// showing them is the blocker panels' concern, and their continue buttons are wired by the gate
+// panels (GatePanels). Call it inside Runtime::Build (or outside it: the component is then
+// created at once).
 #include <string>
 
 class MatchData;
@@ -34,6 +36,7 @@ class ScoreboardScreens {
   static constexpr const char* kBatsmanStats = "BatsmanStatsCard";
   static constexpr const char* kBowlerStats = "BowlerStatsCard";
   static constexpr const char* kWicketDownStats = "WicketDownBatsmanCard";
+  static constexpr const char* kInningsComplete = "InningsCompletePanel";
   static constexpr const char* kMatchComplete = "MatchCompletePanel";
   static constexpr const char* kMatchButtons = "MatchButtons";
 };

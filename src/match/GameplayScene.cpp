@@ -4,16 +4,22 @@
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
+#include "data/MatchData.h"
 #include "data/PF_PlayerBowlingData.h"
 #include "data/ScoreboardScreens.h"
+#include "hud/AutoplayManager.h"
+#include "hud/AutoplayScreen.h"
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
+#include "hud/GatePanels.h"
 #include "hud/InfoCanvasManager.h"
+#include "hud/PlayHud.h"
 #include "match/Ball.h"
 #include "match/BallAfterHit.h"
 #include "match/BallDetections.h"
 #include "match/Controller.h"
 #include "match/MatchSettings.h"
+#include "match/MatchStateManager.h"
 #include "match/PitchCharacterstics.h"
 #include "match/ThrowBall.h"
 #include "match/ThrowBallPath.h"
@@ -268,9 +274,18 @@ void BuildBalls(platform::Runtime& runtime, Controller& controller) {
   throws.AddComponent<ThrowBallPath>().thrownBallPrefab = &thrown;
 }
 
-void BuildServices(platform::Runtime& runtime) {
-  runtime.CreateObject("GUIManager").AddComponent<GUIManager>();
-  runtime.CreateObject("GUIMenuBlockers").AddComponent<GUIMenuBlockers>();
+// The interface components the canvas's builders wire their widgets into.
+struct Interface {
+  GUIManager& display;
+  GUIMenuBlockers& gates;
+  AutoplayManager& autoplay;
+};
+
+Interface BuildServices(platform::Runtime& runtime) {
+  GUIManager& display = runtime.CreateObject("GUIManager").AddComponent<GUIManager>();
+  GUIMenuBlockers& gates = runtime.CreateObject("GUIMenuBlockers").AddComponent<GUIMenuBlockers>();
+  AutoplayManager& autoplay = runtime.CreateObject("AutoplayManager").AddComponent<AutoplayManager>();
+  runtime.CreateObject("MatchState").AddComponent<MatchStateManager>();
   runtime.CreateObject("InfoCanvasManager").AddComponent<InfoCanvasManager>();
   runtime.CreateObject("CameraManager").AddComponent<CameraManager>();
   runtime.CreateObject("CutSceneManager").AddComponent<CutSceneManager>();
@@ -287,6 +302,16 @@ void BuildServices(platform::Runtime& runtime) {
   camera.SetLocalPosition(glm::vec3(0, 3.0f, 16.0f));
   camera.SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
   camera.AddComponent<platform::Camera>();
+  return {display, gates, autoplay};
+}
+
+void BuildCanvas(platform::Runtime& runtime, const Interface& parts) {
+  SceneObject& canvas = runtime.CreateObject("Canvas");
+  canvas.AddComponent<platform::ui::Canvas>();
+  MatchData& board = ScoreboardScreens::Build(canvas);
+  GatePanels::Build(canvas, parts.gates, board);
+  PlayHud::Build(canvas, parts.gates, parts.display);
+  AutoplayScreen::Build(canvas, parts.autoplay);
 }
 }  // namespace
 
@@ -298,7 +323,7 @@ void GameplayScene::Build(platform::Runtime& runtime) {
   runtime.Build([&runtime] {
     SceneObject& pitch = runtime.CreateObject("Pitch");
     BuildGround(runtime, pitch);
-    BuildServices(runtime);
+    const Interface parts = BuildServices(runtime);
     SceneObject& controllerObject = runtime.CreateObject("Controller");
     Controller& controller = controllerObject.AddComponent<Controller>();
     controller.pitchCharacteristics = &controllerObject.AddComponent<PitchCharacterstics>();
@@ -310,8 +335,6 @@ void GameplayScene::Build(platform::Runtime& runtime) {
     BuildPitchMarkers(controller, pitch);
     BuildBowlers(runtime, controller);
     BuildBalls(runtime, controller);
-    SceneObject& canvas = runtime.CreateObject("Canvas");
-    canvas.AddComponent<platform::ui::Canvas>();
-    ScoreboardScreens::Build(canvas);
+    BuildCanvas(runtime, parts);
   });
 }

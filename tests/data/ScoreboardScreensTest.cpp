@@ -14,8 +14,10 @@
 #include "match/GameplayScene.h"
 #include "match/MatchController.h"
 #include "menus/MenuModesController.h"
+#include "platform/PlainPrefs.h"
 #include "platform/Script.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -132,6 +134,53 @@ TEST_F(LineupScreen, ScriptDumpShowsBothSides) {
   EXPECT_EQ(board->OversPerBowler, 4) << "the start computes the bowling plan";
   EXPECT_TRUE(board->AutoplayBtnGO->activeSelf());
   EXPECT_FALSE(board->DeclareBtnGO->activeSelf());
+}
+
+// The innings break and the result written into the panels' own widgets.
+TEST_F(LineupScreen, TheSummaryPanelsShowTheScoreboardsTexts) {
+  match->myInningType = MatchController::InningType::Batting;
+  match->myTeam->RunsScored = 179;
+  board->InningsCompleteUpdates();
+  match->myTeam->WicketsLost = 3;
+  match->WinnerIs = "bat";
+  match->WinningTeam = match->myTeam;
+  board->MatchCompleteSummaryUpdates();
+  struct Shown {
+    const char* path;
+    std::string text;
+  };
+  const Shown texts[] = {
+      {"InningsCompletePanel/Teams/Names/MyName/Text", "RED"},
+      {"InningsCompletePanel/Teams/Names/EnemyName/Text", "BLUE"},
+      {"InningsCompletePanel/Target/Need/Text", "BLUE NEED 180 RUNS TO WIN THE MATCH."},
+      {"InningsCompletePanel/Target/RequiredRate/Text", "REQUIRED RUN RATE 9 RUNS PER OVER."},
+      {"MatchCompletePanel/Result", "VICTORY!"},
+      {"MatchCompletePanel/Teams/Left/Name", "RED"},
+      {"MatchCompletePanel/Teams/Right/Name", "BLUE"},
+      {"MatchCompletePanel/Summary", "RED WON BY 7 WICKETS"},
+      {"MatchCompletePanel/Rewards/GoldBalls/Value", "100"},
+      {"MatchCompletePanel/Rewards/Trophies/Value", "3"},
+  };
+  for (const Shown& shown : texts) {
+    const platform::SceneObject* object = canvas->Find(shown.path);
+    ASSERT_NE(object, nullptr) << shown.path;
+    EXPECT_EQ(object->GetComponent<platform::ui::Text>()->text(), shown.text) << shown.path;
+  }
+  const Shown flags[] = {
+      {"InningsCompletePanel/Teams/Flags/MyFlag", "RectangularFlags/Red"},
+      {"InningsCompletePanel/Teams/Flags/EnemyFlag", "RectangularFlags/Blue"},
+      {"MatchCompletePanel/Teams/Left/Flag", "RectangularFlags/Red"},
+      {"MatchCompletePanel/Teams/Right/Flag", "RectangularFlags/Blue"},
+  };
+  for (const Shown& flag : flags)
+    EXPECT_EQ(canvas->Find(flag.path)->GetComponent<platform::ui::Image>()->sprite(), flag.text) << flag.path;
+  EXPECT_EQ(board->InningsCompleteGO->GetChild(4)->name(), "ContinueButton");
+
+  platform::SceneObject* prompt = canvas->Find("MatchCompletePanel/RateUsPanel");
+  EXPECT_FALSE(prompt->activeSelf());
+  platform::PlainPrefs::SetInt("CanShowRatePanel", 1);
+  board->ShowRatePanelOnMatchComplete();
+  EXPECT_TRUE(prompt->activeSelf()) << "the second won match asks for a rating";
 }
 
 TEST(GameplayLineup, TheMatchSceneShowsTheLineupToAScript) {

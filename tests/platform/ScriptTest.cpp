@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 
 #include "platform/Runtime.h"
-#include "platform/TempFolder.h"
 #include "platform/Script.h"
 
 using namespace platform;
@@ -72,18 +70,4 @@ TEST(Script, InactiveStateAndDefaultLimit) {
   EXPECT_EQ(RunScript("until Panel/Missing inactive\nuntil Panel/Deep/Leaf\n").code, 0);
   const ScriptRun dump = RunScript("dump Panel/Done\n");
   EXPECT_EQ(dump.out, "Done (inactive)\n");
-}
-
-TEST(Executable, RunsTheDemoScriptToACleanExit) {
-  testing_support::TempFolder data;
-  const std::string command = std::string(CRICKET_BINARY) + " --headless --seed 3 --data-dir '" +
-                              data.Path().string() + "' --script " + CRICKET_SOURCE_DIR + "/scripts/demo.script 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buffer[256];
-  while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  const int status = pclose(pipe);
-  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
-  EXPECT_NE(output.find("Logo (inactive)\n  Ready\n"), std::string::npos) << output;
 }

@@ -1,0 +1,65 @@
+#include "hud/AutoplayScreen.h"
+
+#include "hud/AutoplayManager.h"
+#include "hud/GUIManager.h"
+#include "hud/ScreenParts.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
+
+using platform::SceneObject;
+using Parts = ScreenParts;
+
+namespace {
+
+struct Side {
+  platform::ui::Text* name;
+  platform::ui::Text* score;
+};
+
+Side SideRow(SceneObject& screen, const char* name) {
+  SceneObject& row = Parts::Node(screen, name);
+  return {&Parts::Label(row, "Name"), &Parts::Label(row, "Score")};
+}
+
+// A purchase button; its price text is returned.
+platform::ui::Text& Purchase(SceneObject& screen, const char* name, const char* caption, bool fullInnings) {
+  auto& button = Parts::Press(screen, name, caption);
+  button.onClick.AddListener([fullInnings] {
+    if (GUIManager* display = GUIManager::Instance()) display->AutoplayStart(fullInnings);
+  });
+  return Parts::Label(button.object(), "Price");
+}
+
+}  // namespace
+
+void AutoplayScreen::Build(SceneObject& canvas, AutoplayManager& autoplay) {
+  canvas.runtime().Build([&] {
+    SceneObject& screen = Parts::Node(canvas, kScreen, false);
+    autoplay.AutoplayScreenGO = &screen;
+    Parts::Label(screen, "Heading", "AUTOPLAY");
+    const Side first = SideRow(screen, "BattingFirst");
+    autoplay.BattingFirstTeamname = first.name;
+    autoplay.BattingFirstTeamScore = first.score;
+    const Side second = SideRow(screen, "BattingSecond");
+    autoplay.BattingSecondTeamname = second.name;
+    autoplay.BattingSecondTeamScore = second.score;
+    autoplay.NumofGoldBallsTextLeft = &Purchase(screen, "OversButton", "OVERS", false);
+    autoplay.NumofGoldBallsTextRight = &Purchase(screen, "InningsButton", "FULL INNINGS", true);
+    Parts::Press(screen, "CloseButton", "X").onClick.AddListener([&autoplay] { autoplay.CrossClicked(); });
+    autoplay.AuoplaySummaryText = &Parts::Label(screen, "Summary");
+
+    SceneObject& loading = Parts::Node(screen, "Loading", false);
+    Parts::Label(loading, "Text", "SIMULATING...");
+    autoplay.AutoplayLoadingScreen = &loading;
+    SceneObject& coins = Parts::Node(screen, "NotEnoughCoins", false);
+    Parts::Label(coins, "Text", "NOT ENOUGH GOLD BALLS");
+    Parts::Press(coins, "CancelButton", "CANCEL").onClick.AddListener([&autoplay] {
+      autoplay.CancelNotEnoughCoins();
+    });
+    autoplay.NotEnoughCoinsGO = &coins;
+    SceneObject& consent = Parts::Node(screen, "ConsentPanel", false);
+    Parts::Label(consent, "Text", "WATCH A VIDEO TO AUTOPLAY");
+    autoplay.conscentPanel = &consent;
+  });
+}
