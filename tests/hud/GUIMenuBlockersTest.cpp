@@ -211,6 +211,29 @@ TEST_F(Gates, ThePlayHudWaitsForTheCutSceneUnlessForced) {
   EXPECT_EQ(gates_->overEndFlow, Flow::none);
 }
 
+// The over ending at 30 balls of a twenty-over innings is the drinks break: paused, with the
+// bowler-walk camera, whatever the caller asked; autoplay keeps the caller's values.
+TEST_F(Gates, ADrinksBreakOverOpensTheOverSummaryPausedUnlessAutoplayRuns) {
+  match_->totalOvers = 20;
+  match_->myTeam->BallsFaced = 30;
+  CameraManager& cameras = *CameraManager::Instance();
+  gates_->EnableBlockerOverEnd(false, false, 1);
+  EXPECT_TRUE(OnlyPanelShown(Gate::bm_OverComplete_MatchStats));
+  EXPECT_FLOAT_EQ(scene_.runtime.timeScale(), 0);
+  EXPECT_FALSE(gates_->gameplayMenuParent->activeSelf());
+  EXPECT_EQ(cameras.currentCameraStyle, CameraManager::CameraStyle::c_BowlerWalk);
+
+  gates_->currentBlocker = Gate::bm_None;
+  cameras.currentCameraStyle = CameraManager::CameraStyle::c_BowlerCam;
+  gates_->EnableGameplayPanel(true);
+  match_->Autoplay = true;
+  gates_->EnableBlockerOverEnd(false, false, 1);
+  match_->Autoplay = false;
+  EXPECT_FLOAT_EQ(scene_.runtime.timeScale(), 1);
+  EXPECT_TRUE(gates_->gameplayMenuParent->activeSelf());
+  EXPECT_EQ(cameras.currentCameraStyle, CameraManager::CameraStyle::c_BowlerCam);
+}
+
 // ---- The start of a match and of each innings ----
 
 using Scene = CutSceneManager::CutSceneStyle;
