@@ -207,11 +207,6 @@ void GUIMenuBlockers::TossSelect() {
   ShowPanel(tossWait, false);
 }
 
-void GUIMenuBlockers::TossWait() {
-  ShowPanel(tossSelection, false);
-  ShowPanel(tossWait, true);
-}
-
 void GUIMenuBlockers::CommentryForHeadsnTails(bool isHeads) {
   headsSelected = isHeads;
   Speak(isHeads ? Commentary::c_Toss_CallsHeads : Commentary::c_Toss_CallsTail);
@@ -250,11 +245,6 @@ void GUIMenuBlockers::SelectHeadOrTailsFunc() {
 void GUIMenuBlockers::BatBowlSelect() {
   ShowPanel(batBowlSelection, true);
   ShowPanel(batBowlWait, false);
-}
-
-void GUIMenuBlockers::BatBowlWait() {
-  ShowPanel(batBowlSelection, false);
-  ShowPanel(batBowlWait, true);
 }
 
 void GUIMenuBlockers::SelectBatting() {

@@ -4,7 +4,8 @@
 // step of the match flow that belongs to the gate. A gate closed while the panel parent is hidden
 // (or absent) drives nothing, so callers that only clear the gate (the next ball) stay harmless.
 // While autoplay runs its own loop closes the overs and innings, so closes drive nothing then.
-// Also the single-player start of each innings: line-up, toss, bat or bowl, openers and bowler.
+// Also the start of each innings: line-up, toss, bat or bowl, openers and bowler. So far single
+// player: the two-phone waits and messages come with the multiplayer match.
 #include <cstdint>
 #include <vector>
 
@@ -69,15 +70,14 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   // The toss: the line-up's continue, the toss cut-scene's midway and end, the call, the choice.
   void GoToToss();
   void GoToTossFunc();
+  // The call (the choice) view; the wait views serve the other phone of a two-player match.
   void TossSelect();
-  void TossWait();
   void CommentryForHeadsnTails(bool isHeads);
   // The user wins three tosses in four; the computer, when it wins, bats first one time in four.
   void CheckWhoWonToss();
   void SelectHeadsOrTails();
   void SelectHeadOrTailsFunc();
   void BatBowlSelect();
-  void BatBowlWait();
   void SelectBatting();
   void SelectBowling();
   // The cards' confirmations: the openers' confirm closes its gate through the scoreboard; the
