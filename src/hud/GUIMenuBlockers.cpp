@@ -388,16 +388,7 @@ void GUIMenuBlockers::Continue(BlockerMenus closed) {
       CloseOverSummary();
       break;
     case BlockerMenus::bm_OverComplete_BowlerSelect:
-      if (overEndFlow == OverEndFlow::isBowling__Out) {
-        EnableBlockerMenu(BlockerMenus::bm_WicketDown_BatsmanSelect, true, 0);
-        SelectBowlerFunc();
-        if (const MatchData* board = MatchData::Instance()) ShowCardControl(board->BattingTeamCard, 2);
-      } else {
-        overEndFlow = OverEndFlow::none;
-        SelectBowlerFunc();
-        AskNextBall();
-      }
-      ClearBallStrips();
+      CloseOverBowler();
       break;
     case BlockerMenus::bm_WicketDown_BatsmanSelect:
       CloseNewBatsman();
@@ -460,6 +451,19 @@ void GUIMenuBlockers::CloseOpeningBowler() {
     EnableSkipInitBats();
   else
     EnableBlockerMenu(BlockerMenus::bm_Inning_OpenerSelect, true, 0);
+}
+
+void GUIMenuBlockers::CloseOverBowler() {
+  if (overEndFlow == OverEndFlow::isBowling__Out) {
+    EnableBlockerMenu(BlockerMenus::bm_WicketDown_BatsmanSelect, true, 0);
+    SelectBowlerFunc();
+    if (const MatchData* board = MatchData::Instance()) ShowCardControl(board->BattingTeamCard, 2);
+  } else {
+    overEndFlow = OverEndFlow::none;
+    SelectBowlerFunc();
+    AskNextBall();
+  }
+  ClearBallStrips();
 }
 
 void GUIMenuBlockers::CloseNewBatsman() {

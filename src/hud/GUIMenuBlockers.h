@@ -113,6 +113,8 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   void CloseLineUp();
   void CloseOpeners();
   void CloseOpeningBowler();
+  // The over's bowler: the next ball, or first the new batsman when the over ended with a wicket.
+  void CloseOverBowler();
   void CloseNewBatsman();
   // The delivery's next-ball routine closes the card itself just before it starts the ball; only
   // a close from elsewhere (skipping the introduction) asks for the ball.
