@@ -11,14 +11,12 @@
 #include "match/Controller.h"
 #include "match/MatchController.h"
 #include "match/MatchSettings.h"
-#include "match/MatchStateManager.h"
 #include "match/UtilityMethods.h"
 #include "match/WicketsManager.h"
 #include "menus/MenuModesController.h"
 #include "multiplayer/PF_NetworkController.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
-#include "platform/render/ScreenFade.h"
 #include "platform/ui/Text.h"
 #include "play/BattingShotSelection.h"
 #include "presentation/ActionReplayManager.h"
@@ -325,12 +323,7 @@ void GUIMenuBlockers::StartInningsPlay() {
   }
   if (CameraManager* cameras = CameraManager::Instance())
     cameras->EnableOverrideCamera(CameraManager::CameraStyle::c_MatchStart);
-  platform::ScreenFade::FadeTo(platform::Color::Black(), CutSceneAnimationKeys::kLongFade,
-                               CutSceneAnimationKeys::kFadeDelay, [] {
-                                 if (MatchStateManager* state = MatchStateManager::Instance())
-                                   state->ChangeMatchState(MatchStateManager::MatchState::MatchFirstBall);
-                                 AskNextBall();
-                               });
+  CutSceneAnimationKeys::FadeToBlack(CutSceneAnimationKeys::kLongFade, CutSceneAnimationKeys::FirstBall);
 }
 
 void GUIMenuBlockers::StartMatchFirstBall() {
@@ -499,15 +492,12 @@ void GUIMenuBlockers::CloseOverSummary() {
 
 void GUIMenuBlockers::FadeToDrawnResult() {
   if (MatchData* board = MatchData::Instance()) board->MatchCompleteUpdates();
-  platform::ScreenFade::FadeTo(platform::Color::Black(), CutSceneAnimationKeys::kFade, CutSceneAnimationKeys::kFadeDelay,
-                               [this] {
-                                 if (CutSceneManager* scenes = CutSceneManager::Instance())
-                                   scenes->DisableAllCutScenes();
-                                 if (CameraManager* cameras = CameraManager::Instance())
-                                   cameras->SelectCamera(CameraManager::CameraStyle::c_MatchStart, false, false,
-                                                         nullptr, false);
-                                 EnableBlockerMenu(BlockerMenus::bm_MatchComplete_MatchStats, true, 0);
-                               });
+  CutSceneAnimationKeys::FadeToBlack(CutSceneAnimationKeys::kFade, [this] {
+    if (CutSceneManager* scenes = CutSceneManager::Instance()) scenes->DisableAllCutScenes();
+    if (CameraManager* cameras = CameraManager::Instance())
+      cameras->SelectCamera(CameraManager::CameraStyle::c_MatchStart, false, false, nullptr, false);
+    EnableBlockerMenu(BlockerMenus::bm_MatchComplete_MatchStats, true, 0);
+  });
 }
 
 void GUIMenuBlockers::CloseInningsBreak() {

@@ -13,14 +13,21 @@
 namespace {
 using Gate = GUIMenuBlockers::BlockerMenus;
 
-void FadeThen(float seconds, std::function<void()> then) {
-  platform::ScreenFade::FadeTo(platform::Color::Black(), seconds, CutSceneAnimationKeys::kFadeDelay,
-                               std::move(then));
-}
 void OpenGate(Gate gate) {
   if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->EnableBlockerMenu(gate, true, 0);
 }
 }  // namespace
+
+void CutSceneAnimationKeys::FadeToBlack(float seconds, std::function<void()> then) {
+  platform::ScreenFade::FadeTo(platform::Color::Black(), seconds, kFadeDelay, std::move(then));
+}
+
+void CutSceneAnimationKeys::FirstBall() {
+  if (MatchStateManager* state = MatchStateManager::Instance())
+    state->ChangeMatchState(MatchStateManager::MatchState::MatchFirstBall);
+  if (Controller* delivery = Controller::Instance())
+    delivery->NextBall(CameraManager::CameraStyle::c_BowlerCam, false);
+}
 
 bool CutSceneAnimationKeys::Pass() {
   if (scenePassed) return false;
@@ -36,7 +43,7 @@ void CutSceneAnimationKeys::StartCamAnimationEnd() {
 
 void CutSceneAnimationKeys::CommentaryComplete() {
   if (!Pass()) return;
-  FadeThen(kLongFade, [] {
+  FadeToBlack(kLongFade, [] {
     if (CutSceneManager* scenes = CutSceneManager::Instance())
       scenes->EnableCutScene(CutSceneManager::CutSceneStyle::cs_Toss);
   });
@@ -57,16 +64,12 @@ void CutSceneAnimationKeys::TeamsEntryComplete() {
   if (match && shots && match->myInningType != MatchController::InningType::None)
     shots->LoadAllTheShots_Conditional(match->myInningType == MatchController::InningType::Bowling);
   if (!Pass()) return;
-  FadeThen(kLongFade, [] {
-    if (MatchStateManager* state = MatchStateManager::Instance())
-      state->ChangeMatchState(MatchStateManager::MatchState::MatchFirstBall);
-    if (Controller* next = Controller::Instance()) next->NextBall(CameraManager::CameraStyle::c_BowlerCam, false);
-  });
+  FadeToBlack(kLongFade, FirstBall);
 }
 
 void CutSceneAnimationKeys::MatchWinSequenceComplete() {
   if (MatchData* board = MatchData::Instance()) board->MatchCompleteUpdates();
-  FadeThen(kFade, [] {
+  FadeToBlack(kFade, [] {
     if (CutSceneManager* scenes = CutSceneManager::Instance()) scenes->DisableAllCutScenes();
     if (CameraManager* cameras = CameraManager::Instance())
       cameras->EnableOverrideCamera(CameraManager::CameraStyle::c_MatchStart);
