@@ -29,7 +29,6 @@ class BenchFolder {
     std::error_code ignored;
     fs::remove_all(path_, ignored);
   }
-  const fs::path& Path() const { return path_; }
 
  private:
   fs::path path_;
@@ -43,13 +42,24 @@ std::vector<std::string> Keys() {
 }
 
 template <class Prefs>
+void SetAll(const std::vector<std::string>& keys, int offset) {
+  for (int i = 0; i < kCount; ++i) Prefs::SetInt(keys[i], i + offset);
+}
+
+template <class Prefs>
+long SumAll(const std::vector<std::string>& keys) {
+  long sum = 0;
+  for (int i = 0; i < kCount; ++i) sum += Prefs::GetInt(keys[i], 0);
+  return sum;
+}
+
+template <class Prefs>
 void WritesThenSave(benchmark::State& state) {
   BenchFolder folder;
   const auto keys = Keys();
   int round = 0;
   for (auto _ : state) {
-    ++round;
-    for (int i = 0; i < kCount; ++i) Prefs::SetInt(keys[i], i + round);
+    SetAll<Prefs>(keys, ++round);
     benchmark::DoNotOptimize(Prefs::Save());
   }
   state.SetItemsProcessed(state.iterations() * kCount);
@@ -60,15 +70,13 @@ template <class Prefs>
 void ReadsAfterReopen(benchmark::State& state) {
   BenchFolder folder;
   const auto keys = Keys();
-  for (int i = 0; i < kCount; ++i) Prefs::SetInt(keys[i], i);
+  SetAll<Prefs>(keys, 0);
   Prefs::Save();
   for (auto _ : state) {
     state.PauseTiming();
     platform::PrefsStore::Instance().Close();
     state.ResumeTiming();
-    long sum = 0;
-    for (int i = 0; i < kCount; ++i) sum += Prefs::GetInt(keys[i], 0);
-    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(SumAll<Prefs>(keys));
   }
   state.SetItemsProcessed(state.iterations() * kCount);
 }
@@ -77,13 +85,9 @@ template <class Prefs>
 void ReadsWarm(benchmark::State& state) {
   BenchFolder folder;
   const auto keys = Keys();
-  for (int i = 0; i < kCount; ++i) Prefs::SetInt(keys[i], i);
-  for (int i = 0; i < kCount; ++i) Prefs::GetInt(keys[i], 0);
-  for (auto _ : state) {
-    long sum = 0;
-    for (int i = 0; i < kCount; ++i) sum += Prefs::GetInt(keys[i], 0);
-    benchmark::DoNotOptimize(sum);
-  }
+  SetAll<Prefs>(keys, 0);
+  SumAll<Prefs>(keys);
+  for (auto _ : state) benchmark::DoNotOptimize(SumAll<Prefs>(keys));
   state.SetItemsProcessed(state.iterations() * kCount);
 }
 

@@ -156,8 +156,9 @@ void Runtime::EndFrame() {
     std::erase_if(object->components_, [](const auto& c) { return c->destroyed_; });
   componentSweep_.clear();
   graveyard_.clear();
-  std::erase(components_, nullptr);
-  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+  // Slots only move when a destroyed component leaves the list.
+  if (std::erase(components_, nullptr) > 0)
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
   std::erase_if(routines_, [](const auto& e) { return e->stopped; });
 }
 
@@ -177,21 +178,18 @@ SceneObject* Runtime::Instantiate(const std::string& templateName, SceneObject* 
     Log::Error("no template named \"{}\"", templateName);
     return nullptr;
   }
-  SceneObject* made = nullptr;
-  Build([&] {
-    made = &CreateObject(found->name, parent);
-    made->template_ = found;
-    found->build(*made);
-  });
-  return made;
+  return BuildFromTemplate(std::move(found), parent);
 }
 
 SceneObject* Runtime::Instantiate(const SceneObject& original, SceneObject* parent) {
-  const auto source = original.template_;
-  if (!source) {
+  if (!original.template_) {
     Log::Error("\"{}\" was not made from a template and cannot be copied", original.Path());
     return nullptr;
   }
+  return BuildFromTemplate(original.template_, parent);
+}
+
+SceneObject* Runtime::BuildFromTemplate(std::shared_ptr<const Template> source, SceneObject* parent) {
   SceneObject* made = nullptr;
   Build([&] {
     made = &CreateObject(source->name, parent);
@@ -289,13 +287,7 @@ void Runtime::DestroyNow(SceneObject& object) {
   for (SceneObject* o : objects) o->destroyed_ = true;
   const std::vector<Component*> components = ComponentsOf(objects);
   for (Component* c : components) Deactivate(*c);
-  for (Component* c : components) {
-    if (c->created_) c->OnDestroy();
-    c->destroyed_ = true;
-    components_[c->slot_] = nullptr;
-    CancelDelayedCalls(*c, nullptr);
-    StopRoutines(*c);
-  }
+  for (Component* c : components) Retire(*c);
   std::erase_if(destroys_, [&](const DelayedDestroy& d) {
     return std::find(objects.begin(), objects.end(), d.object) != objects.end();
   });
@@ -305,11 +297,17 @@ void Runtime::DestroyNow(SceneObject& object) {
 void Runtime::Destroy(Component& c) {
   if (c.destroyed_) return;
   Deactivate(c);
+  Retire(c);
+  componentSweep_.push_back(c.object_);
+}
+
+// After the destroy callback, so what it scheduled or started ends with the component too.
+void Runtime::Retire(Component& c) {
   if (c.created_) c.OnDestroy();
   c.destroyed_ = true;
   components_[c.slot_] = nullptr;
   CancelDelayedCalls(c, nullptr);
-  componentSweep_.push_back(c.object_);
+  StopRoutines(c);
 }
 
 void Runtime::RunDelayedDestroys() {

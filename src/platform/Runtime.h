@@ -107,6 +107,9 @@ class Runtime {
   void Deactivate(Component& component);
   void PropagateActivity(SceneObject& object, bool active);
   void DestroyNow(SceneObject& object);
+  // Runs the destroy callback and drops the component's slot, delayed calls and routines.
+  void Retire(Component& component);
+  SceneObject* BuildFromTemplate(std::shared_ptr<const Template> source, SceneObject* parent);
   void FlushCreated(std::size_t fromSlot);
 
   void RunStarts();

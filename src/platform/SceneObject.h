@@ -95,7 +95,6 @@ class SceneObject {
   friend class Runtime;
 
   Component& Attach(std::unique_ptr<Component> component);
-  void ApplyActivity(bool wasActive);
   std::unique_ptr<SceneObject> Detach();
   void Adopt(std::unique_ptr<SceneObject> child, std::size_t index);
 

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <sstream>
-#include <vector>
 
 #include "platform/Runtime.h"
 

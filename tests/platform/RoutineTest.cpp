@@ -51,6 +51,24 @@ class Steps : public Component {
   std::string Frame() const { return std::to_string(runtime().frameCount()); }
 };
 
+// Starts a routine from its own destroy callback, as a fade-out on teardown would.
+class LastWords : public Component {
+ public:
+  explicit LastWords(int& counter) : counter_(counter) {}
+
+ protected:
+  void OnDestroy() override { StartRoutine(Count()); }
+
+ private:
+  Routine Count() {
+    for (;;) {
+      co_await Wait::NextFrame();
+      ++counter_;
+    }
+  }
+  int& counter_;
+};
+
 struct Routines : testing::Test {
   Runtime rt{{.frameSeconds = 0.01}};
   SceneObject& object = rt.CreateObject("o");
@@ -110,6 +128,14 @@ TEST_F(Routines, RoutineStopsWithDeactivationAndDestruction) {
   rt.Destroy(object);
   rt.RunFor(0.05);
   EXPECT_EQ(counter, 4);
+
+  // A routine started by the destroy callback ends with the component too, whether the component
+  // alone or its whole object is destroyed.
+  int afterDestroy = 0;
+  rt.Destroy(rt.CreateObject("alone").AddComponent<LastWords>(afterDestroy));
+  rt.Destroy(rt.CreateObject("whole").AddComponent<LastWords>(afterDestroy).object());
+  rt.RunFor(0.05);
+  EXPECT_EQ(afterDestroy, 0);
 }
 
 TEST_F(Routines, RoutineCanStopItselfAndInactiveObjectsStartNone) {
