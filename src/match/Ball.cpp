@@ -83,7 +83,7 @@ void Ball::ClampPitchPoint(float step) {
   onPitchPosition = moved;
 }
 
-void Ball::BuildGroundTrack(float step, float dP) {
+void Ball::BuildGroundTrack(float dP) {
   const glm::vec3 S = startPosition;
   const glm::vec3 P = onPitchPosition;
   const float slope = (S.x - P.x) / (S.z - P.z);
@@ -100,7 +100,6 @@ void Ball::BuildGroundTrack(float step, float dP) {
       yPositionNumber = i;
     }
   }
-  (void)step;
 }
 
 void Ball::BuildHeights() {
@@ -212,7 +211,7 @@ void Ball::CalculateBallPath() {
   }
   if (halfPointsOnPath < 1) halfPointsOnPath = 1;  // only by rounding after the clamp
 
-  BuildGroundTrack(step, dP);
+  BuildGroundTrack(dP);
   SwipeTutorialHintPathPoint = static_cast<int>(static_cast<float>(percentageOfShowingSwipeTutOnBallPath) *
                                                 0.01f * static_cast<float>(2 * halfPointsOnPath));
   BuildHeights();

@@ -88,7 +88,7 @@ class Ball : public platform::Component {
 
  private:
   void ClampPitchPoint(float step);
-  void BuildGroundTrack(float step, float dP);
+  void BuildGroundTrack(float dP);
   void BuildHeights();
   void AppendWithSwing();
   void SweepStumps(int index, glm::vec3 point);

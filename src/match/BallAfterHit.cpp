@@ -62,15 +62,14 @@ void BallAfterHit::ResetBall() {
 void BallAfterHit::MarkBounce() {
   Controller* controller = Controller::Instance();
   const FielderManager* field = FielderManager::Instance();
-  const ActionReplayManager* replay = ActionReplayManager::instance();
+  ActionReplayManager* replay = ActionReplayManager::instance();
   if (controller && controller->ballState == Controller::BallState::bs_Caught) return;
   if (LocalSideBowlsOnline()) return;
   if (field && field->isBallInHandOfFielder) return;
   if (replay && replay->isInReplayMode) return;
   bounced = true;
   if (controller) controller->bouncedThisPlay = true;
-  if (ActionReplayManager* record = ActionReplayManager::instance())
-    record->ball_parameters.ballBounced = true;
+  if (replay) replay->ball_parameters.ballBounced = true;
 }
 
 void BallAfterHit::CheckBoundary() {

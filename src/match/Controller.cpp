@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "data/CurrentMatchTeam.h"
+#include "data/NumberText.h"
 #include "data/PF_BackendData.h"
 #include "data/PF_GameConfigurations.h"
 #include "hud/GUIManager.h"
@@ -24,14 +25,12 @@
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
-#include "platform/animation/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ScreenFade.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "play/BatsmanCharacteristics.h"
 #include "play/BatsmanRunnerControl.h"
 #include "play/BattingAnimationKeys.h"
 #include "play/BattingInputManager.h"
@@ -57,9 +56,16 @@ const PF_GameConfigurations::Configurations* Config() {
   return &roster->gameConfigurations.allConfigurations.front();
 }
 
-bool LeftArm(BowlerType type) {
-  return type == BowlerType::LAF || type == BowlerType::LAMF || type == BowlerType::LAOS ||
-         type == BowlerType::LALS;
+// A speed value v (0 the fastest) as points to the stumps; `fallback` with no configuration.
+float SpeedPoints(float v, float fallback) {
+  const auto* config = Config();
+  return config ? config->maxSpeed - v * (config->maxSpeed - config->minSpeed) : fallback;
+}
+
+// One of the values, each equally likely: k drawn in 1..n gives the k-th.
+template <class T, std::size_t N>
+T PickOne(const T (&values)[N]) {
+  return values[platform::Random::Range(1, static_cast<int>(N) + 1) - 1];
 }
 
 bool Spinner(BowlerType type) {
@@ -69,12 +75,9 @@ bool Spinner(BowlerType type) {
 float ParseNumber(const platform::PlistValue* value) {
   if (!value) return 0;
   if (!value->IsString()) return static_cast<float>(value->AsReal());
-  try {
-    return std::stof(value->AsString());
-  } catch (...) {
-    platform::Log::Warning("bowling options: \"{}\" is not a number", value->AsString());
-    return 0;
-  }
+  if (const auto number = NumberText::ParseDecimal(value->AsString())) return *number;
+  platform::Log::Warning("bowling options: \"{}\" is not a number", value->AsString());
+  return 0;
 }
 
 const char* SwingCodeName(Controller::BallDirection direction) {
@@ -195,6 +198,11 @@ bool Controller::Multiplayer() const {
   const MatchController* match = Match();
   return match && (match->_currentMatchType == MatchController::MatchTypes::MultiplayerRandomMatch ||
                    match->_currentMatchType == MatchController::MatchTypes::ChallangeAFriend);
+}
+
+bool Controller::UserBowlsOnline() const {
+  const MatchController* match = Match();
+  return match && Multiplayer() && match->myInningType == MatchController::InningType::Bowling;
 }
 
 BowlerCharacterstics* Controller::CurrentSkills() const {
@@ -405,13 +413,11 @@ platform::Routine Controller::BowlerRunupStart() {
     co_return;
   }
   if (FielderManager* field = FielderManager::Instance()) field->SetIdleAnimationStateOfAllFielders();
-  const MatchController* match = Match();
   if (ReplayRunning()) {
     Replay_SetBall();
     mp_OtherReady = true;
   } else {
-    const bool userBowls = match && match->myInningType == MatchController::InningType::Bowling;
-    if (!Multiplayer() || !userBowls) {
+    if (!UserBowlsOnline()) {
       mp_OtherReady = true;
     } else {
       mp_OtherReady = false;
@@ -452,11 +458,9 @@ float Controller::RandomBounce() const {
 }
 
 void Controller::DrawFactors() {
-  const auto* config = Config();
   const BowlerCharacterstics* skills = CurrentSkills();
   swingFactor = RandomSwing();
-  const float v = skills ? skills->GetRandomSpeedForLevelInterval() : 0.5f;
-  if (config) speedFactor = config->maxSpeed - v * (config->maxSpeed - config->minSpeed);
+  speedFactor = SpeedPoints(skills ? skills->GetRandomSpeedForLevelInterval() : 0.5f, speedFactor);
   bounceFactor = RandomBounce();
 }
 
@@ -525,7 +529,7 @@ void Controller::ChangeBallState(BallState state) {
             const MatchController* m = Match();
             if (!m || m->CurrentBallDataStats != record.lock()) return;  // that ball was counted meanwhile
 
-            const bool four = m && m->CurrentBallDataStats && m->CurrentBallDataStats->isFour;
+            const bool four = m->CurrentBallDataStats && m->CurrentBallDataStats->isFour;
             const auto signal =
                 four ? UmpireManager::UmpireSignal::us_Four : UmpireManager::UmpireSignal::us_Six;
             UmpireManager* umpire = UmpireManager::GetSharedInstance();
@@ -542,8 +546,7 @@ void Controller::ChangeBallState(BallState state) {
     case BallState::bs_Collected: {
       const bool wicket = current && current->wicket != MatchController::WicketType::None;
       WicketKeeperControl* keeper = WicketKeeperControl::Instance();
-      const bool userBowls = match && match->myInningType == MatchController::InningType::Bowling;
-      if (Multiplayer() && userBowls && battingShotSelection && battingShotSelection->mp_hitSuccess) {
+      if (UserBowlsOnline() && battingShotSelection && battingShotSelection->mp_hitSuccess) {
         if (!current || !current->FielderInvolved) return;
         if (!replayOn && !ReplaySkipped()) NextBallInvoke(wicket ? 3.0f : 1.5f);
         return;
@@ -722,9 +725,7 @@ PF_PlayerBowlingData::BowlerType Controller::LoadCurrentBowlerPlayerData(
 }
 
 void Controller::PickupBowlerPoints() {
-  const BowlerType type =
-      currentBowlerPlayerData ? currentBowlerPlayerData->playerBowlingData.bowlerType : BowlerType::UNDEFINED;
-  IsLefttHanded = LeftArm(type);
+  IsLefttHanded = currentBowlerPlayerData && currentBowlerPlayerData->playerBowlingData.IsLeftHanded();
   multiplicant = IsLefttHanded ? -1 : 1;
   BowlerMovement* movement = CurrentMovement();
   if (movement && currentBowlerPlayerData) {
@@ -806,9 +807,8 @@ void Controller::BolwerSwitchToDefaultSide() {
 }
 
 Controller::PitchSide Controller::GetBowlerPitchSide() const {
-  const BowlerType type =
-      currentBowlerPlayerData ? currentBowlerPlayerData->playerBowlingData.bowlerType : BowlerType::UNDEFINED;
-  return LeftArm(type) == isOverTheWicket ? PitchSide::ps_Right : PitchSide::ps_Left;
+  const bool leftArm = currentBowlerPlayerData && currentBowlerPlayerData->playerBowlingData.IsLeftHanded();
+  return leftArm == isOverTheWicket ? PitchSide::ps_Right : PitchSide::ps_Left;
 }
 
 void Controller::AdjustNonStrikerRotation() {
@@ -868,15 +868,9 @@ platform::SceneObject* Controller::GetReleasePoint(const PF_PlayerBowlingData& b
   const std::string action(EnumNames<PF_PlayerBowlingData::BowlerAction>::Name(bowlingData.bowlerAction));
   const auto split = action.find('_');
   const std::string family = action.substr(0, split);
-  int variant = 0;
-  if (split != std::string::npos) {
-    try {
-      variant = std::stoi(action.substr(split + 1));
-    } catch (...) {
-      variant = 0;
-    }
-  }
-  const auto& list = ReleaseList(LeftArm(bowlingData.bowlerType));
+  const int variant =
+      split == std::string::npos ? 0 : NumberText::ParseWholeNumber(action.substr(split + 1)).value_or(0);
+  const auto& list = ReleaseList(bowlingData.IsLeftHanded());
   platform::SceneObject* found = nullptr;
   for (const BallReleasePoint& entry : list)
     if (entry.bowlerType == family && static_cast<int>(entry.actionList.size()) > variant)
@@ -898,7 +892,7 @@ void Controller::FindBatsmanToBowlerCombo() {
 
 bool Controller::IsBowlerLefty() const {
   const MatchController* match = Match();
-  return match && match->bowler && LeftArm(match->bowler->playerBowlingData.bowlerType);
+  return match && match->bowler && match->bowler->playerBowlingData.IsLeftHanded();
 }
 
 bool Controller::IsBowlerSpinner() const {
@@ -965,6 +959,7 @@ MatchController::BallType Controller::IntelligentPitchPosition(BallDirection bal
   MatchController::BallType result =
       a == 4 ? MatchController::BallType::noBall : MatchController::BallType::legit;
 
+  // A band is drawn but the depth comes from the quadrant; the draw keeps the random sequence.
   if (topLeft && centerLeft) {
     const float from = topLeft->localPosition().z;
     const float to = centerLeft->localPosition().z;
@@ -984,7 +979,6 @@ MatchController::BallType Controller::IntelligentPitchPosition(BallDirection bal
     platform::SceneObject* line =
         StrikerIsLefty() ? (classZero ? leftStump : rightSideWide) : (classZero ? leftSideWide : rightStump);
     x = line ? line->position().x : 0.0f;
-    result = MatchController::BallType::legit;
   } else {
     x = -platform::Random::Range(q.x1, q.x2);
   }
@@ -1011,21 +1005,19 @@ int Controller::RandomPitchPosition() {
 
 Controller::BallDirection Controller::SetBallDirection(int sI) {
   ActionReplayManager* replay = ActionReplayManager::instance();
-  const MatchController* match = Match();
   if (ReplayRunning() && replay) {
     sI = replay->ball_parameters.sI;
   } else {
     replay_SI = sI;
-    if (Multiplayer() && match && match->myInningType == MatchController::InningType::Bowling) mp_SI = sI;
+    if (UserBowlsOnline()) mp_SI = sI;
   }
   swingInput = sI < 2 ? static_cast<SwingInput>(-sI) : SwingInput::si_Straight;
-  const auto* config = Config();
   const BowlerCharacterstics* skills = CurrentSkills();
   swingFactor = RandomSwing();
   const float v = skills ? (sI < 2 || IsBowlerSpinner() ? skills->GetFastestRandomSpeedForBowler()
                                                         : skills->GetLowestRandomSpeedForBowler())
                          : 0.5f;
-  if (config) speedFactor = config->maxSpeed - v * (config->maxSpeed - config->minSpeed);
+  speedFactor = SpeedPoints(v, speedFactor);
   bounceFactor = RandomBounce();
   BallDirection direction = BallDirection::bd_Straight;
   if (swingFactor > 0.35f) direction = BallDirection::bd_Left;
@@ -1036,13 +1028,10 @@ Controller::BallDirection Controller::SetBallDirection(int sI) {
 
 void Controller::SetSpeedFactor(float speedFill) {
   MatchController* match = Match();
-  if (Multiplayer() && match && match->myInningType == MatchController::InningType::Bowling)
-    mp_speedFill = speedFill;
+  if (UserBowlsOnline()) mp_speedFill = speedFill;
   replay_speedFill = speedFill;
-  const auto* config = Config();
   const BowlerCharacterstics* skills = CurrentSkills();
-  const float v = skills ? skills->GetBowlerSpeedForLevelInterval(speedFill) : speedFill;
-  if (config) speedFactor = config->maxSpeed - v * (config->maxSpeed - config->minSpeed);
+  speedFactor = SpeedPoints(skills ? skills->GetBowlerSpeedForLevelInterval(speedFill) : speedFill, speedFactor);
   if (speedFill > kNoBallFill && match && match->CurrentBallDataStats)
     match->CurrentBallDataStats->ball = MatchController::BallType::noBall;
   bowlSpeedExtra = skills ? skills->GetCurrentBowlSpeed(speedFill) : 0.0f;
@@ -1120,37 +1109,31 @@ bool Controller::IsBetween(double testValue, double bound1, double bound2) {
 }
 
 int Controller::SelectRandomFrom(int a, int b, int c) {
-  const int k = platform::Random::Range(1, 4);
-  return k == 1 ? a : k == 2 ? b : c;
+  return PickOne({a, b, c});
 }
 
 int Controller::SelectRandomFrom(int a, int b, int c, int d) {
-  const int k = platform::Random::Range(1, 5);
-  return k == 1 ? a : k == 2 ? b : k == 3 ? c : d;
+  return PickOne({a, b, c, d});
 }
 
 float Controller::SelectRandomFrom(float a, float b) {
-  return platform::Random::Range(1, 3) == 1 ? a : b;
+  return PickOne({a, b});
 }
 
 float Controller::SelectRandomFrom(float a, float b, float c) {
-  const int k = platform::Random::Range(1, 4);
-  return k == 1 ? a : k == 2 ? b : c;
+  return PickOne({a, b, c});
 }
 
 int Controller::SelectRandomFrom(int a, int b, int c, int d, int e) {
-  const int values[] = {a, b, c, d, e};
-  return values[platform::Random::Range(1, 6) - 1];
+  return PickOne({a, b, c, d, e});
 }
 
 int Controller::SelectRandomFrom(int a, int b, int c, int d, int e, int f) {
-  const int values[] = {a, b, c, d, e, f};
-  return values[platform::Random::Range(1, 7) - 1];
+  return PickOne({a, b, c, d, e, f});
 }
 
 float Controller::SelectRandomFrom(float a, float b, float c, float d) {
-  const float values[] = {a, b, c, d};
-  return values[platform::Random::Range(1, 5) - 1];
+  return PickOne({a, b, c, d});
 }
 
 void Controller::DrawBallPath() {

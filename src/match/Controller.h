@@ -337,6 +337,8 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   bool ReplaySkipped() const;
   bool StrikerIsLefty() const;
   bool Multiplayer() const;
+  // A multiplayer match in which this phone bowls.
+  bool UserBowlsOnline() const;
   const std::vector<BallReleasePoint>& ReleaseList(bool leftArm) const;
   platform::SceneObject* FallbackReleasePoint(const std::vector<BallReleasePoint>& list,
                                               const std::string& family);

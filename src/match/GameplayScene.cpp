@@ -3,6 +3,7 @@
 #include <array>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
+#include <utility>
 
 #include "data/MatchData.h"
 #include "data/PF_PlayerBowlingData.h"
@@ -58,14 +59,10 @@ constexpr float kStumpX = 0.114f;
 constexpr float kWideLineX = 0.89f;
 constexpr float kStumpHeight = 0.711f;
 
-SceneObject& Marker(SceneObject& parent, const char* name, glm::vec3 at) {
-  SceneObject& marker = parent.CreateChild(name);
+SceneObject& Marker(SceneObject& parent, std::string name, glm::vec3 at) {
+  SceneObject& marker = parent.CreateChild(std::move(name));
   marker.SetLocalPosition(at);
   return marker;
-}
-
-std::shared_ptr<const platform::AnimatorController> LoadController(const char* path) {
-  return platform::AnimatorController::Load(path);
 }
 
 // One set of stumps: three tilting parents with a stump each, then two bails, on the stumps layer.
@@ -86,7 +83,7 @@ std::vector<SceneObject*> BuildStumps(SceneObject& set) {
   const std::array<const char*, 2> bailNames{"BailLeft", "BailRight"};
   for (std::size_t i = 0; i < bailXs.size(); ++i) {
     SceneObject& pivot =
-        Marker(set, (std::string(bailNames[i]) + "Pivot").c_str(), glm::vec3(bailXs[i], 0, 0));
+        Marker(set, std::string(bailNames[i]) + "Pivot", glm::vec3(bailXs[i], 0, 0));
     SceneObject& bail = Marker(pivot, bailNames[i], glm::vec3(0, kStumpHeight + 0.01f, 0));
     bail.SetLayer(GameplayScene::kWicketsLayer);
     bail.AddComponent<platform::BoxCollider>(glm::vec3(0.11f, 0.02f, 0.02f));
@@ -121,7 +118,7 @@ WicketsManager& BuildWickets(SceneObject& pitch) {
   WicketsManager& wickets = holder.AddComponent<WicketsManager>();
   SceneObject& keeperEnd = Marker(holder, "KeeperEndStumps", glm::vec3(0, 0, -GameplayScene::kStumpsZ));
   SceneObject& bowlerEnd = Marker(holder, "BowlerEndStumps", glm::vec3(0, 0, GameplayScene::kStumpsZ));
-  const auto stumps = LoadController("Animations/Stumps");
+  const auto stumps = platform::AnimatorController::Load("Animations/Stumps");
   wickets.newWickets1 = &keeperEnd.AddComponent<platform::Animator>(stumps);
   wickets.newWickets2 = &bowlerEnd.AddComponent<platform::Animator>(stumps);
   wickets.keeperEndWickets = wickets.newWickets1;
@@ -157,7 +154,7 @@ std::vector<Controller::BallReleasePoint> ReleaseList(SceneObject& parent, const
       glm::vec3 at = family.variants[v];
       at.x = at.x * xScale + xShift;
       entry.actionList.push_back(
-          &Marker(group, (std::string(family.name) + "_" + std::to_string(v)).c_str(), at));
+          &Marker(group, std::string(family.name) + "_" + std::to_string(v), at));
     }
     list.push_back(std::move(entry));
   }
@@ -197,7 +194,7 @@ void BuildPitchMarkers(Controller& controller, SceneObject& pitch) {
 void BuildBowlers(platform::Runtime& runtime, Controller& controller) {
   SceneObject& base = runtime.CreateObject("BowlerBase");
   SceneObject& starts = runtime.CreateObject("RunUpStarts");
-  const auto bowling = LoadController("Animations/Bowler");
+  const auto bowling = platform::AnimatorController::Load("Animations/Bowler");
   for (int type = 0; type < 8; ++type) {
     const auto name = EnumNames<PF_PlayerBowlingData::BowlerType>::Name(
         static_cast<PF_PlayerBowlingData::BowlerType>(type));
@@ -210,10 +207,9 @@ void BuildBowlers(platform::Runtime& runtime, Controller& controller) {
     auto& skills = model.AddComponent<BowlerCharacterstics>();
     for (int v = 0; v < 3; ++v) {
       const float z = 18.0f + 2.0f * static_cast<float>(v);
-      movement.target_RunUpStartList.push_back(&Marker(
-          starts, ("Right_" + std::string(name) + "_" + std::to_string(v)).c_str(), glm::vec3(1.0f, 0, z)));
-      movement.target_RunUpStartListLeft.push_back(&Marker(
-          starts, ("Left_" + std::string(name) + "_" + std::to_string(v)).c_str(), glm::vec3(-1.0f, 0, z)));
+      const std::string suffix = std::string(name) + "_" + std::to_string(v);
+      movement.target_RunUpStartList.push_back(&Marker(starts, "Right_" + suffix, glm::vec3(1.0f, 0, z)));
+      movement.target_RunUpStartListLeft.push_back(&Marker(starts, "Left_" + suffix, glm::vec3(-1.0f, 0, z)));
     }
     controller.bowlerGameObjects.push_back(&model);
     controller.bowlerMovement.push_back(&movement);

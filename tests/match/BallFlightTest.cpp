@@ -24,8 +24,7 @@ float Band(const Controller& c, Length length, const char* key) {
 TEST(BallFlight, ComputerDeliveryPitchesFromTheTableAndSwingsOnlyAfterTheBounce) {
   DeliveryScene scene;
   for (int type = 0; type < 8; ++type) {
-    MatchController& match = scene.NewMatch(static_cast<BowlerType>(type));
-    (void)match;
+    scene.NewMatch(static_cast<BowlerType>(type));
     Controller& c = scene.controller();
     for (int l = 0; l < 4; ++l) {
       SCOPED_TRACE(::testing::Message() << "type " << type << " length " << l);

@@ -1,6 +1,10 @@
 // What one delivery is: swing sign, speed fill and no-ball, the pitch of the match, the
-// fallbacks for a missing quadrant or release point, and the replay record of the factors.
+// fallbacks for a missing quadrant or release point, the replay record of the factors, the user's
+// drag of the pitch marker and the controller's random pick among its arguments.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
 
 #include "data/PF_Pitch.h"
 #include "hud/GUIManager.h"
@@ -148,9 +152,25 @@ TEST(DeliveryParameters, TheReplayRecordKeepsTheFactorsSoAReplayRebuildsTheSameP
   replay.isInReplayMode = false;
 }
 
-}  // namespace
-
-namespace {
+// Each form yields only its own arguments, and every one of them over enough draws.
+TEST(DeliveryParameters, SelectRandomFromDrawsEachOfItsArgumentsAndNothingElse) {
+  platform::Random::Seed(5);
+  using C = Controller;
+  const std::pair<std::function<float()>, std::set<float>> forms[] = {
+      {[] { return C::SelectRandomFrom(1, 2, 3); }, {1, 2, 3}},
+      {[] { return C::SelectRandomFrom(1, 2, 3, 4); }, {1, 2, 3, 4}},
+      {[] { return C::SelectRandomFrom(1, 2, 3, 4, 5); }, {1, 2, 3, 4, 5}},
+      {[] { return C::SelectRandomFrom(1, 2, 3, 4, 5, 6); }, {1, 2, 3, 4, 5, 6}},
+      {[] { return C::SelectRandomFrom(0.5f, 1.5f); }, {0.5f, 1.5f}},
+      {[] { return C::SelectRandomFrom(0.5f, 1.5f, 2.5f); }, {0.5f, 1.5f, 2.5f}},
+      {[] { return C::SelectRandomFrom(0.5f, 1.5f, 2.5f, 3.5f); }, {0.5f, 1.5f, 2.5f, 3.5f}}};
+  for (const auto& [draw, arguments] : forms) {
+    SCOPED_TRACE(arguments.size());
+    std::set<float> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(draw());
+    EXPECT_EQ(seen, arguments);
+  }
+}
 
 TEST(DeliveryParameters, TheUserDragsTheMarkerWithinHisAreaFromAValidTouch) {
   DeliveryScene scene;

@@ -34,9 +34,9 @@ TEST(StumpsAndBails, EachStumpFreesTheBailsItCarriesAndTheyFall) {
     ASSERT_EQ(w.wicketsRBs.size(), 5u);
     const float bailHeight = w.wickets1[3]->position().y;
     const auto index = static_cast<int>(c.hit);
-    const glm::quat before = w.wickets1[static_cast<std::size_t>(index)]->parent()->localRotation();
+    const glm::quat before = ParentRotation(w, index);
     w.HitWicket(Target::wt_KeeperEnd, c.hit, 1.0f);
-    const glm::quat after = w.wickets1[static_cast<std::size_t>(index)]->parent()->localRotation();
+    const glm::quat after = ParentRotation(w, index);
     if (c.tilts) {
       const float degrees = glm::degrees(glm::angle(glm::inverse(before) * after));
       EXPECT_GE(degrees, 10 - 1e-3f);
