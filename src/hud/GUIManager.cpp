@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
+#include "play/BowlerCharacterstics.h"
 
 void GUIManager::SetScore(int, int) {}
 
@@ -48,8 +49,8 @@ void GUIManager::EndBallFillAI() {
 
 void GUIManager::ShowBallSpeed(int frames) {
   ++speedShownCount;
-  shownSpeedMph = 116.75f - 0.662f * static_cast<float>(frames);
-  shownSpeedKmh = shownSpeedMph * 1.60934f;
+  shownSpeedMph = BowlerCharacterstics::SpeedMph(static_cast<float>(frames));
+  shownSpeedKmh = shownSpeedMph * BowlerCharacterstics::kKmhPerMph;
 }
 
 void GUIManager::RegisterMethods(platform::MethodTable& table) const {

@@ -45,7 +45,7 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   platform::SceneObject* LoadingScreen = nullptr;
   // Back to the menus; the match controller is kept.
   void GoToMenu();
-  // The delivery speed from its point count: mph 116.75 - 0.662 x frames, km/h that x 1.60934.
+  // The delivery speed from its point count, in mph and km/h.
   float shownSpeedMph = 0;
   float shownSpeedKmh = 0;
   int speedShownCount = 0;

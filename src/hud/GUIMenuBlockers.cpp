@@ -536,8 +536,7 @@ void GUIMenuBlockers::EnableGameplayPanel(bool forceOn) {
   const CutSceneManager* scenes = CutSceneManager::Instance();
   if (!forceOn && scenes && scenes->currentCutScene != CutSceneManager::CutSceneStyle::cs_None) return;
   const MatchController* match = MatchController::Get();
-  const ActionReplayManager* replay = ActionReplayManager::Get();
-  const bool replaying = replay && replay->isInReplayMode;
+  const bool replaying = ActionReplayManager::Running();
   if (!(match && match->savedMatchLoaded) && !replaying) overEndFlow = OverEndFlow::none;
   if (!replaying) ShowPanel(gameplayMenuParent, true);
 }

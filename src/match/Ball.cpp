@@ -31,16 +31,6 @@ float CosDeg(float degrees) {
   return std::cos(glm::radians(degrees));
 }
 
-bool ReplayRunning() {
-  const ActionReplayManager* replay = ActionReplayManager::instance();
-  return replay && replay->isInReplayMode;
-}
-
-bool ReplaySkipped() {
-  const ActionReplayManager* replay = ActionReplayManager::instance();
-  return replay && replay->isSkippedReplay;
-}
-
 void PlaySound(PF_SoundManager::SoundClips clip) {
   if (PF_SoundManager* sound = PF_SoundManager::Get()) sound->PlaySoundEffect(clip, 0);
 }
@@ -222,7 +212,7 @@ void Ball::CalculateBallPath() {
 }
 
 void Ball::ThrowBall(glm::vec3) {
-  if (ReplaySkipped()) return;
+  if (ActionReplayManager::Skipped()) return;
   LoadBall();
   batsmanWasHit = false;
   wicketWasHit = false;
@@ -231,7 +221,7 @@ void Ball::ThrowBall(glm::vec3) {
 }
 
 void Ball::LoadBall() {
-  if (ReplaySkipped()) return;
+  if (ActionReplayManager::Skipped()) return;
   DestroyBall();
   if (!ballObject) return;
   ballObject->SetActive(true);
@@ -274,7 +264,7 @@ void Ball::MoveAlongPath() {
   }
   ballObject->SetPosition(ballPath[static_cast<std::size_t>(ballMovePoints)]);
   BattingInputManager* batting = BattingInputManager::Instance();
-  if (batting && batting->aiEnabled && ballMovePoints == 1 && !batting->aiAdvance && !ReplayRunning())
+  if (batting && batting->aiEnabled && ballMovePoints == 1 && !batting->aiAdvance && !ActionReplayManager::Running())
     batting->AIShotPlay(false);
   ++ballMovePoints;
   CheckBowled();
@@ -296,13 +286,13 @@ void Ball::CheckBowled() {
   MatchController* match = MatchController::Get();
   Controller* controller = Controller::Instance();
   WicketsManager* stumps = controller ? controller->wicketManager : nullptr;
-  const bool replay = ReplayRunning();
+  const bool replay = ActionReplayManager::Running();
   const BattingShotSelection* shots = controller ? controller->battingShotSelection : nullptr;
   if (!replay && !hits.empty() && !(shots && shots->hitSuccess)) {
     wicketWasHit = true;
     if (stumps) stumps->HitWicketKeeper(WicketsManager::WicketsOrder::wo_Center);
   }
-  const bool replayBowled = replay && !ReplaySkipped() && match && match->CurrentBallDataStats &&
+  const bool replayBowled = replay && !ActionReplayManager::Skipped() && match && match->CurrentBallDataStats &&
                             match->CurrentBallDataStats->wicket == MatchController::WicketType::Bowled;
   if (!wicketWasHit && !replayBowled) return;
   if (wicketWasHit && match && match->CurrentBallDataStats &&
@@ -334,7 +324,7 @@ void Ball::KeeperCollects() {
     startBowl = false;
   }
   DestroyBall();
-  if (ReplaySkipped()) return;
+  if (ActionReplayManager::Skipped()) return;
   Controller* controller = Controller::Instance();
   if (!controller) return;
   controller->ChangeBallState(Controller::BallState::bs_Collected);

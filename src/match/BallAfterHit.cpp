@@ -49,7 +49,7 @@ void BallAfterHit::ResetBall() {
   if (controller) controller->MP_LockBallBounce = false;
   if (!LocalSideBowlsOnline() || !controller) return;
   ActionReplayManager* replay = ActionReplayManager::instance();
-  if (replay && replay->isInReplayMode) {
+  if (ActionReplayManager::Running()) {
     controller->bouncedThisPlay = replay->ball_parameters.ballBounced;
     bounced = controller->bouncedThisPlay;
     return;
@@ -66,7 +66,7 @@ void BallAfterHit::MarkBounce() {
   if (controller && controller->ballState == Controller::BallState::bs_Caught) return;
   if (LocalSideBowlsOnline()) return;
   if (field && field->isBallInHandOfFielder) return;
-  if (replay && replay->isInReplayMode) return;
+  if (ActionReplayManager::Running()) return;
   bounced = true;
   if (controller) controller->bouncedThisPlay = true;
   if (replay) replay->ball_parameters.ballBounced = true;

@@ -180,16 +180,6 @@ void Controller::RegisterMethods(platform::MethodTable& table) const {
 
 // ---- helpers ----
 
-bool Controller::ReplayRunning() const {
-  const ActionReplayManager* replay = ActionReplayManager::instance();
-  return replay && replay->isInReplayMode;
-}
-
-bool Controller::ReplaySkipped() const {
-  const ActionReplayManager* replay = ActionReplayManager::instance();
-  return replay && replay->isSkippedReplay;
-}
-
 bool Controller::StrikerIsLefty() const {
   return battingShotSelection && battingShotSelection->StrikerIsLefty();
 }
@@ -253,7 +243,7 @@ void Controller::NextBall(CameraManager::CameraStyle cameraStyle, bool transitio
   nextBallCalled = true;
   bowlerCutSceneDone = true;
   float wait = 0;
-  const bool introductions = match && !match->savedMatchLoaded && !ReplayRunning();
+  const bool introductions = match && !match->savedMatchLoaded && !ActionReplayManager::Running();
   if (introductions && match->BatsmanFirstBallInMatch(match->striker)) {
     if (battingShotSelection) battingShotSelection->ResetBattingPositions();
     StartRoutine(BatsmanSideCam(0));
@@ -265,7 +255,7 @@ void Controller::NextBall(CameraManager::CameraStyle cameraStyle, bool transitio
     wait += 5;
   }
   nextBallDone = false;
-  if (ReplayRunning()) wait = 0;
+  if (ActionReplayManager::Running()) wait = 0;
   StartRoutine(NextBallStart(wait, cameraStyle, transition));
 }
 
@@ -312,21 +302,21 @@ platform::Routine Controller::NextBallStart(float wait, CameraManager::CameraSty
                                             bool transition) {
   co_await platform::Wait::RealSeconds(wait);
   GUIMenuBlockers* blockers = GUIMenuBlockers::Instance();
-  if (ReplaySkipped() || nextBallDone) co_return;
+  if (ActionReplayManager::Skipped() || nextBallDone) co_return;
   if (blockers && (blockers->currentBlocker == GUIMenuBlockers::BlockerMenus::bm_InningComplete_MatchStats ||
                    blockers->currentBlocker == GUIMenuBlockers::BlockerMenus::bm_Inning_BowlerSelect))
     co_return;
   nextBallDone = true;
   bouncedThisPlay = false;
   ActionReplayManager* replay = ActionReplayManager::instance();
-  if (replay && !ReplayRunning()) replay->ball_parameters.ballBounced = false;
+  if (replay && !ActionReplayManager::Running()) replay->ball_parameters.ballBounced = false;
   if (blockers) {
     blockers->HideBlockerMenu();
     blockers->EnableGameplayPanel();
   }
   if (CameraManager* cameras = CameraManager::Instance())
     cameras->SelectCamera(cameraStyle, transition, true, nullptr, false);
-  if (ReplayRunning()) {
+  if (ActionReplayManager::Running()) {
     DelayedBowlStart();
   } else {
     Invoke("DelayedBowlStart", 2.0);
@@ -348,7 +338,7 @@ void Controller::CancelAllInvokes() {
 }
 
 void Controller::DelayedBowlStart() {
-  if (ReplaySkipped()) return;
+  if (ActionReplayManager::Skipped()) return;
   ChangeBallState(BallState::bs_Runup);
   if (wicketManager) wicketManager->ResetWickets();
   if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->ResetKeeper();
@@ -362,13 +352,13 @@ void Controller::DelayedBowlStart() {
     if (PF_SoundManager* sound = PF_SoundManager::GetInstance())
       sound->PlayCommentarySequence(PF_SoundManager::CommentarySequenceTypes::c_MakeOrBreakSituation);
   FindBatsmanToBowlerCombo();
-  const bool computer = (enableBallPlaceAI && !Multiplayer()) || ReplayRunning();
+  const bool computer = (enableBallPlaceAI && !Multiplayer()) || ActionReplayManager::Running();
   if (computer) {
     ComputerChoosesDelivery();
   } else if (enableUserInput) {
     if (GUIManager* display = GUIManager::Instance()) display->EnableBowlerUI();
   }
-  if (Multiplayer() && !ReplayRunning() && mp_OtherReady) {
+  if (Multiplayer() && !ActionReplayManager::Running() && mp_OtherReady) {
     if (match && match->myInningType == MatchController::InningType::Batting) MP_SetBall();
   }
 }
@@ -386,7 +376,7 @@ void Controller::ComputerChoosesDelivery() {
   currentBallLength = static_cast<BallLength>(length);
   const ActionReplayManager* replay = ActionReplayManager::instance();
   const bool outIteration = replay && replay->replayIterationOut;
-  if (!ReplayRunning() && !outIteration) {
+  if (!ActionReplayManager::Running() && !outIteration) {
     const MatchController::BallType kind = IntelligentPitchPosition(direction, currentBallLength);
     if (match && match->CurrentBallDataStats) match->CurrentBallDataStats->ball = kind;
   }
@@ -401,19 +391,19 @@ void Controller::ComputerChoosesDelivery() {
 }
 
 void Controller::BowlerUICallBack() {
-  if (ReplaySkipped()) return;
+  if (ActionReplayManager::Skipped()) return;
   mp_OtherReady = false;
   StartRoutine(BowlerRunupStart());
 }
 
 platform::Routine Controller::BowlerRunupStart() {
   ActionReplayManager* replay = ActionReplayManager::instance();
-  if (ReplaySkipped()) {
+  if (ActionReplayManager::Skipped()) {
     replay->isNotAllowedToBowl = false;
     co_return;
   }
   if (FielderManager* field = FielderManager::Instance()) field->SetIdleAnimationStateOfAllFielders();
-  if (ReplayRunning()) {
+  if (ActionReplayManager::Running()) {
     Replay_SetBall();
     mp_OtherReady = true;
   } else {
@@ -468,13 +458,13 @@ void Controller::StoreFactors() {
   ActionReplayManager* replay = ActionReplayManager::instance();
   if (!replay) return;
   BallParameters& record = replay->ball_parameters;
-  if (ReplayRunning() && record.hasFactors) {
+  if (ActionReplayManager::Running() && record.hasFactors) {
     swingFactor = record.swingFactor;
     speedFactor = record.speedFactor;
     bounceFactor = record.bounceFactor;
     return;
   }
-  if (ReplayRunning()) return;
+  if (ActionReplayManager::Running()) return;
   record.hasFactors = true;
   record.swingFactor = swingFactor;
   record.speedFactor = speedFactor;
@@ -498,13 +488,13 @@ int Controller::StartBall() {
                    pathDrawPrefab);
   ++ballId;
   BattingInputManager* batting = BattingInputManager::Instance();
-  if (batting && batting->aiEnabled && batting->aiAdvance && !ReplayRunning()) batting->AIShotPlay(true);
+  if (batting && batting->aiEnabled && batting->aiAdvance && !ActionReplayManager::Running()) batting->AIShotPlay(true);
   return ballId;
 }
 
 void Controller::ThrowBall(int bId) {
   if (bId != ballId || !ball) return;
-  if (ReplaySkipped()) return;
+  if (ActionReplayManager::Skipped()) return;
   ball->ThrowBall(ball->startPosition);
   ChangeBallState(BallState::bs_Bowled);
   if (enableUserInput)
@@ -541,14 +531,14 @@ void Controller::ChangeBallState(BallState state) {
           });
       return;
     case BallState::bs_Caught:
-      if (!replayOn && !ReplaySkipped()) NextBallInvoke(2.5f);
+      if (!replayOn && !ActionReplayManager::Skipped()) NextBallInvoke(2.5f);
       return;
     case BallState::bs_Collected: {
       const bool wicket = current && current->wicket != MatchController::WicketType::None;
       WicketKeeperControl* keeper = WicketKeeperControl::Instance();
       if (UserBowlsOnline() && battingShotSelection && battingShotSelection->mp_hitSuccess) {
         if (!current || !current->FielderInvolved) return;
-        if (!replayOn && !ReplaySkipped()) NextBallInvoke(wicket ? 3.0f : 1.5f);
+        if (!replayOn && !ActionReplayManager::Skipped()) NextBallInvoke(wicket ? 3.0f : 1.5f);
         return;
       }
       const bool hit = battingShotSelection && battingShotSelection->hitSuccess;
@@ -556,7 +546,7 @@ void Controller::ChangeBallState(BallState state) {
       if (!replayOn) {
         if (wicket) {
           NextBallInvoke(3.0f);
-        } else if (!ReplaySkipped()) {
+        } else if (!ActionReplayManager::Skipped()) {
           NextBallInvoke(1.5f);
         }
         if (keeper) keeper->KeeperWillCollectThrownBall = false;
@@ -1005,7 +995,7 @@ int Controller::RandomPitchPosition() {
 
 Controller::BallDirection Controller::SetBallDirection(int sI) {
   ActionReplayManager* replay = ActionReplayManager::instance();
-  if (ReplayRunning() && replay) {
+  if (ActionReplayManager::Running() && replay) {
     sI = replay->ball_parameters.sI;
   } else {
     replay_SI = sI;

@@ -333,8 +333,6 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   float RandomBounce() const;
   BowlerCharacterstics* CurrentSkills() const;
   BowlerMovement* CurrentMovement() const;
-  bool ReplayRunning() const;
-  bool ReplaySkipped() const;
   bool StrikerIsLefty() const;
   bool Multiplayer() const;
   // A multiplayer match in which this phone bowls.

@@ -69,5 +69,5 @@ float BowlerCharacterstics::GetCurrentBowlSpeed(float fill) const {
   const auto& config = roster->gameConfigurations.allConfigurations.front();
   const float points =
       config.maxSpeed - GetBowlerSpeedForLevelInterval(fill) * (config.maxSpeed - config.minSpeed);
-  return (116.75f - 0.662f * points) * 1.60934f;
+  return SpeedMph(points) * kKmhPerMph;
 }

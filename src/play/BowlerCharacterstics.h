@@ -25,4 +25,7 @@ class BowlerCharacterstics : public platform::Component {
   float GetBowlerSpeedForLevelInterval(float fill) const;
   // The speed shown for a meter fill, km/h.
   float GetCurrentBowlSpeed(float fill) const;
+  // The speed read-out of a delivery with this many points to the stumps.
+  static float SpeedMph(float points) { return 116.75f - 0.662f * points; }
+  static constexpr float kKmhPerMph = 1.60934f;
 };

@@ -10,6 +10,9 @@ class ActionReplayManager : public platform::Component, public platform::SingleI
  public:
   // The scene's coordinator, or nullptr; the first one created wins.
   static ActionReplayManager* instance() { return Get(); }
+  // A replay plays (is skipped) now; false without a coordinator.
+  static bool Running() { return Get() && Get()->isInReplayMode; }
+  static bool Skipped() { return Get() && Get()->isSkippedReplay; }
 
   bool isReplaysEnabled = false;
   // The delivery's record, rewritten for every ball.

@@ -22,7 +22,6 @@ void PF_SoundManager::PlaySoundEffect(SoundClips soundClip, float) {
 
 void PF_SoundManager::PlayCommentarySequence(CommentarySequenceTypes type) {
   const MatchController* match = MatchController::Get();
-  const ActionReplayManager* replay = ActionReplayManager::instance();
-  if ((match && match->Autoplay) || (replay && replay->isInReplayMode)) return;
+  if ((match && match->Autoplay) || ActionReplayManager::Running()) return;
   currentCommentarySequenceType = type;
 }
