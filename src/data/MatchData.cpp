@@ -119,7 +119,7 @@ bool Multiplayer() {
 
 bool MultiplayerBowling() {
   const PF_NetworkController* net = PF_NetworkController::Instance();
-  return net && net->isMultiplayerMatch && net->IsMultiplayerAndBowling();
+  return net && net->IsMultiplayerAndBowling();
 }
 
 bool UserBowls() {
@@ -207,6 +207,44 @@ std::string TeamOvers(int balls) {
   return text;
 }
 
+// Columns 3-7 of a scorecard row: runs, balls, strike rate, fours, sixes.
+void WriteBattingFigures(SceneObject* row, const CM_BattingStats& s) {
+  Write(row, {3}, ScoreFormat::Whole(s.runScored));
+  Write(row, {4}, ScoreFormat::Whole(s.BallsFaced));
+  Write(row, {5}, StrikeRate(s));
+  Write(row, {6}, ScoreFormat::Whole(s.foursHit));
+  Write(row, {7}, ScoreFormat::Whole(s.sixesHit));
+}
+
+// Columns 2-6 of a bowling row: overs, maidens, runs, wickets, economy.
+void WriteBowlingFigures(SceneObject* row, const CM_BowlingStats& s) {
+  Write(row, {2}, ScoreFormat::Overs(s.Ballsdelivered));
+  Write(row, {3}, ScoreFormat::Whole(s.maidenOvers));
+  Write(row, {4}, ScoreFormat::Whole(s.runsGiven));
+  Write(row, {5}, ScoreFormat::Whole(s.wicketsScored));
+  Write(row, {6}, Economy(s));
+}
+
+// A side's extras, overs and score, of the innings in progress or of its first-innings snapshot.
+struct TeamTotals {
+  std::string extras, overs, score;
+};
+
+TeamTotals TotalsOf(const CurrentMatchTeam& team, bool snapshot) {
+  if (snapshot)
+    return {ScoreFormat::Whole(team.Extras_I1), ScoreFormat::Overs(team.BallsFaced_I1),
+            Score(team.RunsScored_I1, team.WicketsLost_I1)};
+  return {ScoreFormat::Whole(team.Extras), TeamOvers(team.BallsFaced),
+          Score(team.RunsScored, team.WicketsLost)};
+}
+
+// A totals block: 0 extras line, 1 overs line with the score box at child 2.
+void WriteTotals(SceneObject* totals, const TeamTotals& t) {
+  Write(totals, {0, 1}, t.extras);
+  Write(totals, {1, 1}, t.overs);
+  Write(totals, {1, 2, 0}, t.score);
+}
+
 std::string DifficultyName(MatchController::MatchDifficulty difficulty) {
   switch (difficulty) {
     case MatchController::MatchDifficulty::Easy:
@@ -281,16 +319,47 @@ MatchData::PlayerRef KeeperAgainst(const MatchData::PlayerRef& batsman) {
   return bowling ? bowling->WicketKeeper : nullptr;
 }
 
-MatchData::PlayerRef ByName(const PlayerList& eleven, const std::string& name) {
-  for (const auto& p : eleven)
-    if (p && p->playerName == name) return p;
+// Points a (restored) reference at the eleven's own player of the same name.
+void TieBack(MatchData::PlayerRef& player, const CurrentMatchTeam& team) {
+  if (player)
+    if (auto same = team.GetPlayerFromName(player->playerName)) player = same;
+}
+
+void TieBack(PlayerList& list, const CurrentMatchTeam& team) {
+  for (auto& entry : list) TieBack(entry, team);
+}
+
+// The player of the side's eleven whose shown name this is.
+MatchData::PlayerRef ByDisplayName(const MatchData::TeamRef& team, const std::string& name) {
+  if (!team) return nullptr;
+  for (const auto& p : team->Playing11)
+    if (p && p->DisplayThisName == name) return p;
   return nullptr;
 }
 
-void TieBack(PlayerList& list, const PlayerList& eleven) {
-  for (auto& entry : list)
-    if (entry)
-      if (auto same = ByName(eleven, entry->playerName)) entry = same;
+// The first row below `rows` whose name text (child 0) reads `name`.
+SceneObject* RowShowing(SceneObject* rows, const std::string& name) {
+  if (!rows) return nullptr;
+  for (std::size_t i = 0; i < rows->childCount(); ++i)
+    if (Read(rows, {static_cast<int>(i), 0}) == name) return rows->GetChild(i);
+  return nullptr;
+}
+
+const std::string& RoleIcon(const MatchData& board, Role role) {
+  switch (role) {
+    case Role::WicketKeeper:
+      return board.LogoWicketKeeper;
+    case Role::AllRounder:
+      return board.LogoAllRounder;
+    case Role::Bowler:
+      return board.LogoBowler;
+    default:
+      return board.LogoBatsman;
+  }
+}
+
+int WholeOversBowled(const PF_Player& bowler) {
+  return bowler._currentMatchBowlingStats ? bowler._currentMatchBowlingStats->Ballsdelivered / 6 : 0;
 }
 
 }  // namespace
@@ -327,19 +396,11 @@ void MatchData::FillTeamStartLineups(const TeamRef& Team, Object* EntryParent, T
     SceneObject* entry = At(EntryParent, {static_cast<int>(row++)});
     if (!entry) break;
     std::string type = BattingTypeName(*player);
-    std::string icon = LogoBatsman;
-    if (role == Role::WicketKeeper) icon = LogoWicketKeeper;
-    if (role == Role::AllRounder) {
-      icon = LogoAllRounder;
-      type += "/" + BowlingTypeName(*player);
-    }
-    if (role == Role::Bowler) {
-      icon = LogoBowler;
-      type = BowlingTypeName(*player);
-    }
+    if (role == Role::AllRounder) type += "/" + BowlingTypeName(*player);
+    if (role == Role::Bowler) type = BowlingTypeName(*player);
     Write(entry, {0}, player->DisplayThisName);
     Write(entry, {1}, type);
-    Paint(ImageAt(entry, {2}), icon);
+    Paint(ImageAt(entry, {2}), RoleIcon(*this, role));
     if (player->isCaptain) Write(entry, {3}, player->DisplayThisName + " (C)");
   }
   if (Multiplayer()) {
@@ -434,9 +495,7 @@ void MatchData::ResetBowlingCard() {
     for (int t = 0; t < 8; ++t) Write(row, {t}, kCleared[static_cast<std::size_t>(t)]);
     row->SetActive(false);
   }
-  Write(BowlingTeamCard, {3, 0, 1}, "0");
-  Write(BowlingTeamCard, {3, 1, 1}, "0.0");
-  Write(BowlingTeamCard, {3, 1, 2, 0}, "0/0");
+  WriteTotals(At(BowlingTeamCard, {3}), {"0", "0.0", "0/0"});
 }
 
 std::string MatchData::ReturnBatsmanTypeAbbrev(PF_PlayerBattingData::BatsmanType B_Type) {
@@ -501,8 +560,7 @@ void MatchData::FillPlayerBattingTeam(const TeamRef& Team, Object* TeamCard, Obj
     SceneObject* row = At(TeamEntries, {i});
     if (!row) return row;
     Write(row, {0}, player->DisplayThisName);
-    const std::string icons[] = {LogoBatsman, LogoWicketKeeper, LogoAllRounder, LogoBowler};
-    Paint(ImageAt(row, {3, 0}), icons[static_cast<int>(role)]);
+    Paint(ImageAt(row, {3, 0}), RoleIcon(*this, role));
     Write(row, {2}, ReturnBatsmanTypeAbbrev(player->playerBattingData.batsmanType));
     if (Image* bar = ImageAt(row, {5, 0}))
       bar->SetFillAmount(TeamStrength::PlayerBattingStrength(*player, player->_playerAttributes.playerLevel) /
@@ -525,25 +583,18 @@ void MatchData::FillPlayerBattingTeam(const TeamRef& Team, Object* TeamCard, Obj
     SceneObject* row = fillRow(at, player, RoleOf(*player));
     SceneObject* card = At(BattingScorecardEntriesGO, {at});
     const CM_BattingStats& stats = *player->_currentMatchBattingStats;
-    const auto figures = [&] {
-      Write(card, {3}, ScoreFormat::Whole(stats.runScored));
-      Write(card, {4}, ScoreFormat::Whole(stats.BallsFaced));
-      Write(card, {5}, StrikeRate(stats));
-      Write(card, {6}, ScoreFormat::Whole(stats.foursHit));
-      Write(card, {7}, ScoreFormat::Whole(stats.sixesHit));
-    };
     if (stats.hasDismissed) {
       HighlightBattingRow(row, true);
       if (row)
         if (auto* button = row->GetComponent<platform::ui::Button>()) button->SetInteractable(false);
       Write(row, {1}, "(Out)");
-      figures();
+      WriteBattingFigures(card, stats);
       Write(card, {1}, "OUT");
       Write(card, {2}, BatsmanScoreCard_WicketDetail(stats.WicketType, player));
     } else if (stats.isOnCrease) {
       Write(row, {1}, "(Not Out)");
       HighlightBattingRow(row, true);
-      figures();
+      WriteBattingFigures(card, stats);
       Write(card, {1}, "NOT OUT");
       HighlightTextRow(card, true, 8);
       (PlayerOnCrease1 ? PlayerOnCrease2 : PlayerOnCrease1) = card;
@@ -554,12 +605,10 @@ void MatchData::FillPlayerBattingTeam(const TeamRef& Team, Object* TeamCard, Obj
   if (const auto batting = match->BattingTeam();
       batting && (batting->WicketsLost > 0 || batting->BallsFaced > 0 || batting->RunsScored > 0))
     Write(BattingTeamCard, {1}, kSelectBatsman);
-  if (match->striker)
-    if (auto same = ByName(Team->Playing11, match->striker->playerName)) match->striker = same;
-  if (match->nonStriker)
-    if (auto same = ByName(Team->Playing11, match->nonStriker->playerName)) match->nonStriker = same;
-  TieBack(Team->PlayersBattingOrder, Team->Playing11);
-  TieBack(match->batsmenUsedinInning, Team->Playing11);
+  TieBack(match->striker, *Team);
+  TieBack(match->nonStriker, *Team);
+  TieBack(Team->PlayersBattingOrder, *Team);
+  TieBack(match->batsmenUsedinInning, *Team);
 }
 
 void MatchData::FillPlayerBowlingTeam(const TeamRef& Team, Object* TeamCard, Object* TeamEntries) {
@@ -605,22 +654,16 @@ void MatchData::FillPlayerBowlingTeam(const TeamRef& Team, Object* TeamCard, Obj
     if (!bowler || bowler->_currentMatchBowlingStats->Ballsdelivered < 1) continue;
     SceneObject* row = At(TeamEntries, {static_cast<int>(i)});
     if (!row) continue;
-    const CM_BowlingStats& s = *bowler->_currentMatchBowlingStats;
     Write(row, {0}, bowler->DisplayThisName);
     Write(row, {1}, ReturnBowlerTypeAbbrev(bowler->playerBowlingData.bowlerType));
-    Write(row, {2}, ScoreFormat::Overs(s.Ballsdelivered));
-    Write(row, {3}, ScoreFormat::Whole(s.maidenOvers));
-    Write(row, {4}, ScoreFormat::Whole(s.runsGiven));
-    Write(row, {5}, ScoreFormat::Whole(s.wicketsScored));
-    Write(row, {6}, Economy(s));
+    WriteBowlingFigures(row, *bowler->_currentMatchBowlingStats);
     Write(row, {7}, "");
     row->SetActive(true);
   }
   PreviousBowler = Bowler;
-  if (match->bowler)
-    if (auto same = ByName(Team->Playing11, match->bowler->playerName)) match->bowler = same;
-  TieBack(match->bowlersUsedForOvers, Team->Playing11);
-  TieBack(Team->PlayerBowlingOrder, Team->Playing11);
+  TieBack(match->bowler, *Team);
+  TieBack(match->bowlersUsedForOvers, *Team);
+  TieBack(Team->PlayerBowlingOrder, *Team);
 }
 
 void MatchData::PauseScreen_UpdateOneTime() {
@@ -629,25 +672,19 @@ void MatchData::PauseScreen_UpdateOneTime() {
   const auto batting = match->BattingTeam();
   const auto bowling = match->BowlingTeam();
   if (!batting || !bowling) return;
-  const std::string fresh = "0/0 IN 0.0 OVERS (" + ScoreFormat::Whole(match->totalOvers) + ")";
   const auto& first = match->lastInnings ? bowling : batting;
   const auto& second = match->lastInnings ? batting : bowling;
   Paint(PauseScreen_FlagBatFirst, "RectangularFlags/" + first->TeamName);
   Write(PauseScreen_TeamNameBatFirst, first->TeamName);
   Paint(PauseScreen_FlagBatSecond, "RectangularFlags/" + second->TeamName);
   Write(PauseScreen_TeamNameBatSecond, second->TeamName);
-  Write(match->lastInnings ? PauseScreen_TeamScoreBatSecond : PauseScreen_TeamScoreBatFirst, fresh);
   Paint(PauseScreen_FlagBattingTeam, "RectangularFlags/" + batting->TeamName);
   Paint(PauseScreen_FlagBowlingTeam, "RectangularFlags/" + bowling->TeamName);
   PauseScreenUpdateScoresOneTime();
 }
 
 void MatchData::BattingScoreCardEntryPositionUpdates(const PlayerRef& entry) {
-  if (!entry || !BattingScorecardEntriesGO) return;
-  SceneObject* row = nullptr;
-  for (std::size_t i = 0; i < BattingScorecardEntriesGO->childCount() && !row; ++i)
-    if (Read(BattingScorecardEntriesGO, {static_cast<int>(i), 0}) == entry->DisplayThisName)
-      row = BattingScorecardEntriesGO->GetChild(i);
+  SceneObject* row = entry ? RowShowing(BattingScorecardEntriesGO, entry->DisplayThisName) : nullptr;
   if (!row) return;
   HighlightTextRow(row, true, 8);
   Write(row, {1}, "NOT OUT");
@@ -664,11 +701,7 @@ void MatchData::BattingScoreCardEntryPositionUpdates(const PlayerRef& entry) {
 // ---- Batsman selection ----
 
 MatchData::PlayerRef MatchData::RowPlayer(const TeamRef& team, Object* row) const {
-  if (!team || !row) return nullptr;
-  const std::string name = Read(row, {0});
-  for (const auto& p : team->Playing11)
-    if (p && p->DisplayThisName == name) return p;
-  return nullptr;
+  return row ? ByDisplayName(team, Read(row, {0})) : nullptr;
 }
 
 void MatchData::RemovebOthOpeners() {
@@ -706,13 +739,7 @@ void MatchData::BatsmanSelection() {
 void MatchData::FindBatsmanSelected(const std::string& EntryName) {
   const MatchController* match = Match();
   if (!match) return;
-  const auto batting = match->BattingTeam();
-  if (!batting) return;
-  for (const auto& p : batting->Playing11)
-    if (p && p->DisplayThisName == EntryName) {
-      NextBatsmanSelected = p;
-      return;
-    }
+  if (auto player = ByDisplayName(match->BattingTeam(), EntryName)) NextBatsmanSelected = player;
 }
 
 void MatchData::SelectBatsman(Object* Entry) {
@@ -852,18 +879,10 @@ void MatchData::FindBatsmanGOFromText(const std::string& name) {
 }
 
 MatchData::Object* MatchData::MP_FindBatsmanGOFromText(const std::string& name) const {
-  if (!BattingteamEntriesGO) return nullptr;
-  for (std::size_t i = 0; i < BattingteamEntriesGO->childCount(); ++i)
-    if (Read(BattingteamEntriesGO, {static_cast<int>(i), 0}) == name)
-      return BattingteamEntriesGO->GetChild(i);
-  return nullptr;
+  return RowShowing(BattingteamEntriesGO, name);
 }
 
 // ---- Bowler selection ----
-
-int MatchData::WholeOversBowled(const PF_Player& bowler) const {
-  return bowler._currentMatchBowlingStats ? bowler._currentMatchBowlingStats->Ballsdelivered / 6 : 0;
-}
 
 void MatchData::BowlerSelection() {
   MatchController* match = Match();
@@ -938,8 +957,7 @@ int SearchBowlers(const PlayerList& list, const MatchData::PlayerRef& last, int 
   for (std::size_t i = 0; i < list.size(); ++i) {
     const auto& p = list[i];
     if (!p || !qualifies(*p)) continue;
-    const int overs = p->_currentMatchBowlingStats ? p->_currentMatchBowlingStats->Ballsdelivered / 6 : 0;
-    if (overs >= cap || (last && p->playerName == last->playerName)) continue;
+    if (WholeOversBowled(*p) >= cap || (last && p->playerName == last->playerName)) continue;
     found = static_cast<int>(i);
     if (!lastFound) break;
   }
@@ -948,47 +966,36 @@ int SearchBowlers(const PlayerList& list, const MatchData::PlayerRef& last, int 
 
 }  // namespace
 
-void MatchData::FindAFastBowler(const PlayerRef& LastBowler) {
+MatchData::BowlerSearch MatchData::TakeBowler(const PlayerRef& LastBowler, bool lastFound,
+                                              bool (*qualifies)(const PF_Player&)) {
   const MatchController* match = Match();
   const auto bowling = match ? match->BowlingTeam() : nullptr;
-  if (!bowling) return;
-  const int found =
-      SearchBowlers(bowling->BowlersList, LastBowler, OversPerBowler, true,
-                    [](const PF_Player& p) { return FastType(p.playerBowlingData.bowlerType); });
-  if (found < 0) {
-    FastBowlerAvailability = false;
-    FindAnyBowler(LastBowler);
-    return;
-  }
+  if (!bowling) return BowlerSearch::NoSide;
+  const int found = SearchBowlers(bowling->BowlersList, LastBowler, OversPerBowler, lastFound, qualifies);
+  if (found < 0) return BowlerSearch::NoneFound;
   BowlerIndex = found;
   BowlerUsed = bowling->BowlersList[static_cast<std::size_t>(found)];
+  return BowlerSearch::Taken;
+}
+
+void MatchData::FindAFastBowler(const PlayerRef& LastBowler) {
+  const auto fast = [](const PF_Player& p) { return FastType(p.playerBowlingData.bowlerType); };
+  if (TakeBowler(LastBowler, true, fast) != BowlerSearch::NoneFound) return;
+  FastBowlerAvailability = false;
+  FindAnyBowler(LastBowler);
 }
 
 void MatchData::FindASpinnerOrMedBowler(const PlayerRef& LastBowler) {
-  const MatchController* match = Match();
-  const auto bowling = match ? match->BowlingTeam() : nullptr;
-  if (!bowling) return;
-  const int found =
-      SearchBowlers(bowling->BowlersList, LastBowler, OversPerBowler, false,
-                    [](const PF_Player& p) { return SpinOrMediumType(p.playerBowlingData.bowlerType); });
-  if (found < 0) {
-    SpinMedBowlerAvailability = false;
-    FindAnyBowler(LastBowler);
-    return;
-  }
-  BowlerIndex = found;
-  BowlerUsed = bowling->BowlersList[static_cast<std::size_t>(found)];
+  const auto spinOrMedium = [](const PF_Player& p) {
+    return SpinOrMediumType(p.playerBowlingData.bowlerType);
+  };
+  if (TakeBowler(LastBowler, false, spinOrMedium) != BowlerSearch::NoneFound) return;
+  SpinMedBowlerAvailability = false;
+  FindAnyBowler(LastBowler);
 }
 
 void MatchData::FindAnyBowler(const PlayerRef& LastBowler) {
-  const MatchController* match = Match();
-  const auto bowling = match ? match->BowlingTeam() : nullptr;
-  if (!bowling) return;
-  const int found = SearchBowlers(bowling->BowlersList, LastBowler, OversPerBowler, false,
-                                  [](const PF_Player&) { return true; });
-  if (found < 0) return;
-  BowlerIndex = found;
-  BowlerUsed = bowling->BowlersList[static_cast<std::size_t>(found)];
+  TakeBowler(LastBowler, false, [](const PF_Player&) { return true; });
 }
 
 void MatchData::SelectBowler(Object* Entry) {
@@ -1009,11 +1016,7 @@ void MatchData::ChooseBowlerRow(Object* Entry, bool withinCap) {
 
 MatchData::PlayerRef MatchData::FindBowlerSelected(const std::string& EntryName) const {
   const MatchController* match = Match();
-  const auto bowling = match ? match->BowlingTeam() : nullptr;
-  if (!bowling) return nullptr;
-  for (const auto& p : bowling->Playing11)
-    if (p && p->DisplayThisName == EntryName) return p;
-  return nullptr;
+  return match ? ByDisplayName(match->BowlingTeam(), EntryName) : nullptr;
 }
 
 void MatchData::BowlerSelected() {
@@ -1039,12 +1042,7 @@ void MatchData::BowlerSelected(const PlayerRef& player_Override) {
 }
 
 void MatchData::FindBowlerGOFromText(const std::string& name) {
-  if (!BowlingteamEntriesGO) return;
-  for (std::size_t i = 0; i < BowlingteamEntriesGO->childCount(); ++i)
-    if (Read(BowlingteamEntriesGO, {static_cast<int>(i), 0}) == name) {
-      SelectBowler(BowlingteamEntriesGO->GetChild(i));
-      return;
-    }
+  if (Object* row = RowShowing(BowlingteamEntriesGO, name)) SelectBowler(row);
 }
 
 MatchData::FieldList MatchData::FieldListForAI(MatchMode mode, int ballsFaced, int totalOvers) {
@@ -1164,34 +1162,19 @@ void MatchData::BattingScorecardUpdateEveryBall() {
     if (!row) continue;
     const bool striker = match->striker && Read(row, {0}) == match->striker->DisplayThisName;
     const PlayerRef& p = striker ? match->striker : match->nonStriker;
-    if (!p) continue;
-    const CM_BattingStats& s = *p->_currentMatchBattingStats;
-    Write(row, {3}, ScoreFormat::Whole(s.runScored));
-    Write(row, {4}, ScoreFormat::Whole(s.BallsFaced));
-    Write(row, {5}, StrikeRate(s));
-    Write(row, {6}, ScoreFormat::Whole(s.foursHit));
-    Write(row, {7}, ScoreFormat::Whole(s.sixesHit));
+    if (p) WriteBattingFigures(row, *p->_currentMatchBattingStats);
   }
   const auto batting = match->BattingTeam();
   if (!batting) return;
   Paint(ImageAt(BattingTeamScoreCardGO, {0, 0, 0}), "Flags/" + batting->TeamName);
   Write(BattingTeamScoreCardGO, {0, 0, 1}, Upper(batting->TeamName));
-  Write(BattingTeamScoreCardGO, {0, 2, 0, 1}, ScoreFormat::Whole(batting->Extras));
-  Write(BattingTeamScoreCardGO, {0, 2, 1, 1}, TeamOvers(batting->BallsFaced));
-  Write(BattingTeamScoreCardGO, {0, 2, 1, 2, 0}, Score(batting->RunsScored, batting->WicketsLost));
+  WriteTotals(At(BattingTeamScoreCardGO, {0, 2}), TotalsOf(*batting, false));
 }
 
 void MatchData::BowlingScorecardUpdateEveryBall() {
   const MatchController* match = Match();
   if (!match) return;
-  if (Bowler && match->bowler) {
-    const CM_BowlingStats& s = *match->bowler->_currentMatchBowlingStats;
-    Write(Bowler, {2}, ScoreFormat::Overs(s.Ballsdelivered));
-    Write(Bowler, {3}, ScoreFormat::Whole(s.maidenOvers));
-    Write(Bowler, {4}, ScoreFormat::Whole(s.runsGiven));
-    Write(Bowler, {5}, ScoreFormat::Whole(s.wicketsScored));
-    Write(Bowler, {6}, Economy(s));
-  }
+  if (Bowler && match->bowler) WriteBowlingFigures(Bowler, *match->bowler->_currentMatchBowlingStats);
   const auto batting = match->BattingTeam();
   if (batting) Write(BowlingTeamCard, {3, 0, 1}, ScoreFormat::Whole(batting->Extras));
   Write(BowlingTeamCard, {3, 1, 1}, Read(BattingTeamScoreCardGO, {0, 2, 1, 1}));
@@ -1200,12 +1183,9 @@ void MatchData::BowlingScorecardUpdateEveryBall() {
 
 void MatchData::PlayerGotOut(const PlayerRef& PlayerOut, Wicket) {
   if (PlayerOut) LastWicketPlayer = PlayerOut;
-  for (int i = 0; i < kRows && PlayerOut; ++i) {
-    Object* row = At(BattingteamEntriesGO, {i});
-    if (!row || Read(row, {0}) != PlayerOut->DisplayThisName) continue;
+  if (Object* row = PlayerOut ? RowShowing(BattingteamEntriesGO, PlayerOut->DisplayThisName) : nullptr) {
     if (auto* button = row->GetComponent<platform::ui::Button>()) button->SetInteractable(false);
     Write(row, {1}, "(Out)");
-    break;
   }
   const MatchController* match = Match();
   const auto batting = match ? match->BattingTeam() : nullptr;
@@ -1228,14 +1208,9 @@ void MatchData::BattingScoreCard_WicketUpdates(const PlayerRef& entry, Wicket ty
   OutPlayerEntry = ReturnEntryGotoUT(entry->DisplayThisName);
   if (Object* row = OutPlayerEntry) {
     HighlightTextRow(row, false, 8);
-    const CM_BattingStats& s = *entry->_currentMatchBattingStats;
     Write(row, {1}, "OUT");
     Write(row, {2}, BatsmanScoreCard_WicketDetail(type, entry));
-    Write(row, {3}, ScoreFormat::Whole(s.runScored));
-    Write(row, {4}, ScoreFormat::Whole(s.BallsFaced));
-    Write(row, {5}, StrikeRate(s));
-    Write(row, {6}, ScoreFormat::Whole(s.foursHit));
-    Write(row, {7}, ScoreFormat::Whole(s.sixesHit));
+    WriteBattingFigures(row, *entry->_currentMatchBattingStats);
   }
   if (PlayerOnCrease1 && Read(PlayerOnCrease1, {0}) == entry->DisplayThisName)
     PlayerOnCrease1 = nullptr;
@@ -1395,20 +1370,11 @@ void MatchData::FullBattingCardFill(const TeamRef& team, bool isTestmatch, bool 
                      : BatsmanScoreCard_WicketDetail(stats->WicketType, p));
     else
       Write(row, {1}, "NOT OUT");
-    Write(row, {3}, ScoreFormat::Whole(stats->runScored));
-    Write(row, {4}, ScoreFormat::Whole(stats->BallsFaced));
-    Write(row, {5}, StrikeRate(*stats));
-    Write(row, {6}, ScoreFormat::Whole(stats->foursHit));
-    Write(row, {7}, ScoreFormat::Whole(stats->sixesHit));
+    WriteBattingFigures(row, *stats);
   }
   Paint(ImageAt(BattingTeamScoreCardGO, {0, 0, 0}), "Flags/" + team->TeamName);
   Write(BattingTeamScoreCardGO, {0, 0, 1}, Upper(team->TeamName));
-  Write(BattingTeamScoreCardGO, {0, 2, 0, 1}, ScoreFormat::Whole(snapshot ? team->Extras_I1 : team->Extras));
-  Write(BattingTeamScoreCardGO, {0, 2, 1, 1},
-        snapshot ? ScoreFormat::Overs(team->BallsFaced_I1) : TeamOvers(team->BallsFaced));
-  Write(BattingTeamScoreCardGO, {0, 2, 1, 2, 0},
-        snapshot ? Score(team->RunsScored_I1, team->WicketsLost_I1)
-                 : Score(team->RunsScored, team->WicketsLost));
+  WriteTotals(At(BattingTeamScoreCardGO, {0, 2}), TotalsOf(*team, snapshot));
 }
 
 void MatchData::FullBowlingCardFill(const TeamRef& team, bool isTestmatch, bool isFirstInnings) {
@@ -1426,23 +1392,13 @@ void MatchData::FullBowlingCardFill(const TeamRef& team, bool isTestmatch, bool 
     Write(row, {1}, ReturnBowlerTypeAbbrev(p->playerBowlingData.bowlerType));
     const auto s = snapshot ? p->_currentMatchBowlingStats_I1 : p->_currentMatchBowlingStats;
     if (s && s->Ballsdelivered >= 1) {
-      Write(row, {2}, ScoreFormat::Overs(s->Ballsdelivered));
-      Write(row, {3}, ScoreFormat::Whole(s->maidenOvers));
-      Write(row, {4}, ScoreFormat::Whole(s->runsGiven));
-      Write(row, {5}, ScoreFormat::Whole(s->wicketsScored));
-      Write(row, {6}, Economy(*s));
+      WriteBowlingFigures(row, *s);
       Write(row, {7}, "");
     }
     row->SetActive(true);
   }
-  const TeamRef other = GetOppositionTeam(team);
-  if (!other) return;
-  Write(BowlingTeamCard, {3, 0, 1}, ScoreFormat::Whole(snapshot ? other->Extras_I1 : other->Extras));
-  Write(BowlingTeamCard, {3, 1, 1},
-        snapshot ? ScoreFormat::Overs(other->BallsFaced_I1) : TeamOvers(other->BallsFaced));
-  Write(BowlingTeamCard, {3, 1, 2, 0},
-        snapshot ? Score(other->RunsScored_I1, other->WicketsLost_I1)
-                 : Score(other->RunsScored, other->WicketsLost));
+  if (const TeamRef other = GetOppositionTeam(team))
+    WriteTotals(At(BowlingTeamCard, {3}), TotalsOf(*other, snapshot));
 }
 
 namespace {
@@ -1577,11 +1533,12 @@ void MatchData::InningsCompleteUpdates() {
     Write(InningsCompleteGO, {1, 0, 0},
           Upper(bowling->TeamName) + " NEED " + std::to_string(need) + " RUNS TO WIN THE MATCH.");
     char rate[32];
-    const float required = match->totalOvers > 0 ? static_cast<float>(need) / static_cast<float>(match->totalOvers) : 0;
+    const float required =
+        match->totalOvers > 0 ? static_cast<float>(need) / static_cast<float>(match->totalOvers) : 0;
     std::snprintf(rate, sizeof rate, "%.7g", static_cast<double>(required));
     Write(InningsCompleteGO, {1, 1, 0}, std::string("REQUIRED RUN RATE ") + rate + " RUNS PER OVER.");
     FillRemainingBattingOrder(*batting);
-    bowling->PlayerBowlingOrder = bowling->BowlersList;
+    FillRemainingBowlingOrder(*bowling);
   }
   FindNumberOfOversPatch();
 }
@@ -1631,7 +1588,7 @@ void MatchData::MatchCompleteUpdates() {
   match->isMatchComplete = true;
   MatchCompleteSummaryUpdates();
   if (const auto batting = match->BattingTeam()) FillRemainingBattingOrder(*batting);
-  if (const auto bowling = match->BowlingTeam()) bowling->PlayerBowlingOrder = bowling->BowlersList;
+  if (const auto bowling = match->BowlingTeam()) FillRemainingBowlingOrder(*bowling);
 }
 
 void MatchData::ShowRatePanelOnMatchComplete() {

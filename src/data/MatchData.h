@@ -299,5 +299,8 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   void HighlightBattingRow(Object* row, bool on);
   void HighlightTextRow(Object* row, bool on, int texts);
   void BatsmanInInnings(const PlayerRef& player);
-  int WholeOversBowled(const PF_Player& bowler) const;
+  enum class BowlerSearch { Taken, NoneFound, NoSide };
+  // Takes into BowlerIndex and BowlerUsed the first (with `lastFound` the last) bowler of the
+  // bowling side's list who qualifies, is under the per-bowler cap and is not LastBowler.
+  BowlerSearch TakeBowler(const PlayerRef& LastBowler, bool lastFound, bool (*qualifies)(const PF_Player&));
 };

@@ -76,9 +76,7 @@ std::shared_ptr<PF_Team> PF_BackendData::GetTeamData(std::string_view teamName) 
 std::shared_ptr<PF_Player> PF_BackendData::GetPlayerData(std::string_view teamName,
                                                          std::string_view playerName) const {
   auto team = GetTeamData(teamName);
-  if (!team) return nullptr;
-  auto found = team->allPlayers.find(playerName);
-  return found == team->allPlayers.end() ? nullptr : found->second;
+  return team ? team->GetPlayerFromName(playerName) : nullptr;
 }
 
 std::shared_ptr<PF_Pitch> PF_BackendData::GetPitchData(PF_Pitch::PitchType type) const {

@@ -68,7 +68,6 @@ PlayerList PF_Team::GetPlayersList(int number) const {
 }
 
 std::shared_ptr<PF_Player> PF_Team::GetPlayerFromName(std::string_view name) const {
-  for (const auto& player : allPlayersList)
-    if (player->playerName == name) return player;
-  return nullptr;
+  auto found = allPlayers.find(name);
+  return found == allPlayers.end() ? nullptr : found->second;
 }

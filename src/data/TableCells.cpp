@@ -32,10 +32,9 @@ float TableCells::Decimal(const Row& row, std::string_view column,
 
 std::string TableCells::CellOrDefault(const Row& row, std::string_view column,
                                       std::optional<std::string_view> emptyDefault, std::string_view owner) {
-  auto text = Text(row, column);
-  if (!text) platform::Log::Warning("{}: no column \"{}\"", owner, column);
-  if ((!text || text->empty()) && emptyDefault) return std::string(*emptyDefault);
-  return text.value_or(std::string());
+  std::string text = RequiredText(row, column, owner);
+  if (text.empty() && emptyDefault) return std::string(*emptyDefault);
+  return text;
 }
 
 void TableCells::Malformed(std::string_view owner, std::string_view column, std::string_view text) {

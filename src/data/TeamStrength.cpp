@@ -31,8 +31,7 @@ const PF_Team* Team(std::string_view teamName) {
 }
 
 // A roster team's rating by one of its lists; 0 for a team the roster lacks.
-template <class Rate>
-float RateTeam(std::string_view teamName, PlayerList PF_Team::*list, Rate rate) {
+float RateTeam(std::string_view teamName, PlayerList PF_Team::*list, float (*rate)(const PlayerList&)) {
   const PF_Team* team = Team(teamName);
   return team ? rate(team->*list) : 0.0f;
 }
@@ -53,7 +52,7 @@ float TeamStrength::PlayerBowlingStrength(const PF_Player& player, int level) {
 }
 
 float TeamStrength::PlayerFieldingStrength(const PF_Player&, int level) {
-  return (0.6f + (0.9f - 0.6f) / 3.0f * static_cast<float>(level)) * 100.0f;
+  return Lerp(0.6f, 0.9f, level) * 100.0f;
 }
 
 float TeamStrength::PlayerCombineStrength(const PF_Player& player, int level) {
@@ -119,41 +118,33 @@ void TeamStrength::FillTeamLists(const PlayerList& players) {
 }
 
 float TeamStrength::GetTeamCombinedStrength(std::string_view teamName) {
-  return RateTeam(teamName, &PF_Team::defaultTopeEleven,
-                  [](const PlayerList& p) { return teamCombinedStrength(p); });
+  return RateTeam(teamName, &PF_Team::defaultTopeEleven, teamCombinedStrength);
 }
 
 float TeamStrength::GetTeamCombinedWithFullStrength(std::string_view teamName) {
-  return RateTeam(teamName, &PF_Team::defaultTopeEleven,
-                  [](const PlayerList& p) { return teamCombinedWithFullStrength(p); });
+  return RateTeam(teamName, &PF_Team::defaultTopeEleven, teamCombinedWithFullStrength);
 }
 
 float TeamStrength::GetTeamBattingStrength(std::string_view teamName) {
-  return RateTeam(teamName, &PF_Team::defaultBestBatsmenList,
-                  [](const PlayerList& p) { return teamBattingStrength(p); });
+  return RateTeam(teamName, &PF_Team::defaultBestBatsmenList, teamBattingStrength);
 }
 
 float TeamStrength::GetTeamBattingFullStrength(std::string_view teamName) {
-  return RateTeam(teamName, &PF_Team::defaultBestBatsmenList,
-                  [](const PlayerList& p) { return teamBattingWithFullStrength(p); });
+  return RateTeam(teamName, &PF_Team::defaultBestBatsmenList, teamBattingWithFullStrength);
 }
 
 float TeamStrength::GetTeamBowlingStrength(std::string_view teamName) {
-  return RateTeam(teamName, &PF_Team::defaultBestBowlersList,
-                  [](const PlayerList& p) { return teamBowlingStrength(p); });
+  return RateTeam(teamName, &PF_Team::defaultBestBowlersList, teamBowlingStrength);
 }
 
 float TeamStrength::GetTeamBowlingWithFullStrength(std::string_view teamName) {
-  return RateTeam(teamName, &PF_Team::defaultBestBowlersList,
-                  [](const PlayerList& p) { return teamBowlingWithFullStrength(p); });
+  return RateTeam(teamName, &PF_Team::defaultBestBowlersList, teamBowlingWithFullStrength);
 }
 
 float TeamStrength::GetTeamFielingStrength(std::string_view teamName) {
-  return RateTeam(teamName, &PF_Team::defaultTopeEleven,
-                  [](const PlayerList& p) { return teamFieldingStrength(p); });
+  return RateTeam(teamName, &PF_Team::defaultTopeEleven, teamFieldingStrength);
 }
 
 float TeamStrength::GetTeamFielingWithFullStrength(std::string_view teamName) {
-  return RateTeam(teamName, &PF_Team::defaultTopeEleven,
-                  [](const PlayerList& p) { return teamFieldingWithFullStrength(p); });
+  return RateTeam(teamName, &PF_Team::defaultTopeEleven, teamFieldingWithFullStrength);
 }

@@ -5,9 +5,9 @@
 #include "menus/GameMenuManager.h"
 
 void TopElevenPlayerDataSetter::SetPlayerElement(std::string_view name) {
+  if (isEditionOn) return;
   const GameMenuManager* menu = GameMenuManager::instance();
   const auto player = menu ? menu->GetPlayerByName(name) : nullptr;
-  if (isEditionOn) return;
   ShowStars(player.get());
 }
 

@@ -64,7 +64,9 @@ class InningsScript : public ScoreboardFixture {
     board->BowlingScorecardUpdateEveryBall();
   }
 
+  // Opens the batting sheet, taps the first two rows as openers and confirms the computer's bowler.
   void OpenInnings() {
+    canvas->Find(ScoreboardScreens::kBatsmanSelection)->SetActive(true);
     StartInnings();
     board->FindNumberOfOversPatch();
     board->BatsmanSelection();
@@ -77,7 +79,6 @@ class InningsScript : public ScoreboardFixture {
 };
 
 TEST_F(InningsScript, ChipsShowExtrasWicketsAndFreeHitsExactly) {
-  canvas->Find(ScoreboardScreens::kBatsmanSelection)->SetActive(true);
   OpenInnings();
   const std::vector<InningsBall> balls = {
       {Ball::WideBall, 0, 1, Wicket::None, false, "1Wd"},
@@ -106,7 +107,6 @@ TEST_F(InningsScript, ChipsShowExtrasWicketsAndFreeHitsExactly) {
 }
 
 TEST_F(InningsScript, PanelsBeforeTheFirstBallShowNoRatios) {
-  canvas->Find(ScoreboardScreens::kBatsmanSelection)->SetActive(true);
   OpenInnings();
   board->UpdatePerBallScores();
   board->BattingScorecardUpdateEveryBall();
@@ -123,7 +123,6 @@ TEST_F(InningsScript, PanelsBeforeTheFirstBallShowNoRatios) {
 }
 
 TEST_F(InningsScript, OverCompleteSlotsAndLiveRates) {
-  canvas->Find(ScoreboardScreens::kBatsmanSelection)->SetActive(true);
   OpenInnings();
   struct Case {
     int runs, balls;
@@ -173,7 +172,6 @@ TEST_F(InningsScript, OverCompleteSlotsAndLiveRates) {
 }
 
 TEST_F(InningsScript, TenthWicketMarksTheSheetAndOpensNoChoice) {
-  canvas->Find(ScoreboardScreens::kBatsmanSelection)->SetActive(true);
   OpenInnings();
   const auto out = match->striker;
   out->_currentMatchBattingStats->BowledBy = "FastA";
