@@ -26,12 +26,20 @@ constexpr const char* kController = R"({
                                          {"name": "Run", "clip": "Run", "exit": "Idle"}],
     "transitions": [{"from": "Any", "to": "Run", "conditions": [{"trigger": "Run"}]}]}]})";
 
+// Target of the animation events, on every animated player (standing ones too, so no event
+// goes unanswered and the frame never pays for a warning).
+class Footsteps : public Component {
+ public:
+  void Step() {}
+
+ protected:
+  void RegisterMethods(MethodTable& t) const override { t.Add("Step", &Footsteps::Step); }
+};
+
 // Walks in a circle at running pace, as a fielder chasing would.
 class Walker : public Component {
  public:
   explicit Walker(float phase) : phase_(phase) {}
-  // Target of the animation events.
-  void Step() {}
 
  protected:
   void OnFrame() override {
@@ -39,7 +47,6 @@ class Walker : public Component {
     const float dt = runtime().deltaTime();
     GetComponent<CharacterMover>()->Move(glm::vec3(std::cos(t), 0.0f, std::sin(t)) * 6.0f * dt);
   }
-  void RegisterMethods(MethodTable& t) const override { t.Add("Step", &Walker::Step); }
 
  private:
   float phase_;
@@ -65,6 +72,7 @@ void BuildScene(Runtime& rt) {
       player.AddComponent<CharacterMover>();
       player.AddComponent<Walker>(static_cast<float>(i));
     }
+    player.AddComponent<Footsteps>();
     player.AddComponent<Animator>(controller);
   }
   SceneObject& ball = rt.CreateObject("Ball");

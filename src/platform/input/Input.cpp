@@ -59,15 +59,18 @@ void Input::SetScreenSize(int width, int height) {
 // ---- Queries ----
 
 bool Input::MouseButtonDown(int button) const {
-  return button >= 0 && button < kMouseButtons && mouse_[static_cast<std::size_t>(button)].down;
+  const ButtonState* state = FindMouseButton(button);
+  return state && state->down;
 }
 
 bool Input::MouseButtonHeld(int button) const {
-  return button >= 0 && button < kMouseButtons && mouse_[static_cast<std::size_t>(button)].held;
+  const ButtonState* state = FindMouseButton(button);
+  return state && state->held;
 }
 
 bool Input::MouseButtonUp(int button) const {
-  return button >= 0 && button < kMouseButtons && mouse_[static_cast<std::size_t>(button)].up;
+  const ButtonState* state = FindMouseButton(button);
+  return state && state->up;
 }
 
 Touch Input::touch(int index) const {
@@ -133,7 +136,7 @@ std::string Input::Target(const Event& event) {
 void Input::Apply(const Event& event) {
   const bool pressed = event.kind == Kind::Press;
   switch (event.device) {
-    case Device::Key: ApplyKey(event.key, pressed); return;
+    case Device::Key: keys_[event.key].Set(pressed); return;
     case Device::Mouse:
       if (event.id == 0) ApplyTouch(event.kind, 0, mousePosition_);
       else ApplyMouseButton(event.id, pressed);
@@ -169,24 +172,15 @@ void Input::ApplyTouch(Kind kind, int finger, glm::vec2 position) {
   touch.phase = touch.deltaPosition == glm::vec2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved;
 }
 
-void Input::ApplyMouseButton(int button, bool pressed) {
-  ButtonState& state = mouse_[static_cast<std::size_t>(button)];
-  if (state.held == pressed) return;
-  state.held = pressed;
-  (pressed ? state.down : state.up) = true;
-}
-
-void Input::ApplyKey(const std::string& name, bool pressed) {
-  ButtonState& state = keys_[name];
-  if (state.held == pressed) return;
-  state.held = pressed;
-  (pressed ? state.down : state.up) = true;
-}
-
 Input::TouchState* Input::FindTouch(int finger) {
   const auto found =
       std::find_if(touches_.begin(), touches_.end(), [&](const TouchState& t) { return t.touch.fingerId == finger; });
   return found == touches_.end() ? nullptr : &*found;
+}
+
+const Input::ButtonState* Input::FindMouseButton(int button) const {
+  if (button < 0 || button >= kMouseButtons) return nullptr;
+  return &mouse_[static_cast<std::size_t>(button)];
 }
 
 const Input::ButtonState* Input::FindKey(const std::string& name) const {

@@ -95,6 +95,12 @@ class Input : public RuntimeSystem {
   };
   struct ButtonState {
     bool held = false, down = false, up = false;
+    // A change of held marks its edge for the frame.
+    void Set(bool pressed) {
+      if (held == pressed) return;
+      held = pressed;
+      (pressed ? down : up) = true;
+    }
   };
   struct TouchState {
     Touch touch;
@@ -107,13 +113,13 @@ class Input : public RuntimeSystem {
   TouchState* FindTouch(int finger);
   // Refuses, with a warning, a finger below 0, an unknown mouse button or an empty key name.
   void Queue(Event event);
+  const ButtonState* FindMouseButton(int button) const;
   const ButtonState* FindKey(const std::string& name) const;
 
   void ClearEdges();
   void Apply(const Event& event);
   void ApplyTouch(Kind kind, int finger, glm::vec2 position);
-  void ApplyMouseButton(int button, bool pressed);
-  void ApplyKey(const std::string& name, bool pressed);
+  void ApplyMouseButton(int button, bool pressed) { mouse_[static_cast<std::size_t>(button)].Set(pressed); }
 
   std::vector<Event> queue_;
   std::array<ButtonState, kMouseButtons> mouse_{};

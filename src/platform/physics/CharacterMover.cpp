@@ -20,6 +20,7 @@ void CharacterMover::Move(glm::vec3 displacement) {
     return;
   }
   PhysicsWorld& world = runtime().GetSystem<PhysicsWorld>();
+  world.SyncToBullet();
   const glm::vec3 start = worldCenter();
   glm::vec3 center = start;
   glm::vec3 left = displacement;

@@ -166,8 +166,8 @@ bool PhysicsBody::FollowObject() {
   return true;
 }
 
-void PhysicsBody::WriteBack() {
-  if (kind_ != Kind::Dynamic) return;
+bool PhysicsBody::WriteBack() {
+  if (kind_ != Kind::Dynamic) return false;
   SceneObject& o = collider_->object();
   const btTransform& pose = object_->getWorldTransform();
   const glm::quat rotation = ToGlm(pose.getRotation());
@@ -176,6 +176,7 @@ void PhysicsBody::WriteBack() {
   o.SetPosition(ToGlm(pose.getOrigin()) - offset);
   syncedCenter_ = collider_->worldCenter();
   syncedRotation_ = collider_->worldRotation();
+  return true;
 }
 
 void PhysicsBody::BeginStep(float dt) {

@@ -55,8 +55,8 @@ class PhysicsBody {
   bool ScaleChanged() const;
   // Moves the Bullet pose to the object's when the object moved since the last sync; true if so.
   bool FollowObject();
-  // Dynamic only: the object takes the body's pose.
-  void WriteBack();
+  // Dynamic only: the object takes the body's pose; false (nothing done) for other kinds.
+  bool WriteBack();
   void ApplyGravity(glm::vec3 gravity);
   void ApplyConstraints();
 

@@ -390,10 +390,9 @@ void PhysicsWorld::CorrectFreeFlight(const std::map<PairKey, Touch>& touches, fl
 }
 
 void PhysicsWorld::WriteBack() {
-  for (auto& [id, body] : bodies_) {
-    body->WriteBack();
-    bullet_->world.updateSingleAabb(&body->object());
-  }
+  // Only dynamic bodies moved in the step; the others' boxes are current since SyncToBullet.
+  for (auto& [id, body] : bodies_)
+    if (body->WriteBack()) bullet_->world.updateSingleAabb(&body->object());
 }
 
 // ---- Callbacks ----
@@ -540,7 +539,6 @@ std::optional<RaycastHit> PhysicsWorld::SweepMover(const CharacterMover& mover, 
   const float length = glm::length(displacement);
   if (!self || !(length > 0.0f)) return std::nullopt;
   btConvexShape* shape = self->convexShape();
-  SyncToBullet();
   const glm::vec3 dir = displacement / length;
   const SceneObject& own = mover.object();
   SweepCollector sweep([&](const btCollisionObject* o) {

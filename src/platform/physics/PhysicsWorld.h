@@ -103,6 +103,8 @@ class PhysicsWorld : public RuntimeSystem {
   void RebuildObject(SceneObject& object);
   // The nearest solid collider the mover's capsule meets moving by displacement with its centre
   // at fromCenter, ignoring its own object and its children; only surfaces it moves into count.
+  // It sees the poses of the last SyncToBullet: the mover syncs once before its sweeps, as nothing
+  // it may meet moves while it moves.
   std::optional<RaycastHit> SweepMover(const CharacterMover& mover, glm::vec3 fromCenter, glm::vec3 displacement);
 
   PhysicsBody* BodyOf(std::uint64_t id) const;

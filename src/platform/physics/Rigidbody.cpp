@@ -10,6 +10,13 @@ namespace {
 btRigidBody* Dynamic(PhysicsBody* body) {
   return body && body->kind() == PhysicsBody::Kind::Dynamic ? body->rigid() : nullptr;
 }
+
+// The dynamic body, woken for a change made to it.
+btRigidBody* Awake(PhysicsBody* body) {
+  btRigidBody* b = Dynamic(body);
+  if (b) b->activate(true);
+  return b;
+}
 }  // namespace
 
 void Rigidbody::SetMass(float mass) {
@@ -44,10 +51,7 @@ glm::vec3 Rigidbody::velocity() const {
 
 void Rigidbody::SetVelocity(glm::vec3 velocity) {
   velocity_ = velocity;
-  if (btRigidBody* b = Dynamic(body_)) {
-    b->setLinearVelocity(ToBt(velocity));
-    b->activate(true);
-  }
+  if (btRigidBody* b = Awake(body_)) b->setLinearVelocity(ToBt(velocity));
 }
 
 glm::vec3 Rigidbody::angularVelocity() const {
@@ -57,31 +61,19 @@ glm::vec3 Rigidbody::angularVelocity() const {
 
 void Rigidbody::SetAngularVelocity(glm::vec3 radiansPerSecond) {
   angularVelocity_ = radiansPerSecond;
-  if (btRigidBody* b = Dynamic(body_)) {
-    b->setAngularVelocity(ToBt(radiansPerSecond));
-    b->activate(true);
-  }
+  if (btRigidBody* b = Awake(body_)) b->setAngularVelocity(ToBt(radiansPerSecond));
 }
 
 void Rigidbody::AddForce(glm::vec3 force) {
-  if (btRigidBody* b = Dynamic(body_)) {
-    b->applyCentralForce(ToBt(force));
-    b->activate(true);
-  }
+  if (btRigidBody* b = Awake(body_)) b->applyCentralForce(ToBt(force));
 }
 
 void Rigidbody::AddImpulse(glm::vec3 impulse) {
-  if (btRigidBody* b = Dynamic(body_)) {
-    b->applyCentralImpulse(ToBt(impulse));
-    b->activate(true);
-  }
+  if (btRigidBody* b = Awake(body_)) b->applyCentralImpulse(ToBt(impulse));
 }
 
 void Rigidbody::AddTorque(glm::vec3 torque) {
-  if (btRigidBody* b = Dynamic(body_)) {
-    b->applyTorque(ToBt(torque));
-    b->activate(true);
-  }
+  if (btRigidBody* b = Awake(body_)) b->applyTorque(ToBt(torque));
 }
 
 bool Rigidbody::IsSleeping() const {
@@ -89,9 +81,7 @@ bool Rigidbody::IsSleeping() const {
   return b && !b->isActive();
 }
 
-void Rigidbody::WakeUp() {
-  if (btRigidBody* b = Dynamic(body_)) b->activate(true);
-}
+void Rigidbody::WakeUp() { Awake(body_); }
 
 void Rigidbody::OnEnable() { runtime().GetSystem<PhysicsWorld>().RebuildObject(object()); }
 
