@@ -118,6 +118,14 @@ BattingAnimationKeys* StrikerShot() {
   return runner ? runner->shotAnimator : nullptr;
 }
 
+bool LimitedOvers() {
+  return MenuModesController::matchMode == MatchMode::ODI || MenuModesController::matchMode == MatchMode::T20;
+}
+
+bool FiveDayMatch() {
+  return MenuModesController::matchMode == MatchMode::TestMatch;
+}
+
 bool IsMultiplayer() {
   const PF_NetworkController* network = PF_NetworkController::Instance();
   return network && network->isMultiplayerMatch;
@@ -204,7 +212,7 @@ MatchController* MatchController::Instance() {
 
 void MatchController::OnCreate() {
   if (!ClaimKeptInstance()) return;
-  CurrentBallDataStats = std::make_shared<PerBallData>();
+  ResetPerBallStats();
 }
 
 MatchController::TeamRef MatchController::BattingTeam() const {
@@ -213,10 +221,6 @@ MatchController::TeamRef MatchController::BattingTeam() const {
 
 MatchController::TeamRef MatchController::BowlingTeam() const {
   return myInningType == InningType::Bowling ? myTeam : enemyTeam;
-}
-
-bool MatchController::LimitedOvers() const {
-  return MenuModesController::matchMode == MatchMode::ODI || MenuModesController::matchMode == MatchMode::T20;
 }
 
 // ---- Set-up and reset ----
@@ -315,7 +319,6 @@ void MatchController::ResetCurrentMatchStats() {
   ResetCurrentMatchTeamStats(enemyTeam);
   ResetTestMatch();
   ResetPerBallStats();
-  PerBallFullOverData.clear();
   overBalls = 0;
   overs = 0;
   lastInnings = false;
@@ -327,7 +330,7 @@ void MatchController::ResetCurrentMatchStats() {
   WinnerIs = "null";
   _targetScore = -1;
   _currentRunRate = 0;
-  if (MenuModesController::matchMode == MatchMode::TestMatch)
+  if (FiveDayMatch())
     AdjustTRR_forTestMatch(false, currentDay->Name, CurrentInning, currentSession);
   else
     AdjustTRR(lastInnings, false);
@@ -454,17 +457,28 @@ std::string FirstPlayersTeam(const std::shared_ptr<CurrentMatchTeam>& team) {
   return team->Playing11.front()->teamName;
 }
 
+// The batting side's luck for an innings: a bad day is drawn with its team's probability.
+struct InningsLuck {
+  bool badDay;
+  float factor;
+};
+InningsLuck DrawLuck(const std::shared_ptr<CurrentMatchTeam>& batting) {
+  const std::string luckName = FirstPlayersTeam(batting);
+  const bool badDay = MatchController::BadLuckProbabilityOfTeam(luckName) >= platform::Random::Value();
+  return {badDay, MatchController::WorstPerformanceEffectFactorOnRunrate(luckName)};
+}
+
 }  // namespace
+
+float MatchController::BattingStrength() const {
+  return myInningType == InningType::Bowling ? GetCurrentStrengthOfOpponentTeam() : GetCurrentStrengthOfMyTeam();
+}
 
 void MatchController::AdjustTRR(bool secondInnings, bool) {
   if (myInningType != InningType::None) {
-    const bool computerBats = myInningType == InningType::Bowling;
-    const auto side = computerBats ? enemyTeam : myTeam;
-    current_11_Runrate =
-        GetRunrate(computerBats ? GetCurrentStrengthOfOpponentTeam() : GetCurrentStrengthOfMyTeam());
-    const std::string luckName = FirstPlayersTeam(side);
-    const bool badDay = BadLuckProbabilityOfTeam(luckName) >= platform::Random::Value();
-    Set_TargetRunrate(secondInnings, badDay, WorstPerformanceEffectFactorOnRunrate(luckName));
+    current_11_Runrate = GetRunrate(BattingStrength());
+    const InningsLuck luck = DrawLuck(BattingTeam());
+    Set_TargetRunrate(secondInnings, luck.badDay, luck.factor);
   }
   LimitsOfRanges();
 }
@@ -472,14 +486,9 @@ void MatchController::AdjustTRR(bool secondInnings, bool) {
 void MatchController::AdjustTRR_forTestMatch(bool, const std::string& dayName, InningNumber inning,
                                              SessionNumber session) {
   if (myInningType != InningType::None) {
-    const bool computerBats = myInningType == InningType::Bowling;
-    const auto side = computerBats ? enemyTeam : myTeam;
-    current_11_Runrate = GetRunrate_forTestMatch(computerBats ? GetCurrentStrengthOfOpponentTeam()
-                                                              : GetCurrentStrengthOfMyTeam());
-    const std::string luckName = FirstPlayersTeam(side);
-    const bool badDay = BadLuckProbabilityOfTeam(luckName) >= platform::Random::Value();
-    Set_TargetRunrate_forTestMatch(dayName, inning, session, badDay,
-                                   WorstPerformanceEffectFactorOnRunrate(luckName));
+    current_11_Runrate = GetRunrate_forTestMatch(BattingStrength());
+    const InningsLuck luck = DrawLuck(BattingTeam());
+    Set_TargetRunrate_forTestMatch(dayName, inning, session, luck.badDay, luck.factor);
   }
   LimitsOfRanges();
 }
@@ -783,7 +792,7 @@ void MatchController::BallIncrement() {
 
   if (LimitedOvers()) {
     if (lastInnings && (ChaseDone() || _matchWickets >= 10)) DecideLimitedOversResult();
-  } else if (MenuModesController::matchMode == MatchMode::TestMatch && isTestMatch_FourthinningRunchased()) {
+  } else if (FiveDayMatch() && isTestMatch_FourthinningRunchased()) {
     FourthInningsChaseWon();
   }
   if (pair) pair->BallIncrementActions();
@@ -805,7 +814,7 @@ void MatchController::OverEndStep() {
   const bool userBowls = myInningType == InningType::Bowling;
   if (IsMultiplayer() || userBowls)
     if (Controller* delivery = Controller::Instance()) delivery->BolwerSwitchToDefaultSide();
-  const bool fiveDay = MenuModesController::matchMode == MatchMode::TestMatch;
+  const bool fiveDay = FiveDayMatch();
   if (fiveDay && overs == totalOvers) overs = 0;
   if (overs >= totalOvers || ChaseDone() || _matchWickets == 10) return;
   const bool wicket = PreviousBallDataStats->wicket != WicketType::None;
@@ -956,7 +965,7 @@ bool MatchController::NextOver() {
       MatchStartCamera();
       OpenGate(Gate::bm_InningComplete_MatchStats);
     }
-  } else if (MenuModesController::matchMode == MatchMode::TestMatch) {
+  } else if (FiveDayMatch()) {
     if (board) {
       board->ResetBallDetails(board->OverDetailsGO);
       board->ResetBallDetails(display ? display->OverBallsDetailGO : nullptr);
@@ -1006,13 +1015,7 @@ void MatchController::DecideLimitedOversResult() {
       }
       break;
     case MatchTypes::SinglePlayerQuickMatch:
-      if (won) {
-        AddUser(Player_Stats::MatchesWon, Player_Stats::MatchesWon, 1);
-        AddUserPerTeam(Player_Stats::key_matchesWonWRTTeam, teamName, 1);
-      } else if (lost) {
-        AddUser(Player_Stats::MatchesLost, Player_Stats::MatchesLost, 1);
-        AddUserPerTeam(Player_Stats::key_matchesLostWRTTeam, teamName, 1);
-      }
+      WinningTeamRecordManage();
       break;
     case MatchTypes::None:
       break;
@@ -1031,7 +1034,7 @@ void MatchController::RefillSheets() {
 
 void MatchController::InningIncrement() {
   TFH_Info = -1;
-  if (MenuModesController::matchMode == MatchMode::TestMatch) return;
+  if (FiveDayMatch()) return;
   if (lastInnings) {
     _targetScore = -1;
     _currentRunRate = 0;
@@ -1102,7 +1105,7 @@ void MatchController::StartNewInnings(bool userBats) {
   }
   if (display) display->SetBattingTeamInScoreCard(userBats ? myTeam : enemyTeam);
 
-  const bool fiveDay = MenuModesController::matchMode == MatchMode::TestMatch;
+  const bool fiveDay = FiveDayMatch();
   if (fiveDay && CurrentInning == InningNumber::FirstInning) {
     FirstInningsTeam = BattingTeam();
     SecondInningsTeam = BowlingTeam();
@@ -1488,10 +1491,6 @@ void FastestRecord(const MilestoneKeys& keys, const PF_Player& batsman) {
   Player_Stats::SetFastetMileStoneBalls(keys.balls, faced);
 }
 
-}  // namespace
-
-namespace {
-
 // Each milestone replaces the one below it in the counts; one is reached per ball at most.
 struct Milestone {
   int runs;
@@ -1569,7 +1568,7 @@ void MatchController::BestBowlingFigures(PF_Player& bowlerPlayer) {
 
 void MatchController::HighestTeamTotal() {
   if (myInningType != InningType::Batting || _currentMatchType != MatchTypes::SinglePlayerQuickMatch) return;
-  if (MenuModesController::matchMode == MatchMode::TestMatch || !myTeam) return;
+  if (FiveDayMatch() || !myTeam) return;
   const auto key = Player_Stats::key_highestRunsScoredWRTTeam;
   const int storedRuns = Player_Stats::GetRunsofHighestRunsWRTTeam(key, myTeam->TeamName);
   const int storedWickets = Player_Stats::GetWicketsofHighestRunsWRTTeam(key, myTeam->TeamName);
@@ -1693,7 +1692,7 @@ PerBallData& MatchController::CalculateWhatHappenedOnBall(PerBallData& record) {
   record.ball = BallType::legit;
   const auto batting = BattingTeam();
   int N = 0;
-  if (MenuModesController::matchMode == MatchMode::TestMatch && overs == 0) {
+  if (FiveDayMatch() && overs == 0) {
     N = DrawAbove(0.9f) ? Uniform(1, 80) : DrawAbove(0.2f) ? Uniform(11, 20) : Uniform(41, 100);
   } else if (overs == 0 && totalOvers > 2 && overBalls <= 2) {
     N = Uniform(1, 90);
@@ -1814,11 +1813,8 @@ void MatchController::AutoplayNextBowler() {
       chosen = candidate;
   }
   if (!chosen) return;
-  if (MatchData* board = MatchData::Instance())
-    board->BowlerSelected(chosen);
-  else
-    bowler = chosen;
-  if (bowler != chosen) bowler = chosen;
+  if (MatchData* board = MatchData::Instance()) board->BowlerSelected(chosen);
+  bowler = chosen;
 }
 
 void MatchController::AutoplayNextBatsman() {
@@ -1840,7 +1836,7 @@ void MatchController::AutoplayOver() {
   OverData = {};
   int r = 1;
   while (r % 6 != 0) {
-    if (bt->WicketsLost > 9 || (lastInnings && ChaseDone()) || WinnerIs != "null") break;
+    if (bt->WicketsLost > 9 || ChaseDone() || WinnerIs != "null") break;
     if (PreviousBallDataStats && PreviousBallDataStats->wicket != WicketType::None &&
         PreviousBallDataStats->WicketOf && (PreviousBallDataStats->WicketOf == striker ||
                                             PreviousBallDataStats->WicketOf == nonStriker)) {
@@ -1863,7 +1859,7 @@ void MatchController::AutoPlaySystem(bool fullinnings) {
   GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
   const auto bt = BattingTeam();
   // Checked before anything is simulated: nothing to play once the overs are used up.
-  if (MenuModesController::matchMode == MatchMode::TestMatch || !AutoplayOversRemain() || !bt) {
+  if (FiveDayMatch() || !AutoplayOversRemain() || !bt) {
     Autoplay = false;
     ForcefullyStopAutoplay = false;
     return;

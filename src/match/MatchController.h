@@ -337,6 +337,7 @@ class MatchController : public platform::Component, public platform::SingleInsta
   // Per-ball career statistics.
   void UpdateBallStats();
   void RecordManage(const std::shared_ptr<PF_Player>& batsman, const std::shared_ptr<PF_Player>& bowler);
+  // One more match won (or lost) by the user, overall and with the user's side; nothing on a draw.
   void WinningTeamRecordManage();
   void AddThirtyFiftyCentury(bool hasHit30, bool hasHit50, bool hasHitCenteury,
                              const std::shared_ptr<PF_Player>& batsman);
@@ -346,7 +347,8 @@ class MatchController : public platform::Component, public platform::SingleInsta
   void OnStart() override { DisplayMaxStrengthOfAllTeams(); }
 
  private:
-  bool LimitedOvers() const;
+  // The strength of the side batting in this innings (the user's unless the user bowls).
+  float BattingStrength() const;
   bool ChaseDone() const;
   void DecideLimitedOversResult();
   void OverEndStep();

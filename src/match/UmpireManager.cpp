@@ -1,5 +1,7 @@
 #include "match/UmpireManager.h"
 
+#include <algorithm>
+
 #include "hud/InfoCanvasManager.h"
 #include "match/MatchController.h"
 #include "match/PerBallData.h"
@@ -31,8 +33,7 @@ void UmpireManager::OnCreate() {
 }
 
 void UmpireManager::OnFrame() {
-  sumDelay = sumDelay > 0 ? sumDelay - runtime().deltaTime() : 0;
-  if (sumDelay < 0) sumDelay = 0;
+  sumDelay = std::max(0.0f, sumDelay - runtime().deltaTime());
 }
 
 void UmpireManager::RegisterMethods(platform::MethodTable& table) const {

@@ -108,12 +108,7 @@ class AutoplayMatch {
 
  private:
   void StartInnings(bool userBats) {
-    MatchController& m = *match_;
-    m.StartNewInnings(userBats);
-    const auto batting = m.BattingTeam();
-    m.striker = batting->Playing11[0];
-    m.nonStriker = batting->Playing11[1];
-    m.bowler = m.BowlingTeam()->Playing11[10];
+    MatchScene::StartInnings(*match_, userBats);
     Gates().HideBlockerMenu();
   }
   // What closing the over summary drives: the over closes.
@@ -199,10 +194,7 @@ TEST(AutoplayMatch, ABlockStopsAtTheNextMultipleOfFiveOvers) {
   AutoplayMatch game(20);
   MatchController& m = game.match();
   platform::Random::Seed(5);
-  m.StartNewInnings(true);
-  m.striker = m.myTeam->Playing11[0];
-  m.nonStriker = m.myTeam->Playing11[1];
-  m.bowler = m.enemyTeam->Playing11[10];
+  MatchScene::StartInnings(m, true);
   m.testRandomValue = 15;  // dots: no wicket cuts the block short
   m.useTestRandomValue = true;
   EXPECT_EQ(m.FindoversForAutoPlayLoop(), 5);
@@ -222,10 +214,7 @@ TEST(AutoplayMatch, ABlockStopsAtTheNextMultipleOfFiveOvers) {
 TEST(AutoplayMatch, NothingIsSimulatedOnceTheOversAreUsedUp) {
   AutoplayMatch game(2);
   MatchController& m = game.match();
-  m.StartNewInnings(true);
-  m.striker = m.myTeam->Playing11[0];
-  m.nonStriker = m.myTeam->Playing11[1];
-  m.bowler = m.enemyTeam->Playing11[10];
+  MatchScene::StartInnings(m, true);
   m.myTeam->BallsFaced = 12;
   EXPECT_FALSE(m.AutoplayOversRemain());
   m.Autoplay = true;

@@ -125,10 +125,7 @@ class NewMatchReset : public ::testing::Test {
   void SetUp() override {
     match_ = &scene_.NewMatch(Types::SinglePlayerQuickMatch, 2);
     scene_.Load();
-    match_->StartNewInnings(true);
-    match_->striker = match_->myTeam->Playing11[0];
-    match_->nonStriker = match_->myTeam->Playing11[1];
-    match_->bowler = match_->enemyTeam->Playing11[10];
+    MatchScene::StartInnings(*match_, true);
   }
   MatchScene scene_;
   MatchController* match_ = nullptr;

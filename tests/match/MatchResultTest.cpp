@@ -33,10 +33,7 @@ class MatchResult : public ::testing::TestWithParam<Case> {
   void SetUp() override {
     match_ = &scene_.NewMatch(MatchController::MatchTypes::SinglePlayerQuickMatch, 2);
     scene_.Load();
-    match_->StartNewInnings(true);
-    match_->striker = match_->myTeam->Playing11[0];
-    match_->nonStriker = match_->myTeam->Playing11[1];
-    match_->bowler = match_->enemyTeam->Playing11[10];
+    MatchScene::StartInnings(*match_, true);
   }
 
   // Balls of `runs` each until the over has `balls` legal balls.
@@ -75,10 +72,7 @@ TEST_P(MatchResult, TheLastInningsEndsWithItsResult) {
   EXPECT_EQ(match_->CurrentInningNumber, userBatsFirst ? 2 : 1);
   GUIMenuBlockers::Instance()->currentBlocker = Gate::bm_None;
   scene_.runtime.SetTimeScale(1);
-  match_->StartNewInnings(c.userBats);
-  match_->striker = match_->BattingTeam()->Playing11[0];
-  match_->nonStriker = match_->BattingTeam()->Playing11[1];
-  match_->bowler = match_->BowlingTeam()->Playing11[10];
+  MatchScene::StartInnings(*match_, c.userBats);
 
   // The chase: into the last over, then the ending.
   PlayTo(6);

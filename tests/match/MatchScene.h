@@ -159,6 +159,15 @@ class MatchScene {
     return match;
   }
 
+  // The innings under way: the batting side's first two at the crease, the bowling side's last
+  // player bowling.
+  static void StartInnings(MatchController& match, bool userBats) {
+    match.StartNewInnings(userBats);
+    match.striker = match.BattingTeam()->Playing11[0];
+    match.nonStriker = match.BattingTeam()->Playing11[1];
+    match.bowler = match.BowlingTeam()->Playing11[10];
+  }
+
   platform::Animator& Umpire() const { return *UmpireManager::GetSharedInstance()->UmpireAnimator; }
   BattingShotSelection& Pair() const { return *Controller::Instance()->battingShotSelection; }
   BatsmanRunnerControl& StrikerRunner() const { return *Pair().brControl; }

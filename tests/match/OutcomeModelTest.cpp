@@ -54,10 +54,7 @@ class OutcomeModel : public ::testing::Test {
   void SetUp() override {
     match_ = &scene_.NewMatch(MatchController::MatchTypes::SinglePlayerQuickMatch, 20);
     scene_.Load();
-    match_->StartNewInnings(true);
-    match_->striker = match_->myTeam->Playing11[0];
-    match_->nonStriker = match_->myTeam->Playing11[1];
-    match_->bowler = match_->enemyTeam->Playing11[10];
+    MatchScene::StartInnings(*match_, true);
     match_->LimitsOfRanges();
     platform::Random::Seed(11);
   }

@@ -29,12 +29,9 @@ class ScriptedInnings : public ::testing::Test {
     match_ = &scene_.NewMatch(MatchController::MatchTypes::SinglePlayerQuickMatch, 2);
     scene_.Load();
     MatchStateManager::Instance()->ChangeMatchState(MatchStateManager::MatchState::MatchFirstBall);
-    match_->StartNewInnings(true);
+    MatchScene::StartInnings(*match_, true);
     mine_ = match_->myTeam->Playing11;
     theirs_ = match_->enemyTeam->Playing11;
-    match_->striker = mine_[0];
-    match_->nonStriker = mine_[1];
-    match_->bowler = theirs_[10];
   }
 
   // The end of a ball, as the delivery controller calls it, with the striker's model carrying him.
