@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdio>
 #include <initializer_list>
 
@@ -90,26 +89,12 @@ void Show(SceneObject* object, bool on) {
   if (object) object->SetActive(on);
 }
 
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
 bool Blank(const MatchData::PlayerRef& player) {
   return !player || (player->playerName.empty() && player->DisplayThisName.empty());
 }
 
 bool SamePlayer(const MatchData::PlayerRef& a, const MatchData::PlayerRef& b) {
   return a && b && a->playerName == b->playerName && a->teamName == b->teamName;
-}
-
-bool LimitedOvers() {
-  return MenuModesController::matchMode == MatchMode::ODI || MenuModesController::matchMode == MatchMode::T20;
-}
-
-bool TestMatch() {
-  return MenuModesController::matchMode == MatchMode::TestMatch;
 }
 
 bool Multiplayer() {
@@ -203,7 +188,7 @@ std::string Economy(const CM_BowlingStats& s) {
 std::string TeamOvers(int balls) {
   const MatchController* match = Match();
   std::string text = ScoreFormat::Overs(balls);
-  if (LimitedOvers() && match) text += "(" + ScoreFormat::Whole(match->totalOvers) + ")";
+  if (MenuModesController::LimitedOvers() && match) text += "(" + ScoreFormat::Whole(match->totalOvers) + ")";
   return text;
 }
 
@@ -375,7 +360,7 @@ void MatchData::OnStart() {
   Write(StadiumsnPitchGO, {4}, "STADIUM " + std::to_string(static_cast<int>(match->matchStadium)));
   Write(StadiumsnPitchGO, {5}, PitchName(match->matchPitchCondition));
   std::string overs = ScoreFormat::Whole(match->totalOvers);
-  if (TestMatch()) overs += " PER DAY";
+  if (MenuModesController::FiveDayMatch()) overs += " PER DAY";
   Write(OversnDifficultyGO, {4}, overs);
   Write(OversnDifficultyGO, {5}, DifficultyName(match->matchDifficulty));
   Write(PauseScreen_DifficultyState, DifficultyName(match->matchDifficulty));
@@ -383,7 +368,7 @@ void MatchData::OnStart() {
   if (dayTime < WeatherLogos.size()) Paint(ImageAt(WeatherBoxGO, {1}), WeatherLogos[dayTime]);
   if (!match->savedMatchLoaded) FindNumberOfOversPatch();
   Show(AutoplayBtnGO, !Multiplayer());
-  if (TestMatch()) Show(DeclareBtnGO, true);
+  if (MenuModesController::FiveDayMatch()) Show(DeclareBtnGO, true);
 }
 
 void MatchData::FillTeamStartLineups(const TeamRef& Team, Object* EntryParent, Text* TeamName,
@@ -553,7 +538,7 @@ void MatchData::FillPlayerBattingTeam(const TeamRef& Team, Object* TeamCard, Obj
   if (!Team) return;
   Paint(ImageAt(TeamCard, {0, 0}), "Flags/" + Team->TeamName);
   Write(TeamCard, {0, 1}, Team->TeamName);
-  if (TestMatch()) Write(TeamCard, {3}, InningsLabel(EarlyInnings()));
+  if (MenuModesController::FiveDayMatch()) Write(TeamCard, {3}, InningsLabel(EarlyInnings()));
   Write(TeamCard, {1}, kSelectStriker);
 
   const auto fillRow = [&](int i, const PlayerRef& player, Role role) {
@@ -625,7 +610,7 @@ void MatchData::FillPlayerBowlingTeam(const TeamRef& Team, Object* TeamCard, Obj
   if (!Team) return;
   Paint(ImageAt(TeamCard, {0, 0}), "Flags/" + Team->TeamName);
   Write(TeamCard, {0, 1}, Team->TeamName);
-  if (TestMatch()) Write(TeamCard, {4}, InningsLabel(EarlyInnings()));
+  if (MenuModesController::FiveDayMatch()) Write(TeamCard, {4}, InningsLabel(EarlyInnings()));
 
   int filled = 0;
   const auto list = [&](auto&& belongs) {
@@ -892,7 +877,7 @@ void MatchData::BowlerSelection() {
   const bool userBowls = UserBowls();
   const auto bowling = match->BowlingTeam();
   const auto batting = match->BattingTeam();
-  if (LimitedOvers()) {
+  if (MenuModesController::LimitedOvers()) {
     const bool oversLeft = batting && batting->BallsFaced / 6 < match->totalOvers;
     if (oversLeft || (match->SecondInningAboutToStart() && userBowls)) {
       ChooseBowlerRow(At(BowlingteamEntriesGO, {GiveMeNextBowler()}), false);
@@ -900,7 +885,7 @@ void MatchData::BowlerSelection() {
     } else {
       AllowTochooseBowler(Multiplayer() && userBowls);
     }
-  } else if (TestMatch()) {
+  } else if (MenuModesController::FiveDayMatch()) {
     AllowTochooseBowler(userBowls);
     const int count = bowling ? static_cast<int>(bowling->BowlersList.size()) : 0;
     if (count > 0) {
@@ -1006,7 +991,7 @@ void MatchData::ChooseBowlerRow(Object* Entry, bool withinCap) {
   const MatchController* match = Match();
   if (!Entry || !match || Entry == PreviousBowler) return;
   const PlayerRef player = RowPlayer(match->BowlingTeam(), Entry);
-  if (LimitedOvers() && (!player || (withinCap && WholeOversBowled(*player) >= OversPerBowler))) return;
+  if (MenuModesController::LimitedOvers() && (!player || (withinCap && WholeOversBowled(*player) >= OversPerBowler))) return;
   if (Bowler) HighlightTextRow(Bowler, false, 7);
   HighlightTextRow(Entry, true, 7);
   NextBowlerSelected = player;
@@ -1088,14 +1073,14 @@ void MatchData::UpdatePerBallScores() {
   const auto bowling = match->BowlingTeam();
   if (!batting || !bowling) return;
   Object* panel = OverCompleteGO;
-  Write(panel, {0, 0, 1, 0}, Upper(batting->TeamName));
+  Write(panel, {0, 0, 1, 0}, ScoreFormat::Upper(batting->TeamName));
   Paint(ImageAt(panel, {0, 0, 1, 1}), "RectangularFlags/" + batting->TeamName);
-  Write(panel, {0, 0, 2, 0}, Upper(bowling->TeamName));
+  Write(panel, {0, 0, 2, 0}, ScoreFormat::Upper(bowling->TeamName));
   Paint(ImageAt(panel, {0, 0, 2, 1}), "RectangularFlags/" + bowling->TeamName);
   Paint(ImageAt(panel, {0, 1, 0, 0}), "Flags/" + batting->TeamName);
   Write(panel, {0, 1, 0, 1}, Score(batting->RunsScored, batting->WicketsLost));
   Write(panel, {0, 1, 0, 2}, "OVERS: " + ScoreFormat::Overs(batting->BallsFaced));
-  if (LimitedOvers()) {
+  if (MenuModesController::LimitedOvers()) {
     if (match->lastInnings) {
       Write(panel, {0, 1, 0, 3}, "TARGET: " + ScoreFormat::Whole(bowling->RunsScored + 1));
     } else {
@@ -1108,7 +1093,7 @@ void MatchData::UpdatePerBallScores() {
     }
     const int left = std::max(0, match->totalOvers * 6 - batting->BallsFaced);
     Write(panel, {0, 1, 1, 1}, ScoreFormat::Overs(left));
-  } else if (TestMatch()) {
+  } else if (MenuModesController::FiveDayMatch()) {
     if (GUIManager* display = GUIManager::Instance())
       Write(panel, {0, 1, 0, 3}, display->UpdateTargetScore());
     if (match->currentDay)
@@ -1167,7 +1152,7 @@ void MatchData::BattingScorecardUpdateEveryBall() {
   const auto batting = match->BattingTeam();
   if (!batting) return;
   Paint(ImageAt(BattingTeamScoreCardGO, {0, 0, 0}), "Flags/" + batting->TeamName);
-  Write(BattingTeamScoreCardGO, {0, 0, 1}, Upper(batting->TeamName));
+  Write(BattingTeamScoreCardGO, {0, 0, 1}, ScoreFormat::Upper(batting->TeamName));
   WriteTotals(At(BattingTeamScoreCardGO, {0, 2}), TotalsOf(*batting, false));
 }
 
@@ -1312,7 +1297,7 @@ void MatchData::WicketBatsmandStatsCard(const PlayerRef& player) {
   if (!player) return;
   const CM_BattingStats& s = *player->_currentMatchBattingStats;
   Paint(WDBS_flagLogo, "Flags/" + player->teamName);
-  Write(WDBS_playerName, Upper(player->DisplayThisName));
+  Write(WDBS_playerName, ScoreFormat::Upper(player->DisplayThisName));
   Write(WDBS_runsScored, ScoreFormat::Whole(s.runScored));
   Write(WDBS_ballsFaced, "(" + ScoreFormat::Whole(s.BallsFaced) + ")");
   Write(WDBS_boundryDetails,
@@ -1345,7 +1330,7 @@ namespace {
 // The first-innings snapshot is read in a limited-overs match, or in a five-day match's third or
 // fourth innings; otherwise the current figures are that innings.
 bool UseSnapshot(bool isFirstInnings) {
-  return isFirstInnings && (!TestMatch() || !EarlyInnings());
+  return isFirstInnings && (!MenuModesController::FiveDayMatch() || !EarlyInnings());
 }
 
 }  // namespace
@@ -1373,7 +1358,7 @@ void MatchData::FullBattingCardFill(const TeamRef& team, bool isTestmatch, bool 
     WriteBattingFigures(row, *stats);
   }
   Paint(ImageAt(BattingTeamScoreCardGO, {0, 0, 0}), "Flags/" + team->TeamName);
-  Write(BattingTeamScoreCardGO, {0, 0, 1}, Upper(team->TeamName));
+  Write(BattingTeamScoreCardGO, {0, 0, 1}, ScoreFormat::Upper(team->TeamName));
   WriteTotals(At(BattingTeamScoreCardGO, {0, 2}), TotalsOf(*team, snapshot));
 }
 
@@ -1525,13 +1510,13 @@ void MatchData::InningsCompleteUpdates() {
   if (match->myTeam && match->enemyTeam) {
     Paint(ImageAt(InningsCompleteGO, {0, 0, 0}), "RectangularFlags/" + match->myTeam->TeamName);
     Paint(ImageAt(InningsCompleteGO, {0, 0, 1}), "RectangularFlags/" + match->enemyTeam->TeamName);
-    Write(InningsCompleteGO, {0, 1, 0, 0}, Upper(match->myTeam->TeamName));
-    Write(InningsCompleteGO, {0, 1, 1, 0}, Upper(match->enemyTeam->TeamName));
+    Write(InningsCompleteGO, {0, 1, 0, 0}, ScoreFormat::Upper(match->myTeam->TeamName));
+    Write(InningsCompleteGO, {0, 1, 1, 0}, ScoreFormat::Upper(match->enemyTeam->TeamName));
   }
   if (batting && bowling) {
     const int need = batting->RunsScored + 1;
     Write(InningsCompleteGO, {1, 0, 0},
-          Upper(bowling->TeamName) + " NEED " + std::to_string(need) + " RUNS TO WIN THE MATCH.");
+          ScoreFormat::Upper(bowling->TeamName) + " NEED " + std::to_string(need) + " RUNS TO WIN THE MATCH.");
     char rate[32];
     const float required =
         match->totalOvers > 0 ? static_cast<float>(need) / static_cast<float>(match->totalOvers) : 0;
@@ -1547,7 +1532,7 @@ std::string MatchData::MatchSummaryLine() const {
   const MatchController* match = Match();
   if (!match) return {};
   if (match->WinnerIs == "draw") return "This match has been drawn.";
-  if (TestMatch()) return TestMatchCompleteSummary;
+  if (MenuModesController::FiveDayMatch()) return TestMatchCompleteSummary;
   const auto winner = match->WinningTeam;
   const auto batting = match->BattingTeam();
   const auto bowling = match->BowlingTeam();
@@ -1560,7 +1545,7 @@ std::string MatchData::MatchSummaryLine() const {
     if (inHand >= 2) margin = std::to_string(inHand) + " WICKETS";
     if (inHand == 1) margin = "1 WICKET";
   }
-  return Upper(winner->TeamName) + " WON BY " + margin;
+  return ScoreFormat::Upper(winner->TeamName) + " WON BY " + margin;
 }
 
 void MatchData::MatchCompleteSummaryUpdates() {
@@ -1576,15 +1561,15 @@ void MatchData::MatchCompleteSummaryUpdates() {
   if (match->myTeam && match->enemyTeam) {
     Paint(LeftFlag, "RectangularFlags/" + match->myTeam->TeamName);
     Paint(RightFlag, "RectangularFlags/" + match->enemyTeam->TeamName);
-    Write(LeftTeamName, Upper(match->myTeam->TeamName));
-    Write(RightTeamName, Upper(match->enemyTeam->TeamName));
+    Write(LeftTeamName, ScoreFormat::Upper(match->myTeam->TeamName));
+    Write(RightTeamName, ScoreFormat::Upper(match->enemyTeam->TeamName));
   }
   Write(SummaryText, MatchSummaryLine());
 }
 
 void MatchData::MatchCompleteUpdates() {
   MatchController* match = Match();
-  if (!match || TestMatch()) return;
+  if (!match || MenuModesController::FiveDayMatch()) return;
   match->isMatchComplete = true;
   MatchCompleteSummaryUpdates();
   if (const auto batting = match->BattingTeam()) FillRemainingBattingOrder(*batting);

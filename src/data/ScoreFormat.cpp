@@ -2,6 +2,8 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -38,4 +40,10 @@ std::string ScoreFormat::RoundedRate(int numerator, int divisor, float scale) {
 std::string ScoreFormat::GeneralRate(int numerator, int divisor, float scale) {
   if (divisor == 0) return kNoValue;
   return General(static_cast<float>(numerator) / static_cast<float>(divisor) * scale);
+}
+
+std::string ScoreFormat::Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
 }

@@ -6,7 +6,8 @@
 //   midpoint to the even neighbour, in the shortest form ("7.12" for 7.125, "7.2", "6");
 // - live strike rates, economies and the required run rate: unrounded single-precision values
 //   in the general form with at most 7 significant digits ("66.66667", "5.142857", "5.04");
-// - whole numbers in plain decimal.
+// - whole numbers in plain decimal;
+// - team names in capitals where the screens shout them.
 #include <string>
 
 class ScoreFormat {
@@ -21,6 +22,8 @@ class ScoreFormat {
   // numerator / divisor x scale in single precision, in the form named; "-" when divisor is 0.
   static std::string RoundedRate(int numerator, int divisor, float scale);
   static std::string GeneralRate(int numerator, int divisor, float scale);
+
+  static std::string Upper(std::string text);
 
   static constexpr const char* kNoValue = "-";
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "data/CurrentMatchTeam.h"
+#include "data/ScoreFormat.h"
 #include "hud/GUIManager.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
@@ -35,8 +36,8 @@ std::string AutoplayManager::PriceText(float price) {
 }
 
 std::string AutoplayManager::ScoreLine(int runs, int wickets, int ballsFaced, int totalOvers) {
-  return std::to_string(runs) + "/" + std::to_string(wickets) + " - " + std::to_string(ballsFaced / 6) + "." +
-         std::to_string(ballsFaced % 6) + "(" + std::to_string(totalOvers) + ")";
+  return std::to_string(runs) + "/" + std::to_string(wickets) + " - " + ScoreFormat::Overs(ballsFaced) + "(" +
+         std::to_string(totalOvers) + ")";
 }
 
 void AutoplayManager::AutoplayDialogueShow() {

@@ -1,10 +1,9 @@
 #include "hud/GUIMenuBlockers.h"
 
-#include <algorithm>
-#include <cctype>
 
 #include "data/CurrentMatchTeam.h"
 #include "data/MatchData.h"
+#include "data/ScoreFormat.h"
 #include "economy/AdsManagerQW.h"
 #include "hud/GUIManager.h"
 #include "hud/InfoCanvasManager.h"
@@ -41,9 +40,6 @@ bool Multiplayer() {
   const PF_NetworkController* net = PF_NetworkController::Instance();
   return net && net->isMultiplayerMatch;
 }
-bool LimitedOvers() {
-  return MenuModesController::matchMode == MatchMode::ODI || MenuModesController::matchMode == MatchMode::T20;
-}
 void Speak(Commentary sequence) {
   if (PF_SoundManager* sound = PF_SoundManager::GetInstance()) sound->PlayCommentarySequence(sequence);
 }
@@ -64,12 +60,6 @@ void HidePitchMarker() {
   const Controller* delivery = Controller::Instance();
   if (delivery && delivery->ballOnPitchPosition) delivery->ballOnPitchPosition->SetActive(false);
 }
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
 // The over summary drops a pending milestone banner and, once the batting side's overs are
 // used up, swaps the autoplay control for the innings-break figures.
 void OpenOverSummary() {
@@ -79,7 +69,7 @@ void OpenOverSummary() {
   UtilityMethods::ShowAdnovaInterstitial_NoVideo(100);
   match->TFH_Info = -1;
   const auto batting = match->BattingTeam();
-  const bool limitedOvers = MenuModesController::matchMode != MatchMode::TestMatch;
+  const bool limitedOvers = !MenuModesController::FiveDayMatch();
   if (board && limitedOvers && batting && batting->BallsFaced / 6 == match->totalOvers) {
     ShowPanel(board->AutoplayBtnGO, false);
     board->InningsCompleteUpdates();
@@ -229,7 +219,7 @@ void GUIMenuBlockers::SelectHeadOrTailsFunc() {
   MatchData* board = MatchData::Instance();
   const std::string opponent = match && match->enemyTeam ? match->enemyTeam->TeamName : "";
   if (board && board->AItossDecision)
-    board->AItossDecision->SetText(Upper(opponent) + (AIwillBatFirst ? " HAVE WON THE TOSS AND ELECTED TO BAT FIRST"
+    board->AItossDecision->SetText(ScoreFormat::Upper(opponent) + (AIwillBatFirst ? " HAVE WON THE TOSS AND ELECTED TO BAT FIRST"
                                                                      : " HAVE WON THE TOSS AND ELECTED TO BOWL FIRST"));
   AnnounceChoice(AIwillBatFirst);
   if (match) {
@@ -314,7 +304,7 @@ void GUIMenuBlockers::StartInningsPlay() {
   const MatchController* match = MatchController::Get();
   if (!match || MenuModesController::matchMode == MatchMode::None) return;
   if (CameraManager* cameras = CameraManager::Instance()) cameras->DisableAllCameras();
-  const bool firstInnings = MenuModesController::matchMode == MatchMode::TestMatch
+  const bool firstInnings = MenuModesController::FiveDayMatch()
                                 ? match->CurrentInning == MatchController::InningNumber::FirstInning
                                 : !match->lastInnings;
   if (firstInnings) {
@@ -483,7 +473,7 @@ void GUIMenuBlockers::CloseOverSummary() {
   if (!match) return;
   if (!match->NextOver()) {
     OverCompleteHide();
-  } else if (LimitedOvers() && match->lastInnings && match->WinnerIs == "draw") {
+  } else if (MenuModesController::LimitedOvers() && match->lastInnings && match->WinnerIs == "draw") {
     FadeToDrawnResult();
   }
   ClearBallStrips();

@@ -9,6 +9,7 @@
 #include "data/NumberText.h"
 #include "data/PF_BackendData.h"
 #include "data/PF_GameConfigurations.h"
+#include "data/ScoreFormat.h"
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
 #include "match/Ball.h"
@@ -139,7 +140,7 @@ void Controller::OnStart() {
     bounceSlider->onValueChanged.AddListener([this](float v) { ValueChangeCheckBounce(v); });
     ValueChangeCheckBounce(bounceSlider->value());
   }
-  if (MenuModesController::matchMode == MatchMode::TestMatch) {
+  if (MenuModesController::FiveDayMatch()) {
     wideLimitVal = 0.45f;
     if (leftSideWide) leftSideWide->SetPosition(leftSideWide->position() + glm::vec3(0.457f, 0, 0));
     if (rightSideWide) rightSideWide->SetPosition(rightSideWide->position() - glm::vec3(0.457f, 0, 0));
@@ -345,9 +346,7 @@ void Controller::DelayedBowlStart() {
   if (PF_SoundManager* sound = PF_SoundManager::GetInstance())
     sound->PlaySoundEffect(PF_SoundManager::SoundClips::k_CrowdClap, 0);
   const MatchController* match = Match();
-  const bool limitedOvers =
-      MenuModesController::matchMode == MatchMode::ODI || MenuModesController::matchMode == MatchMode::T20;
-  if (limitedOvers && match && match->lastInnings && match->BattingTeam() &&
+  if (MenuModesController::LimitedOvers() && match && match->lastInnings && match->BattingTeam() &&
       match->BattingTeam()->BallsFaced == match->totalOvers * 6 - 6)
     if (PF_SoundManager* sound = PF_SoundManager::GetInstance())
       sound->PlayCommentarySequence(PF_SoundManager::CommentarySequenceTypes::c_MakeOrBreakSituation);
@@ -1091,7 +1090,7 @@ int Controller::GetFrameForShotAI() const {
 // ---- small operations ----
 
 std::string Controller::BallsToOvers(int balls) {
-  return fmt::format("{}.{}", balls / 6, balls % 6);
+  return ScoreFormat::Overs(balls);
 }
 
 bool Controller::IsBetween(double testValue, double bound1, double bound2) {

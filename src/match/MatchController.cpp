@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
 #include <utility>
 
@@ -13,6 +12,7 @@
 #include "data/MatchData.h"
 #include "data/PF_BackendData.h"
 #include "data/Player_Stats.h"
+#include "data/ScoreFormat.h"
 #include "data/TeamStrength.h"
 #include "hud/AutoplayManager.h"
 #include "hud/GUIManager.h"
@@ -116,14 +116,6 @@ BatsmanRunnerControl* StrikerRunner() {
 BattingAnimationKeys* StrikerShot() {
   const BatsmanRunnerControl* runner = StrikerRunner();
   return runner ? runner->shotAnimator : nullptr;
-}
-
-bool LimitedOvers() {
-  return MenuModesController::matchMode == MatchMode::ODI || MenuModesController::matchMode == MatchMode::T20;
-}
-
-bool FiveDayMatch() {
-  return MenuModesController::matchMode == MatchMode::TestMatch;
 }
 
 bool IsMultiplayer() {
@@ -330,7 +322,7 @@ void MatchController::ResetCurrentMatchStats() {
   WinnerIs = "null";
   _targetScore = -1;
   _currentRunRate = 0;
-  if (FiveDayMatch())
+  if (MenuModesController::FiveDayMatch())
     AdjustTRR_forTestMatch(false, currentDay->Name, CurrentInning, currentSession);
   else
     AdjustTRR(lastInnings, false);
@@ -790,9 +782,9 @@ void MatchController::BallIncrement() {
   const auto batting = BattingTeam();
   if (display && batting) display->SetScore(batting->RunsScored, batting->WicketsLost);
 
-  if (LimitedOvers()) {
+  if (MenuModesController::LimitedOvers()) {
     if (lastInnings && (ChaseDone() || _matchWickets >= 10)) DecideLimitedOversResult();
-  } else if (FiveDayMatch() && isTestMatch_FourthinningRunchased()) {
+  } else if (MenuModesController::FiveDayMatch() && isTestMatch_FourthinningRunchased()) {
     FourthInningsChaseWon();
   }
   if (pair) pair->BallIncrementActions();
@@ -814,7 +806,7 @@ void MatchController::OverEndStep() {
   const bool userBowls = myInningType == InningType::Bowling;
   if (IsMultiplayer() || userBowls)
     if (Controller* delivery = Controller::Instance()) delivery->BolwerSwitchToDefaultSide();
-  const bool fiveDay = FiveDayMatch();
+  const bool fiveDay = MenuModesController::FiveDayMatch();
   if (fiveDay && overs == totalOvers) overs = 0;
   if (overs >= totalOvers || ChaseDone() || _matchWickets == 10) return;
   const bool wicket = PreviousBallDataStats->wicket != WicketType::None;
@@ -842,11 +834,8 @@ void MatchController::FourthInningsChaseWon() {
   if (!board || !WinningTeam || !FourthInningsTeam) return;
   const int inHand = 10 - FourthInningsTeam->WicketsLost;
   if (inHand <= 0) return;
-  std::string name = WinningTeam->TeamShortName;
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   board->TestMatchCompleteSummary =
-      name + " won by " + std::to_string(inHand) + (inHand == 1 ? " wicket" : " wickets");
+      ScoreFormat::Upper(WinningTeam->TeamShortName) + " won by " + std::to_string(inHand) + (inHand == 1 ? " wicket" : " wickets");
 }
 
 void MatchController::UpdatOverBallData() {
@@ -954,7 +943,7 @@ bool MatchController::NextOver() {
   bool ended = false;
   MatchData* board = MatchData::Instance();
   GUIManager* display = GUIManager::Instance();
-  if (LimitedOvers() && overs >= totalOvers) {
+  if (MenuModesController::LimitedOvers() && overs >= totalOvers) {
     ended = true;
     if (lastInnings) {
       DecideLimitedOversResult();
@@ -965,7 +954,7 @@ bool MatchController::NextOver() {
       MatchStartCamera();
       OpenGate(Gate::bm_InningComplete_MatchStats);
     }
-  } else if (FiveDayMatch()) {
+  } else if (MenuModesController::FiveDayMatch()) {
     if (board) {
       board->ResetBallDetails(board->OverDetailsGO);
       board->ResetBallDetails(display ? display->OverBallsDetailGO : nullptr);
@@ -1034,7 +1023,7 @@ void MatchController::RefillSheets() {
 
 void MatchController::InningIncrement() {
   TFH_Info = -1;
-  if (FiveDayMatch()) return;
+  if (MenuModesController::FiveDayMatch()) return;
   if (lastInnings) {
     _targetScore = -1;
     _currentRunRate = 0;
@@ -1086,7 +1075,7 @@ void MatchController::InningIncrement() {
 
 void MatchController::StartNewInnings(bool userBats) {
   const bool reset = !savedMatchLoaded || allowToResetNewInningValues;
-  if (LimitedOvers() && reset) overs = 0;
+  if (MenuModesController::LimitedOvers() && reset) overs = 0;
   if (reset) {
     overBalls = 0;
     PerBallFullOverData = {};
@@ -1105,7 +1094,7 @@ void MatchController::StartNewInnings(bool userBats) {
   }
   if (display) display->SetBattingTeamInScoreCard(userBats ? myTeam : enemyTeam);
 
-  const bool fiveDay = FiveDayMatch();
+  const bool fiveDay = MenuModesController::FiveDayMatch();
   if (fiveDay && CurrentInning == InningNumber::FirstInning) {
     FirstInningsTeam = BattingTeam();
     SecondInningsTeam = BowlingTeam();
@@ -1568,7 +1557,7 @@ void MatchController::BestBowlingFigures(PF_Player& bowlerPlayer) {
 
 void MatchController::HighestTeamTotal() {
   if (myInningType != InningType::Batting || _currentMatchType != MatchTypes::SinglePlayerQuickMatch) return;
-  if (FiveDayMatch() || !myTeam) return;
+  if (MenuModesController::FiveDayMatch() || !myTeam) return;
   const auto key = Player_Stats::key_highestRunsScoredWRTTeam;
   const int storedRuns = Player_Stats::GetRunsofHighestRunsWRTTeam(key, myTeam->TeamName);
   const int storedWickets = Player_Stats::GetWicketsofHighestRunsWRTTeam(key, myTeam->TeamName);
@@ -1692,7 +1681,7 @@ PerBallData& MatchController::CalculateWhatHappenedOnBall(PerBallData& record) {
   record.ball = BallType::legit;
   const auto batting = BattingTeam();
   int N = 0;
-  if (FiveDayMatch() && overs == 0) {
+  if (MenuModesController::FiveDayMatch() && overs == 0) {
     N = DrawAbove(0.9f) ? Uniform(1, 80) : DrawAbove(0.2f) ? Uniform(11, 20) : Uniform(41, 100);
   } else if (overs == 0 && totalOvers > 2 && overBalls <= 2) {
     N = Uniform(1, 90);
@@ -1859,7 +1848,7 @@ void MatchController::AutoPlaySystem(bool fullinnings) {
   GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
   const auto bt = BattingTeam();
   // Checked before anything is simulated: nothing to play once the overs are used up.
-  if (FiveDayMatch() || !AutoplayOversRemain() || !bt) {
+  if (MenuModesController::FiveDayMatch() || !AutoplayOversRemain() || !bt) {
     Autoplay = false;
     ForcefullyStopAutoplay = false;
     return;

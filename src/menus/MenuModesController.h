@@ -7,4 +7,6 @@
 class MenuModesController : public platform::Component {
  public:
   static inline MatchMode matchMode = MatchMode::None;
+  static bool LimitedOvers() { return matchMode == MatchMode::ODI || matchMode == MatchMode::T20; }
+  static bool FiveDayMatch() { return matchMode == MatchMode::TestMatch; }
 };

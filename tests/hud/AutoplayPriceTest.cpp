@@ -47,10 +47,7 @@ class AutoplayPurchase : public ::testing::Test {
     screen_->NumofGoldBallsTextRight = &screenObject.CreateChild("Right").AddComponent<platform::ui::Text>();
     screen_->BattingFirstTeamScore = &screenObject.CreateChild("Top").AddComponent<platform::ui::Text>();
     platform::Random::Seed(3);
-    match_->StartNewInnings(true);
-    match_->striker = match_->myTeam->Playing11[0];
-    match_->nonStriker = match_->myTeam->Playing11[1];
-    match_->bowler = match_->enemyTeam->Playing11[10];
+    MatchScene::StartInnings(*match_, true);
   }
 
   MatchScene scene_;

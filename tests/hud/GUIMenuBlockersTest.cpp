@@ -19,10 +19,7 @@ class Gates : public ::testing::Test {
   void SetUp() override {
     match_ = &scene_.NewMatch(MatchController::MatchTypes::SinglePlayerQuickMatch, 2);
     scene_.Load();
-    match_->StartNewInnings(true);
-    match_->striker = match_->myTeam->Playing11[0];
-    match_->nonStriker = match_->myTeam->Playing11[1];
-    match_->bowler = match_->enemyTeam->Playing11[10];
+    MatchScene::StartInnings(*match_, true);
     gates_ = GUIMenuBlockers::Instance();
     platform::SceneObject& parent = scene_.runtime.CreateObject("BlockerPanels");
     gates_->blockerMenuParent = &parent;
