@@ -97,11 +97,6 @@ bool SamePlayer(const MatchData::PlayerRef& a, const MatchData::PlayerRef& b) {
   return a && b && a->playerName == b->playerName && a->teamName == b->teamName;
 }
 
-bool Multiplayer() {
-  const PF_NetworkController* net = PF_NetworkController::Instance();
-  return net && net->isMultiplayerMatch;
-}
-
 bool MultiplayerBowling() {
   const PF_NetworkController* net = PF_NetworkController::Instance();
   return net && net->IsMultiplayerAndBowling();
@@ -367,7 +362,7 @@ void MatchData::OnStart() {
   const auto dayTime = static_cast<std::size_t>(match->matchDayTime);
   if (dayTime < WeatherLogos.size()) Paint(ImageAt(WeatherBoxGO, {1}), WeatherLogos[dayTime]);
   if (!match->savedMatchLoaded) FindNumberOfOversPatch();
-  Show(AutoplayBtnGO, !Multiplayer());
+  Show(AutoplayBtnGO, !PF_NetworkController::MultiplayerMatch());
   if (MenuModesController::FiveDayMatch()) Show(DeclareBtnGO, true);
 }
 
@@ -388,7 +383,7 @@ void MatchData::FillTeamStartLineups(const TeamRef& Team, Object* EntryParent, T
     Paint(ImageAt(entry, {2}), RoleIcon(*this, role));
     if (player->isCaptain) Write(entry, {3}, player->DisplayThisName + " (C)");
   }
-  if (Multiplayer()) {
+  if (PF_NetworkController::MultiplayerMatch()) {
     Write(HeadingText, "MULTIPLAYER");
     return;
   }
@@ -709,7 +704,7 @@ void MatchData::BatsmanSelection() {
   SceneObject* parent = BattingTeamCard ? BattingTeamCard->parent() : nullptr;
   if (UserBowls()) {
     Show(At(BattingTeamCard, {1}), false);
-    if (match && !match->striker && !match->nonStriker && !Multiplayer()) {
+    if (match && !match->striker && !match->nonStriker && !PF_NetworkController::MultiplayerMatch()) {
       SelectBatsman(At(BattingteamEntriesGO, {0}));
       SelectBatsman(At(BattingteamEntriesGO, {1}));
     }
@@ -745,7 +740,7 @@ void MatchData::SelectBatsman(Object* Entry) {
     Write(Entry, {1}, "");
     HighlightBattingRow(Entry, true);
     Batsman = Entry;
-    if (!Multiplayer()) Show(confirm, true);
+    if (!PF_NetworkController::MultiplayerMatch()) Show(confirm, true);
     return;
   }
 
@@ -841,7 +836,7 @@ void MatchData::BatsmanSelected() {
         runner->PlayerRunOut = false;
         runner->runCount = 0;
       }
-  const bool mayClose = !Multiplayer() || !MultiplayerBowling() ||
+  const bool mayClose = !PF_NetworkController::MultiplayerMatch() || !MultiplayerBowling() ||
                         blocker == GUIMenuBlockers::BlockerMenus::bm_WicketDown_BatsmanSelect;
   if (!mayClose || match->Autoplay) return;
   if (blocker == GUIMenuBlockers::BlockerMenus::bm_WicketDown_BatsmanSelect && batting &&
@@ -883,7 +878,7 @@ void MatchData::BowlerSelection() {
       ChooseBowlerRow(At(BowlingteamEntriesGO, {GiveMeNextBowler()}), false);
       AllowTochooseBowler(userBowls);
     } else {
-      AllowTochooseBowler(Multiplayer() && userBowls);
+      AllowTochooseBowler(PF_NetworkController::MultiplayerMatch() && userBowls);
     }
   } else if (MenuModesController::FiveDayMatch()) {
     AllowTochooseBowler(userBowls);
@@ -1017,7 +1012,7 @@ void MatchData::BowlerSelected() {
   }
   PreviousBowler = Bowler;
   AllowTochooseBowler(false);
-  if (!Multiplayer() && UserBats()) GetFieldForAI();
+  if (!PF_NetworkController::MultiplayerMatch() && UserBats()) GetFieldForAI();
   isBowlerSelected = true;
 }
 

@@ -44,4 +44,6 @@ class PF_GameConfigurations {
   // Replaces row `index`, keeping that row's versionNumber, maxSkillLevel and availableTeams; an
   // index outside the table changes nothing.
   void OverrideConf(int index, Configurations configuration);
+  // The row every reader uses (the first), or nullptr for an empty table.
+  const Configurations* Current() const { return allConfigurations.empty() ? nullptr : &allConfigurations.front(); }
 };

@@ -36,10 +36,6 @@ void AskNextBall() {
   if (Controller* delivery = Controller::Instance())
     delivery->NextBall(CameraManager::CameraStyle::c_BowlerCam, false);
 }
-bool Multiplayer() {
-  const PF_NetworkController* net = PF_NetworkController::Instance();
-  return net && net->isMultiplayerMatch;
-}
 void Speak(Commentary sequence) {
   if (PF_SoundManager* sound = PF_SoundManager::GetInstance()) sound->PlayCommentarySequence(sequence);
 }
@@ -73,7 +69,7 @@ void OpenOverSummary() {
   if (board && limitedOvers && batting && batting->BallsFaced / 6 == match->totalOvers) {
     ShowPanel(board->AutoplayBtnGO, false);
     board->InningsCompleteUpdates();
-  } else if (board && !Multiplayer()) {
+  } else if (board && !PF_NetworkController::MultiplayerMatch()) {
     ShowPanel(board->AutoplayBtnGO, true);
   }
   if (board && !match->savedMatchLoaded) board->isBowlerSelected = false;
@@ -121,7 +117,7 @@ void GUIMenuBlockers::OnCreate() {
 void GUIMenuBlockers::OnStart() {
   const MatchController* match = MatchController::Get();
   // Taking up a saved match at its gate comes with the saved-match code.
-  if (match && match->savedMatchLoaded && !match->isFakeMultiplayer && !Multiplayer()) return;
+  if (match && match->savedMatchLoaded && !match->isFakeMultiplayer && !PF_NetworkController::MultiplayerMatch()) return;
   PlayCutScene(Scene::cs_StartCamAnimation);
 }
 
@@ -421,7 +417,7 @@ void GUIMenuBlockers::CloseOpeners() {
     EnableBlockerMenu(BlockerMenus::bm_Inning_BowlerSelect, true, 0);
   else
     EnableSkipInitBowl();
-  if (Multiplayer()) return;
+  if (PF_NetworkController::MultiplayerMatch()) return;
   if (GUIManager* display = GUIManager::Instance()) display->DisableBowlerUI();
   if (MatchData* board = MatchData::Instance()) ShowPanel(board->AutoplayBtnGO, true);
   HidePitchMarker();

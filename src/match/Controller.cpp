@@ -53,8 +53,7 @@ constexpr float kNoBallFill = 0.73f;
 
 const PF_GameConfigurations::Configurations* Config() {
   const PF_BackendData* roster = PF_BackendData::GetSharedInstance();
-  if (!roster || roster->gameConfigurations.allConfigurations.empty()) return nullptr;
-  return &roster->gameConfigurations.allConfigurations.front();
+  return roster ? roster->gameConfigurations.Current() : nullptr;
 }
 
 // A speed value v (0 the fastest) as points to the stumps; `fallback` with no configuration.

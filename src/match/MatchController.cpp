@@ -118,11 +118,6 @@ BattingAnimationKeys* StrikerShot() {
   return runner ? runner->shotAnimator : nullptr;
 }
 
-bool IsMultiplayer() {
-  const PF_NetworkController* network = PF_NetworkController::Instance();
-  return network && network->isMultiplayerMatch;
-}
-
 void Commentate(Commentary type) {
   if (PF_SoundManager* sound = PF_SoundManager::GetInstance()) sound->PlayCommentarySequence(type);
 }
@@ -804,7 +799,7 @@ void MatchController::BallIncrement() {
 
 void MatchController::OverEndStep() {
   const bool userBowls = myInningType == InningType::Bowling;
-  if (IsMultiplayer() || userBowls)
+  if (PF_NetworkController::MultiplayerMatch() || userBowls)
     if (Controller* delivery = Controller::Instance()) delivery->BolwerSwitchToDefaultSide();
   const bool fiveDay = MenuModesController::FiveDayMatch();
   if (fiveDay && overs == totalOvers) overs = 0;
@@ -1035,7 +1030,7 @@ void MatchController::InningIncrement() {
   _targetScore = batting ? static_cast<float>(batting->RunsScored) : 0.0f;
   _currentRunRate = 0;
 
-  const bool multiplayer = IsMultiplayer();
+  const bool multiplayer = PF_NetworkController::MultiplayerMatch();
   const auto multiplayerResets = [multiplayer] {
     if (!multiplayer) return;
     if (RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance())
@@ -1089,7 +1084,7 @@ void MatchController::StartNewInnings(bool userBats) {
   BattingInputManager* input = BattingInputManager::Instance();
   myInningType = userBats ? InningType::Batting : InningType::Bowling;
   if (input) {
-    input->aiEnabled = !userBats && !IsMultiplayer();
+    input->aiEnabled = !userBats && !PF_NetworkController::MultiplayerMatch();
     if (userBats) input->aiAdvance = false;
   }
   if (display) display->SetBattingTeamInScoreCard(userBats ? myTeam : enemyTeam);

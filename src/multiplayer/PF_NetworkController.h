@@ -11,6 +11,8 @@ class PF_NetworkController : public platform::Component,
   static PF_NetworkController* Instance() { return Get(); }
 
   bool isMultiplayerMatch = false;
+  // The live controller says the match is played between two phones.
+  static bool MultiplayerMatch() { return Get() && Get()->isMultiplayerMatch; }
 
   // A multiplayer match in which this phone's side bats (resp. bowls).
   bool IsMultiplayerAndBatting() const;

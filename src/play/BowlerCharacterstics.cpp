@@ -65,9 +65,9 @@ float BowlerCharacterstics::GetBowlerSpeedForLevelInterval(float fill) const {
 
 float BowlerCharacterstics::GetCurrentBowlSpeed(float fill) const {
   const PF_BackendData* roster = PF_BackendData::GetSharedInstance();
-  if (!roster || roster->gameConfigurations.allConfigurations.empty()) return 0;
-  const auto& config = roster->gameConfigurations.allConfigurations.front();
+  const auto* config = roster ? roster->gameConfigurations.Current() : nullptr;
+  if (!config) return 0;
   const float points =
-      config.maxSpeed - GetBowlerSpeedForLevelInterval(fill) * (config.maxSpeed - config.minSpeed);
+      config->maxSpeed - GetBowlerSpeedForLevelInterval(fill) * (config->maxSpeed - config->minSpeed);
   return SpeedMph(points) * kKmhPerMph;
 }
