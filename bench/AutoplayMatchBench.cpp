@@ -2,9 +2,9 @@
 // twenty-over and a one-day match, over a scene with the scoreboard, display and gates.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
+#include "BenchFolder.h"
 #include "data/CurrentMatchTeam.h"
 #include "data/DataTemplates.h"
 #include "data/MatchData.h"
@@ -13,8 +13,6 @@
 #include "match/MatchController.h"
 #include "match/MatchTemplates.h"
 #include "menus/MenuModesController.h"
-#include "platform/DataFolder.h"
-#include "platform/PrefsStore.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
@@ -43,10 +41,8 @@ void CloseOverPanel(MatchController& m) {
 }
 
 void BM_AutoplayMatch(benchmark::State& state, MatchMode mode, int overs) {
-  const auto folder = std::filesystem::temp_directory_path() / ("cricket-bench-autoplay-" + std::to_string(overs));
-  std::filesystem::create_directories(folder);
+  const BenchFolder folder;
   platform::Resources::SetRoot(CRICKET_ASSETS_DIR);
-  platform::DataFolder::SetPath(folder);
   MenuModesController::matchMode = mode;
   platform::Runtime runtime(platform::RuntimeOptions{7});
   DataTemplates::Register(runtime);
@@ -74,8 +70,6 @@ void BM_AutoplayMatch(benchmark::State& state, MatchMode mode, int overs) {
     benchmark::DoNotOptimize(m.WinnerIs.data());
   }
   MenuModesController::matchMode = MatchMode::None;
-  platform::PrefsStore::Instance().Close();
-  std::filesystem::remove_all(folder);
 }
 
 BENCHMARK_CAPTURE(BM_AutoplayMatch, TwentyOvers, MatchMode::T20, 20)->Unit(benchmark::kMillisecond);

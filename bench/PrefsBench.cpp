@@ -1,38 +1,17 @@
 // Preference store: 10,000 writes then one save, and 10,000 reads, for both stores.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "platform/DataFolder.h"
+#include "BenchFolder.h"
 #include "platform/PlainPrefs.h"
 #include "platform/PrefsStore.h"
 #include "platform/SecurePrefs.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 constexpr int kCount = 10000;
-
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "cricket-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    ::unsetenv("CRICKET_SECURE_KEY");
-    platform::DataFolder::SetPath(path_);
-  }
-  ~BenchFolder() {
-    platform::PrefsStore::Instance().Close();
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-
- private:
-  fs::path path_;
-};
 
 std::vector<std::string> Keys() {
   std::vector<std::string> keys;
