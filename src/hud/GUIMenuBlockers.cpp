@@ -263,8 +263,7 @@ void GUIMenuBlockers::SelectBatsman() {
 
 void GUIMenuBlockers::SelectBatsmanFunc() {
   const MatchController* match = MatchController::Get();
-  const Controller* delivery = Controller::Instance();
-  BattingShotSelection* pair = delivery ? delivery->battingShotSelection : nullptr;
+  BattingShotSelection* pair = Controller::BattingPair();
   if (!match || !pair) return;
   if (currentBlocker == BlockerMenus::bm_Inning_BowlerSelect || currentBlocker == BlockerMenus::bm_None) {
     pair->UseBatsman(match->striker);

@@ -269,8 +269,7 @@ void Ball::MoveAlongPath() {
   ++ballMovePoints;
   CheckBowled();
   CheckWideOnce();
-  const Controller* controller = Controller::Instance();
-  const BattingShotSelection* shots = controller ? controller->battingShotSelection : nullptr;
+  const BattingShotSelection* shots = Controller::BattingPair();
   if (ballObject->position().z < -7.0f && shots && shots->hitSuccess) {
     object().SetActive(false);
     return;
@@ -287,7 +286,7 @@ void Ball::CheckBowled() {
   Controller* controller = Controller::Instance();
   WicketsManager* stumps = controller ? controller->wicketManager : nullptr;
   const bool replay = ActionReplayManager::Running();
-  const BattingShotSelection* shots = controller ? controller->battingShotSelection : nullptr;
+  const BattingShotSelection* shots = Controller::BattingPair();
   if (!replay && !hits.empty() && !(shots && shots->hitSuccess)) {
     wicketWasHit = true;
     if (stumps) stumps->HitWicketKeeper(WicketsManager::WicketsOrder::wo_Center);
@@ -339,8 +338,7 @@ void Ball::HalfPathCalls() {
 }
 
 std::shared_ptr<PF_Player> Ball::Striker() const {
-  const Controller* controller = Controller::Instance();
-  const BattingShotSelection* shots = controller ? controller->battingShotSelection : nullptr;
+  const BattingShotSelection* shots = Controller::BattingPair();
   const BatsmanRunnerControl* runner = shots ? shots->brControl : nullptr;
   if (runner && runner->batsmanCharacteristics && runner->batsmanCharacteristics->batsmanPlayerData)
     return runner->batsmanCharacteristics->batsmanPlayerData;

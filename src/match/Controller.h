@@ -99,6 +99,8 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   };
 
   static Controller* Instance() { return Get(); }
+  // The live controller's batting pair, or nullptr.
+  static BattingShotSelection* BattingPair() { return Get() ? Get()->battingShotSelection : nullptr; }
 
   // Ball and its flight.
   float boundaryDist = 0;

@@ -105,12 +105,8 @@ void AddUserPerTeam(std::string_view key, const std::string& teamName, int delta
   Player_Stats::SetKeyValue(key, teamName, Player_Stats::GetKeyValue<int>(key, teamName) + delta);
 }
 
-BattingShotSelection* BattingPair() {
-  const Controller* delivery = Controller::Instance();
-  return delivery ? delivery->battingShotSelection : nullptr;
-}
 BatsmanRunnerControl* StrikerRunner() {
-  const BattingShotSelection* pair = BattingPair();
+  const BattingShotSelection* pair = Controller::BattingPair();
   return pair ? pair->brControl : nullptr;
 }
 BattingAnimationKeys* StrikerShot() {
@@ -766,7 +762,7 @@ void MatchController::BallIncrement() {
   UpdatOverBallData();
   UpdateBallStats();
 
-  BattingShotSelection* pair = BattingPair();
+  BattingShotSelection* pair = Controller::BattingPair();
   if (PreviousBallDataStats->wicket == WicketType::RunOut && pair)
     for (BatsmanRunnerControl* runner : pair->strinkerNonStriker) {
       if (!runner) continue;
@@ -957,7 +953,7 @@ bool MatchController::NextOver() {
     if (currentDay) currentDay->OversCompleted += 1;
     if (overs >= totalOvers) overs = 0;
   }
-  if (BattingShotSelection* pair = BattingPair()) pair->OverIncrementActions();
+  if (BattingShotSelection* pair = Controller::BattingPair()) pair->OverIncrementActions();
   if (display)
     if (const auto batting = BattingTeam()) {
       display->SetOvers(batting->BallsFaced / 6, batting->BallsFaced % 6);
@@ -1038,7 +1034,7 @@ void MatchController::InningIncrement() {
     if (Controller* delivery = Controller::Instance()) delivery->MP_ClearInningData();
   };
   BattingInputManager* input = BattingInputManager::Instance();
-  BattingShotSelection* pair = BattingPair();
+  BattingShotSelection* pair = Controller::BattingPair();
   if (myInningType == InningType::Bowling) {
     myInningType = InningType::Batting;
     RefillSheets();
@@ -1101,7 +1097,7 @@ void MatchController::StartNewInnings(bool userBats) {
     AdjustTRR(lastInnings, false);
 
   if (Controller* delivery = Controller::Instance()) delivery->AutoCreateBowlingLineUp();
-  if (BattingShotSelection* pair = BattingPair()) pair->PopulateInitialBattingList();
+  if (BattingShotSelection* pair = Controller::BattingPair()) pair->PopulateInitialBattingList();
 
   const auto batting = BattingTeam();
   if (reset) {

@@ -11,15 +11,10 @@
 
 namespace {
 
-BattingShotSelection* BattingPair() {
-  const Controller* delivery = Controller::Instance();
-  return delivery ? delivery->battingShotSelection : nullptr;
-}
-
 void ShowField() {
   if (CutSceneManager* scenes = CutSceneManager::Instance()) scenes->DisableAllCutScenes();
   if (FielderManager* field = FielderManager::Instance()) field->EnableAllFielders();
-  if (BattingShotSelection* pair = BattingPair()) pair->EnableBothBatsmen();
+  if (BattingShotSelection* pair = Controller::BattingPair()) pair->EnableBothBatsmen();
   if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->EnableKeeper();
   if (UmpireManager* umpires = UmpireManager::GetSharedInstance()) umpires->EnableUmpire();
   if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->StartMatchFirstBall();
@@ -28,7 +23,7 @@ void ShowField() {
 void HideField() {
   if (FielderManager* field = FielderManager::Instance()) field->DisableAllFielders(false);
   if (Controller* delivery = Controller::Instance()) delivery->DisableAllBowlers();
-  if (BattingShotSelection* pair = BattingPair()) pair->DisableBothBatsmen();
+  if (BattingShotSelection* pair = Controller::BattingPair()) pair->DisableBothBatsmen();
   if (UmpireManager* umpires = UmpireManager::GetSharedInstance()) umpires->DisableUmpire();
   if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->DisableKeeper();
 }

@@ -59,8 +59,7 @@ void CutSceneAnimationKeys::TossComplete() {
 
 void CutSceneAnimationKeys::TeamsEntryComplete() {
   const MatchController* match = MatchController::Get();
-  const Controller* delivery = Controller::Instance();
-  BattingShotSelection* shots = delivery ? delivery->battingShotSelection : nullptr;
+  BattingShotSelection* shots = Controller::BattingPair();
   if (match && shots && match->myInningType != MatchController::InningType::None)
     shots->LoadAllTheShots_Conditional(match->myInningType == MatchController::InningType::Bowling);
   if (!Pass()) return;
