@@ -1,0 +1,38 @@
+#pragma once
+// One fuzz target a file: CRICKET_FUZZ_TARGET(Name) { ... uses data, size ... }.
+// Built with CRICKET_FUZZ_MAIN the body becomes libFuzzer's entry point; otherwise it is registered
+// so the corpus replay test runs every file under tests/fuzz/corpus/<Name>/ through it.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace fuzz {
+
+using Target = void (*)(const std::uint8_t* data, std::size_t size);
+
+inline std::map<std::string, Target>& Targets() {
+  static std::map<std::string, Target> targets;
+  return targets;
+}
+
+struct Registration {
+  Registration(const char* name, Target target) { Targets()[name] = target; }
+};
+
+}  // namespace fuzz
+
+#ifdef CRICKET_FUZZ_MAIN
+#define CRICKET_FUZZ_TARGET(Name)                                                   \
+  static void Fuzz##Name(const std::uint8_t* data, std::size_t size);              \
+  extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { \
+    Fuzz##Name(data, size);                                                         \
+    return 0;                                                                       \
+  }                                                                                 \
+  static void Fuzz##Name(const std::uint8_t* data, std::size_t size)
+#else
+#define CRICKET_FUZZ_TARGET(Name)                                      \
+  static void Fuzz##Name(const std::uint8_t* data, std::size_t size); \
+  static const fuzz::Registration fuzzRegistration##Name{#Name, &Fuzz##Name}; \
+  static void Fuzz##Name(const std::uint8_t* data, std::size_t size)
+#endif
