@@ -1,0 +1,488 @@
+#include "match/Controller.h"
+
+#include <cmath>
+
+#include "data/CurrentMatchTeam.h"
+#include "hud/GUIManager.h"
+#include "hud/GUIMenuBlockers.h"
+#include "match/Ball.h"
+#include "match/BallAfterHit.h"
+#include "match/ControllerInternal.h"
+#include "match/PerBallData.h"
+#include "match/PitchCharacterstics.h"
+#include "match/UmpireManager.h"
+#include "match/WicketsManager.h"
+#include "menus/MenuModesController.h"
+#include "platform/Random.h"
+#include "platform/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/ScreenFade.h"
+#include "play/BatsmanRunnerControl.h"
+#include "play/BattingAnimationKeys.h"
+#include "play/BattingInputManager.h"
+#include "play/BattingShotSelection.h"
+#include "play/BowlerCharacterstics.h"
+#include "play/BowlerMovement.h"
+#include "play/FielderManager.h"
+#include "play/WicketKeeperControl.h"
+#include "presentation/ActionReplayManager.h"
+#include "presentation/CutSceneManager.h"
+#include "presentation/PF_SoundManager.h"
+
+using namespace controller_internal;
+
+// ---- ball sequence ----
+
+void Controller::NextBall(CameraManager::CameraStyle cameraStyle, bool transition) {
+  MatchController* match = Match();
+  if (match && match->isMatchComplete) return;
+  nextBallCalled = true;
+  bowlerCutSceneDone = true;
+  float wait = 0;
+  const bool introductions = match && !match->savedMatchLoaded && !ActionReplayManager::Running();
+  if (introductions && match->BatsmanFirstBallInMatch(match->striker)) {
+    if (battingShotSelection) battingShotSelection->ResetBattingPositions();
+    StartRoutine(BatsmanSideCam(0));
+    wait = 5;
+  }
+  if (introductions && match->BowlersFirstBallInMatch(match->bowler)) {
+    bowlerCutSceneDone = false;
+    StartRoutine(BowlerSideCam(wait));
+    wait += 5;
+  }
+  nextBallDone = false;
+  if (ActionReplayManager::Running()) wait = 0;
+  StartRoutine(NextBallStart(wait, cameraStyle, transition));
+}
+
+platform::Routine Controller::BatsmanSideCam(float wait) {
+  co_await platform::Wait::Seconds(wait);
+  if (GUIMenuBlockers* blockers = GUIMenuBlockers::Instance())
+    blockers->EnableBlockerMenu(GUIMenuBlockers::BlockerMenus::bm_NewBatsman_BatsmanStats, true, 1);
+  if (CameraManager* cameras = CameraManager::Instance())
+    cameras->SelectCamera(CameraManager::CameraStyle::c_BatsmanSideCam, false, false, nullptr, false);
+  Invoke("ActiveCutSceneCanvas", 0.125);
+}
+
+void Controller::ShowBowlerIntroduction() {
+  if (GUIMenuBlockers* blockers = GUIMenuBlockers::Instance())
+    blockers->EnableBlockerMenu(GUIMenuBlockers::BlockerMenus::bm_NewBowler_BowlerStats, true, 1);
+  if (CameraManager* cameras = CameraManager::Instance())
+    cameras->SelectCamera(CameraManager::CameraStyle::c_BowlerSideCam, false, false, nullptr, false);
+  ActiveCutSceneCanvas();
+}
+
+platform::Routine Controller::BowlerSideCam(float wait) {
+  co_await platform::Wait::Seconds(wait);
+  if (bowlerCutSceneDone) {
+    if (GUIMenuBlockers* blockers = GUIMenuBlockers::Instance()) blockers->HideBlockerMenu();
+    co_return;
+  }
+  bowlerCutSceneDone = true;
+  platform::ScreenFade::FadeTo(platform::Color::Black(), 1.0f, 0.25f, [this] { ShowBowlerIntroduction(); });
+}
+
+void Controller::SkippedBatsmanCutScene() {
+  if (bowlerCutSceneDone) {
+    if (GUIMenuBlockers* blockers = GUIMenuBlockers::Instance()) blockers->HideBlockerMenu();
+  } else {
+    StartRoutine(BowlerSideCam(0));
+  }
+}
+
+void Controller::SkippedBowlerCutScene() {
+  StartRoutine(NextBallStart(0, CameraManager::CameraStyle::c_BowlerCam, false));
+}
+
+platform::Routine Controller::NextBallStart(float wait, CameraManager::CameraStyle cameraStyle,
+                                            bool transition) {
+  co_await platform::Wait::RealSeconds(wait);
+  GUIMenuBlockers* blockers = GUIMenuBlockers::Instance();
+  if (ActionReplayManager::Skipped() || nextBallDone) co_return;
+  if (blockers && (blockers->currentBlocker == GUIMenuBlockers::BlockerMenus::bm_InningComplete_MatchStats ||
+                   blockers->currentBlocker == GUIMenuBlockers::BlockerMenus::bm_Inning_BowlerSelect))
+    co_return;
+  nextBallDone = true;
+  bouncedThisPlay = false;
+  ActionReplayManager* replay = ActionReplayManager::instance();
+  if (replay && !ActionReplayManager::Running()) replay->ball_parameters.ballBounced = false;
+  if (blockers) {
+    blockers->HideBlockerMenu();
+    blockers->EnableGameplayPanel();
+  }
+  if (CameraManager* cameras = CameraManager::Instance())
+    cameras->SelectCamera(cameraStyle, transition, true, nullptr, false);
+  if (ActionReplayManager::Running()) {
+    DelayedBowlStart();
+  } else {
+    Invoke("DelayedBowlStart", 2.0);
+  }
+  BowlerSkipToStart();
+  if (battingShotSelection) battingShotSelection->ResetBattingPositions();
+  if (wicketManager) wicketManager->ResetWickets();
+  if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->ResetKeeper();
+  if (ballOnPitchPosition) ballOnPitchPosition->SetActive(true);
+  BallTipRotation = true;
+}
+
+void Controller::InvokeDelayedBowlStart(float time) {
+  Invoke("DelayedBowlStart", time);
+}
+
+void Controller::CancelAllInvokes() {
+  CancelInvoke();
+}
+
+void Controller::DelayedBowlStart() {
+  if (ActionReplayManager::Skipped()) return;
+  ChangeBallState(BallState::bs_Runup);
+  if (wicketManager) wicketManager->ResetWickets();
+  if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->ResetKeeper();
+  if (PF_SoundManager* sound = PF_SoundManager::GetInstance())
+    sound->PlaySoundEffect(PF_SoundManager::SoundClips::k_CrowdClap, 0);
+  const MatchController* match = Match();
+  if (MenuModesController::LimitedOvers() && match && match->lastInnings && match->BattingTeam() &&
+      match->BattingTeam()->BallsFaced == match->totalOvers * 6 - 6)
+    if (PF_SoundManager* sound = PF_SoundManager::GetInstance())
+      sound->PlayCommentarySequence(PF_SoundManager::CommentarySequenceTypes::c_MakeOrBreakSituation);
+  FindBatsmanToBowlerCombo();
+  const bool computer = (enableBallPlaceAI && !Multiplayer()) || ActionReplayManager::Running();
+  if (computer) {
+    ComputerChoosesDelivery();
+  } else if (enableUserInput) {
+    if (GUIManager* display = GUIManager::Instance()) display->EnableBowlerUI();
+  }
+  if (Multiplayer() && !ActionReplayManager::Running() && mp_OtherReady) {
+    if (match && match->myInningType == MatchController::InningType::Batting) MP_SetBall();
+  }
+}
+
+void Controller::ComputerChoosesDelivery() {
+  MatchController* match = Match();
+  const BallDirection direction = SetBallDirection(platform::Random::Range(-1, 2));
+  int length = 0;
+  if (IsBowlerSpinner()) {
+    length = platform::Random::Range(0, 3);
+    if (platform::Random::Range(0, 100) >= 91) length = 3;
+  } else {
+    length = platform::Random::Range(0, 4);
+  }
+  currentBallLength = static_cast<BallLength>(length);
+  const ActionReplayManager* replay = ActionReplayManager::instance();
+  const bool outIteration = replay && replay->replayIterationOut;
+  if (!ActionReplayManager::Running() && !outIteration) {
+    const MatchController::BallType kind = IntelligentPitchPosition(direction, currentBallLength);
+    if (match && match->CurrentBallDataStats) match->CurrentBallDataStats->ball = kind;
+  }
+  if (match && match->CurrentBallDataStats && ballOnPitchPosition)
+    match->CurrentBallDataStats->ballPos = ballOnPitchPosition->localPosition();
+  const auto* config = Config();
+  const bool noBall = match && match->CurrentBallDataStats &&
+                      match->CurrentBallDataStats->ball == MatchController::BallType::noBall;
+  const float fill =
+      noBall ? 1.0f : (config && config->maxSpeed != 0 ? speedFactor / config->maxSpeed : 1.0f);
+  if (GUIManager* display = GUIManager::Instance()) display->StartBallFill(fill, direction);
+}
+
+void Controller::BowlerUICallBack() {
+  if (ActionReplayManager::Skipped()) return;
+  mp_OtherReady = false;
+  StartRoutine(BowlerRunupStart());
+}
+
+platform::Routine Controller::BowlerRunupStart() {
+  ActionReplayManager* replay = ActionReplayManager::instance();
+  if (ActionReplayManager::Skipped()) {
+    replay->isNotAllowedToBowl = false;
+    co_return;
+  }
+  if (FielderManager* field = FielderManager::Instance()) field->SetIdleAnimationStateOfAllFielders();
+  if (ActionReplayManager::Running()) {
+    Replay_SetBall();
+    mp_OtherReady = true;
+  } else {
+    if (!UserBowlsOnline()) {
+      mp_OtherReady = true;
+    } else {
+      mp_OtherReady = false;
+      if (ballOnPitchPosition) mp_PitchPos = ballOnPitchPosition->position();
+    }
+    if (ballOnPitchPosition) replay_PitchPos = ballOnPitchPosition->position();
+    if (replay) {
+      replay->ball_parameters.sI = replay_SI;
+      replay->ball_parameters.speedFill = replay_speedFill;
+      replay->ball_parameters.ballOnPitchPosition = replay_PitchPos;
+      replay->ball_parameters.fieldingIndex = replay_FieldIndex;
+    }
+  }
+  co_await platform::Wait::Until([this] { return mp_OtherReady; });
+  if (BowlerMovement* movement = CurrentMovement();
+      movement && movement->bowlerState != BowlerMovement::BowlerState::bs_Runup)
+    movement->SwitchState(BowlerMovement::BowlerState::bs_Runup);
+}
+
+float Controller::RandomSwing() const {
+  const auto* config = Config();
+  const BowlerCharacterstics* skills = CurrentSkills();
+  const float pitch = pitchCharacteristics ? pitchCharacteristics->swingFactor : 1.0f;
+  const float s = (skills ? skills->GetRandomSwingForLevelInterval() : 0.0f) * pitch;
+  const float lo = config ? config->minSwing : 0.0f;
+  const float hi = config ? config->maxSwing : 0.0f;
+  return (lo + s * (hi - lo)) * static_cast<float>(swingInput);
+}
+
+float Controller::RandomBounce() const {
+  const auto* config = Config();
+  const BowlerCharacterstics* skills = CurrentSkills();
+  const float pitch = pitchCharacteristics ? pitchCharacteristics->bounce : 1.0f;
+  const float b = pitch * (skills ? skills->GetRandomBounceFactorForLevelInterval() : 0.0f);
+  const float lo = config ? config->minBounce : 0.0f;
+  const float hi = config ? config->maxBounce : 1.0f;
+  return lo + b * (hi - lo);
+}
+
+void Controller::DrawFactors() {
+  const BowlerCharacterstics* skills = CurrentSkills();
+  swingFactor = RandomSwing();
+  speedFactor = SpeedPoints(skills ? skills->GetRandomSpeedForLevelInterval() : 0.5f, speedFactor);
+  bounceFactor = RandomBounce();
+}
+
+void Controller::StoreFactors() {
+  ActionReplayManager* replay = ActionReplayManager::instance();
+  if (!replay) return;
+  BallParameters& record = replay->ball_parameters;
+  if (ActionReplayManager::Running() && record.hasFactors) {
+    swingFactor = record.swingFactor;
+    speedFactor = record.speedFactor;
+    bounceFactor = record.bounceFactor;
+    return;
+  }
+  if (ActionReplayManager::Running()) return;
+  record.hasFactors = true;
+  record.swingFactor = swingFactor;
+  record.speedFactor = speedFactor;
+  record.bounceFactor = bounceFactor;
+}
+
+int Controller::StartBall() {
+  timer = 0;
+  const std::shared_ptr<PF_Player> bowler =
+      currentBowlerPlayerData ? currentBowlerPlayerData : (Match() ? Match()->bowler : nullptr);
+  platform::SceneObject* release = bowler ? GetReleasePoint(bowler->playerBowlingData) : nullptr;
+  if (!release) release = ballStartPoint;
+  if (release && ballCurrentPoint)
+    releaseDistance = std::abs(release->position().z - ballCurrentPoint->position().z);
+  inPlay = true;
+  if (!enableBallPlaceAI) DrawFactors();
+  StoreFactors();
+  if (ball && release && ballOnPitchPosition && ballEndPosition && ballWicketsPosition)
+    ball->MakeBall(release->position(), ballOnPitchPosition->position(), ballEndPosition->position(),
+                   ballWicketsPosition->position(), showLogs, swingFactor, speedFactor, bounceFactor, false,
+                   pathDrawPrefab);
+  ++ballId;
+  BattingInputManager* batting = BattingInputManager::Instance();
+  if (batting && batting->aiEnabled && batting->aiAdvance && !ActionReplayManager::Running()) batting->AIShotPlay(true);
+  return ballId;
+}
+
+void Controller::ThrowBall(int bId) {
+  if (bId != ballId || !ball) return;
+  if (ActionReplayManager::Skipped()) return;
+  ball->ThrowBall(ball->startPosition);
+  ChangeBallState(BallState::bs_Bowled);
+  if (enableUserInput)
+    if (GUIManager* display = GUIManager::Instance()) display->DisableBowlerUI();
+}
+
+void Controller::ChangeBallState(BallState state) {
+  ballState = state;
+  ActionReplayManager* replay = ActionReplayManager::instance();
+  const bool replayOn = replay && replay->isReplaysEnabled && replay->isInReplayMode;
+  const MatchController* match = Match();
+  const PerBallData* current = match ? match->CurrentBallDataStats.get() : nullptr;
+  switch (state) {
+    case BallState::bs_Boundary:
+      if (replayOn) {
+        replay->ReplayMovingBGStart(0);
+        return;
+      }
+      platform::ScreenFade::FadeTo(
+          platform::Color::Black(), 1.0f, 0.5f,
+          [this, record = std::weak_ptr<PerBallData>(match ? match->CurrentBallDataStats : nullptr)] {
+            const MatchController* m = Match();
+            if (!m || m->CurrentBallDataStats != record.lock()) return;  // that ball was counted meanwhile
+
+            const bool four = m->CurrentBallDataStats && m->CurrentBallDataStats->isFour;
+            const auto signal =
+                four ? UmpireManager::UmpireSignal::us_Four : UmpireManager::UmpireSignal::us_Six;
+            UmpireManager* umpire = UmpireManager::GetSharedInstance();
+            if (umpire) umpire->PlaySignalAnimAutoDelay(signal);
+            NextBallInvoke((umpire ? umpire->GetTimeForSignal(signal) : 0.0f) + 0.5f);
+            if (CameraManager* cameras = CameraManager::Instance())
+              cameras->SelectCamera(CameraManager::CameraStyle::c_UmpireSideCam, false, false, nullptr,
+                                    false);
+          });
+      return;
+    case BallState::bs_Caught:
+      if (!replayOn && !ActionReplayManager::Skipped()) NextBallInvoke(2.5f);
+      return;
+    case BallState::bs_Collected: {
+      const bool wicket = current && current->wicket != MatchController::WicketType::None;
+      WicketKeeperControl* keeper = WicketKeeperControl::Instance();
+      if (UserBowlsOnline() && battingShotSelection && battingShotSelection->mp_hitSuccess) {
+        if (!current || !current->FielderInvolved) return;
+        if (!replayOn && !ActionReplayManager::Skipped()) NextBallInvoke(wicket ? 3.0f : 1.5f);
+        return;
+      }
+      const bool hit = battingShotSelection && battingShotSelection->hitSuccess;
+      if (hit && !(keeper && keeper->KeeperWillCollectThrownBall)) return;
+      if (!replayOn) {
+        if (wicket) {
+          NextBallInvoke(3.0f);
+        } else if (!ActionReplayManager::Skipped()) {
+          NextBallInvoke(1.5f);
+        }
+        if (keeper) keeper->KeeperWillCollectThrownBall = false;
+      }
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void Controller::NextBallInvoke(float secs) {
+  CancelInvoke("NextBall_i");
+  if (ballState != BallState::bs_Runup) Invoke("NextBall_i", secs);
+}
+
+void Controller::NextBall_i() {
+  if (wicketManager) {
+    for (platform::SceneObject* piece : wicketManager->wickets2)
+      if (piece)
+        if (auto* collider = piece->GetComponent<platform::Collider>()) collider->SetEnabled(true);
+  }
+  MP_LockBallBounce = false;
+  if (ballOnPitchPosition) ballOnPitchPosition->SetActive(false);
+  FielderManager* field = FielderManager::Instance();
+  if (field) {
+    field->ResetFielders();
+    field->currentActiveFielder = nullptr;
+  }
+  MatchController* match = Match();
+  ActionReplayManager* replay = ActionReplayManager::instance();
+  bool countBall = true;
+  if (replay && replay->isReplaysEnabled && !replay->isSkippedReplay && match && !match->Autoplay) {
+    const PerBallData* current = match->CurrentBallDataStats.get();
+    if (replay->showReplayForCurrentBall) {
+      countBall = false;
+    } else if (replay->isInReplayMode) {
+      return;
+    } else if (replay->replayIteration) {
+      replay->replayIteration = false;
+    } else if (current && (current->runsScored == 4 || current->runsScored == 6)) {
+      replay->ShowReplay();
+      countBall = false;
+    }
+  }
+  if (countBall) {
+    BowlerWalk();
+    if (CameraManager* cameras = CameraManager::Instance())
+      cameras->SelectCamera(CameraManager::CameraStyle::c_BowlerWalk, false, false, nullptr, true);
+    if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->KeeperWalk();
+    if (match) match->BallIncrement();
+    if (BattingInputManager* batting = BattingInputManager::Instance()) batting->AllowToPlayShot = true;
+  }
+  ballState = BallState::bs_BallDead;
+  boundary = false;
+  if (BattingInputManager* batting = BattingInputManager::Instance()) batting->didTakeRunThisBall = false;
+  if (GUIManager* display = GUIManager::Instance()) display->DisableRunnerUI();
+  if (battingShotSelection) {
+    battingShotSelection->hitSuccess = false;
+    const PerBallData* previous = match ? match->PreviousBallDataStats.get() : nullptr;
+    const bool runOut = previous && previous->wicket == MatchController::WicketType::RunOut;
+    for (BatsmanRunnerControl* runner : battingShotSelection->strinkerNonStriker) {
+      if (!runner) continue;
+      runner->triedToTakeRun = false;
+      if (runOut) runner->runCount = 0;
+    }
+    if (battingShotSelection->brControl && battingShotSelection->brControl->shotAnimator)
+      battingShotSelection->brControl->shotAnimator->ShotDistance = 0;
+  }
+  if (field) field->isBallInHandOfFielder = false;
+  mp_iswide = false;
+  if (match && match->overBalls % 6 != 0 && match->WinnerIs == "null") {
+    if (match->TFH_Info == 30 || match->TFH_Info == 50 || match->TFH_Info == 100) {
+      using Style = CutSceneManager::CutSceneStyle;
+      const Style style = match->TFH_Info == 30   ? Style::cs_BatsmanCelebMilestoneT
+                          : match->TFH_Info == 50 ? Style::cs_BatsmanCelebMilestoneF
+                                                  : Style::cs_BatsmanCelebMilestoneH;
+      if (CutSceneManager* scenes = CutSceneManager::Instance()) scenes->EnableCutScene(style);
+    }
+  }
+  if (GUIManager* display = GUIManager::Instance()) display->CallToSaveTheGame();
+}
+
+float Controller::GetAddedTime() const {
+  return ball ? maxTime - timer : 0.0f;
+}
+
+void Controller::EnableUserBowlingInputs() {
+  enableBallPlaceAI = false;
+  enableUserInput = true;
+}
+
+void Controller::DisableUserBowlingInputs() {
+  enableUserInput = false;
+  if (!Multiplayer()) enableBallPlaceAI = true;
+}
+
+void Controller::MP_ParametersReceived(int sI, float speedFill, glm::vec3 pitchPos, int fieldIndex) {
+  mp_SI = sI;
+  mp_speedFill = speedFill;
+  mp_PitchPos = pitchPos;
+  mp_FieldIndex = fieldIndex;
+  mp_OtherReady = true;
+  if (ballState == BallState::bs_Runup) MP_SetBall();
+}
+
+void Controller::MP_OtherIsReady() {
+  mp_OtherReady = true;
+}
+
+void Controller::MP_SetBall() {
+  if (ballOnPitchPosition) ballOnPitchPosition->SetPosition(mp_PitchPos);
+  SetBallDirection(mp_SI);
+  SetSpeedFactor(mp_speedFill);
+  BowlerUICallBack();
+}
+
+void Controller::MP_BallBounce(bool ballBounce) {
+  MP_LockBallBounce = true;
+  bouncedThisPlay = ballBounce;
+  if (ActionReplayManager* replay = ActionReplayManager::instance())
+    replay->ball_parameters.ballBounced = ballBounce;
+  mp_BallBounce = ballBounce;
+  if (ballAfterHit) ballAfterHit->bounced = ballBounce;
+}
+
+void Controller::MP_ClearInningData() {
+  MP_ResetBallParameters();
+  mp_BallBounce = false;
+  if (FielderManager* field = FielderManager::Instance()) field->isBallInHandOfFielder = false;
+}
+
+void Controller::MP_ResetBallParameters() {
+  mp_OtherReady = false;
+  mp_PitchPos = glm::vec3(0.0f);
+  mp_SI = 0;
+  mp_speedFill = 0;
+}
+
+void Controller::ActiveCutSceneCanvas() {
+  CutSceneManager* scenes = CutSceneManager::Instance();
+  if (scenes && scenes->cutsceneCanvas) scenes->cutsceneCanvas->SetActive(true);
+}
+
+void Controller::ActiveBowlingTapTC() {}

@@ -1,0 +1,54 @@
+#pragma once
+// Helpers the match controller's sources share: career counters, the striker's runner, and the
+// cut-scene, camera and gate calls.
+
+#include <string_view>
+
+#include "data/BatsmanData.h"
+#include "data/BowlerData.h"
+#include "data/Player_Stats.h"
+#include "hud/GUIMenuBlockers.h"
+#include "match/Controller.h"
+#include "match/MatchController.h"
+#include "play/BatsmanRunnerControl.h"
+#include "play/BattingShotSelection.h"
+#include "presentation/CameraManager.h"
+#include "presentation/CutSceneManager.h"
+
+namespace match_controller_internal {
+
+using Scene = CutSceneManager::CutSceneStyle;
+using Gate = GUIMenuBlockers::BlockerMenus;
+
+// Career counters are read, changed and written back.
+inline void AddBatting(const PF_Player* player, std::string_view key, int delta) {
+  if (!player) return;
+  BatsmanData::SetKeyValue(key, player->playerName,
+                           BatsmanData::GetKeyValue<int>(key, player->playerName) + delta);
+}
+inline void AddBowling(const PF_Player* player, std::string_view key, int delta) {
+  if (!player) return;
+  BowlerData::SetKeyValue(key, player->playerName,
+                          BowlerData::GetKeyValue<int>(key, player->playerName) + delta);
+}
+inline void AddUser(int (*get)(), void (*set)(int), int delta) {
+  set(get() + delta);
+}
+inline void AddUserPerTeam(std::string_view key, const std::string& teamName, int delta) {
+  Player_Stats::SetKeyValue(key, teamName, Player_Stats::GetKeyValue<int>(key, teamName) + delta);
+}
+
+inline BatsmanRunnerControl* StrikerRunner() {
+  const BattingShotSelection* pair = Controller::BattingPair();
+  return pair ? pair->brControl : nullptr;
+}
+
+inline void PlayCutScene(Scene style) {
+  if (CutSceneManager* scenes = CutSceneManager::Instance()) scenes->EnableCutScene(style);
+}
+inline void MatchStartCamera() {
+  if (CameraManager* cameras = CameraManager::Instance())
+    cameras->SelectCamera(CameraManager::CameraStyle::c_MatchStart, false, false, nullptr, false);
+}
+
+}  // namespace match_controller_internal
