@@ -32,7 +32,7 @@ void Component::Invoke(const std::string& method, double seconds) {
 }
 
 void Component::InvokeRepeating(const std::string& method, double seconds, double repeatRate) {
-  if (repeatRate <= 0) {
+  if (!(repeatRate > 0)) {
     Log::Warning("{}: a repeating call needs a positive rate", method);
     return;
   }

@@ -1,6 +1,7 @@
 #include "platform/Runtime.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/Log.h"
@@ -57,7 +58,14 @@ Runtime& Runtime::Current() {
 
 // ---- Clock ----
 
-void Runtime::SetTimeScale(float scale) { timeScale_ = std::clamp(scale, 0.0f, 100.0f); }
+void Runtime::SetTimeScale(float scale) {
+  // A NaN would spread into every clock for good; keep the scale there is.
+  if (!std::isfinite(scale) || scale < 0.0f) {
+    Log::Warning("time scale {} refused; it stays {}", scale, timeScale_);
+    return;
+  }
+  timeScale_ = std::min(scale, 100.0f);
+}
 
 void Runtime::Step(double realSeconds) {
   realSeconds = std::max(0.0, realSeconds);
@@ -418,27 +426,28 @@ bool Runtime::HasDelayedCall(const Component& owner, const std::string* method) 
   });
 }
 
+// One call at a time, the earliest due first, so a long frame runs every repetition of a repeating
+// call that fell due, in turn with the other calls.
 void Runtime::RunDelayedCalls() {
-  std::vector<std::pair<double, std::uint64_t>> due;
-  for (const DelayedCall& call : calls_)
-    if (!call.cancelled && call.scheduledFrame < frame_ && time_ + kEpsilon >= call.due)
-      due.emplace_back(call.due, call.id);
-  std::sort(due.begin(), due.end());
-  for (const auto& [when, id] : due) {
-    auto it = std::find_if(calls_.begin(), calls_.end(), [id = id](const DelayedCall& c) { return c.id == id; });
-    if (it == calls_.end() || it->cancelled) continue;
-    Component* owner = it->owner;
-    const std::string method = it->method;
+  while (DelayedCall* next = NextDueCall()) {
+    Component* owner = next->owner;
+    const std::string method = next->method;
     // Re-armed before the call, so a repeating call can cancel itself.
-    if (it->repeatRate > 0) {
-      it->due += it->repeatRate;
-      it->scheduledFrame = frame_;
-    } else {
-      it->cancelled = true;
-    }
-    owner->CallMethod(method);
+    if (next->repeatRate > 0) next->due += next->repeatRate;
+    else next->cancelled = true;
+    owner->CallMethod(method);  // may add calls, so `next` is not used past here
   }
   std::erase_if(calls_, [](const DelayedCall& c) { return c.cancelled; });
+}
+
+// Calls scheduled in this frame wait for the next one, even when due at once.
+Runtime::DelayedCall* Runtime::NextDueCall() {
+  DelayedCall* best = nullptr;
+  for (DelayedCall& call : calls_) {
+    if (call.cancelled || call.scheduledFrame >= frame_ || time_ + kEpsilon < call.due) continue;
+    if (!best || call.due < best->due || (call.due == best->due && call.id < best->id)) best = &call;
+  }
+  return best;
 }
 
 }  // namespace platform

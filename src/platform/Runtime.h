@@ -48,6 +48,7 @@ class Runtime {
   // Steps until done() holds; false when limitRealSeconds passed first.
   bool RunUntil(const std::function<bool()>& done, double limitRealSeconds);
   float timeScale() const { return timeScale_; }
+  // 0..100; a negative or non-finite scale is refused with a warning.
   void SetTimeScale(float scale);
   double time() const { return time_; }
   double realTime() const { return realTime_; }
@@ -117,6 +118,7 @@ class Runtime {
   template <class F>
   void ForEachLive(F&& callback);
   void RunDelayedCalls();
+  DelayedCall* NextDueCall();
   void RunDelayedDestroys();
   void ApplySceneLoad();
   void EndFrame();

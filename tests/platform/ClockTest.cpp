@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "platform/Log.h"
 #include "platform/Runtime.h"
 
 using namespace platform;
@@ -100,7 +103,32 @@ TEST(Clock, TimesAndDeltas) {
   EXPECT_DOUBLE_EQ(rt.time(), 0.05);
   EXPECT_DOUBLE_EQ(rt.realTime(), 0.1);
   EXPECT_EQ(rt.physicsStepCount(), 2u);
-  rt.SetTimeScale(-3);
+}
+
+TEST(Clock, UnusableTimeScalesAreRefusedAndTheClockGoesOn) {
+  for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity(), -3.0f, -0.0001f}) {
+    Runtime rt;
+    Timer& timer = rt.CreateObject("timer").AddComponent<Timer>();
+    rt.SetTimeScale(0.5f);
+    rt.Step(0.1);
+    timer.StartWaits(0.1);
+    LogCapture log;
+    rt.SetTimeScale(bad);
+    EXPECT_EQ(rt.timeScale(), 0.5f) << bad;
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "time scale")) << bad;
+    rt.RunFor(0.5);
+    EXPECT_NEAR(rt.time(), 0.3, 1e-9) << bad;
+    EXPECT_EQ(timer.scaledWaitEnds.size(), 1u) << bad;
+    EXPECT_EQ(timer.callTimes.size(), 1u) << bad;
+  }
+}
+
+TEST(Clock, TimeScaleStopsAtAHundred) {
+  Runtime rt;
+  rt.SetTimeScale(1e9f);
+  EXPECT_EQ(rt.timeScale(), 100.0f);
+  rt.SetTimeScale(0);
   EXPECT_EQ(rt.timeScale(), 0.0f);
 }
 

@@ -83,6 +83,21 @@ TEST_F(DelayedCalls, RepeatingCallStopsItself) {
   EXPECT_FALSE(caller.IsInvoking("Tick"));
 }
 
+TEST_F(DelayedCalls, LongFrameRunsEveryDueRepetitionInTurnWithOtherCalls) {
+  caller.InvokeRepeating("Tick", 0.1, 0.25);  // 0.1, 0.35, 0.6 (which cancels it), 0.85 never
+  caller.Invoke("Pong", 0.5);
+  caller.Invoke("Ping", 0.3);
+  caller.InvokeRepeating("Ping", 0.9, 0.05);  // 0.9, 0.95, 1.0 in this frame
+  rt.Step(1.0);
+  std::vector<std::string> names;
+  for (const auto& [name, time] : caller.calls) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Tick", "Ping", "Tick", "Pong", "Tick", "Ping", "Ping", "Ping"}));
+  EXPECT_FALSE(caller.IsInvoking("Tick"));
+  EXPECT_TRUE(caller.IsInvoking("Ping"));
+  rt.Step(0.1);
+  EXPECT_EQ(caller.calls.size(), names.size() + 2);
+}
+
 TEST_F(DelayedCalls, CallsGoOnWhileTheObjectIsInactive) {
   caller.Invoke("Ping", 0.2);
   caller.object().SetActive(false);
