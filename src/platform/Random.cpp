@@ -1,40 +1,32 @@
 #include "platform/Random.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace platform {
 namespace {
 
 // xoshiro128++: small state, fast, good statistical quality.
-struct Engine {
-  Random::State s{};
-  std::optional<std::vector<std::uint32_t>> recording;
-  std::vector<std::uint32_t> replay;
-  std::size_t replayAt = 0;
+std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 
-  static std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t Generate(std::array<std::uint32_t, 4>& s) {
+  const std::uint32_t result = Rotl(s[0] + s[3], 7) + s[0];
+  const std::uint32_t t = s[1] << 9;
+  s[2] ^= s[0];
+  s[3] ^= s[1];
+  s[1] ^= s[2];
+  s[0] ^= s[3];
+  s[2] ^= t;
+  s[3] = Rotl(s[3], 11);
+  return result;
+}
 
-  std::uint32_t Generate() {
-    const std::uint32_t result = Rotl(s[0] + s[3], 7) + s[0];
-    const std::uint32_t t = s[1] << 9;
-    s[2] ^= s[0];
-    s[3] ^= s[1];
-    s[1] ^= s[2];
-    s[0] ^= s[3];
-    s[2] ^= t;
-    s[3] = Rotl(s[3], 11);
-    return result;
-  }
-};
-
-Engine& TheEngine() {
-  static Engine engine = [] {
-    Engine e;
-    e.s = {0x9e3779b9u, 0x243f6a88u, 0xb7e15162u, 0x4bf5c8a1u};
-    return e;
+Random::State& TheState() {
+  static Random::State state = [] {
+    Random::State s;
+    s.engine = {0x9e3779b9u, 0x243f6a88u, 0xb7e15162u, 0x4bf5c8a1u};
+    return s;
   }();
-  return engine;
+  return state;
 }
 
 std::uint64_t SplitMix(std::uint64_t& x) {
@@ -47,20 +39,21 @@ std::uint64_t SplitMix(std::uint64_t& x) {
 }  // namespace
 
 void Random::Seed(std::uint64_t seed) {
-  Engine& e = TheEngine();
-  for (std::size_t i = 0; i < e.s.size(); i += 2) {
+  State& state = TheState();
+  for (std::size_t i = 0; i < state.engine.size(); i += 2) {
     const std::uint64_t v = SplitMix(seed);
-    e.s[i] = static_cast<std::uint32_t>(v);
-    e.s[i + 1] = static_cast<std::uint32_t>(v >> 32);
+    state.engine[i] = static_cast<std::uint32_t>(v);
+    state.engine[i + 1] = static_cast<std::uint32_t>(v >> 32);
   }
-  e.replay.clear();
-  e.replayAt = 0;
+  state.replay.clear();
+  state.replayAt = 0;
 }
 
 std::uint32_t Random::Next() {
-  Engine& e = TheEngine();
-  const std::uint32_t v = e.replayAt < e.replay.size() ? e.replay[e.replayAt++] : e.Generate();
-  if (e.recording) e.recording->push_back(v);
+  State& state = TheState();
+  const bool replaying = state.replayAt < state.replay.size();
+  const std::uint32_t v = replaying ? state.replay[state.replayAt++] : Generate(state.engine);
+  if (state.recording) state.recording->push_back(v);
   return v;
 }
 
@@ -78,28 +71,28 @@ float Random::Range(float a, float b) {
 
 float Random::Value() { return static_cast<float>(Next() / 4294967295.0); }
 
-Random::State Random::Snapshot() { return TheEngine().s; }
+Random::State Random::Snapshot() { return TheState(); }
 
-void Random::Restore(const State& state) { TheEngine().s = state; }
+void Random::Restore(const State& state) { TheState() = state; }
 
-void Random::StartRecording() { TheEngine().recording.emplace(); }
+void Random::StartRecording() { TheState().recording.emplace(); }
 
 std::vector<std::uint32_t> Random::StopRecording() {
-  Engine& e = TheEngine();
-  std::vector<std::uint32_t> out = e.recording ? std::move(*e.recording) : std::vector<std::uint32_t>{};
-  e.recording.reset();
+  State& state = TheState();
+  std::vector<std::uint32_t> out = state.recording ? std::move(*state.recording) : std::vector<std::uint32_t>{};
+  state.recording.reset();
   return out;
 }
 
 void Random::Replay(std::vector<std::uint32_t> sequence) {
-  Engine& e = TheEngine();
-  e.replay = std::move(sequence);
-  e.replayAt = 0;
+  State& state = TheState();
+  state.replay = std::move(sequence);
+  state.replayAt = 0;
 }
 
 bool Random::IsReplaying() {
-  const Engine& e = TheEngine();
-  return e.replayAt < e.replay.size();
+  const State& state = TheState();
+  return state.replayAt < state.replay.size();
 }
 
 }  // namespace platform

@@ -1,15 +1,21 @@
 #pragma once
 // The game's one seedable random engine. Draws can be recorded and replayed, so a replay re-runs
-// a ball with the same draws; the state can be snapshotted and restored.
+// a ball with the same draws; the state can be snapshotted and restored, replay and record with it.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace platform {
 
 class Random {
  public:
-  using State = std::array<std::uint32_t, 4>;
+  struct State {
+    std::array<std::uint32_t, 4> engine{};
+    std::vector<std::uint32_t> replay;
+    std::size_t replayAt = 0;
+    std::optional<std::vector<std::uint32_t>> recording;  // empty when not recording
+  };
 
   static void Seed(std::uint64_t seed);
   // a..b-1; a when b <= a.
@@ -19,6 +25,7 @@ class Random {
   // 0..1, both ends included.
   static float Value();
 
+  // Restoring also puts back where a replay stood and what was recorded up to the snapshot.
   static State Snapshot();
   static void Restore(const State& state);
 

@@ -84,3 +84,47 @@ TEST(Random, SnapshotRestoresTheSequence) {
   EXPECT_EQ(Random::Range(0, 1000000), a);
   EXPECT_EQ(Random::Value(), b);
 }
+
+TEST(Random, SnapshotPutsBackWhereAReplayStood) {
+  Random::Seed(8);
+  Random::Replay({10u, 20u, 30u, 40u});
+  Random::Range(0, 10);
+  const auto state = Random::Snapshot();
+  const float a = Random::Value(), b = Random::Value(), c = Random::Value(), d = Random::Value();
+  EXPECT_FALSE(Random::IsReplaying());
+  Random::Restore(state);
+  EXPECT_TRUE(Random::IsReplaying());
+  EXPECT_EQ(Random::Value(), a);
+  EXPECT_EQ(Random::Value(), b);
+  EXPECT_EQ(Random::Value(), c);  // the replay ran out here: the engine goes on as it did
+  EXPECT_EQ(Random::Value(), d);
+
+  // A replay started after the snapshot is undone by it.
+  const auto plain = Random::Snapshot();
+  const float e = Random::Value();
+  Random::Replay({0u, 0u});
+  Random::Restore(plain);
+  EXPECT_FALSE(Random::IsReplaying());
+  EXPECT_EQ(Random::Value(), e);
+}
+
+TEST(Random, SnapshotPutsBackTheRecordAsItStood) {
+  Random::Seed(9);
+  const auto before = Random::Snapshot();
+  Random::StartRecording();
+  Random::Value();
+  Random::Value();
+  const auto during = Random::Snapshot();
+  Random::Value();
+  Random::Value();
+  Random::Value();
+  Random::Restore(during);
+  Random::Value();
+  EXPECT_EQ(Random::StopRecording().size(), 3u);
+
+  Random::StartRecording();
+  Random::Value();
+  Random::Restore(before);  // taken when nothing was recording
+  Random::Value();
+  EXPECT_TRUE(Random::StopRecording().empty());
+}
