@@ -79,7 +79,8 @@ void Random::StartRecording() { TheState().recording.emplace(); }
 
 std::vector<std::uint32_t> Random::StopRecording() {
   State& state = TheState();
-  std::vector<std::uint32_t> out = state.recording ? std::move(*state.recording) : std::vector<std::uint32_t>{};
+  std::vector<std::uint32_t> out =
+      state.recording ? std::move(*state.recording) : std::vector<std::uint32_t>{};
   state.recording.reset();
   return out;
 }

@@ -91,7 +91,8 @@ TEST_F(DelayedCalls, LongFrameRunsEveryDueRepetitionInTurnWithOtherCalls) {
   rt.Step(1.0);
   std::vector<std::string> names;
   for (const auto& [name, time] : caller.calls) names.push_back(name);
-  EXPECT_EQ(names, (std::vector<std::string>{"Tick", "Ping", "Tick", "Pong", "Tick", "Ping", "Ping", "Ping"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Tick", "Ping", "Tick", "Pong", "Tick", "Ping", "Ping", "Ping"}));
   EXPECT_FALSE(caller.IsInvoking("Tick"));
   EXPECT_TRUE(caller.IsInvoking("Ping"));
   rt.Step(0.1);

@@ -82,6 +82,49 @@ TEST_F(PhysicsCallback, TriggerEnterAndExitReachBothObjectsOnceByTag) {
   EXPECT_NEAR(ball.velocity().z, 5.0f, 1e-5f) << "a trigger never blocks";
 }
 
+// A 0.2 m trigger and a ball covering 0.8 m a step: wherever the trigger falls within a step (most
+// placements put it wholly between two poses the collision pass sees), it hears the ball once.
+TEST_F(PhysicsCallback, FastBallThroughAThinTriggerIsHeardOnceWhereverItFallsInTheStep) {
+  world.SetGravity(glm::vec3(0.0f));
+  for (int i = 0; i < 16; ++i) {
+    const float at = 5.0f + 0.05f * static_cast<float>(i);
+    SCOPED_TRACE(at);
+    journal.clear();
+    SceneObject& zone = Tagged("zone", "GroundCollider", {0.0f, 0.0f, at});
+    zone.AddComponent<BoxCollider>(glm::vec3(4.0f, 4.0f, 0.2f)).SetTrigger(true);
+    zone.AddComponent<Recorder>(journal, "zone");
+    Rigidbody& ball = Ball({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 40.0f});
+    ball.object().AddComponent<Recorder>(journal, "ball");
+    Steps(20);
+    EXPECT_EQ(journal, (Journal{"zone:trigger-enter:PathBall", "ball:trigger-enter:GroundCollider",
+                                "zone:trigger-exit:PathBall", "ball:trigger-exit:GroundCollider"}));
+    EXPECT_NEAR(ball.velocity().z, 40.0f, 1e-4f);
+    rt.Destroy(zone);
+    rt.Destroy(ball.object());
+    Steps(1);
+  }
+}
+
+// Out through the gate, back off the wall and through the gate again; the trigger behind the wall
+// is never reached.
+TEST_F(PhysicsCallback, FastBallIsHeardOnEachCrossingAndNotPastTheWallThatStopsIt) {
+  world.SetGravity(glm::vec3(0.0f));
+  SceneObject& gate = Tagged("gate", "GroundCollider", {0.0f, 0.0f, 3.3f});
+  gate.AddComponent<BoxCollider>(glm::vec3(4.0f, 4.0f, 0.1f)).SetTrigger(true);
+  gate.AddComponent<Recorder>(journal, "gate");
+  SceneObject& wall = Tagged("wall", "BoundaryCollider", {0.0f, 0.0f, 5.41f});
+  wall.AddComponent<BoxCollider>(glm::vec3(4.0f, 4.0f, 0.02f));
+  SceneObject& behind = Tagged("behind", "GroundCollider", {0.0f, 0.0f, 5.6f});
+  behind.AddComponent<BoxCollider>(glm::vec3(4.0f, 4.0f, 0.1f)).SetTrigger(true);
+  behind.AddComponent<Recorder>(journal, "behind");
+  Rigidbody& ball = Ball({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 40.0f});
+  ball.object().GetComponent<SphereCollider>()->SetMaterial({0.5f, 1.0f, 0.0f});
+  Steps(30);
+  ASSERT_LT(ball.velocity().z, -30.0f) << "the wall sent the ball back";
+  EXPECT_EQ(journal, (Journal{"gate:trigger-enter:PathBall", "gate:trigger-exit:PathBall",
+                              "gate:trigger-enter:PathBall", "gate:trigger-exit:PathBall"}));
+}
+
 TEST_F(PhysicsCallback, BallMeetsTheBoundaryWallWithContactEnterAndExit) {
   world.SetGravity(glm::vec3(0.0f));
   SceneObject& boundary = Tagged("boundary", "BoundaryCollider", {0.0f, 0.0f, 0.0f});

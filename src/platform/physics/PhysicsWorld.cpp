@@ -129,6 +129,17 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   std::vector<PhysicsBody*> overlapped;
 };
 
+// Whether two given colliders touch where they stand.
+struct PairTouch : btCollisionWorld::ContactResultCallback {
+  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    if (cp.getDistance() <= kContactSlop) touching = true;
+    return 0;
+  }
+  bool touching = false;
+};
+
 // The nearest hit per collider, in distance order.
 std::vector<RawHit> NearestPerBody(std::vector<RawHit> hits) {
   std::sort(hits.begin(), hits.end(), [](const RawHit& a, const RawHit& b) {
@@ -299,16 +310,18 @@ void PhysicsWorld::SyncToBullet() {
 void PhysicsWorld::Simulate(float dt) {
   SyncToBullet();
   for (auto& [id, body] : bodies_) body->BeginStep(dt);
-  CarryFastBodies(dt);
+  const std::vector<Crossing> crossings = SweepFastBodies(dt);
   bullet_->world.stepSimulation(dt, 0, dt);
   for (auto& [id, body] : bodies_) body->NoteKinematicVelocity();
   const std::map<PairKey, Touch> touches = CollectTouches();
   CorrectFreeFlight(touches, dt);
   WriteBack();
-  ReportEvents(touches);
+  ReportEvents(touches, crossings);
 }
 
-void PhysicsWorld::CarryFastBodies(float dt) {
+// Crossings come by body, each body's in the order it meets them.
+std::vector<PhysicsWorld::Crossing> PhysicsWorld::SweepFastBodies(float dt) {
+  std::vector<Crossing> crossings;
   for (auto& [id, body] : bodies_) {
     if (!body->stepped() || !body->rigidbody()->continuousCollision() || body->isTrigger()) continue;
     btConvexShape* shape = body->convexShape();
@@ -326,12 +339,16 @@ void PhysicsWorld::CarryFastBodies(float dt) {
     SceneObject& self = body->collider().object();
     SweepCollector sweep([&](const btCollisionObject* o) {
       const PhysicsBody* other = BodyFrom(o);
-      return other && other != body.get() && o->hasContactResponse() && &other->collider().object() != &self;
+      return other && other != body.get() && &other->collider().object() != &self;
     });
     bullet_->world.convexSweepTest(shape, from, to, sweep);
     float nearest = 1.0f;
     for (const RawHit& h : sweep.hits)
-      if (h.normal.dot(direction) < -kIntoSurface) nearest = std::min(nearest, h.fraction);
+      if (!h.body->isTrigger() && h.normal.dot(direction) < -kIntoSurface)
+        nearest = std::min(nearest, h.fraction);
+    // Triggers beyond the surface that stops the body are never reached.
+    for (const RawHit& h : NearestPerBody(sweep.hits))
+      if (h.body->isTrigger() && h.fraction <= nearest) crossings.push_back({id, h.body->id(), h.fraction});
     if (nearest >= 1.0f) continue;
     const float carry = nearest * length + std::min(kCarryDepth * extent, (1.0f - nearest) * length);
     btTransform at = from;
@@ -339,6 +356,7 @@ void PhysicsWorld::CarryFastBodies(float dt) {
     rigid.setWorldTransform(at);
     rigid.setInterpolationWorldTransform(at);
   }
+  return crossings;
 }
 
 std::map<PhysicsWorld::PairKey, PhysicsWorld::Touch> PhysicsWorld::CollectTouches() const {
@@ -397,7 +415,8 @@ void PhysicsWorld::WriteBack() {
 
 // ---- Callbacks ----
 
-void PhysicsWorld::ReportEvents(const std::map<PairKey, Touch>& touches) {
+void PhysicsWorld::ReportEvents(const std::map<PairKey, Touch>& touches,
+                                const std::vector<Crossing>& crossings) {
   std::vector<Event> events;
   for (const auto& [key, trigger] : touching_) {
     const auto now = touches.find(key);
@@ -414,8 +433,37 @@ void PhysicsWorld::ReportEvents(const std::map<PairKey, Touch>& touches) {
     const auto before = touching_.find(key);
     if (before == touching_.end() || before->second != touch.trigger) events.push_back({true, key, touch});
   }
+  const std::vector<Event> crossed = CrossedTriggers(crossings, touches);
   touching_ = std::move(next);
   for (const Event& e : events) Deliver(e);
+  for (const Event& e : crossed) Deliver(e);
+}
+
+// A trigger a fast body swept through is a crossing when neither this step's collision pass saw
+// the pair, nor the last one (its exit is on the way), nor the next one will (the body ends the
+// step inside). Each crossing is an enter and an exit, in the order the body met the triggers.
+std::vector<PhysicsWorld::Event> PhysicsWorld::CrossedTriggers(
+    const std::vector<Crossing>& crossings, const std::map<PairKey, Touch>& touches) const {
+  std::vector<Event> events;
+  for (const Crossing& c : crossings) {
+    const PairKey key = std::minmax(c.body, c.trigger);
+    if (touches.contains(key) || touching_.contains(key)) continue;
+    const PhysicsBody* body = BodyOf(c.body);
+    const PhysicsBody* trigger = BodyOf(c.trigger);
+    if (!body || !trigger || Overlapping(*body, *trigger)) continue;
+    Touch touch;
+    touch.trigger = true;
+    touch.reported = true;
+    events.push_back({true, key, touch});
+    events.push_back({false, key, touch});
+  }
+  return events;
+}
+
+bool PhysicsWorld::Overlapping(const PhysicsBody& a, const PhysicsBody& b) const {
+  PairTouch test;
+  bullet_->world.contactPairTest(&a.object(), &b.object(), test);
+  return test.touching;
 }
 
 namespace {

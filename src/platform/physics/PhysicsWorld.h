@@ -7,12 +7,14 @@
 // pair in collider creation order and the older collider's object first. A pair is found by the
 // step's collision pass, which sees the poses the step started from (a fast body already carried
 // to the surface it hits), so an overlap begun by a step's motion is reported in the next step.
+// A fast body that passes right through a trigger within one step gets the enter and the exit in
+// that step, after the other events, in the order it met the triggers.
 //
 // - Free flight is exact for constant acceleration: a body touching nothing moves by
 //   v dt + a dt^2 / 2 per step, so a ball without drag follows the closed-form parabola.
 // - Continuous collision: a fast body (moving more than half its smallest extent per step) sweeps
 //   its shape along the step; on a hit it is first carried to the surface, so it neither tunnels
-//   through thin colliders nor loses its bounce.
+//   through thin colliders nor loses its bounce, and the triggers it sweeps through on the way count.
 // - Contacts are reported for pairs with at least one dynamic body; trigger overlaps for any pair
 //   with a trigger and at least one collider that is not static (a dynamic or kinematic body or a
 //   character mover). A collider disabled or destroyed while touching leaves without an exit call.
@@ -95,6 +97,11 @@ class PhysicsWorld : public RuntimeSystem {
   using PairKey = std::pair<std::uint64_t, std::uint64_t>;  // lower id first
   struct Touch;
   struct Event;
+  struct Crossing {
+    std::uint64_t body;  // the fast body
+    std::uint64_t trigger;
+    float fraction;  // where along the body's sweep it met the trigger
+  };
 
   // Registration, called by the components.
   void Add(Collider& collider);
@@ -111,11 +118,15 @@ class PhysicsWorld : public RuntimeSystem {
   void Build(PhysicsBody& body);
   void Unlink(PhysicsBody& body);
   void SyncToBullet();
-  void CarryFastBodies(float dt);
+  // Carries fast bodies to the surface they would pass and gives the triggers they sweep through.
+  std::vector<Crossing> SweepFastBodies(float dt);
   std::map<PairKey, Touch> CollectTouches() const;
   void CorrectFreeFlight(const std::map<PairKey, Touch>& touches, float dt);
   void WriteBack();
-  void ReportEvents(const std::map<PairKey, Touch>& touches);
+  void ReportEvents(const std::map<PairKey, Touch>& touches, const std::vector<Crossing>& crossings);
+  std::vector<Event> CrossedTriggers(const std::vector<Crossing>& crossings,
+                                     const std::map<PairKey, Touch>& touches) const;
+  bool Overlapping(const PhysicsBody& a, const PhysicsBody& b) const;
   void Deliver(const Event& event);
   std::vector<RaycastHit> CastAll(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
                                   std::uint32_t layerMask, QueryTriggers triggers);
