@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/Contact.h"
+#include "platform/Liveness.h"
 #include "platform/MethodTable.h"
 #include "platform/Routine.h"
 
@@ -14,6 +15,8 @@ namespace platform {
 
 class SceneObject;
 class Runtime;
+template <class T>
+class Handle;
 
 using RoutineId = std::uint64_t;
 
@@ -79,6 +82,8 @@ class Component {
   friend class SceneObject;
   friend class Runtime;
   friend class ComponentCallbacks;
+  template <class>
+  friend class Handle;
 
   const MethodTable& Methods() const;
 
@@ -89,6 +94,7 @@ class Component {
   bool started_ = false;
   bool live_ = false;
   bool destroyed_ = false;
+  Liveness liveness_;
 };
 
 }  // namespace platform

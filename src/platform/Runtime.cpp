@@ -292,7 +292,10 @@ void Runtime::DestroyNow(SceneObject& object) {
   if (object.destroyed_) return;
   std::vector<SceneObject*> objects;
   CollectSubtree(object, objects);
-  for (SceneObject* o : objects) o->destroyed_ = true;
+  for (SceneObject* o : objects) {
+    o->destroyed_ = true;
+    o->liveness_.End();
+  }
   const std::vector<Component*> components = ComponentsOf(objects);
   for (Component* c : components) Deactivate(*c);
   for (Component* c : components) Retire(*c);
@@ -313,6 +316,7 @@ void Runtime::Destroy(Component& c) {
 void Runtime::Retire(Component& c) {
   if (c.created_) c.OnDestroy();
   c.destroyed_ = true;
+  c.liveness_.End();
   components_[c.slot_] = nullptr;
   CancelDelayedCalls(c, nullptr);
   StopRoutines(c);

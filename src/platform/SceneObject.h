@@ -9,11 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Liveness.h"
+
 namespace platform {
 
 class Component;
 class Runtime;
 struct Template;
+template <class T>
+class Handle;
 
 class SceneObject {
  public:
@@ -93,6 +97,8 @@ class SceneObject {
 
  private:
   friend class Runtime;
+  template <class>
+  friend class Handle;
 
   Component& Attach(std::unique_ptr<Component> component);
   std::unique_ptr<SceneObject> Detach();
@@ -105,6 +111,7 @@ class SceneObject {
   bool activeSelf_ = true;
   bool keepAcrossLoads_ = false;
   bool destroyed_ = false;
+  Liveness liveness_;
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
