@@ -59,6 +59,13 @@ class PhysicsCallback : public ::testing::Test {
     body.SetVelocity(velocity);
     return body;
   }
+  // A wide trigger slab across the z axis that writes into the journal.
+  SceneObject& Gate(const std::string& name, float z, float depth) {
+    SceneObject& gate = Tagged(name, "GroundCollider", {0.0f, 0.0f, z});
+    gate.AddComponent<BoxCollider>(glm::vec3(4.0f, 4.0f, depth)).SetTrigger(true);
+    gate.AddComponent<Recorder>(journal, name);
+    return gate;
+  }
   void Steps(int n) {
     for (int i = 0; i < n; ++i) rt.Step(kDt);
   }
@@ -90,9 +97,7 @@ TEST_F(PhysicsCallback, FastBallThroughAThinTriggerIsHeardOnceWhereverItFallsInT
     const float at = 5.0f + 0.05f * static_cast<float>(i);
     SCOPED_TRACE(at);
     journal.clear();
-    SceneObject& zone = Tagged("zone", "GroundCollider", {0.0f, 0.0f, at});
-    zone.AddComponent<BoxCollider>(glm::vec3(4.0f, 4.0f, 0.2f)).SetTrigger(true);
-    zone.AddComponent<Recorder>(journal, "zone");
+    SceneObject& zone = Gate("zone", at, 0.2f);
     Rigidbody& ball = Ball({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 40.0f});
     ball.object().AddComponent<Recorder>(journal, "ball");
     Steps(20);
@@ -109,14 +114,10 @@ TEST_F(PhysicsCallback, FastBallThroughAThinTriggerIsHeardOnceWhereverItFallsInT
 // is never reached.
 TEST_F(PhysicsCallback, FastBallIsHeardOnEachCrossingAndNotPastTheWallThatStopsIt) {
   world.SetGravity(glm::vec3(0.0f));
-  SceneObject& gate = Tagged("gate", "GroundCollider", {0.0f, 0.0f, 3.3f});
-  gate.AddComponent<BoxCollider>(glm::vec3(4.0f, 4.0f, 0.1f)).SetTrigger(true);
-  gate.AddComponent<Recorder>(journal, "gate");
+  Gate("gate", 3.3f, 0.1f);
   SceneObject& wall = Tagged("wall", "BoundaryCollider", {0.0f, 0.0f, 5.41f});
   wall.AddComponent<BoxCollider>(glm::vec3(4.0f, 4.0f, 0.02f));
-  SceneObject& behind = Tagged("behind", "GroundCollider", {0.0f, 0.0f, 5.6f});
-  behind.AddComponent<BoxCollider>(glm::vec3(4.0f, 4.0f, 0.1f)).SetTrigger(true);
-  behind.AddComponent<Recorder>(journal, "behind");
+  Gate("behind", 5.6f, 0.1f);
   Rigidbody& ball = Ball({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 40.0f});
   ball.object().GetComponent<SphereCollider>()->SetMaterial({0.5f, 1.0f, 0.0f});
   Steps(30);
