@@ -266,6 +266,9 @@ void Ball::MoveAlongPath() {
   BattingInputManager* batting = BattingInputManager::Instance();
   if (batting && batting->aiEnabled && ballMovePoints == 1 && !batting->aiAdvance && !ActionReplayManager::Running())
     batting->AIShotPlay(false);
+  BattingShotSelection* pair = Controller::BattingPair();
+  if (pair && pair->mp_shotFrame != -1 && pair->mp_shotFrame == ballMovePoints && !ActionReplayManager::Running())
+    pair->MP_SelectShotAfterRPC();
   ++ballMovePoints;
   CheckBowled();
   CheckWideOnce();

@@ -223,7 +223,9 @@ void BuildBowlers(platform::Runtime& runtime, Controller& controller) {
 BattingShotSelection& BuildBatsmen(platform::Runtime& runtime) {
   SceneObject& batting = runtime.CreateObject("Batting");
   auto& shots = batting.AddComponent<BattingShotSelection>();
+  shots.LoadCatalogue();
   batting.AddComponent<BattingInputManager>();
+  const auto strokes = platform::AnimatorController::Load("Animations/Batsman");
   const std::array<glm::vec3, 2> places{glm::vec3(-0.3f, 0, -9.4f), glm::vec3(-1.0f, 0, 9.4f)};
   const std::array<const char*, 2> names{"Striker", "NonStriker"};
   for (std::size_t i = 0; i < places.size(); ++i) {
@@ -234,6 +236,8 @@ BattingShotSelection& BuildBatsmen(platform::Runtime& runtime) {
     auto& control = runner.AddComponent<BatsmanRunnerControl>();
     control.batsmanCharacteristics = &runner.AddComponent<BatsmanCharacteristics>();
     control.shotAnimator = &runner.AddComponent<BattingAnimationKeys>();
+    control.immediateParent = &runner;
+    runner.AddComponent<platform::Animator>(strokes);
     shots.strinkerNonStriker.push_back(&control);
   }
   shots.brControl = shots.strinkerNonStriker.front();

@@ -5,9 +5,20 @@
 #include "data/CurrentMatchTeam.h"
 #include "data/PF_Player.h"
 #include "match/MatchController.h"
+#include "platform/MethodTable.h"
 #include "platform/SceneObject.h"
 #include "play/BatsmanCharacteristics.h"
 #include "play/BatsmanRunnerControl.h"
+
+void BattingShotSelection::OnStart() {
+  battingShots_Original = battingShots;
+  LoadAllDefenseInformation();
+  SeperateValidLoftedUnloftedShots();
+}
+
+void BattingShotSelection::RegisterMethods(platform::MethodTable& table) const {
+  table.Add("GoToIdleAfterShotPlayed", &BattingShotSelection::GoToIdleAfterShotPlayed);
+}
 
 void BattingShotSelection::BallIncrementActions() {}
 
@@ -35,7 +46,7 @@ namespace {
 void LoadRunner(const std::vector<BatsmanRunnerControl*>& runners, std::size_t index,
                 const std::shared_ptr<PF_Player>& player) {
   BatsmanRunnerControl* runner = index < runners.size() ? runners[index] : nullptr;
-  if (runner && runner->batsmanCharacteristics) runner->batsmanCharacteristics->batsmanPlayerData = player;
+  if (runner && runner->batsmanCharacteristics) runner->batsmanCharacteristics->OverLoadBatsmanData(player);
 }
 }  // namespace
 
@@ -47,8 +58,6 @@ void BattingShotSelection::AssignNonStriker() {
   if (const MatchController* match = MatchController::Get())
     LoadRunner(strinkerNonStriker, 1, match->nonStriker);
 }
-
-void BattingShotSelection::LoadAllTheShots_Conditional(bool) {}
 
 void BattingShotSelection::EnableBothBatsmen() {
   for (BatsmanRunnerControl* runner : strinkerNonStriker)

@@ -1,10 +1,14 @@
 #pragma once
 // The action replay coordinator. So far only the flags the scoring reads and writes; recording
 // and playing replays belong to the replay code, so the two operations below do nothing yet.
+#include <glm/vec3.hpp>
+#include <string>
+
 #include "match/BallParameters.h"
 #include "match/MatchController.h"
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
+#include "presentation/BatAnimParameters.h"
 
 class ActionReplayManager : public platform::Component, public platform::SingleInstance<ActionReplayManager> {
  public:
@@ -34,6 +38,14 @@ class ActionReplayManager : public platform::Component, public platform::SingleI
   void Save_RunParameters_Replay();
   // Starts the replay's moving background after `invokeTime` seconds.
   void ReplayMovingBGStart(float invokeTime);
+
+  // The shot of the ball; the batting input's shot-input flag and time go with it.
+  BatAnimParameters bat_anim_parameters;
+  // How many shots were recorded, for the one-shot-per-ball checks.
+  int batAnimSaves = 0;
+  void Save_BatAnimParameters_Replay(int shotFrame, bool hitSuccess, const std::string& bsi, float timeDiff,
+                                     float animSpeed, bool advance, glm::vec3 batsmanPos, const std::string& bs,
+                                     float timing);
 
  protected:
   void OnCreate() override { ClaimInstance(); }

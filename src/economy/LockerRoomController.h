@@ -1,0 +1,38 @@
+#pragma once
+// The locker room of the menus. So far only the special shots on sale, which the batting
+// catalogue reads to lock or unlock strokes.
+#include <cstdint>
+#include <vector>
+
+#include "economy/ShopItem.h"
+#include "platform/Component.h"
+#include "platform/SingleInstance.h"
+
+class LockerRoomController : public platform::Component, public platform::SingleInstance<LockerRoomController> {
+ public:
+  // The special shots, indexed by Shots and by the shop numbers of the special-shot list.
+  enum class Shots : std::int32_t {
+    Helicopter = 0,
+    SwitchHit = 1,
+    AdvanceLoftFineLeg = 2,
+    SuperUppercut = 3,
+    StandAndDeliver = 4,
+    DilScoop = 5,
+    SweetSweep = 6,
+    ReverseScoop = 7,
+    OffScoop = 8,
+    OverTheHead = 9
+  };
+  static constexpr int kShotItems = 10;
+
+  static LockerRoomController* GetInstance() { return Get(); }
+
+  std::vector<ShopItem> shots = std::vector<ShopItem>(kShotItems);
+  // Whether shop item `index` of `shots` was bought; false outside the list.
+  bool ShotBought(std::int64_t index) const {
+    return index >= 0 && index < static_cast<std::int64_t>(shots.size()) && shots[static_cast<std::size_t>(index)].bought;
+  }
+
+ protected:
+  void OnCreate() override { ClaimInstance(); }
+};

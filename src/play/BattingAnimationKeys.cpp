@@ -1,0 +1,69 @@
+#include "play/BattingAnimationKeys.h"
+
+#include <cmath>
+
+#include "match/Controller.h"
+#include "platform/MethodTable.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "platform/animation/Animator.h"
+#include "presentation/ActionReplayManager.h"
+
+void BattingAnimationKeys::RegisterMethods(platform::MethodTable& table) const {
+  table.Add("EventStart", &BattingAnimationKeys::EventStart);
+  table.Add("FrameStart", &BattingAnimationKeys::FrameStart);
+  table.Add("ShotStart", &BattingAnimationKeys::ShotStart);
+  table.Add("ShotEnd", &BattingAnimationKeys::ShotEnd);
+  table.Add("InitiateAdvanceMovement", &BattingAnimationKeys::InitiateAdvanceMovement);
+  table.Add("AdvanceComplete", &BattingAnimationKeys::AdvanceComplete);
+  table.Add("ResetAnimatorSpeed", &BattingAnimationKeys::ResetAnimatorSpeed);
+}
+
+void BattingAnimationKeys::EventStart() {
+  timePassed = runtime().time();
+  currentFrame = -1;
+  ++clipStarts;
+}
+
+void BattingAnimationKeys::ShotStart() {
+  const BattingShotSelection* shots = Controller::BattingPair();
+  const int fps = shots ? shots->shotFPS : 30;
+  currentFrame = startFrame = static_cast<int>(std::lround((runtime().time() - timePassed) * fps));
+  if (auto* animator = object().GetComponent<platform::Animator>()) animator->speed = 1;
+  ++hitFrames;
+}
+
+void BattingAnimationKeys::InitiateAdvanceMovement() {
+  if (!batsman || !advancePosition) return;
+  moveToAdvance = true;
+  dist = std::abs(batsman->position().z - advancePosition->position().z);
+  deltaT = dist / 22;
+}
+
+void BattingAnimationKeys::OnPhysicsStep() {
+  if (!moveToAdvance || !batsman || !advancePosition) return;
+  glm::vec3 at = batsman->position();
+  const float end = advancePosition->position().z;
+  if (std::abs(at.z - end) > 0.1f) {
+    at.z += deltaT * 1.2f;
+  } else {
+    moveToAdvance = false;
+    at.z = end;
+  }
+  batsman->SetPosition(at);
+}
+
+void BattingAnimationKeys::AdvanceComplete() {
+  auto* animator = object().GetComponent<platform::Animator>();
+  if (ActionReplayManager::Skipped()) {
+    if (animator) animator->speed = 1;
+    animSpeed = 1;
+    return;
+  }
+  BattingShotSelection* shots = Controller::BattingPair();
+  if (shots && shotKeyToPLay) shots->PlayShot(*shotKeyToPLay, animSpeed);
+}
+
+void BattingAnimationKeys::ResetAnimatorSpeed() {
+  if (auto* animator = object().GetComponent<platform::Animator>()) animator->speed = 1;
+}

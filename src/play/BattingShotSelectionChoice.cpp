@@ -1,0 +1,385 @@
+// The shot choice: candidates by swipe direction (or every bucket for the computer), every sample
+// of every version timed against the delivered ball, and the chosen version played.
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "match/Ball.h"
+#include "match/Controller.h"
+#include "match/MatchController.h"
+#include "match/PerBallData.h"
+#include "multiplayer/PF_NetworkController.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "platform/animation/Animator.h"
+#include "play/BatsmanCharacteristics.h"
+#include "play/BatsmanRunnerControl.h"
+#include "play/BattingAnimationKeys.h"
+#include "play/BattingInputManager.h"
+#include "play/BattingShotSelection.h"
+#include "play/BowlerAnimKeys.h"
+#include "presentation/ActionReplayManager.h"
+#include "presentation/PF_SoundManager.h"
+
+namespace {
+constexpr float kDt = 0.02f;
+constexpr float kAdvanceTime = 0.73333335f;
+constexpr float kBladeLength = 0.3f;
+constexpr float kHitThreshold = 0.4f;
+constexpr float kFirstMiss = 10.0f;
+constexpr float kMinPower = 5.0f;
+constexpr float kMaxPower = 100.0f;
+constexpr float kMaxLateSpeed = 2.5f;
+
+bool UserBowlsOnline() {
+  const PF_NetworkController* network = PF_NetworkController::Instance();
+  return network && network->IsMultiplayerAndBowling();
+}
+
+bool ReplayRunning() {
+  const ActionReplayManager* replay = ActionReplayManager::instance();
+  return replay && replay->isReplaysEnabled && replay->isInReplayMode;
+}
+
+float DeliveryClock() {
+  const Controller* c = Controller::Instance();
+  const BowlerAnimKeys* keys = c && c->BowlerGameobject ? c->BowlerGameobject->GetComponent<BowlerAnimKeys>() : nullptr;
+  return keys ? keys->ballDeliveredTimer : 0;
+}
+
+bool WicketBowledOrStumped() {
+  const MatchController* match = MatchController::Get();
+  const auto* ball = match ? match->CurrentBallDataStats.get() : nullptr;
+  return ball && (ball->wicket == MatchController::WicketType::Bowled ||
+                  ball->wicket == MatchController::WicketType::StumpOut);
+}
+
+void Commentary(PF_SoundManager::CommentarySequenceTypes type) {
+  if (PF_SoundManager* sound = PF_SoundManager::GetInstance()) sound->PlayCommentarySequence(type);
+}
+}  // namespace
+
+// The working values of one evaluation, kept across all strokes and versions.
+struct BattingShotSelection::Evaluation {
+  float added = 0;
+  float delay = 0;
+  float bestMiss = kFirstMiss;
+  float speed = 1;
+  float threshold = kHitThreshold;
+  float current = 1;
+  const BattingShotInformation* best = nullptr;
+  glm::vec3 offset{0.0f};
+  const platform::SceneObject* frame = nullptr;
+  const BatsmanCharacteristics* skills = nullptr;
+};
+
+int BattingShotSelection::RandomIndex(int count) {
+  return platform::Random::Range(0, count);
+}
+
+void BattingShotSelection::AddBucketWindow(const ShotList& pool, float lo, float hi) {
+  for (const ShotRef& shot : pool) {
+    if (std::find(validShots.begin(), validShots.end(), shot) != validShots.end()) continue;
+    if (AngleInWindow(shot->minAngle, lo, hi) || AngleInWindow(shot->maxAngle, lo, hi)) validShots.push_back(shot);
+  }
+}
+
+BattingShotSelection::ShotList BattingShotSelection::GetValidShotsForRange3(float angle, bool advance) {
+  if (ReplayRunning()) {
+    Randomize(validShots);
+    AdjustAndSelectBestVersionFromValidShots(advance);
+    return validShots;
+  }
+  BattingInputManager* input = BattingInputManager::Instance();
+  if (input) input->bowlerDeliverTimerAtShotPlayed = DeliveryClock();
+  validShots.clear();
+  if (input && input->defenceInput) {
+    for (const ShotRef& shot : defenceShots)
+      if (shot->unlocked) validShots.push_back(shot);
+  } else {
+    const int buckets = static_cast<int>(unLoftedDividedShots.size());
+    if (buckets == 0) return {};
+    const int k = std::clamp(static_cast<int>(std::floor(angle / 360.0f * static_cast<float>(buckets))), 0, buckets - 1);
+    const bool loft = input && input->shotInputType == BattingInputManager::ShotInputType::Loft;
+    shotPool = (loft ? loftedDividedShots : unLoftedDividedShots)[static_cast<std::size_t>(k)];
+    currentShotAngle = angle;
+    const float width = static_cast<float>(360 / buckets);
+    AddBucketWindow(shotPool, width * static_cast<float>(k), width * static_cast<float>(k + 1));
+  }
+  Randomize(validShots);
+  AdjustAndSelectBestVersionFromValidShots(advance);
+  return validShots;
+}
+
+BattingShotSelection::ShotList BattingShotSelection::GetValidShotsForAI(bool advance) {
+  validShots.clear();
+  const BattingInputManager* input = BattingInputManager::Instance();
+  if (input && input->defenceInput) {
+    for (const ShotRef& shot : defenceShots)
+      if (shot->unlocked) validShots.push_back(shot);
+  } else {
+    shotPool.clear();
+    const bool loft = input && input->shotInputType == BattingInputManager::ShotInputType::Loft;
+    for (const ShotList& bucket : loft ? loftedDividedShots : unLoftedDividedShots) {
+      shotPool.insert(shotPool.end(), bucket.begin(), bucket.end());
+      validShots.insert(validShots.end(), bucket.begin(), bucket.end());
+    }
+  }
+  Randomize(validShots);
+  AdjustAndSelectBestVersionFromValidShots(advance);
+  return validShots;
+}
+
+void BattingShotSelection::AdjustAndSelectBestVersionFromValidShots(bool advance) {
+  Controller* c = Controller::Instance();
+  Evaluation e;
+  e.added = advance && c ? c->GetAddedTime() : 0;
+  shotEarlyLate = 0;
+  shotPowerPercentage = 0;
+  ball = c ? c->ball : nullptr;
+  if (!ball || !brControl) return;
+  const int points = static_cast<int>(ball->ballPath.size());
+  if (ball->maxPointsOnPath < 2 || ball->maxPointsOnPath >= points || ball->ballMovePoints < 0 ||
+      ball->ballMovePoints >= points) {
+    platform::Log::Warning("shot choice: the ball's path has no usable points");
+    return;
+  }
+  bestShotVersion.reset();
+  hitSuccess = false;
+  playDelay = 0;
+  playSpeed = 1;
+  e.frame = brControl->immediateParent ? brControl->immediateParent : &brControl->object();
+  e.skills = brControl->batsmanCharacteristics;
+  const BattingAnimationKeys* keys = brControl->shotAnimator;
+  if (advance && keys && keys->batsman && keys->advancePosition)
+    e.offset = keys->batsman->position() - keys->advancePosition->position();
+  for (const ShotRef& shot : validShots)
+    for (const BattingShotInformation& version : shot->shotVariety) EvaluateVersion(version, advance, e);
+  playDelay = e.delay;
+  playSpeed = e.speed;
+  if (e.best) {
+    bestShotVersion = *e.best;
+    CompleteChoice(advance);
+  } else {
+    PlayRandomMiss(advance);
+  }
+}
+
+void BattingShotSelection::EvaluateVersion(const BattingShotInformation& version, bool advance, Evaluation& e) {
+  static const BatsmanCharacteristics kUntrained;
+  const BatsmanCharacteristics& skills = e.skills ? *e.skills : kUntrained;
+  const std::vector<glm::vec3>& path = ball->ballPath;
+  const int maxPoints = ball->maxPointsOnPath;
+  const int now = ball->ballMovePoints;
+  const auto z = [&path](int j) { return path[static_cast<std::size_t>(j)].z; };
+  const float zNow = z(now);
+  const float step = glm::distance(path[static_cast<std::size_t>(maxPoints)], path[static_cast<std::size_t>(maxPoints - 1)]);
+  const int fps = version.Fps();
+  const std::size_t samples = std::min(version.batPositions.size(), version.batQuaternions.size());
+  const float early = skills.earlyTimingPercentage;
+  const float p1 = skills.shotPowerPercentageAtAnimationSpeed1X;
+  Controller* c = Controller::Instance();
+  for (std::size_t i = 0; i < samples; ++i) {
+    shotFPS = fps;
+    const float tf = static_cast<float>(version.centerFrame + static_cast<int>(i)) / static_cast<float>(fps) +
+                     (advance ? kAdvanceTime : 0.0f);
+    const glm::vec3 local = version.batPositions[i];
+    const glm::vec3 base = e.frame->TransformPoint(local) - e.offset;
+    const glm::vec3 tip =
+        e.frame->TransformPoint(local + kBladeLength * (version.batQuaternions[i] * glm::vec3(0, 0, 1))) - e.offset;
+    int nearBase = maxPoints, nearTip = maxPoints;
+    for (int j = maxPoints / 2; j < static_cast<int>(path.size()); ++j) {
+      if (std::abs(base.z - z(j)) < std::abs(base.z - z(nearBase))) nearBase = j;
+      if (std::abs(tip.z - z(j)) < std::abs(tip.z - z(nearTip))) nearTip = j;
+    }
+    const bool tipCloser = std::abs(base.z - z(nearBase)) > std::abs(tip.z - z(nearTip));
+    const glm::vec3 contact = tipCloser ? tip : base;
+    const int F = tipCloser ? nearTip : nearBase;
+    closestBallPos = F;
+    const float tContact = e.added + kDt * static_cast<float>(F);
+    const float tNow = e.added + kDt * static_cast<float>(now);
+    const float remaining = tContact - tNow;
+    const float earlyWindow = tf + tContact * early / 100;
+    if (c) c->minFrames = remaining < earlyWindow;
+    const bool late = step * static_cast<float>(F - now) <= step * tf / kDt;
+    const bool coming = zNow > contact.z;
+    if (!late) {
+      if (!coming) continue;
+      int hits = 0;
+      for (int l = maxPoints / 2; l < maxPoints; ++l) {
+        const float b = glm::distance(contact, path[static_cast<std::size_t>(l)]);
+        if (b < e.threshold) {
+          const float denominator = tContact - tf - tNow * (100 - early) / 100;
+          if (remaining < earlyWindow && denominator > 0) {
+            const float ratio = (tNow * early / 100) / denominator;
+            shotPowerPercentage = std::clamp(ratio * 100 * p1 / 100 * skills.powerMultiplier, kMinPower, kMaxPower);
+            shotEarlyLate = ratio * p1 * 0.5f;
+            e.best = &version;
+            e.delay = kDt * static_cast<float>(l - now) - static_cast<float>(fps / 2) / static_cast<float>(fps);
+            hitSuccess = true;
+            e.speed = 1;
+            e.current = 1;
+            e.threshold = b;
+            ++hits;
+            continue;
+          }
+          if (hits >= 1) break;
+          continue;
+        }
+        if (b < e.bestMiss && !hitSuccess) {
+          e.best = &version;
+          e.delay = kDt * static_cast<float>(l - now) - 15.0f / static_cast<float>(fps);
+          e.speed = e.current;
+          e.bestMiss = b;
+        }
+        if (hits >= 1) break;
+      }
+      continue;
+    }
+    if (!coming) {
+      e.current = 1;
+      continue;
+    }
+    const float d = glm::distance(contact, path[static_cast<std::size_t>(closestBallPos)]);
+    if (d < e.threshold) {
+      const float ratio = std::abs(tf / (e.added + remaining));
+      e.current = std::isfinite(ratio) ? std::clamp(ratio, 1.0f, kMaxLateSpeed) : kMaxLateSpeed;
+      const float limit = skills.lateTimingPercentage / 100 * skills.maxAnimSpeed;
+      if (e.current >= limit) continue;
+      const float power = e.current < limit * skills.shotMaxPowerAtFastFramePercentage / 100
+                              ? p1 + e.current * (100 - p1)
+                              : 100 - e.current / limit * 100;
+      shotPowerPercentage = std::clamp(power, kMinPower, kMaxPower);
+      shotEarlyLate = p1 / 2 + (100 - p1 / 2) * e.current / skills.maxAnimSpeed;
+      e.best = &version;
+      hitSuccess = true;
+      e.delay = 0;
+      e.speed = e.current;
+      e.threshold = d;
+      return;
+    }
+    e.current = 1;
+    if (d < e.bestMiss && !hitSuccess) {
+      e.best = &version;
+      e.delay = 0;
+      e.speed = 1;
+      e.bestMiss = d;
+    }
+  }
+}
+
+void BattingShotSelection::CompleteChoice(bool advance) {
+  if (UserBowlsOnline()) return;
+  BattingShotInformation version = *bestShotVersion;
+  float delay = playDelay, speed = playSpeed;
+  if (ReplayRunning()) {
+    const BatAnimParameters& record = ActionReplayManager::instance()->bat_anim_parameters;
+    hitSuccess = WicketBowledOrStumped() ? record.hitSuccess : true;
+    BattingShotInformation recorded;
+    if (platform::Json::FromText(record.bsi, recorded).ok) version = recorded;
+    bestShotVersion = version;
+    delay = record.timeDiff;
+    speed = record.animSpeed;
+    advance = record.advance;
+    BattingShot entry;
+    if (brControl->shotAnimator && platform::Json::FromText(record.bs, entry).ok)
+      brControl->shotAnimator->battingShot = std::make_shared<BattingShot>(std::move(entry));
+    shotEarlyLate = record.timing;
+  } else {
+    RecordShot(version, delay, speed, advance);
+  }
+  StartPlay(delay, version, speed, advance);
+}
+
+void BattingShotSelection::PlayRandomMiss(bool advance) {
+  if (UserBowlsOnline() || validShots.empty()) return;
+  const ShotRef& shot = validShots[static_cast<std::size_t>(RandomIndex(static_cast<int>(validShots.size())))];
+  if (shot->shotVariety.empty()) return;
+  const BattingShotInformation& version =
+      shot->shotVariety[static_cast<std::size_t>(RandomIndex(static_cast<int>(shot->shotVariety.size())))];
+  float delay = playDelay, speed = playSpeed;
+  if (ReplayRunning()) {
+    const BatAnimParameters& record = ActionReplayManager::instance()->bat_anim_parameters;
+    hitSuccess = WicketBowledOrStumped() ? record.hitSuccess : true;
+    delay = record.timeDiff;
+    speed = record.animSpeed;
+    advance = record.advance;
+    shotEarlyLate = record.timing;
+  } else {
+    RecordShot(version, delay, speed, advance);
+  }
+  StartPlay(delay, version, speed, advance);
+  Commentary(PF_SoundManager::CommentarySequenceTypes::c_MissBall);
+}
+
+void BattingShotSelection::RecordShot(const BattingShotInformation& version, float delay, float speed,
+                                      bool advance) const {
+  ActionReplayManager* replay = ActionReplayManager::instance();
+  if (!replay) return;
+  const ShotRef entry = GetBattingShot(version.parentName);
+  replay->Save_BatAnimParameters_Replay(ball ? ball->ballMovePoints : 0, hitSuccess, platform::Json::ToText(version),
+                                        delay, speed, advance, brControl->object().position(),
+                                        entry ? platform::Json::ToText(*entry) : std::string(), shotEarlyLate);
+}
+
+void BattingShotSelection::StartPlay(float delay, const BattingShotInformation& version, float speed, bool advance) {
+  playDelay = delay;
+  playSpeed = speed;
+  StartRoutine(PlayBestShotAfter(delay, version, speed, advance));
+}
+
+platform::Routine BattingShotSelection::PlayBestShotAfter(float delay, BattingShotInformation version, float speed,
+                                                          bool advance) {
+  co_await platform::Wait::Seconds(delay);
+  if (!advance) {
+    PlayShot(version, speed);
+  } else if (!ActionReplayManager::Skipped()) {
+    PlayAdvance(version, std::abs(speed));
+  }
+}
+
+namespace {
+platform::Animator* ShotAnimator(const BatsmanRunnerControl* striker) {
+  const BattingAnimationKeys* keys = striker ? striker->shotAnimator : nullptr;
+  return keys ? keys->object().GetComponent<platform::Animator>() : nullptr;
+}
+
+// A trigger is set only when the animator is not already in the state of that name.
+void Fire(platform::Animator& animator, const std::string& trigger) {
+  if (!animator.IsInState(trigger)) animator.SetTrigger(trigger);
+}
+}  // namespace
+
+void BattingShotSelection::PlayShot(const BattingShotInformation& version, float speed) {
+  if (Controller* c = Controller::Instance()) c->shotFrame = true;
+  if (platform::Animator* animator = ShotAnimator(brControl)) {
+    Fire(*animator, version.TriggerName());
+    animator->speed = speed;
+  }
+  Invoke("GoToIdleAfterShotPlayed", 1);
+}
+
+void BattingShotSelection::PlayAdvance(const BattingShotInformation& version, float speed) {
+  if (ActionReplayManager::Skipped()) {
+    platform::Log::Message("SKIP Return");
+    return;
+  }
+  BattingAnimationKeys* keys = brControl ? brControl->shotAnimator : nullptr;
+  if (platform::Animator* animator = ShotAnimator(brControl)) {
+    Fire(*animator, "Advance");
+    animator->speed = speed;
+  }
+  if (!keys) return;
+  keys->animSpeed = speed;
+  keys->shotKeyToPLay = version;
+}
+
+void BattingShotSelection::GoToIdleAfterShotPlayed() {
+  platform::Animator* animator = ShotAnimator(brControl);
+  if (!animator) return;
+  animator->ResetTrigger("Idle");
+  animator->SetTrigger("IdleAfterShotPlay");
+}
