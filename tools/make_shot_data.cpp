@@ -39,10 +39,10 @@ constexpr float kEndTime = 0.7f;
 // Sold separately: the last two versions of each special stroke.
 constexpr int kSoldVersions = 2;
 
-// Contact points: lines from leg to wide of off, heights from the knee to the chest, depths
-// from the back foot to well forward.
+// Contact points: lines from leg to wide of off, heights from the knee to above the head, depths
+// from the back foot to well forward. Each stroke's versions take every height and depth.
 const float kLines[] = {0.05f, 0.3f, 0.55f};
-const float kHeights[] = {0.3f, 0.65f, 1.0f, 1.35f};
+const float kHeights[] = {0.3f, 0.7f, 1.1f, 1.5f, 1.85f};
 const float kDepths[] = {0.3f, 0.8f, 1.3f};
 
 bool CrossBat(Name name) {
@@ -64,9 +64,8 @@ float MidAngle(const Selection::BattingShot& shot) {
 }
 
 glm::vec3 ContactPoint(int stroke, int version) {
-  constexpr int lines = 3, heights = 4, depths = 3;
-  const int cell = (stroke * 5 + version * 13) % (lines * heights * depths);
-  return glm::vec3(kLines[cell % lines], kHeights[(cell / lines) % heights], kDepths[cell / (lines * heights)]);
+  return glm::vec3(kLines[(version + stroke) % 3], kHeights[(version + 3 * stroke) % 5],
+                   kDepths[(2 * version + stroke) % 3]);
 }
 
 // The rotation that turns the bat's forward axis (+z) onto the blade.

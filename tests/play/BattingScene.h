@@ -20,6 +20,8 @@ class BattingScene : public DeliveryScene {
   explicit BattingScene(bool leftHandedStriker = false) {
     NewMatch(PF_PlayerBowlingData::BowlerType::RAF, leftHandedStriker);
     shots().LoadAllTheShots_Conditional(true);
+    // The batsmen walk out with the first ball of the match.
+    shots().EnableBothBatsmen();
     input().enableUserInput = true;
   }
 
