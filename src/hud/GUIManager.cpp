@@ -6,6 +6,7 @@
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "play/BowlerCharacterstics.h"
+#include "play/BattingInputManager.h"
 
 void GUIManager::SetScore(int, int) {}
 
@@ -30,6 +31,15 @@ void GUIManager::EnableSkipInitial(bool batting) {
   runtime().SetTimeScale(1);
   if (MatchController* match = MatchController::Get())
     match->myInningType = batting ? MatchController::InningType::Batting : MatchController::InningType::Bowling;
+  Controller* delivery = Controller::Instance();
+  BattingInputManager* input = BattingInputManager::Instance();
+  if (batting) {
+    if (delivery) delivery->DisableUserBowlingInputs();
+    if (input) input->EnableUserBattingInputs();
+  } else {
+    if (delivery) delivery->EnableUserBowlingInputs();
+    if (input) input->DisableUserBattingInputs();
+  }
 }
 
 void GUIManager::GoToMenu() {

@@ -232,6 +232,9 @@ class BattingShotSelection : public platform::Component {
   void MP_SelectShotAfterRPC();
   void MP_ResetShotParameters();
 
+  // "shot <Stroke>_<n> hit" (or "miss"), or "shot none".
+  std::string Describe() const override;
+
  protected:
   void OnStart() override;
   void RegisterMethods(platform::MethodTable& table) const override;

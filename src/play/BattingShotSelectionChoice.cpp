@@ -383,3 +383,8 @@ void BattingShotSelection::GoToIdleAfterShotPlayed() {
   animator->ResetTrigger("Idle");
   animator->SetTrigger("IdleAfterShotPlay");
 }
+
+std::string BattingShotSelection::Describe() const {
+  if (!bestShotVersion) return "shot none";
+  return "shot " + bestShotVersion->TriggerName() + (hitSuccess ? " hit" : " miss");
+}
