@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/mat4x4.hpp>
 
 #include "match/Ball.h"
 #include "match/Controller.h"
@@ -72,7 +73,8 @@ struct BattingShotSelection::Evaluation {
   float current = 1;
   const BattingShotInformation* best = nullptr;
   glm::vec3 offset{0.0f};
-  const platform::SceneObject* frame = nullptr;
+  // The batsman's frame, taken once: the bat points are in it.
+  glm::mat4 toWorld{1.0f};
   const BatsmanCharacteristics* skills = nullptr;
 };
 
@@ -151,7 +153,7 @@ void BattingShotSelection::AdjustAndSelectBestVersionFromValidShots(bool advance
   hitSuccess = false;
   playDelay = 0;
   playSpeed = 1;
-  e.frame = brControl->immediateParent ? brControl->immediateParent : &brControl->object();
+  e.toWorld = (brControl->immediateParent ? brControl->immediateParent : &brControl->object())->localToWorld();
   e.skills = brControl->batsmanCharacteristics;
   const BattingAnimationKeys* keys = brControl->shotAnimator;
   if (advance && keys && keys->batsman && keys->advancePosition)
@@ -187,9 +189,9 @@ void BattingShotSelection::EvaluateVersion(const BattingShotInformation& version
     const float tf = static_cast<float>(version.centerFrame + static_cast<int>(i)) / static_cast<float>(fps) +
                      (advance ? kAdvanceTime : 0.0f);
     const glm::vec3 local = version.batPositions[i];
-    const glm::vec3 base = e.frame->TransformPoint(local) - e.offset;
-    const glm::vec3 tip =
-        e.frame->TransformPoint(local + kBladeLength * (version.batQuaternions[i] * glm::vec3(0, 0, 1))) - e.offset;
+    const glm::vec3 tipLocal = local + kBladeLength * (version.batQuaternions[i] * glm::vec3(0, 0, 1));
+    const glm::vec3 base = glm::vec3(e.toWorld * glm::vec4(local, 1)) - e.offset;
+    const glm::vec3 tip = glm::vec3(e.toWorld * glm::vec4(tipLocal, 1)) - e.offset;
     int nearBase = maxPoints, nearTip = maxPoints;
     for (int j = maxPoints / 2; j < static_cast<int>(path.size()); ++j) {
       if (std::abs(base.z - z(j)) < std::abs(base.z - z(nearBase))) nearBase = j;
