@@ -29,6 +29,7 @@
 
 class Ball;
 class BatsmanRunnerControl;
+struct BatAnimParameters;
 class PF_Player;
 namespace platform {
 class PlistValue;
@@ -247,6 +248,9 @@ class BattingShotSelection : public platform::Component {
   void StartPlay(float delay, const BattingShotInformation& version, float speed, bool advance);
   void RecordShot(const BattingShotInformation& version, float delay, float speed, bool advance) const;
   void AddBucketWindow(const ShotList& pool, float lo, float hi);
+  void AddDefenceShots();
+  // A replay plays the recorded shot: its hit, delay, speed, advance and timing.
+  const BatAnimParameters& TakeFromRecord(float& delay, float& speed, bool& advance);
   void ApplySpecialShotList(const platform::PlistValue& list, bool enableAllSpecialShots);
   platform::Routine PlayBestShotAfter(float delay, BattingShotInformation version, float speed, bool advance);
 };

@@ -82,6 +82,11 @@ int BattingShotSelection::RandomIndex(int count) {
   return platform::Random::Range(0, count);
 }
 
+void BattingShotSelection::AddDefenceShots() {
+  for (const ShotRef& shot : defenceShots)
+    if (shot->unlocked) validShots.push_back(shot);
+}
+
 void BattingShotSelection::AddBucketWindow(const ShotList& pool, float lo, float hi) {
   for (const ShotRef& shot : pool) {
     if (std::find(validShots.begin(), validShots.end(), shot) != validShots.end()) continue;
@@ -99,8 +104,7 @@ BattingShotSelection::ShotList BattingShotSelection::GetValidShotsForRange3(floa
   if (input) input->bowlerDeliverTimerAtShotPlayed = DeliveryClock();
   validShots.clear();
   if (input && input->defenceInput) {
-    for (const ShotRef& shot : defenceShots)
-      if (shot->unlocked) validShots.push_back(shot);
+    AddDefenceShots();
   } else {
     const int buckets = static_cast<int>(unLoftedDividedShots.size());
     if (buckets == 0) return {};
@@ -120,8 +124,7 @@ BattingShotSelection::ShotList BattingShotSelection::GetValidShotsForAI(bool adv
   validShots.clear();
   const BattingInputManager* input = BattingInputManager::Instance();
   if (input && input->defenceInput) {
-    for (const ShotRef& shot : defenceShots)
-      if (shot->unlocked) validShots.push_back(shot);
+    AddDefenceShots();
   } else {
     shotPool.clear();
     const bool loft = input && input->shotInputType == BattingInputManager::ShotInputType::Loft;
@@ -273,23 +276,28 @@ void BattingShotSelection::EvaluateVersion(const BattingShotInformation& version
   }
 }
 
+const BatAnimParameters& BattingShotSelection::TakeFromRecord(float& delay, float& speed, bool& advance) {
+  const BatAnimParameters& record = ActionReplayManager::instance()->bat_anim_parameters;
+  hitSuccess = WicketBowledOrStumped() ? record.hitSuccess : true;
+  delay = record.timeDiff;
+  speed = record.animSpeed;
+  advance = record.advance;
+  shotEarlyLate = record.timing;
+  return record;
+}
+
 void BattingShotSelection::CompleteChoice(bool advance) {
   if (UserBowlsOnline()) return;
   BattingShotInformation version = *bestShotVersion;
   float delay = playDelay, speed = playSpeed;
   if (ReplayRunning()) {
-    const BatAnimParameters& record = ActionReplayManager::instance()->bat_anim_parameters;
-    hitSuccess = WicketBowledOrStumped() ? record.hitSuccess : true;
+    const BatAnimParameters& record = TakeFromRecord(delay, speed, advance);
     BattingShotInformation recorded;
     if (platform::Json::FromText(record.bsi, recorded).ok) version = recorded;
     bestShotVersion = version;
-    delay = record.timeDiff;
-    speed = record.animSpeed;
-    advance = record.advance;
     BattingShot entry;
     if (brControl->shotAnimator && platform::Json::FromText(record.bs, entry).ok)
       brControl->shotAnimator->battingShot = std::make_shared<BattingShot>(std::move(entry));
-    shotEarlyLate = record.timing;
   } else {
     RecordShot(version, delay, speed, advance);
   }
@@ -304,12 +312,7 @@ void BattingShotSelection::PlayRandomMiss(bool advance) {
       shot->shotVariety[static_cast<std::size_t>(RandomIndex(static_cast<int>(shot->shotVariety.size())))];
   float delay = playDelay, speed = playSpeed;
   if (ReplayRunning()) {
-    const BatAnimParameters& record = ActionReplayManager::instance()->bat_anim_parameters;
-    hitSuccess = WicketBowledOrStumped() ? record.hitSuccess : true;
-    delay = record.timeDiff;
-    speed = record.animSpeed;
-    advance = record.advance;
-    shotEarlyLate = record.timing;
+    TakeFromRecord(delay, speed, advance);
   } else {
     RecordShot(version, delay, speed, advance);
   }

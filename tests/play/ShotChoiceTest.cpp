@@ -89,6 +89,27 @@ TEST(ShotChoice, ALateSwipeSpeedsTheStrokeUpAndKeepsItsPowerBounded) {
       << "recorded at the speed played";
 }
 
+TEST(ShotChoice, AReplayPlaysTheRecordedShotNotANewChoice) {
+  BattingScene scene;
+  Selection& shots = scene.shots();
+  ActionReplayManager& replay = *ActionReplayManager::instance();
+  scene.Deliver(0, -4, 48, 0);
+  Candidates(scene, {Placed(scene, 40, 23)});
+  shots.AdjustAndSelectBestVersionFromValidShots(false);
+  ASSERT_TRUE(shots.hitSuccess);
+  const float liveDelay = shots.playDelay;
+  const int saves = replay.batAnimSaves;
+  replay.isReplaysEnabled = true;
+  replay.isInReplayMode = true;
+  // Five points later a new choice would wait 0.1 s less.
+  scene.Deliver(0, -4, 48, 5);
+  shots.GetValidShotsForRange3(0, false);
+  EXPECT_FLOAT_EQ(shots.playDelay, liveDelay);
+  EXPECT_TRUE(shots.hitSuccess);
+  EXPECT_EQ(replay.batAnimSaves, saves) << "a replay records nothing";
+  replay.isInReplayMode = false;
+}
+
 TEST(ShotChoice, TheClosestHitIsPlayedWhateverTheOrder) {
   BattingScene scene;
   scene.Deliver(0, -4, 48, 0);
