@@ -216,6 +216,13 @@ void BattingInputManager::ClearBattingToggles() {
   advanceInput = false;
 }
 
+void BattingInputManager::ShotPlayForReplay() {
+  AllowToPlayShot = false;
+  const ActionReplayManager* replay = ActionReplayManager::instance();
+  if (BattingShotSelection* shots = Shots())
+    shots->GetValidShotsForRange3(0, replay && replay->bat_anim_parameters.advance);
+}
+
 void BattingInputManager::AIShotPlay(bool) {
   ++aiShotsAsked;
 }

@@ -74,6 +74,8 @@ class BattingInputManager : public platform::Component, public platform::SingleI
   void ResetBattingInput();
   void ClearBattingToggles();
   bool DidTakeRunThisBall() const { return didTakeRunThisBall; }
+  // A replay plays the recorded shot: no new shot this ball.
+  void ShotPlayForReplay();
 
  protected:
   void OnCreate() override { ClaimInstance(); }

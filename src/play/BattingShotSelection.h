@@ -7,8 +7,12 @@
 //
 // Choices worth knowing:
 // - A "cIndex" version outside the stroke's version list is skipped with a warning.
+// - The delay and speed of the played version are the ones worked out when it was recorded: a
+//   later sample that records nothing (a late one, or an early one outside the window) leaves
+//   them alone, so the stroke's hit event still meets the ball.
 // - An early hit whose timing ratio has no positive denominator is not a hit; the shot's power
 //   always lies in 5..100, so a launch is never infinite, negative or backwards.
+// - The replay record takes the stroke entry of the version chosen now, not the last one played.
 // - The shuffle draws from the game's one seeded random source.
 // - A shot received from the other phone is checked (stroke in range, version known here, equal
 //   and bounded sample lists, finite numbers) before anything is played; a bad one is dropped.

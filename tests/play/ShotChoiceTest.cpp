@@ -103,7 +103,8 @@ TEST(ShotChoice, AReplayPlaysTheRecordedShotNotANewChoice) {
   replay.isInReplayMode = true;
   // Five points later a new choice would wait 0.1 s less.
   scene.Deliver(0, -4, 48, 5);
-  shots.GetValidShotsForRange3(0, false);
+  scene.input().ShotPlayForReplay();
+  EXPECT_FALSE(scene.input().AllowToPlayShot);
   EXPECT_FLOAT_EQ(shots.playDelay, liveDelay);
   EXPECT_TRUE(shots.hitSuccess);
   EXPECT_EQ(replay.batAnimSaves, saves) << "a replay records nothing";
