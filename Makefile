@@ -19,8 +19,10 @@ debug: deps
 run: release
 	$(RELEASE_DIR)/cricket --headless --seed 1 --script tests/scripts/autoplay-match.script
 
-test: debug
+# The suite runs on both builds: the sanitizers catch faults in one, the other is what ships.
+test: debug release
 	cd $(DEBUG_DIR) && ctest --output-on-failure --timeout 600 -j $(JOBS)
+	cd $(RELEASE_DIR) && ctest --output-on-failure --timeout 600 -j $(JOBS)
 
 bench: release
 	$(RELEASE_DIR)/cricket_bench

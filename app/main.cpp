@@ -12,6 +12,9 @@
 #include "match/GameplayScene.h"
 #include "match/MatchTemplates.h"
 #include "platform/DataFolder.h"
+#include "platform/FatalError.h"
+#include "platform/LogFile.h"
+#include "platform/PrefsStore.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/Script.h"
@@ -29,10 +32,17 @@ void RunInRealTime(platform::Runtime& runtime) {
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
   const auto frame = std::chrono::duration<double>(1.0 / 60.0);
-  while (!stopRequested) {
+  while (!stopRequested && !platform::FatalError::First()) {
     runtime.Step(frame.count());
     std::this_thread::sleep_for(frame);
   }
+}
+
+// A failure the game cannot go on from ends the run, non-zero, with its reason.
+bool Failed() {
+  const auto& failure = platform::FatalError::First();
+  if (failure) std::cerr << "cricket: cannot go on: " << *failure << '\n';
+  return failure.has_value();
 }
 
 }  // namespace
@@ -51,6 +61,12 @@ int main(int argc, char** argv) {
 
   auto given = [](const std::string& dir) { return dir.empty() ? std::nullopt : std::optional<std::filesystem::path>(dir); };
   platform::DataFolder::Resolve(given(dataDir));
+  const platform::LogFile log(platform::DataFolder::Path() / "cricket.log");
+  if (log.opened())
+    platform::PrefsStore::Instance().OpenNow();
+  else
+    platform::FatalError::Raise("the data folder {} is not writable", platform::DataFolder::Path().string());
+  if (Failed()) return 1;
   platform::Resources::ResolveRoot(given(assetsDir));
 
   platform::Runtime runtime({.seed = seed});
@@ -60,10 +76,11 @@ int main(int argc, char** argv) {
   RegisterPlaceholderSplash(runtime);
   runtime.LoadScene("Splash");
   runtime.Step();
+  if (Failed()) return 1;
 
   if (scriptPath.empty()) {
     RunInRealTime(runtime);
-    return 0;
+    return Failed() ? 1 : 0;
   }
   std::ifstream script(scriptPath);
   if (!script) {
@@ -74,5 +91,6 @@ int main(int argc, char** argv) {
   platform::AddInputVerbs(runner);
   platform::ui::AddUiVerbs(runner);
   AddMatchVerbs(runner);
-  return runner.Run(script, std::cerr);
+  const int code = runner.Run(script, std::cerr);
+  return Failed() ? 1 : code;
 }

@@ -4,13 +4,13 @@
 #include <iterator>
 
 #include "data/NumberText.h"
-#include "platform/Log.h"
+#include "platform/FatalError.h"
 #include "platform/Resources.h"
 
 std::vector<PF_CSVReader::Row> PF_CSVReader::Read(std::string_view resourcePath) {
   auto text = platform::Resources::LoadText(resourcePath);
   if (!text) {
-    platform::Log::Warning("table \"{}\" is missing; it loads as no rows", resourcePath);
+    platform::FatalError::Raise("table \"{}\" is missing", resourcePath);
     return {};
   }
   return ReadText(*text);

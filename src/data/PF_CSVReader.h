@@ -23,7 +23,7 @@ class PF_CSVReader {
   static constexpr std::string_view LINE_SPLIT_RE = R"re(\r\n|\n\r|\n|\r)re";
   static constexpr std::string_view TRIM_CHARS = "\"";
 
-  // The rows of the resource at the path (assets root, no extension).
+  // The rows of the resource at the path (assets root, no extension); a missing one is a fatal error.
   static std::vector<Row> Read(std::string_view resourcePath);
   // The rows of a table text.
   static std::vector<Row> ReadText(std::string_view text);

@@ -1,13 +1,13 @@
-#include "platform/Resources.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "DebugLog.h"
 #include "FileBytes.h"
 #include "TempFolder.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 
 namespace platform {
 namespace {
@@ -49,8 +49,9 @@ TEST_F(ResourcesTest, MissingResourceGivesNothingWithOneMessage) {
   for (const char* path : {"DataFiles/Absent", "Plain", "DataFiles"}) {
     LogCapture capture;
     EXPECT_EQ(Resources::LoadText(path), std::nullopt) << path;
-    ASSERT_EQ(capture.Lines().size(), 1u) << path;
-    EXPECT_EQ(capture.Lines()[0].level, LogLevel::Message);
+    EXPECT_TRUE(testing_support::DebugLogged(capture, path)) << path;
+    EXPECT_LE(capture.Lines().size(), 1u) << path;
+    for (const auto& line : capture.Lines()) EXPECT_EQ(line.level, LogLevel::Message) << line.text;
   }
 }
 
