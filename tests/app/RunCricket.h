@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/TempFolder.h"
@@ -29,6 +30,14 @@ inline std::string RunCricket(const std::string& scriptPath, int& exitCode,
                               const std::string& extraOptions = "") {
   TempFolder data;
   return RunCricketIn(data.Path(), scriptPath, exitCode, extraOptions);
+}
+
+// The same on a script given as its text.
+inline std::string RunCricketOn(const std::string& scriptText, int& exitCode, const std::string& extraOptions = "") {
+  TempFolder folder;
+  const std::string path = (folder.Path() / "run.script").string();
+  std::ofstream(path) << scriptText;
+  return RunCricket(path, exitCode, extraOptions);
 }
 
 }  // namespace testing_support
