@@ -1,9 +1,12 @@
 // The cricket executable: starts the start-up scene, headless, optionally driven by a script.
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <limits>
+#include <optional>
 #include <thread>
 
 #include "MatchScriptVerbs.h"
@@ -45,6 +48,14 @@ bool Failed() {
   return failure.has_value();
 }
 
+// Decimal digits only: a sign, a base prefix or a value past 64 bits is refused, never wrapped.
+std::optional<std::uint64_t> ParseSeed(const std::string& text) {
+  std::uint64_t seed = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return seed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,10 +64,20 @@ int main(int argc, char** argv) {
   std::uint64_t seed = 0;
   std::string dataDir, assetsDir, scriptPath;
   app.add_flag("--headless", headless, "run without a window (the only mode so far)");
-  app.add_option("--seed", seed, "seed of the game's random draws");
+  app.add_option_function<std::string>(
+      "--seed",
+      [&seed](const std::string& text) {
+        const auto parsed = ParseSeed(text);
+        if (!parsed)
+          throw CLI::ValidationError("--seed", "must be a whole number from 0 to " +
+                                                   std::to_string(std::numeric_limits<std::uint64_t>::max()) +
+                                                   ", got \"" + text + "\"");
+        seed = *parsed;
+      },
+      "seed of the game's random draws");
   app.add_option("--data-dir", dataDir, "folder of saved preferences and files");
   app.add_option("--assets", assetsDir, "folder of the game's resources");
-  app.add_option("--script", scriptPath, "drive the session from a script file");
+  app.add_option("--script", scriptPath, "drive the session from a script file")->check(CLI::ExistingFile);
   CLI11_PARSE(app, argc, argv);
 
   auto given = [](const std::string& dir) { return dir.empty() ? std::nullopt : std::optional<std::filesystem::path>(dir); };
