@@ -37,6 +37,10 @@ void PF_BackendData::ReadTeamsDataFileAndLoadTeams() {
 void PF_BackendData::ReadAndLoadGameConfigurations() {
   gameConfigurations =
       PF_GameConfigurations(PF_CSVReader::Read(PF_Constants::GAME_CONFIGURATIONS_DATA_FILE_PATH));
+  if (gameConfigurations.allConfigurations.empty())
+    platform::Log::Error(
+        "the configuration table \"{}\" has no row; gameplay tuning and the menus' teams are missing",
+        PF_Constants::GAME_CONFIGURATIONS_DATA_FILE_PATH);
 }
 
 void PF_BackendData::ReadPithcesDataFileAndLoadPitches() {

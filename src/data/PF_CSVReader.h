@@ -3,7 +3,8 @@
 // is a whole number when its text is one, else a decimal number when its text is one, else text.
 // A comma inside double quotes does not split; a quoted cell cannot span lines and its inner
 // quotes are kept. Lines whose first cell is empty (blank lines, the end after a final line
-// break) are skipped. A missing resource, or one with no line after its header, gives no rows.
+// break) are skipped. A UTF-8 byte-order mark before the header is dropped. A missing resource,
+// or one with no line after its header, gives no rows.
 #include <functional>
 #include <map>
 #include <string>
