@@ -109,13 +109,15 @@ void PrefsStore::EnsureOpen() {
 }
 
 void PrefsStore::TryOpen() {
-  const auto file = DataFolder::Path() / "prefs.db";
-  auto opened = PrefsDatabase::Open(file);
+  // A prefs.db link leading out of the data folder is refused there, and logged.
+  const auto file = DataFolder::File("prefs.db");
+  if (!file) return;
+  auto opened = PrefsDatabase::Open(*file);
   if (opened.locked) {
     if (!locked_) {
       Log::Warning(
           "preferences: {} is locked by another program; running from memory and trying again at each save",
-          file.string());
+          file->string());
     }
     locked_ = true;
     return;
@@ -124,7 +126,7 @@ void PrefsStore::TryOpen() {
   if (!opened.database) {
     FatalError::Raise(
         "preferences: {} is unreadable or not a database ({}); running from memory, the file is kept",
-        file.string(), opened.problem);
+        file->string(), opened.problem);
     return;
   }
   database_ = std::move(opened.database);

@@ -65,6 +65,35 @@ TEST_F(ResourcesTest, PathsOutsideTheRootAreRefused) {
   }
 }
 
+TEST_F(ResourcesTest, LinksOutOfTheRootAreRefusedAndReadAsMissing) {
+  const fs::path elsewhere = temp_.Path() / "elsewhere";
+  fs::create_directories(elsewhere);
+  WriteBytes(elsewhere / "Table.csv", "outside");
+  fs::create_symlink(temp_.Path() / "secret.txt", Root() / "Secret.txt");
+  fs::create_symlink("../../secret.txt", Root() / "DataFiles/Relative.txt");
+  fs::create_symlink(elsewhere, Root() / "Linked");
+  for (const char* path : {"Secret", "DataFiles/Relative", "Linked/Table"}) {
+    LogCapture capture;
+    EXPECT_EQ(Resources::LoadText(path), std::nullopt) << path;
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "refused")) << path;
+  }
+
+  fs::create_symlink(temp_.Path() / "secret.txt", Root() / "ArtIndex.txt");
+  LogCapture capture;
+  EXPECT_FALSE(Resources::Art("secret").exists);
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "refused"));
+}
+
+TEST_F(ResourcesTest, LinksWithinTheRootAndALinkedRootAreFollowed) {
+  fs::create_symlink("Notes.txt", Root() / "Alias.txt");
+  fs::create_symlink(Root() / "DataFiles", Root() / "Tables");
+  const fs::path linkedRoot = temp_.Path() / "linked-assets";
+  fs::create_symlink(Root(), linkedRoot);
+  Resources::SetRoot(linkedRoot);
+  EXPECT_EQ(Resources::LoadText("Alias"), "notes");
+  EXPECT_EQ(Resources::LoadText("Tables/BowlerOptions"), "<plist/>");
+}
+
 TEST_F(ResourcesTest, ArtExistsOnlyWhenListedInTheIndex) {
   WriteBytes(Root() / "ArtIndex.txt",
              "# Sprites\n"
