@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/CurrentMatchTeam.h"
+#include "data/MatchData.h"
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
 #include "match/Ball.h"
@@ -57,6 +58,8 @@ void Controller::NextBall(CameraManager::CameraStyle cameraStyle, bool transitio
 
 platform::Routine Controller::BatsmanSideCam(float wait) {
   co_await platform::Wait::Seconds(wait);
+  MatchData* board = MatchData::Instance();
+  if (const MatchController* match = Match(); board && match) board->BatsmandStatsCard(match->striker);
   if (GUIMenuBlockers* blockers = GUIMenuBlockers::Instance())
     blockers->EnableBlockerMenu(GUIMenuBlockers::BlockerMenus::bm_NewBatsman_BatsmanStats, true, 1);
   if (CameraManager* cameras = CameraManager::Instance())
@@ -65,6 +68,8 @@ platform::Routine Controller::BatsmanSideCam(float wait) {
 }
 
 void Controller::ShowBowlerIntroduction() {
+  MatchData* board = MatchData::Instance();
+  if (const MatchController* match = Match(); board && match) board->BowlerStatsCard(match->bowler);
   if (GUIMenuBlockers* blockers = GUIMenuBlockers::Instance())
     blockers->EnableBlockerMenu(GUIMenuBlockers::BlockerMenus::bm_NewBowler_BowlerStats, true, 1);
   if (CameraManager* cameras = CameraManager::Instance())

@@ -203,6 +203,7 @@ TEST_F(ScoreboardFixture, CareerCardsRoundAndShowDashes) {
   set(batsman, BatsmanData::key_runsScored, 250);
   set(batsman, BatsmanData::key_noOfTimesDismissed, 6);
   set(batsman, BatsmanData::key_ballsFaced, 300);
+  set(batsman, BatsmanData::key_bestScore, 87);
   set(unbeaten, BatsmanData::key_runsScored, 120);
   set(unbeaten, BatsmanData::key_ballsFaced, 100);
 
@@ -211,7 +212,7 @@ TEST_F(ScoreboardFixture, CareerCardsRoundAndShowDashes) {
     std::vector<std::string> rows;
   };
   const std::vector<Case> cases = {
-      {batsman, {"0", "250", "41.67", "83.33", "0", "0", "0", "0"}},
+      {batsman, {"0", "250", "41.67", "83.33", "0", "0", "0", "87"}},
       {debut, {"0", "0", "0", "-", "0", "0", "0", "0"}},
       {unbeaten, {"0", "120", "120", "120", "0", "0", "0", "0"}},
   };
