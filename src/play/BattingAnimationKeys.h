@@ -1,5 +1,6 @@
 #pragma once
-// Animation events of a batsman's model. So far only the two fields the scoring reads and clears.
+// Animation events of a batsman's model. So far the two fields the scoring reads and clears, and
+// taking the struck ball out of play.
 #include "platform/Component.h"
 
 class BattingAnimationKeys : public platform::Component {
@@ -8,4 +9,7 @@ class BattingAnimationKeys : public platform::Component {
   bool shotStarted = false;
   // Metres the struck ball travelled.
   float ShotDistance = 0;
+
+  // Stops the struck ball and switches it off (the scene keeps one, shown through its parent).
+  void BallsDestroy();
 };

@@ -20,6 +20,8 @@ class BattingShotSelection : public platform::Component {
   // The bat met the ball on this delivery (on the other phone's report in a multiplayer match).
   bool hitSuccess = false;
   bool mp_hitSuccess = false;
+  // Clears the multiplayer shot data (the other phone's hit report).
+  void MP_ResetShotParameters() { mp_hitSuccess = false; }
   bool StrikerIsLefty() const;
   bool NonStrikerIsLefty() const;
   // Puts both batsmen back at their creases; the batting positions come with the batting code.
