@@ -10,7 +10,9 @@
 
 #include "platform/Log.h"
 #include "platform/NetWorld.h"
+#include "platform/ScopedEnv.h"
 #include "platform/SceneObject.h"
+#include "platform/net/NetService.h"
 #include "platform/net/NetworkView.h"
 
 using namespace platform;
@@ -307,6 +309,24 @@ TEST_P(NetRooms, APausedQueueHoldsEverythingInOrderUntilResumed) {
   EXPECT_EQ(jb.events[0].content, std::vector<NetValue>{std::string("well bowled")});
 }
 
+TEST_P(NetRooms, ACallAsLargeAsTheRelayTakesArrivesAndALargerOneIsNotSent) {
+  Pair("large");
+  const std::uint32_t shared = IdOf(a->InstantiateRoomObject("Probe"));
+  ASSERT_TRUE(Until([&] { return ProbeOf(*b, shared); }));
+  // Header, view, "Bulk", target, count, and eight tagged, length-prefixed texts: 60 bytes around them.
+  const int texts = static_cast<int>(wire::kMaxClientPacket) - 60;
+  std::vector<NetValue> args(7, std::string(wire::kMaxText, 'x'));
+  args.push_back(std::string(static_cast<std::size_t>(texts) - 7 * wire::kMaxText, 'y'));
+  ASSERT_TRUE(a->FindView(shared)->Rpc("Bulk", RpcTarget::OthersBuffered, args));
+  ASSERT_TRUE(Until([&] { return !ProbeOf(*b, shared)->notes.empty(); }));
+  EXPECT_EQ(ProbeOf(*b, shared)->notes[0], texts);
+
+  LogCapture log;
+  std::get<std::string>(args.back()) += "y";
+  EXPECT_FALSE(a->FindView(shared)->Rpc("Bulk", RpcTarget::OthersBuffered, args));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "the relay takes at most"));
+}
+
 TEST_P(NetRooms, EveryFailureComesWithItsCodeAndMessage) {
   ConnectBoth();
   Create(*a, "solo", {.maxPlayers = 1});
@@ -467,4 +487,38 @@ TEST_F(NetRuntime, SendingNeedsARoomAndAnObjectOfThisClient) {
   EXPECT_FALSE(made->GetComponent<NetworkView>()->Rpc("Note", RpcTarget::All, {std::string(wire::kMaxText + 1, 'x')}));
   EXPECT_FALSE(a.SetLocalPlayerProperties({{"bad\nkey", true}}));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "only the master client"));
+}
+
+// ---- The game's own client ----
+
+TEST(NetGameClient, ReachesTheRelayTheSettingNames) {
+  {
+    testing_support::ScopedEnv unset("CRICKET_RELAY", std::nullopt);
+    EXPECT_EQ(NetService::RelayAddress(), "127.0.0.1:" + std::to_string(kDefaultRelayPort));
+  }
+  EnetRelay relay({.host = "127.0.0.1", .port = 0, .maxPeers = 4});
+  testing_support::ScopedEnv setting("CRICKET_RELAY", "127.0.0.1:" + std::to_string(relay.port()));
+  Runtime rt{{.seed = 1}};
+  NetClient& client = rt.GetSystem<NetService>().Client();
+  EXPECT_EQ(&client, &rt.GetSystem<NetService>().Client()) << "one for the game";
+  ASSERT_TRUE(client.Connect("1.1"));
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!client.IsConnectedAndReady() && std::chrono::steady_clock::now() < limit) {
+    relay.Service(1);
+    rt.Step();
+  }
+  EXPECT_EQ(client.state(), ClientState::OnMaster);
+}
+
+TEST(NetGameClient, AnAddressThatIsNotHostAndPortCannotBeReached) {
+  Runtime rt{{.seed = 1}};
+  Journal journal;
+  NetClient client(rt, std::make_unique<EnetTransport>("no port here"));
+  client.AddCallbackTarget(journal);
+  LogCapture log;
+  ASSERT_TRUE(client.Connect("1.1"));
+  rt.Step();
+  EXPECT_EQ(journal.disconnects, std::vector<DisconnectCause>{DisconnectCause::ServerUnreachable});
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "not host:port"));
+  EXPECT_TRUE(client.Connect("1.1")) << "it may try again";
 }

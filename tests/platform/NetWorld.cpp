@@ -78,9 +78,15 @@ void Probe::Sync(int si, float fill, glm::vec3 pitch, const std::string& text, b
   Write(calls.back());
 }
 
+void Probe::Bulk(const std::string& a, const std::string& b, const std::string& c, const std::string& d,
+                 const std::string& e, const std::string& f, const std::string& g, const std::string& h) {
+  Note(static_cast<int>(a.size() + b.size() + c.size() + d.size() + e.size() + f.size() + g.size() + h.size()));
+}
+
 void Probe::RegisterRpcs(RpcTable& table) const {
   table.Add("Note", &Probe::Note);
   table.Add("Sync", &Probe::Sync);
+  table.Add("Bulk", &Probe::Bulk);
 }
 
 }  // namespace testing_support

@@ -104,6 +104,9 @@ class Probe : public platform::net::NetworkBehaviour {
 
   void Note(int n);
   void Sync(int si, float fill, glm::vec3 pitch, const std::string& text, bool flag);
+  // Eight texts, for calls as large as the relay takes; notes their total length.
+  void Bulk(const std::string& a, const std::string& b, const std::string& c, const std::string& d,
+            const std::string& e, const std::string& f, const std::string& g, const std::string& h);
 
  protected:
   void OnCreate() override;

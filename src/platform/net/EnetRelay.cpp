@@ -16,7 +16,9 @@ EnetRelay::EnetRelay(const Options& options) {
     throw std::runtime_error("unknown host \"" + options.host + "\"");
   host_ = enet_host_create(&address, options.maxPeers, 1, 0, 0);
   if (!host_) throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port));
-  host_->maximumPacketSize = wire::kMaxClientPacket;
+  // The limit holds both ways, and what the relay forwards is a little larger than what came in;
+  // the decoder holds clients to their own, smaller, limit.
+  host_->maximumPacketSize = wire::kMaxServerPacket;
   ENetAddress bound{};
   enet_socket_get_address(host_->socket, &bound);
   port_ = bound.port;

@@ -33,7 +33,16 @@ void NetClient::AddCallbackTarget(NetCallbacks& target) {
 
 void NetClient::RemoveCallbackTarget(NetCallbacks& target) { std::erase(targets_, &target); }
 
-void NetClient::Send(const wire::ClientMessage& message) { transport_->Send(WireCodec::Encode(message)); }
+bool NetClient::Send(const wire::ClientMessage& message) {
+  std::vector<std::uint8_t> packet = WireCodec::Encode(message);
+  if (packet.size() > wire::kMaxClientPacket) {
+    Log::Warning("network: a message of {} bytes not sent: the relay takes at most {}", packet.size(),
+                 wire::kMaxClientPacket);
+    return false;
+  }
+  transport_->Send(std::move(packet));
+  return true;
+}
 
 // ---- Connection ----
 
@@ -56,6 +65,7 @@ bool NetClient::Connect(const std::string& gameVersion) {
 
 void NetClient::Disconnect() {
   if (state_ == ClientState::Disconnected || state_ == ClientState::Disconnecting) return;
+  held_.clear();
   ForgetRoom();
   state_ = ClientState::Disconnecting;
   transport_->Close();
@@ -214,19 +224,21 @@ bool NetClient::LeaveRoom(bool becomeInactive) {
 bool NetClient::IsMasterClient() const { return room_ && room_->masterActor == localActor_; }
 
 bool NetClient::SetRoomVisible(bool visible) {
-  if (!InRoomFor("setting the room's visibility")) return false;
-  room_->isVisible = visible;
   wire::SetRoomFlags flags;
   flags.isVisible = visible;
-  Send(flags);
-  return true;
+  return SetRoomFlags(flags);
 }
 
 bool NetClient::SetRoomOpen(bool open) {
-  if (!InRoomFor("opening or closing the room")) return false;
-  room_->isOpen = open;
   wire::SetRoomFlags flags;
   flags.isOpen = open;
+  return SetRoomFlags(flags);
+}
+
+bool NetClient::SetRoomFlags(const wire::SetRoomFlags& flags) {
+  if (!InRoomFor("changing the room's flags")) return false;
+  room_->isVisible = flags.isVisible.value_or(room_->isVisible);
+  room_->isOpen = flags.isOpen.value_or(room_->isOpen);
   Send(flags);
   return true;
 }
@@ -266,8 +278,7 @@ bool NetClient::RaiseEvent(std::uint8_t code, std::vector<NetValue> content, Eve
     Log::Warning("network: event {} not sent: its content is invalid or too long", code);
     return false;
   }
-  Send(wire::SendEvent{code, receivers, std::move(content)});
-  return true;
+  return Send(wire::SendEvent{code, receivers, std::move(content)});
 }
 
 }  // namespace platform::net

@@ -123,10 +123,12 @@ class NetClient {
   friend class NetworkView;
 
   void Tell(const std::function<void(NetCallbacks&)>& report);
-  void Send(const wire::ClientMessage& message);
+  bool Send(const wire::ClientMessage& message);
   bool Joinable(const char* what) const;
   bool InRoomFor(const char* what) const;
   bool Accept(const char* what) const;
+  bool Expected(ClientState asked, const char* what) const;
+  bool SetRoomFlags(const wire::SetRoomFlags& flags);
   void Take(const std::vector<std::uint8_t>& packet);
   void Drain();
   void OnTransportConnected();

@@ -42,6 +42,13 @@ bool NetClient::Accept(const char* what) const {
   return false;
 }
 
+// A reply counts only in the state that asked for it.
+bool NetClient::Expected(ClientState asked, const char* what) const {
+  if (state_ == asked) return true;
+  Log::Warning("network: dropped {}", what);
+  return false;
+}
+
 bool NetClient::KnownSender(int actor, const char* what) const {
   if (room_->FindPlayer(actor)) return true;
   Log::Warning("network: dropped {} from actor {}, who is not in the room", what, actor);
@@ -51,10 +58,7 @@ bool NetClient::KnownSender(int actor, const char* what) const {
 // ---- Connection and lobbies ----
 
 void NetClient::On(const wire::Welcome&) {
-  if (state_ != ClientState::Connecting) {
-    Log::Warning("network: dropped a welcome that came while not connecting");
-    return;
-  }
+  if (!Expected(ClientState::Connecting, "a welcome that came while not connecting")) return;
   state_ = ClientState::OnMaster;
   Tell([](NetCallbacks& t) { t.OnConnectedToMaster(); });
 }
@@ -69,10 +73,7 @@ void NetClient::On(const wire::Refused&) {
 }
 
 void NetClient::On(const wire::LobbyJoined& m) {
-  if (state_ != ClientState::JoiningLobby) {
-    Log::Warning("network: dropped a lobby join that was not asked for");
-    return;
-  }
+  if (!Expected(ClientState::JoiningLobby, "a lobby join that was not asked for")) return;
   lobby_ = m.lobby;
   roomList_.clear();
   state_ = ClientState::InLobby;
@@ -80,10 +81,7 @@ void NetClient::On(const wire::LobbyJoined& m) {
 }
 
 void NetClient::On(const wire::LobbyLeft&) {
-  if (state_ != ClientState::LeavingLobby) {
-    Log::Warning("network: dropped a lobby leave that was not asked for");
-    return;
-  }
+  if (!Expected(ClientState::LeavingLobby, "a lobby leave that was not asked for")) return;
   lobby_.reset();
   roomList_.clear();
   state_ = ClientState::OnMaster;
@@ -110,10 +108,7 @@ void NetClient::On(const wire::RoomList& m) {
 // ---- Entering and leaving ----
 
 void NetClient::On(const wire::RoomJoined& m) {
-  if (state_ != ClientState::JoiningRoom) {
-    Log::Warning("network: dropped a room entry that was not asked for");
-    return;
-  }
+  if (!Expected(ClientState::JoiningRoom, "a room entry that was not asked for")) return;
   const auto has = [&](int actor) {
     return std::any_of(m.players.begin(), m.players.end(), [&](const auto& p) { return p.actorNumber == actor && !p.isInactive; });
   };
@@ -136,10 +131,7 @@ void NetClient::On(const wire::RoomJoined& m) {
 }
 
 void NetClient::On(const wire::OperationFailed& m) {
-  if (state_ != ClientState::JoiningRoom) {
-    Log::Warning("network: dropped a failure of an operation that was not under way");
-    return;
-  }
+  if (!Expected(ClientState::JoiningRoom, "a failure of an operation that was not under way")) return;
   state_ = lobby_ ? ClientState::InLobby : ClientState::OnMaster;
   const NetFailure failure = m.failure;
   const std::string message(FailureMessage(failure));
@@ -152,10 +144,7 @@ void NetClient::On(const wire::OperationFailed& m) {
 }
 
 void NetClient::On(const wire::RoomLeft&) {
-  if (state_ != ClientState::LeavingRoom) {
-    Log::Warning("network: dropped a room leave that was not asked for");
-    return;
-  }
+  if (!Expected(ClientState::LeavingRoom, "a room leave that was not asked for")) return;
   state_ = ClientState::OnMaster;
   Tell([](NetCallbacks& t) { t.OnLeftRoom(); });
   if (state_ == ClientState::OnMaster) Tell([](NetCallbacks& t) { t.OnConnectedToMaster(); });

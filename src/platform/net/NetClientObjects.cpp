@@ -94,8 +94,7 @@ bool NetClient::SendRpc(const NetworkView& view, const std::string& method, RpcT
     Log::Warning("network: call \"{}\" not sent: its name or arguments are invalid or too long", method);
     return false;
   }
-  Send(wire::SendRpc{view.viewId(), method, target, std::move(args)});
-  return true;
+  return Send(wire::SendRpc{view.viewId(), method, target, std::move(args)});
 }
 
 }  // namespace platform::net

@@ -15,6 +15,15 @@ using namespace wire;
 constexpr std::uint8_t kClientKindBase = 1;
 constexpr std::uint8_t kServerKindBase = 128;
 
+// Bytes of a sequence with this lead byte (0: not a lead byte), and the lead's share of the code.
+std::pair<std::size_t, std::uint32_t> Lead(unsigned char lead) {
+  if ((lead & 0xE0) == 0xC0) return {2, lead & 0x1Fu};
+  if ((lead & 0xF0) == 0xE0) return {3, lead & 0x0Fu};
+  if ((lead & 0xF8) == 0xF0) return {4, lead & 0x07u};
+  return {0, 0};
+}
+
+// Well-formed UTF-8: no stray continuation, no overlong form, no surrogate, nothing past U+10FFFF.
 bool ValidUtf8(std::string_view s) {
   static constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
   for (std::size_t i = 0; i < s.size();) {
@@ -23,17 +32,12 @@ bool ValidUtf8(std::string_view s) {
       ++i;
       continue;
     }
-    std::size_t length = 0;
-    std::uint32_t code = 0;
-    if ((lead & 0xE0) == 0xC0) length = 2, code = lead & 0x1F;
-    else if ((lead & 0xF0) == 0xE0) length = 3, code = lead & 0x0F;
-    else if ((lead & 0xF8) == 0xF0) length = 4, code = lead & 0x07;
-    else return false;
-    if (s.size() - i < length) return false;
+    auto [length, code] = Lead(lead);
+    if (length == 0 || s.size() - i < length) return false;
     for (std::size_t k = 1; k < length; ++k) {
       const auto next = static_cast<unsigned char>(s[i + k]);
       if ((next & 0xC0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3F);
+      code = (code << 6) | (next & 0x3Fu);
     }
     if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
     i += length;
@@ -41,68 +45,83 @@ bool ValidUtf8(std::string_view s) {
   return true;
 }
 
+// Every message has one list of fields (Fields below), walked by the writer to write it and by
+// the reader to read and check it, so the two cannot disagree. A field call names what it is.
 class Writer {
  public:
+  static constexpr bool kWrites = true;
   std::vector<std::uint8_t> bytes;
 
-  void U8(std::uint8_t v) { bytes.push_back(v); }
-  void U16(std::uint16_t v) {
-    U8(static_cast<std::uint8_t>(v & 0xFF));
-    U8(static_cast<std::uint8_t>(v >> 8));
+  void Flag(bool v) { Byte(v ? 1 : 0); }
+  void Code(std::uint8_t v) { Byte(v); }
+  void Number(std::uint32_t v) {
+    for (int shift = 0; shift < 32; shift += 8) Byte(static_cast<std::uint8_t>((v >> shift) & 0xFF));
   }
-  void U32(std::uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8) U8(static_cast<std::uint8_t>((v >> shift) & 0xFF));
-  }
-  void F32(float v) { U32(std::bit_cast<std::uint32_t>(v)); }
-  void Bool(bool v) { U8(v ? 1 : 0); }
-  void Str(std::string_view s) {
-    U32(static_cast<std::uint32_t>(s.size()));
-    bytes.insert(bytes.end(), s.begin(), s.end());
-  }
+  void Name(const std::string& s, const char*, bool = false) { Str(s); }
+  void Text(const std::string& s, const char*) { Str(s); }
+  void Actor(int actor, bool = false) { Word(static_cast<std::uint16_t>(actor)); }
+  void ViewId(std::uint32_t id) { Number(id); }
+  void PlayerCount(int n, const char*) { Byte(static_cast<std::uint8_t>(n)); }
   void Vec3(glm::vec3 v) {
-    F32(v.x);
-    F32(v.y);
-    F32(v.z);
+    Float(v.x);
+    Float(v.y);
+    Float(v.z);
   }
   void Quat(glm::quat q) {
-    F32(q.w);
+    Float(q.w);
     Vec3({q.x, q.y, q.z});
   }
-  void Value(const NetValue& value) {
-    U8(static_cast<std::uint8_t>(value.index()));
-    std::visit([this](const auto& v) { Item(v); }, value);
-  }
   void Values(const std::vector<NetValue>& values) {
-    U8(static_cast<std::uint8_t>(values.size()));
+    Byte(static_cast<std::uint8_t>(values.size()));
     for (const NetValue& v : values) Value(v);
   }
   void Props(const PropertyTable& table) {
-    U8(static_cast<std::uint8_t>(table.size()));
+    Byte(static_cast<std::uint8_t>(table.size()));
     for (const auto& [key, value] : table) {
       Str(key);
       Value(value);
     }
   }
-  void OptionalName(const std::optional<std::string>& name) {
-    Bool(name.has_value());
+  void OptionalName(const std::optional<std::string>& name, const char*, bool = false) {
+    Flag(name.has_value());
     if (name) Str(*name);
   }
   void OptionalFlag(std::optional<bool> flag) {
-    Bool(flag.has_value());
-    if (flag) Bool(*flag);
+    Flag(flag.has_value());
+    if (flag) Flag(*flag);
   }
-  void Actor(int actor) { U16(static_cast<std::uint16_t>(actor)); }
+  template <class E>
+  void Enum(E v, int, int, const char*) {
+    Byte(static_cast<std::uint8_t>(v));
+  }
+  void Count(std::size_t n) { Word(static_cast<std::uint16_t>(n)); }
+  void Require(bool, const char*) {}
 
  private:
-  void Item(bool v) { Bool(v); }
-  void Item(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
-  void Item(float v) { F32(v); }
+  void Byte(std::uint8_t v) { bytes.push_back(v); }
+  void Word(std::uint16_t v) {
+    Byte(static_cast<std::uint8_t>(v & 0xFF));
+    Byte(static_cast<std::uint8_t>(v >> 8));
+  }
+  void Float(float v) { Number(std::bit_cast<std::uint32_t>(v)); }
+  void Str(std::string_view s) {
+    Number(static_cast<std::uint32_t>(s.size()));
+    bytes.insert(bytes.end(), s.begin(), s.end());
+  }
+  void Value(const NetValue& value) {
+    Byte(static_cast<std::uint8_t>(value.index()));
+    std::visit([this](const auto& v) { Item(v); }, value);
+  }
+  void Item(bool v) { Flag(v); }
+  void Item(std::int32_t v) { Number(static_cast<std::uint32_t>(v)); }
+  void Item(float v) { Float(v); }
   void Item(const std::string& v) { Str(v); }
   void Item(glm::vec3 v) { Vec3(v); }
 };
 
 class Reader {
  public:
+  static constexpr bool kWrites = false;
   explicit Reader(std::span<const std::uint8_t> data) : data_(data) {}
 
   bool ok() const { return error_.empty(); }
@@ -112,125 +131,132 @@ class Reader {
     if (error_.empty()) error_ = std::move(why);
   }
 
-  std::uint8_t U8() { return Need(1) ? data_[pos_++] : 0; }
-  std::uint16_t U16() {
-    const std::uint16_t low = U8();
-    return static_cast<std::uint16_t>(low | (U8() << 8));
+  void Flag(bool& out) { out = Flag(); }
+  void Code(std::uint8_t& out) { out = Byte(); }
+  void Number(std::uint32_t& out) { out = Number(); }
+  void Name(std::string& out, const char* what, bool allowEmpty = false) {
+    out = Str(kMaxName, what);
+    if (ok() && !WireCodec::ValidName(out, allowEmpty)) Fail(fmt::format("{} is not a valid name", what));
   }
-  std::uint32_t U32() {
-    std::uint32_t v = 0;
-    for (int shift = 0; shift < 32; shift += 8) v |= static_cast<std::uint32_t>(U8()) << shift;
-    return v;
+  void Text(std::string& out, const char* what) {
+    out = Str(kMaxText, what);
+    if (ok() && !ValidUtf8(out)) Fail(fmt::format("{} is not UTF-8 text", what));
   }
-  float F32() {
-    const float f = std::bit_cast<float>(U32());
-    if (std::isfinite(f)) return f;
-    Fail("a number is not finite");
-    return 0.0f;
+  // 0 stands for the room where that is allowed.
+  void Actor(int& out, bool allowRoom = false) {
+    out = Word();
+    if (out == 0 && !allowRoom) Fail("an actor number is 0");
   }
-  bool Bool() {
-    const std::uint8_t b = U8();
-    if (b > 1) Fail("a flag is neither 0 nor 1");
-    return b == 1;
+  void ViewId(std::uint32_t& out) {
+    out = Number();
+    if ((out >> 16) == 0 || (out & 0xFFFF) == 0) Fail("an object id is malformed");
   }
-  std::string Name(const char* what, bool allowEmpty = false) {
-    std::string s = Bytes(kMaxName, what);
-    if (ok() && !WireCodec::ValidName(s, allowEmpty)) Fail(fmt::format("{} is not a valid name", what));
-    return s;
+  void PlayerCount(int& out, const char* what) {
+    out = Byte();
+    if (out > kMaxRoomPlayers) Fail(fmt::format("{} is above {}", what, kMaxRoomPlayers));
   }
-  std::string Text(const char* what) {
-    std::string s = Bytes(kMaxText, what);
-    if (ok() && !ValidUtf8(s)) Fail(fmt::format("{} is not UTF-8 text", what));
-    return s;
+  void Vec3(glm::vec3& out) {
+    out.x = Float();
+    out.y = Float();
+    out.z = Float();
   }
-  glm::vec3 Vec3() {
-    const float x = F32(), y = F32(), z = F32();
-    return {x, y, z};
+  void Quat(glm::quat& out) {
+    out.w = Float();
+    out.x = Float();
+    out.y = Float();
+    out.z = Float();
   }
-  glm::quat Quat() {
-    const float w = F32();
-    const glm::vec3 v = Vec3();
-    return {w, v.x, v.y, v.z};
-  }
-  NetValue Value() {
-    switch (const std::uint8_t type = U8(); static_cast<NetType>(type)) {
-      case NetType::Bool: return Bool();
-      case NetType::Int: return static_cast<std::int32_t>(U32());
-      case NetType::Float: return F32();
-      case NetType::String: return Text("a string value");
-      case NetType::Vector3: return Vec3();
-      default: Fail(fmt::format("unknown value type {}", type)); return false;
-    }
-  }
-  std::vector<NetValue> Values() {
-    const std::size_t count = Count8(kMaxValues, "values");
-    std::vector<NetValue> out;
+  void Values(std::vector<NetValue>& out) {
+    const std::size_t count = Within(Byte(), kMaxValues, "values");
     for (std::size_t i = 0; i < count && ok(); ++i) out.push_back(Value());
-    return out;
   }
-  PropertyTable Props() {
-    const std::size_t count = Count8(kMaxProperties, "properties");
-    PropertyTable table;
+  void Props(PropertyTable& out) {
+    const std::size_t count = Within(Byte(), kMaxProperties, "properties");
     for (std::size_t i = 0; i < count && ok(); ++i) {
-      std::string key = Name("a property key");
+      std::string key;
+      Name(key, "a property key");
       NetValue value = Value();
-      if (ok() && !table.emplace(std::move(key), std::move(value)).second) Fail("a property key repeats");
+      if (ok() && !out.emplace(std::move(key), std::move(value)).second) Fail("a property key repeats");
     }
-    if (ok() && !WireCodec::ValidProperties(table)) Fail("the properties are too large");
-    return table;
+    if (ok() && !WireCodec::ValidProperties(out)) Fail("the properties are too large");
   }
-  std::optional<std::string> OptionalName(const char* what, bool allowEmpty = false) {
-    if (!Bool()) return std::nullopt;
-    return Name(what, allowEmpty);
+  void OptionalName(std::optional<std::string>& out, const char* what, bool allowEmpty = false) {
+    if (!Flag()) return out.reset();
+    Name(out.emplace(), what, allowEmpty);
   }
-  std::optional<bool> OptionalFlag() {
-    if (!Bool()) return std::nullopt;
-    return Bool();
+  void OptionalFlag(std::optional<bool>& out) {
+    if (!Flag()) return out.reset();
+    out = Flag();
   }
-  // An actor number; 0 stands for the room where that is allowed.
-  int Actor(bool allowRoom = false) {
-    const int actor = U16();
-    if (actor == 0 && !allowRoom) Fail("an actor number is 0");
-    return actor;
-  }
-  std::uint32_t ViewId() {
-    const std::uint32_t id = U32();
-    if ((id >> 16) == 0 || (id & 0xFFFF) == 0) Fail("an object id is malformed");
-    return id;
-  }
-  int PlayerCount(const char* what) {
-    const int n = U8();
-    if (n > kMaxRoomPlayers) Fail(fmt::format("{} is above {}", what, kMaxRoomPlayers));
-    return n;
-  }
-  std::size_t Count16(std::size_t max, const char* what) { return Within(U16(), max, what); }
   template <class E>
-  E Enum(int lowest, int highest, const char* what) {
-    const int v = U8();
+  void Enum(E& out, int lowest, int highest, const char* what) {
+    const int v = Byte();
     if (v < lowest || v > highest) Fail(fmt::format("{} {} is unknown", what, v));
-    return static_cast<E>(v);
+    out = static_cast<E>(v);
+  }
+  std::size_t Count(std::size_t max, const char* what) { return Within(Word(), max, what); }
+  void Require(bool holds, const char* why) {
+    if (!holds) Fail(why);
   }
 
  private:
-  std::size_t Count8(std::size_t max, const char* what) { return Within(U8(), max, what); }
-  std::size_t Within(std::size_t n, std::size_t max, const char* what) {
-    if (n <= max) return n;
-    Fail(fmt::format("{} {} are more than {}", n, what, max));
-    return 0;
-  }
   bool Need(std::size_t n) {
     if (!ok()) return false;
     if (data_.size() - pos_ >= n) return true;
     Fail("the message ends early");
     return false;
   }
-  std::string Bytes(std::size_t max, const char* what) {
-    const std::uint32_t n = U32();
+  std::uint8_t Byte() { return Need(1) ? data_[pos_++] : 0; }
+  std::uint16_t Word() {
+    const std::uint16_t low = Byte();
+    return static_cast<std::uint16_t>(low | (Byte() << 8));
+  }
+  std::uint32_t Number() {
+    std::uint32_t v = 0;
+    for (int shift = 0; shift < 32; shift += 8) v |= static_cast<std::uint32_t>(Byte()) << shift;
+    return v;
+  }
+  float Float() {
+    const float f = std::bit_cast<float>(Number());
+    if (std::isfinite(f)) return f;
+    Fail("a number is not finite");
+    return 0.0f;
+  }
+  bool Flag() {
+    const std::uint8_t b = Byte();
+    if (b > 1) Fail("a flag is neither 0 nor 1");
+    return b == 1;
+  }
+  std::string Str(std::size_t max, const char* what) {
+    const std::uint32_t n = Number();
     if (ok() && n > max) Fail(fmt::format("{} is longer than {} bytes", what, max));
     if (!Need(n)) return {};
     std::string s(reinterpret_cast<const char*>(data_.data() + pos_), n);
     pos_ += n;
     return s;
+  }
+  NetValue Value() {
+    switch (const std::uint8_t type = Byte(); static_cast<NetType>(type)) {
+      case NetType::Bool: return Flag();
+      case NetType::Int: return static_cast<std::int32_t>(Number());
+      case NetType::Float: return Float();
+      case NetType::String: {
+        std::string s;
+        Text(s, "a string value");
+        return s;
+      }
+      case NetType::Vector3: {
+        glm::vec3 v;
+        Vec3(v);
+        return v;
+      }
+      default: Fail(fmt::format("unknown value type {}", type)); return false;
+    }
+  }
+  std::size_t Within(std::size_t n, std::size_t max, const char* what) {
+    if (n <= max) return n;
+    Fail(fmt::format("{} {} are more than {}", n, what, max));
+    return 0;
   }
 
   std::span<const std::uint8_t> data_;
@@ -238,262 +264,214 @@ class Reader {
   std::string error_;
 };
 
+// The message as the walker sees it: read-only to the writer.
+template <class IO, class T>
+using Field = std::conditional_t<IO::kWrites, const T, T>;
+
 // ---- Records shared by several messages ----
 
-void Put(Writer& w, const ObjectSpawn& s) {
-  w.U32(s.viewId);
-  w.Str(s.templateName);
-  w.Vec3(s.position);
-  w.Quat(s.rotation);
-}
-void Take(Reader& r, ObjectSpawn& s) {
-  s.viewId = r.ViewId();
-  s.templateName = r.Name("a template name");
-  s.position = r.Vec3();
-  s.rotation = r.Quat();
+template <class IO>
+void Fields(IO& io, Field<IO, ObjectSpawn>& s) {
+  io.ViewId(s.viewId);
+  io.Name(s.templateName, "a template name");
+  io.Vec3(s.position);
+  io.Quat(s.rotation);
 }
 
-void Put(Writer& w, const PlayerRecord& p) {
-  w.Actor(p.actorNumber);
-  w.Bool(p.isInactive);
-  w.Props(p.properties);
-}
-void Take(Reader& r, PlayerRecord& p) {
-  p.actorNumber = r.Actor();
-  p.isInactive = r.Bool();
-  p.properties = r.Props();
+template <class IO>
+void Fields(IO& io, Field<IO, PlayerRecord>& p) {
+  io.Actor(p.actorNumber);
+  io.Flag(p.isInactive);
+  io.Props(p.properties);
 }
 
-void Put(Writer& w, const RoomOptions& o) {
-  w.Bool(o.isVisible);
-  w.Bool(o.isOpen);
-  w.U8(static_cast<std::uint8_t>(o.maxPlayers));
-  w.U32(o.emptyRoomTtlMs);
-}
-void Take(Reader& r, RoomOptions& o) {
-  o.isVisible = r.Bool();
-  o.isOpen = r.Bool();
-  o.maxPlayers = r.PlayerCount("the player limit");
-  o.emptyRoomTtlMs = r.U32();
-  if (o.emptyRoomTtlMs > kMaxEmptyRoomTtlMs) r.Fail("the empty-room time to live is too long");
+template <class IO>
+void Fields(IO& io, Field<IO, RoomOptions>& o) {
+  io.Flag(o.isVisible);
+  io.Flag(o.isOpen);
+  io.PlayerCount(o.maxPlayers, "the player limit");
+  io.Number(o.emptyRoomTtlMs);
+  io.Require(o.emptyRoomTtlMs <= kMaxEmptyRoomTtlMs, "the empty-room time to live is too long");
 }
 
-void Put(Writer& w, const RoomInfo& i) {
-  w.Str(i.name);
-  w.U8(static_cast<std::uint8_t>(i.playerCount));
-  w.U8(static_cast<std::uint8_t>(i.maxPlayers));
-  w.Bool(i.isVisible);
-  w.Bool(i.isOpen);
-  w.Bool(i.removedFromList);
+template <class IO>
+void Fields(IO& io, Field<IO, RoomInfo>& i) {
+  io.Name(i.name, "a room name");
+  io.PlayerCount(i.playerCount, "the player count");
+  io.PlayerCount(i.maxPlayers, "the player limit");
+  io.Flag(i.isVisible);
+  io.Flag(i.isOpen);
+  io.Flag(i.removedFromList);
 }
-void Take(Reader& r, RoomInfo& i) {
-  i.name = r.Name("a room name");
-  i.playerCount = r.PlayerCount("the player count");
-  i.maxPlayers = r.PlayerCount("the player limit");
-  i.isVisible = r.Bool();
-  i.isOpen = r.Bool();
-  i.removedFromList = r.Bool();
+
+template <class IO, class Items>
+void List(IO& io, Items& items, std::size_t max, const char* what) {
+  if constexpr (IO::kWrites) {
+    io.Count(items.size());
+    for (const auto& item : items) Fields(io, item);
+  } else {
+    const std::size_t count = io.Count(max, what);
+    for (std::size_t i = 0; i < count && io.ok(); ++i) Fields(io, items.emplace_back());
+  }
 }
 
 // ---- Client to relay ----
 
-void Put(Writer& w, const Hello& m) { w.Str(m.gameVersion); }
-void Take(Reader& r, Hello& m) { m.gameVersion = r.Name("the game version"); }
-void Put(Writer& w, const JoinLobby& m) { w.Str(m.lobby); }
-void Take(Reader& r, JoinLobby& m) { m.lobby = r.Name("a lobby name", true); }
-void Put(Writer&, const LeaveLobby&) {}
-void Take(Reader&, LeaveLobby&) {}
-void Put(Writer& w, const CreateRoom& m) {
-  w.OptionalName(m.name);
-  Put(w, m.options);
-  w.OptionalName(m.lobby);
-  w.Props(m.properties);
+template <class IO>
+void Fields(IO& io, Field<IO, Hello>& m) {
+  io.Name(m.gameVersion, "the game version");
 }
-void Take(Reader& r, CreateRoom& m) {
-  m.name = r.OptionalName("a room name");
-  Take(r, m.options);
-  m.lobby = r.OptionalName("a lobby name", true);
-  m.properties = r.Props();
+template <class IO>
+void Fields(IO& io, Field<IO, JoinLobby>& m) {
+  io.Name(m.lobby, "a lobby name", true);
 }
-void Put(Writer& w, const JoinRoom& m) {
-  w.Str(m.name);
-  w.Props(m.properties);
+template <class IO>
+void Fields(IO&, Field<IO, LeaveLobby>&) {}
+template <class IO>
+void Fields(IO& io, Field<IO, CreateRoom>& m) {
+  io.OptionalName(m.name, "a room name");
+  Fields(io, m.options);
+  io.OptionalName(m.lobby, "a lobby name", true);
+  io.Props(m.properties);
 }
-void Take(Reader& r, JoinRoom& m) {
-  m.name = r.Name("a room name");
-  m.properties = r.Props();
+template <class IO>
+void Fields(IO& io, Field<IO, JoinRoom>& m) {
+  io.Name(m.name, "a room name");
+  io.Props(m.properties);
 }
-void Put(Writer& w, const JoinRandomRoom& m) { w.Props(m.properties); }
-void Take(Reader& r, JoinRandomRoom& m) { m.properties = r.Props(); }
-void Put(Writer& w, const LeaveRoom& m) { w.Bool(m.becomeInactive); }
-void Take(Reader& r, LeaveRoom& m) { m.becomeInactive = r.Bool(); }
-void Put(Writer& w, const SetRoomFlags& m) {
-  w.OptionalFlag(m.isVisible);
-  w.OptionalFlag(m.isOpen);
+template <class IO>
+void Fields(IO& io, Field<IO, JoinRandomRoom>& m) {
+  io.Props(m.properties);
 }
-void Take(Reader& r, SetRoomFlags& m) {
-  m.isVisible = r.OptionalFlag();
-  m.isOpen = r.OptionalFlag();
+template <class IO>
+void Fields(IO& io, Field<IO, LeaveRoom>& m) {
+  io.Flag(m.becomeInactive);
 }
-void Put(Writer& w, const SetPlayerProperties& m) { w.Props(m.changes); }
-void Take(Reader& r, SetPlayerProperties& m) { m.changes = r.Props(); }
-void Put(Writer& w, const CreateObject& m) {
-  Put(w, m.spawn);
-  w.Bool(m.roomOwned);
+template <class IO>
+void Fields(IO& io, Field<IO, SetRoomFlags>& m) {
+  io.OptionalFlag(m.isVisible);
+  io.OptionalFlag(m.isOpen);
 }
-void Take(Reader& r, CreateObject& m) {
-  Take(r, m.spawn);
-  m.roomOwned = r.Bool();
+template <class IO>
+void Fields(IO& io, Field<IO, SetPlayerProperties>& m) {
+  io.Props(m.changes);
 }
-void Put(Writer& w, const DestroyObject& m) { w.U32(m.viewId); }
-void Take(Reader& r, DestroyObject& m) { m.viewId = r.ViewId(); }
-void Put(Writer& w, const SendRpc& m) {
-  w.U32(m.viewId);
-  w.Str(m.method);
-  w.U8(static_cast<std::uint8_t>(m.target));
-  w.Values(m.args);
+template <class IO>
+void Fields(IO& io, Field<IO, CreateObject>& m) {
+  Fields(io, m.spawn);
+  io.Flag(m.roomOwned);
 }
-void Take(Reader& r, SendRpc& m) {
-  m.viewId = r.ViewId();
-  m.method = r.Name("a method name");
-  m.target = r.Enum<RpcTarget>(0, 2, "call target");
-  m.args = r.Values();
+template <class IO>
+void Fields(IO& io, Field<IO, DestroyObject>& m) {
+  io.ViewId(m.viewId);
 }
-void Put(Writer& w, const SendEvent& m) {
-  w.U8(m.code);
-  w.U8(static_cast<std::uint8_t>(m.receivers));
-  w.Values(m.content);
+template <class IO>
+void Fields(IO& io, Field<IO, SendRpc>& m) {
+  io.ViewId(m.viewId);
+  io.Name(m.method, "a method name");
+  io.Enum(m.target, 0, 2, "call target");
+  io.Values(m.args);
 }
-void Take(Reader& r, SendEvent& m) {
-  m.code = r.U8();
-  m.receivers = r.Enum<EventReceivers>(0, 1, "event receivers");
-  m.content = r.Values();
+template <class IO>
+void Fields(IO& io, Field<IO, SendEvent>& m) {
+  io.Code(m.code);
+  io.Enum(m.receivers, 0, 1, "event receivers");
+  io.Values(m.content);
 }
 
 // ---- Relay to client ----
 
-void Put(Writer&, const Welcome&) {}
-void Take(Reader&, Welcome&) {}
-void Put(Writer& w, const Refused& m) { w.Str(m.reason); }
-void Take(Reader& r, Refused& m) { m.reason = r.Text("the reason"); }
-void Put(Writer& w, const LobbyJoined& m) { w.Str(m.lobby); }
-void Take(Reader& r, LobbyJoined& m) { m.lobby = r.Name("a lobby name", true); }
-void Put(Writer&, const LobbyLeft&) {}
-void Take(Reader&, LobbyLeft&) {}
-void Put(Writer& w, const RoomList& m) {
-  w.Bool(m.complete);
-  w.U16(static_cast<std::uint16_t>(m.rooms.size()));
-  for (const RoomInfo& i : m.rooms) Put(w, i);
+template <class IO>
+void Fields(IO&, Field<IO, Welcome>&) {}
+template <class IO>
+void Fields(IO& io, Field<IO, Refused>& m) {
+  io.Text(m.reason, "the reason");
 }
-void Take(Reader& r, RoomList& m) {
-  m.complete = r.Bool();
-  const std::size_t count = r.Count16(kMaxListedRooms, "listed rooms");
-  for (std::size_t i = 0; i < count && r.ok(); ++i) Take(r, m.rooms.emplace_back());
+template <class IO>
+void Fields(IO& io, Field<IO, LobbyJoined>& m) {
+  io.Name(m.lobby, "a lobby name", true);
 }
-void Put(Writer& w, const RoomJoined& m) {
-  w.Bool(m.created);
-  w.Str(m.name);
-  w.Str(m.lobby);
-  w.Bool(m.isVisible);
-  w.Bool(m.isOpen);
-  w.U8(static_cast<std::uint8_t>(m.maxPlayers));
-  w.Actor(m.masterActor);
-  w.Actor(m.localActor);
-  w.U16(static_cast<std::uint16_t>(m.players.size()));
-  for (const PlayerRecord& p : m.players) Put(w, p);
+template <class IO>
+void Fields(IO&, Field<IO, LobbyLeft>&) {}
+template <class IO>
+void Fields(IO& io, Field<IO, RoomList>& m) {
+  io.Flag(m.complete);
+  List(io, m.rooms, kMaxListedRooms, "listed rooms");
 }
-void Take(Reader& r, RoomJoined& m) {
-  m.created = r.Bool();
-  m.name = r.Name("a room name");
-  m.lobby = r.Name("a lobby name", true);
-  m.isVisible = r.Bool();
-  m.isOpen = r.Bool();
-  m.maxPlayers = r.PlayerCount("the player limit");
-  m.masterActor = r.Actor();
-  m.localActor = r.Actor();
-  const std::size_t count = r.Count16(kMaxRoomPlayers, "players");
-  for (std::size_t i = 0; i < count && r.ok(); ++i) Take(r, m.players.emplace_back());
+template <class IO>
+void Fields(IO& io, Field<IO, RoomJoined>& m) {
+  io.Flag(m.created);
+  io.Name(m.name, "a room name");
+  io.Name(m.lobby, "a lobby name", true);
+  io.Flag(m.isVisible);
+  io.Flag(m.isOpen);
+  io.PlayerCount(m.maxPlayers, "the player limit");
+  io.Actor(m.masterActor);
+  io.Actor(m.localActor);
+  List(io, m.players, kMaxRoomPlayers, "players");
 }
-void Put(Writer& w, const OperationFailed& m) {
-  w.U8(static_cast<std::uint8_t>(m.operation));
-  w.U8(static_cast<std::uint8_t>(m.failure));
+template <class IO>
+void Fields(IO& io, Field<IO, OperationFailed>& m) {
+  io.Enum(m.operation, 0, 2, "operation");
+  io.Enum(m.failure, 1, 5, "failure");
 }
-void Take(Reader& r, OperationFailed& m) {
-  m.operation = r.Enum<Operation>(0, 2, "operation");
-  m.failure = r.Enum<NetFailure>(1, 5, "failure");
+template <class IO>
+void Fields(IO& io, Field<IO, PlayerEntered>& m) {
+  Fields(io, m.player);
 }
-void Put(Writer& w, const PlayerEntered& m) { Put(w, m.player); }
-void Take(Reader& r, PlayerEntered& m) { Take(r, m.player); }
-void Put(Writer& w, const PlayerLeft& m) {
-  w.Actor(m.actorNumber);
-  w.Bool(m.becameInactive);
+template <class IO>
+void Fields(IO& io, Field<IO, PlayerLeft>& m) {
+  io.Actor(m.actorNumber);
+  io.Flag(m.becameInactive);
 }
-void Take(Reader& r, PlayerLeft& m) {
-  m.actorNumber = r.Actor();
-  m.becameInactive = r.Bool();
+template <class IO>
+void Fields(IO& io, Field<IO, MasterChanged>& m) {
+  io.Actor(m.actorNumber);
 }
-void Put(Writer& w, const MasterChanged& m) { w.Actor(m.actorNumber); }
-void Take(Reader& r, MasterChanged& m) { m.actorNumber = r.Actor(); }
-void Put(Writer& w, const RoomFlags& m) {
-  w.Bool(m.isVisible);
-  w.Bool(m.isOpen);
+template <class IO>
+void Fields(IO& io, Field<IO, RoomFlags>& m) {
+  io.Flag(m.isVisible);
+  io.Flag(m.isOpen);
 }
-void Take(Reader& r, RoomFlags& m) {
-  m.isVisible = r.Bool();
-  m.isOpen = r.Bool();
+template <class IO>
+void Fields(IO& io, Field<IO, PlayerProperties>& m) {
+  io.Actor(m.actorNumber);
+  io.Props(m.changes);
 }
-void Put(Writer& w, const PlayerProperties& m) {
-  w.Actor(m.actorNumber);
-  w.Props(m.changes);
+template <class IO>
+void Fields(IO& io, Field<IO, ObjectCreated>& m) {
+  io.Actor(m.owner, true);
+  Fields(io, m.spawn);
 }
-void Take(Reader& r, PlayerProperties& m) {
-  m.actorNumber = r.Actor();
-  m.changes = r.Props();
+template <class IO>
+void Fields(IO& io, Field<IO, ObjectDestroyed>& m) {
+  io.ViewId(m.viewId);
 }
-void Put(Writer& w, const ObjectCreated& m) {
-  w.Actor(m.owner);
-  Put(w, m.spawn);
+template <class IO>
+void Fields(IO& io, Field<IO, RpcCall>& m) {
+  io.Actor(m.sender);
+  io.ViewId(m.viewId);
+  io.Name(m.method, "a method name");
+  io.Values(m.args);
 }
-void Take(Reader& r, ObjectCreated& m) {
-  m.owner = r.Actor(true);
-  Take(r, m.spawn);
+template <class IO>
+void Fields(IO& io, Field<IO, EventRaised>& m) {
+  io.Actor(m.sender);
+  io.Code(m.code);
+  io.Values(m.content);
 }
-void Put(Writer& w, const ObjectDestroyed& m) { w.U32(m.viewId); }
-void Take(Reader& r, ObjectDestroyed& m) { m.viewId = r.ViewId(); }
-void Put(Writer& w, const RpcCall& m) {
-  w.Actor(m.sender);
-  w.U32(m.viewId);
-  w.Str(m.method);
-  w.Values(m.args);
-}
-void Take(Reader& r, RpcCall& m) {
-  m.sender = r.Actor();
-  m.viewId = r.ViewId();
-  m.method = r.Name("a method name");
-  m.args = r.Values();
-}
-void Put(Writer& w, const EventRaised& m) {
-  w.Actor(m.sender);
-  w.U8(m.code);
-  w.Values(m.content);
-}
-void Take(Reader& r, EventRaised& m) {
-  m.sender = r.Actor();
-  m.code = r.U8();
-  m.content = r.Values();
-}
-void Put(Writer&, const RoomLeft&) {}
-void Take(Reader&, RoomLeft&) {}
+template <class IO>
+void Fields(IO&, Field<IO, RoomLeft>&) {}
 
 // ---- Packets ----
 
 template <std::uint8_t Base, class Variant>
 std::vector<std::uint8_t> EncodePacket(const Variant& message) {
   Writer w;
-  w.U8(kProtocolVersion);
-  w.U8(static_cast<std::uint8_t>(Base + message.index()));
-  w.U32(0);
-  std::visit([&](const auto& m) { Put(w, m); }, message);
+  w.Code(kProtocolVersion);
+  w.Code(static_cast<std::uint8_t>(Base + message.index()));
+  w.Number(0);
+  std::visit([&](const auto& m) { Fields(w, m); }, message);
   const auto length = static_cast<std::uint32_t>(w.bytes.size() - kHeaderBytes);
   for (int i = 0; i < 4; ++i) w.bytes[2 + i] = static_cast<std::uint8_t>((length >> (8 * i)) & 0xFF);
   return std::move(w.bytes);
@@ -502,7 +480,7 @@ std::vector<std::uint8_t> EncodePacket(const Variant& message) {
 template <class Variant, std::size_t... I>
 Variant TakeAlternative(Reader& r, std::size_t index, std::index_sequence<I...>) {
   Variant out;
-  ((index == I ? (Take(r, out.template emplace<I>()), 0) : 0), ...);
+  ((index == I ? (Fields(r, out.template emplace<I>()), 0) : 0), ...);
   return out;
 }
 
@@ -523,9 +501,11 @@ WireCodec::Decoded<Variant> DecodePacket(std::span<const std::uint8_t> packet, s
     return out;
   }
   Reader header(packet);
-  header.U8();
-  const std::uint8_t kind = header.U8();
-  const std::uint32_t length = header.U32();
+  std::uint8_t version = 0, kind = 0;
+  std::uint32_t length = 0;
+  header.Code(version);
+  header.Code(kind);
+  header.Number(length);
   if (length != packet.size() - kHeaderBytes) {
     out.error = fmt::format("a body length of {} in a packet of {} bytes", length, packet.size());
     return out;
