@@ -316,7 +316,7 @@ TEST_P(NetRooms, ACallAsLargeAsTheRelayTakesArrivesAndALargerOneIsNotSent) {
   // Header, view, "Bulk", target, count, and eight tagged, length-prefixed texts: 60 bytes around them.
   const int texts = static_cast<int>(wire::kMaxClientPacket) - 60;
   std::vector<NetValue> args(7, std::string(wire::kMaxText, 'x'));
-  args.push_back(std::string(static_cast<std::size_t>(texts) - 7 * wire::kMaxText, 'y'));
+  args.emplace_back(std::in_place_type<std::string>, static_cast<std::size_t>(texts) - 7 * wire::kMaxText, 'y');
   ASSERT_TRUE(a->FindView(shared)->Rpc("Bulk", RpcTarget::OthersBuffered, args));
   ASSERT_TRUE(Until([&] { return !ProbeOf(*b, shared)->notes.empty(); }));
   EXPECT_EQ(ProbeOf(*b, shared)->notes[0], texts);

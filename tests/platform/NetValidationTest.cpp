@@ -225,10 +225,11 @@ TEST_F(RelayChecks, TheBufferKeepsCreationsAndKeptCallsUntilTheirObjectOrRoomEnd
 }
 
 TEST_F(RelayChecks, MergedPropertiesMayNotOutgrowTheLimit) {
-  for (int i = 0; i < 3; ++i) {
+  const std::vector<std::string> keys{"a", "b", "c"};
+  for (const std::string& key : keys) {
     LogCapture log;
-    From(2, wire::SetPlayerProperties{{{"k" + std::to_string(i), std::string(7000, 'x')}}});
-    EXPECT_EQ(log.Contains(LogLevel::Warning, "too large"), i == 2) << i;
+    From(2, wire::SetPlayerProperties{{{key, std::string(7000, 'x')}}});
+    EXPECT_EQ(log.Contains(LogLevel::Warning, "too large"), key == "c") << key;
   }
   EXPECT_EQ(out.received[1].size(), 2u) << "the update that would overflow is not passed on";
 }

@@ -141,7 +141,7 @@ TEST(NetWire, MalformedPacketsAreRefusedWithAReason) {
   cases.push_back({"an empty-room time too long", Encoded(wire::ClientMessage{wire::CreateRoom{"r", {true, true, 2, 300'001}, {}, {}}})});
   {
     PropertyTable big;
-    for (int i = 0; i < 3; ++i) big["k" + std::to_string(i)] = std::string(8000, 'x');
+    for (const char* key : {"a", "b", "c"}) big[key] = std::string(8000, 'x');
     cases.push_back({"properties above the size limit", Encoded(wire::ClientMessage{wire::SetPlayerProperties{big}})});
   }
   {
