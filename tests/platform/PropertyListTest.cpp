@@ -118,6 +118,7 @@ TEST(PropertyList, AccessOnTheWrongKindGivesEmptyAnswers) {
 }
 
 TEST(PropertyList, MalformedOrUnsupportedTextGivesNothingAndAnError) {
+  using namespace std::string_literals;
   const std::vector<std::string> cases = {
       "",
       "not a property list",
@@ -127,6 +128,9 @@ TEST(PropertyList, MalformedOrUnsupportedTextGivesNothingAndAnError) {
       "<plist><array><data>AAAA</data></array></plist>",
       "<plist><array><date>2020-01-01T00:00:00Z</date></array></plist>",
       std::string(kBowlerOptions).substr(0, 600),
+      // XML allows no NUL character, in a value or in a key.
+      "<plist><array><string>a\0b</string></array></plist>"s,
+      "<plist><dict><key>a\0b</key><true/></dict></plist>"s,
   };
   for (const auto& text : cases) {
     LogCapture capture;
