@@ -43,8 +43,9 @@ CRICKET_FUZZ_TARGET(CareerRecords) {
   Player_Stats::GetBowlerBestFigureWickets();
 
   Player_Stats::SetHighestRunsWRTTeam(Player_Stats::key_highestRunsScoredWRTTeam, name, teamRecord);
-  fuzz::Expect(Player_Stats::GetHighestRunsWRTTeam(Player_Stats::key_highestRunsScoredWRTTeam, name) == teamRecord,
-               "any team name keys its own record");
+  fuzz::Expect(
+      Player_Stats::GetHighestRunsWRTTeam(Player_Stats::key_highestRunsScoredWRTTeam, name) == teamRecord,
+      "any team name keys its own record");
   Player_Stats::GetRunsofHighestRunsWRTTeam(Player_Stats::key_highestRunsScoredWRTTeam, name);
   Player_Stats::GetWicketsofHighestRunsWRTTeam(Player_Stats::key_highestRunsScoredWRTTeam, name);
 
