@@ -32,19 +32,8 @@ std::vector<platform::HttpField> AccountForm(const std::string& userName, const 
 
 QBWPFBackend* QBWPFBackend::GetInstance() {
   if (QBWPFBackend* live = Get()) return live;
-  if (!platform::Runtime::Exists()) {
-    platform::Log::Error("the backend client needs a running runtime");
-    return nullptr;
-  }
-  platform::SceneObject* object = platform::Runtime::Current().Instantiate(std::string(TEMPLATE_NAME));
-  QBWPFBackend* made = object ? object->GetComponent<QBWPFBackend>() : nullptr;
-  if (!made) {
-    platform::Log::Error("the template \"{}\" gave no backend client", TEMPLATE_NAME);
-    return nullptr;
-  }
-  // Claimed here as well as on creation: inside a scene build the creation callback runs later.
-  made->ClaimKeptInstance();
-  made->Initialize();
+  QBWPFBackend* made = InstantiateKept(TEMPLATE_NAME, "backend client");
+  if (made) made->Initialize();
   return made;
 }
 

@@ -8,18 +8,8 @@
 
 PF_BackendData* PF_BackendData::GetSharedInstance() {
   if (PF_BackendData* live = Get()) return live;
-  if (!platform::Runtime::Exists()) {
-    platform::Log::Error("the roster needs a running runtime");
-    return nullptr;
-  }
-  platform::SceneObject* object = platform::Runtime::Current().Instantiate("PF_BackendData");
-  PF_BackendData* made = object ? object->GetComponent<PF_BackendData>() : nullptr;
-  if (!made) {
-    platform::Log::Error("the template \"PF_BackendData\" gave no roster service");
-    return nullptr;
-  }
-  // Claimed here as well as on creation: inside a scene build the creation callback runs later.
-  made->ClaimKeptInstance();
+  PF_BackendData* made = InstantiateKept("PF_BackendData", "roster service");
+  if (!made) return nullptr;
   made->ReadTeamsDataFileAndLoadTeams();
   made->ReadAndLoadGameConfigurations();
   made->ReadPithcesDataFileAndLoadPitches();
