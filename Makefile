@@ -2,8 +2,13 @@
 JOBS ?= $(shell nproc)
 DEBUG_DIR := build/debug
 RELEASE_DIR := build/release
+FUZZ_DIR := build/fuzz
+# Seconds each fuzz target runs: `make fuzz FUZZ_SECONDS=300`.
+FUZZ_SECONDS ?= 60
+FUZZ_CC ?= clang-14
+FUZZ_CXX ?= clang++-14
 
-.PHONY: deps run test bench release debug clean
+.PHONY: deps run test bench release debug fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -19,8 +24,15 @@ debug: deps
 run: release
 	$(RELEASE_DIR)/cricket --headless --seed 1 --script tests/scripts/autoplay-match.script
 
-test: debug
+# The suite runs on both builds: the sanitizers catch faults in one, the other is what ships.
+test: debug release
 	cd $(DEBUG_DIR) && ctest --output-on-failure --timeout 600 -j $(JOBS)
+	cd $(RELEASE_DIR) && ctest --output-on-failure --timeout 600 -j $(JOBS)
+
+fuzz: deps
+	@CC=$(FUZZ_CC) CXX=$(FUZZ_CXX) cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCRICKET_FUZZ=ON > /dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS)
+	@scripts/fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 bench: release
 	$(RELEASE_DIR)/cricket_bench

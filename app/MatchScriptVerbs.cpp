@@ -1,5 +1,7 @@
 #include "MatchScriptVerbs.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -14,20 +16,36 @@
 
 namespace {
 
+// The overs the set-up screens offer.
+constexpr std::array<int, 9> kOversChoices{2, 5, 10, 15, 20, 30, 50, 60, 90};
+
 std::string Trim(const std::string& s) {
   const auto first = s.find_first_not_of(' ');
   return first == std::string::npos ? "" : s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-// Splits "New Zealand 20" into the team and an optional trailing number of overs.
-std::pair<std::string, std::optional<int>> TeamAndOvers(const std::string& text) {
+// Splits "New Zealand 20" into the team and the overs word. A last word that starts like a number
+// is the overs word (no team name ends in one), so a bad one is named as such.
+std::pair<std::string, std::optional<std::string>> SplitOversWord(const std::string& text) {
   const auto space = text.find_last_of(' ');
-  if (space == std::string::npos) return {text, std::nullopt};
-  const std::string last = text.substr(space + 1);
+  if (space == std::string::npos || text.find_first_of("0123456789+-", space + 1) != space + 1)
+    return {text, std::nullopt};
+  return {Trim(text.substr(0, space)), text.substr(space + 1)};
+}
+
+std::optional<int> ParseOvers(const std::string& word) {
   int overs = 0;
-  const auto [end, ec] = std::from_chars(last.data(), last.data() + last.size(), overs);
-  if (ec != std::errc() || end != last.data() + last.size() || overs <= 0) return {text, std::nullopt};
-  return {Trim(text.substr(0, space)), overs};
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), overs);
+  if (ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
+  if (std::find(kOversChoices.begin(), kOversChoices.end(), overs) == kOversChoices.end())
+    return std::nullopt;
+  return overs;
+}
+
+std::string OversRefused(const std::string& word) {
+  std::string choices;
+  for (int overs : kOversChoices) choices += (choices.empty() ? "" : ", ") + std::to_string(overs);
+  return "match: overs must be one of " + choices + "; got \"" + word + "\"";
 }
 
 std::optional<std::string> SetUpMatch(const std::string& args) {
@@ -38,7 +56,10 @@ std::optional<std::string> SetUpMatch(const std::string& args) {
   const std::string mode = args.substr(0, space);
   if (mode != "ODI" && mode != "T20") return "match: unknown mode \"" + mode + "\"";
   const std::string user = Trim(args.substr(space + 1, vs - space - 1));
-  const auto [opponent, overs] = TeamAndOvers(Trim(args.substr(vs + 4)));
+  const auto [opponent, oversWord] = SplitOversWord(Trim(args.substr(vs + 4)));
+  const std::optional<int> overs = oversWord ? ParseOvers(*oversWord) : std::nullopt;
+  if (oversWord && !overs) return OversRefused(*oversWord);
+  if (user == opponent) return "match: a team cannot play itself (\"" + user + "\" on both sides)";
 
   PF_BackendData* roster = PF_BackendData::GetSharedInstance();
   if (!roster) return std::string("match: the roster cannot be loaded");

@@ -1,43 +1,51 @@
-// One whole limited-overs match played by autoplay, from the new-match reset to the result: a
-// twenty-over and a one-day match, over a scene with the scoreboard, display and gates.
+// One whole limited-overs match played by autoplay in the game's own scene, from the new-match
+// reset to the result, each innings started and each panel closed through the gates as the
+// player does: a twenty-over and a one-day match. The scene load is left out of the timing.
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include "BenchFolder.h"
-#include "data/CurrentMatchTeam.h"
 #include "data/DataTemplates.h"
-#include "data/MatchData.h"
-#include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
+#include "match/GameplayScene.h"
 #include "match/MatchController.h"
 #include "match/MatchTemplates.h"
 #include "menus/MenuModesController.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
+#include "platform/ui/Click.h"
+#include "presentation/CutSceneAnimationKeys.h"
+#include "presentation/CutSceneManager.h"
 
 namespace {
 
-void BuildScene(platform::Runtime& r) {
-  r.CreateObject("Scoreboard").AddComponent<MatchData>();
-  r.CreateObject("HUD").AddComponent<GUIManager>();
-  r.CreateObject("Blockers").AddComponent<GUIMenuBlockers>();
+using Gate = GUIMenuBlockers::BlockerMenus;
+
+void CloseOverSummary() {
+  if (GUIMenuBlockers::Instance()->currentBlocker == Gate::bm_OverComplete_MatchStats)
+    platform::ui::Click("Canvas/OverCompletePanel/ContinueButton");
 }
 
-void StartInnings(MatchController& m, bool userBats) {
-  m.StartNewInnings(userBats);
-  m.striker = m.BattingTeam()->Playing11[0];
-  m.nonStriker = m.BattingTeam()->Playing11[1];
-  m.bowler = m.BowlingTeam()->Playing11[10];
-  GUIMenuBlockers::Instance()->HideBlockerMenu();
+void AutoplayInnings() {
+  platform::ui::Click("Canvas/HUD/MatchButtons/AutoplayButton");
+  platform::ui::Click("Canvas/AutoplayScreen/InningsButton");
+  CloseOverSummary();
 }
 
-void CloseOverPanel(MatchController& m) {
-  GUIMenuBlockers& gates = *GUIMenuBlockers::Instance();
-  if (gates.currentBlocker != GUIMenuBlockers::BlockerMenus::bm_OverComplete_MatchStats) return;
-  gates.HideBlockerMenu();
-  if (m.overBalls == m.ballsInOver) m.NextOver();
+void PlayMatch(platform::Runtime& runtime) {
+  GUIMenuBlockers::Instance()->SelectBatting();
+  platform::ui::Click("Canvas/BatsmanSelectionPanel/BattingEntries/Row0");
+  platform::ui::Click("Canvas/BatsmanSelectionPanel/BattingEntries/Row1");
+  platform::ui::Click("Canvas/BatsmanSelectionPanel/ConfirmButton");
+  platform::ui::Click("Canvas/BowlerSelectionPanel/SelectionControls/ConfirmButton");
+  CutSceneManager::Instance()->DisableAllCutScenes();
+  CutSceneAnimationKeys::FirstBall();
+  AutoplayInnings();
+  platform::ui::Click("Canvas/InningsCompletePanel/ContinueButton");
+  platform::ui::Click("Canvas/BowlerSelectionPanel/SelectionControls/ConfirmButton");
+  platform::ui::Click("Canvas/BatsmanSelectionPanel/ConfirmButton");
+  runtime.Step(CutSceneAnimationKeys::kLongFade + CutSceneAnimationKeys::kFadeDelay + 0.1);
+  AutoplayInnings();
 }
 
 void BM_AutoplayMatch(benchmark::State& state, MatchMode mode, int overs) {
@@ -47,26 +55,22 @@ void BM_AutoplayMatch(benchmark::State& state, MatchMode mode, int overs) {
   platform::Runtime runtime(platform::RuntimeOptions{7});
   DataTemplates::Register(runtime);
   MatchTemplates::Register(runtime);
-  runtime.registry().AddScene("Gameplay", BuildScene);
+  GameplayScene::Register(runtime);
   MatchController& m = *MatchController::Instance();
-  runtime.LoadScene("Gameplay");
-  runtime.Step();
-  runtime.Step();
+  m._currentMatchType = MatchController::MatchTypes::SinglePlayerQuickMatch;
+  m.totalOvers = overs;
+  m.SetDefaultTeams();
   std::uint64_t seed = 1;
   for (auto _ : state) {
-    platform::Random::Seed(seed++);
-    m._currentMatchType = MatchController::MatchTypes::SinglePlayerQuickMatch;
-    m.totalOvers = overs;
-    m.SetDefaultTeams();
+    state.PauseTiming();
+    runtime.LoadScene(GameplayScene::kSceneName);
+    runtime.Step();
+    runtime.Step();
+    CutSceneManager::Instance()->DisableAllCutScenes();
     m.ResetCurrentMatchStats();
-    StartInnings(m, true);
-    m.AutoPlaySystem(true);
-    CloseOverPanel(m);
-    GUIMenuBlockers::Instance()->HideBlockerMenu();
-    m.InningIncrement();
-    StartInnings(m, false);
-    m.AutoPlaySystem(true);
-    CloseOverPanel(m);
+    platform::Random::Seed(seed++);
+    state.ResumeTiming();
+    PlayMatch(runtime);
     benchmark::DoNotOptimize(m.WinnerIs.data());
   }
   MenuModesController::matchMode = MatchMode::None;

@@ -8,6 +8,7 @@
 #include "data/ScoreFormat.h"
 #include "data/TeamStrength.h"
 #include "data/TopElevenPlayerDataSetter.h"
+#include "match/Stadium.h"
 #include "menus/MenuModesController.h"
 #include "multiplayer/PF_NetworkController.h"
 #include "platform/SceneObject.h"
@@ -152,7 +153,8 @@ void MatchData::OnStart() {
   FillTeamStartLineups(match->myTeam, myTeamStartLineup, TextAt(TeamsBarGO, {1}), ImageAt(TeamsBarGO, {0}));
   FillTeamStartLineups(match->enemyTeam, OpponentTeamStartLineup, TextAt(TeamsBarGO, {4}),
                        ImageAt(TeamsBarGO, {3}));
-  Write(StadiumsnPitchGO, {4}, "STADIUM " + std::to_string(static_cast<int>(match->matchStadium)));
+  Write(StadiumsnPitchGO, {4},
+        ScoreFormat::Upper(std::string(EnumNames<Stadium>::Name(match->matchStadium))));
   Write(StadiumsnPitchGO, {5}, PitchName(match->matchPitchCondition));
   std::string overs = ScoreFormat::Whole(match->totalOvers);
   if (MenuModesController::FiveDayMatch()) overs += " PER DAY";

@@ -31,7 +31,7 @@ void MatchData::BatsmandStatsCard(const PlayerRef& player) {
       ScoreFormat::Whole(value(BatsmanData::key_thirtiesScored)),
       ScoreFormat::Whole(value(BatsmanData::key_fiftiesScored)),
       ScoreFormat::Whole(value(BatsmanData::key_centuriesScored)),
-      BatsmanData::GetKeyValue<std::string>(BatsmanData::key_bestScore, player->playerName),
+      ScoreFormat::Whole(value(BatsmanData::key_bestScore)),
   };
   for (int i = 0; i < 8; ++i) Write(BatsmanStatsGO, {0, 1, i, 1}, rows[i]);
 }

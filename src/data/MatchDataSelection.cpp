@@ -67,6 +67,19 @@ MatchData::PlayerRef ByDisplayName(const MatchData::TeamRef& team, const std::st
   return nullptr;
 }
 
+bool SamePlayer(const MatchData::PlayerRef& a, const MatchData::PlayerRef& b) {
+  return a && b && !Blank(a) && a->playerName == b->playerName;
+}
+
+// The new batsman takes the end of the one dismissed (a run-out can take the non-striker, and
+// the strike may have changed on the ball); when he is at neither end, the end the wicket fell
+// at decides.
+bool NewBatsmanAtNonStrikersEnd(const MatchController& match, const MatchData::PlayerRef& dismissed) {
+  if (SamePlayer(dismissed, match.nonStriker)) return true;
+  if (SamePlayer(dismissed, match.striker)) return false;
+  return match.GetBatsmanWicketFallEnd();
+}
+
 int WholeOversBowled(const PF_Player& bowler) {
   return bowler._currentMatchBowlingStats ? bowler._currentMatchBowlingStats->Ballsdelivered / 6 : 0;
 }
@@ -205,7 +218,7 @@ void MatchData::BatsmanSelected() {
     BatsmanInInnings(match->nonStriker);
     if (UserBats()) Player_Stats::InningsPlayed(Player_Stats::InningsPlayed() + 2);
   } else {
-    if (match->GetBatsmanWicketFallEnd())
+    if (NewBatsmanAtNonStrikersEnd(*match, LastWicketPlayer))
       match->nonStriker = NextBatsmanSelected;
     else
       match->striker = NextBatsmanSelected;

@@ -8,18 +8,8 @@
 
 PF_BackendData* PF_BackendData::GetSharedInstance() {
   if (PF_BackendData* live = Get()) return live;
-  if (!platform::Runtime::Exists()) {
-    platform::Log::Error("the roster needs a running runtime");
-    return nullptr;
-  }
-  platform::SceneObject* object = platform::Runtime::Current().Instantiate("PF_BackendData");
-  PF_BackendData* made = object ? object->GetComponent<PF_BackendData>() : nullptr;
-  if (!made) {
-    platform::Log::Error("the template \"PF_BackendData\" gave no roster service");
-    return nullptr;
-  }
-  // Claimed here as well as on creation: inside a scene build the creation callback runs later.
-  made->ClaimKeptInstance();
+  PF_BackendData* made = InstantiateKept("PF_BackendData", "roster service");
+  if (!made) return nullptr;
   made->ReadTeamsDataFileAndLoadTeams();
   made->ReadAndLoadGameConfigurations();
   made->ReadPithcesDataFileAndLoadPitches();
@@ -37,6 +27,10 @@ void PF_BackendData::ReadTeamsDataFileAndLoadTeams() {
 void PF_BackendData::ReadAndLoadGameConfigurations() {
   gameConfigurations =
       PF_GameConfigurations(PF_CSVReader::Read(PF_Constants::GAME_CONFIGURATIONS_DATA_FILE_PATH));
+  if (gameConfigurations.allConfigurations.empty())
+    platform::Log::Error(
+        "the configuration table \"{}\" has no row; gameplay tuning and the menus' teams are missing",
+        PF_Constants::GAME_CONFIGURATIONS_DATA_FILE_PATH);
 }
 
 void PF_BackendData::ReadPithcesDataFileAndLoadPitches() {

@@ -37,6 +37,7 @@ class PF_BackendData : public platform::Component, public platform::SingleInstan
   static PF_BackendData* GetSharedInstance();
 
   void ReadTeamsDataFileAndLoadTeams();
+  // A table without a row is an error in the log: every reader of the tuning needs its first row.
   void ReadAndLoadGameConfigurations();
   void ReadPithcesDataFileAndLoadPitches();
   // Rows of one team need not be adjacent; a team's short name is that of its first row.

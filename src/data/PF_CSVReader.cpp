@@ -4,19 +4,27 @@
 #include <iterator>
 
 #include "data/NumberText.h"
-#include "platform/Log.h"
+#include "platform/FatalError.h"
 #include "platform/Resources.h"
+
+namespace {
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
 
 std::vector<PF_CSVReader::Row> PF_CSVReader::Read(std::string_view resourcePath) {
   auto text = platform::Resources::LoadText(resourcePath);
   if (!text) {
-    platform::Log::Warning("table \"{}\" is missing; it loads as no rows", resourcePath);
+    platform::FatalError::Raise("table \"{}\" is missing", resourcePath);
     return {};
   }
   return ReadText(*text);
 }
 
 std::vector<PF_CSVReader::Row> PF_CSVReader::ReadText(std::string_view text) {
+  // Spreadsheet exports start with a UTF-8 byte-order mark, which would glue onto the first column name.
+  if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
   const auto lines = SplitLines(text);
   std::vector<Row> rows;
   if (lines.size() <= 1) return rows;

@@ -3,7 +3,8 @@
 // is a whole number when its text is one, else a decimal number when its text is one, else text.
 // A comma inside double quotes does not split; a quoted cell cannot span lines and its inner
 // quotes are kept. Lines whose first cell is empty (blank lines, the end after a final line
-// break) are skipped. A missing resource, or one with no line after its header, gives no rows.
+// break) are skipped. A UTF-8 byte-order mark before the header is dropped. A missing resource,
+// or one with no line after its header, gives no rows.
 #include <functional>
 #include <map>
 #include <string>
@@ -23,7 +24,7 @@ class PF_CSVReader {
   static constexpr std::string_view LINE_SPLIT_RE = R"re(\r\n|\n\r|\n|\r)re";
   static constexpr std::string_view TRIM_CHARS = "\"";
 
-  // The rows of the resource at the path (assets root, no extension).
+  // The rows of the resource at the path (assets root, no extension); a missing one is a fatal error.
   static std::vector<Row> Read(std::string_view resourcePath);
   // The rows of a table text.
   static std::vector<Row> ReadText(std::string_view text);

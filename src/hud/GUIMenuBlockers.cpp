@@ -335,12 +335,10 @@ void GUIMenuBlockers::HideBlockerMenu() {
   if (blockerMenuParent && blockerMenuParent->activeSelf()) {
     blockerMenuParent->SetActive(false);
     for (platform::SceneObject* panel : blockerPanels) ShowPanel(panel, false);
+    // Autoplay keeps its own time scale; the gate's continuation runs all the same.
     const MatchController* match = MatchController::Get();
-    const bool autoplay = match && match->Autoplay;
-    if (!autoplay) {
-      runtime().SetTimeScale(1);
-      Continue(closed);
-    }
+    if (!(match && match->Autoplay)) runtime().SetTimeScale(1);
+    Continue(closed);
   }
   if (currentBlocker == closed) currentBlocker = BlockerMenus::bm_None;
   SaveTheGame();

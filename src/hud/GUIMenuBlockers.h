@@ -3,7 +3,8 @@
 // scale; closing it hides the panels, restores time scale 1 (unless autoplay runs) and drives the
 // step of the match flow that belongs to the gate. A gate closed while the panel parent is hidden
 // (or absent) drives nothing, so callers that only clear the gate (the next ball) stay harmless.
-// While autoplay runs its own loop closes the overs and innings, so closes drive nothing then.
+// While autoplay runs a close keeps autoplay's time scale and drives its step all the same: that
+// is how autoplay closes each over.
 // Also the start of each innings: line-up, toss, bat or bowl, openers and bowler. So far single
 // player: the two-phone waits and messages come with the multiplayer match.
 #include <cstdint>

@@ -342,4 +342,17 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   const std::vector<BallReleasePoint>& ReleaseList(bool leftArm) const;
   platform::SceneObject* FallbackReleasePoint(const std::vector<BallReleasePoint>& list,
                                               const std::string& family);
+
+  // The end of a ball (NextBall_i), in its order.
+  enum class BallEnd { Count, Replay, ReplayRunning };
+  void ClearTheField();
+  // Switches the bowler's-end stumps' colliders on; a piece without one is logged and skipped.
+  void EnableBowlerEndStumps();
+  // A replay for this ball instead of counting it, or one already running.
+  BallEnd ReplayForTheBall();
+  void WalkBackAndCount();
+  void ResetTheStrikersShot();
+  void ResetTheBallsClocks();
+  void ResetTheRunners();
+  void ShowMilestone();
 };

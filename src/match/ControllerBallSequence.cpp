@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/CurrentMatchTeam.h"
+#include "data/MatchData.h"
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
 #include "match/Ball.h"
@@ -15,10 +16,7 @@
 #include "menus/MenuModesController.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
-#include "platform/physics/Collider.h"
 #include "platform/render/ScreenFade.h"
-#include "play/BatsmanRunnerControl.h"
-#include "play/BattingAnimationKeys.h"
 #include "play/BattingInputManager.h"
 #include "play/BattingShotSelection.h"
 #include "play/BowlerCharacterstics.h"
@@ -57,6 +55,8 @@ void Controller::NextBall(CameraManager::CameraStyle cameraStyle, bool transitio
 
 platform::Routine Controller::BatsmanSideCam(float wait) {
   co_await platform::Wait::Seconds(wait);
+  MatchData* board = MatchData::Instance();
+  if (const MatchController* match = Match(); board && match) board->BatsmandStatsCard(match->striker);
   if (GUIMenuBlockers* blockers = GUIMenuBlockers::Instance())
     blockers->EnableBlockerMenu(GUIMenuBlockers::BlockerMenus::bm_NewBatsman_BatsmanStats, true, 1);
   if (CameraManager* cameras = CameraManager::Instance())
@@ -65,6 +65,8 @@ platform::Routine Controller::BatsmanSideCam(float wait) {
 }
 
 void Controller::ShowBowlerIntroduction() {
+  MatchData* board = MatchData::Instance();
+  if (const MatchController* match = Match(); board && match) board->BowlerStatsCard(match->bowler);
   if (GUIMenuBlockers* blockers = GUIMenuBlockers::Instance())
     blockers->EnableBlockerMenu(GUIMenuBlockers::BlockerMenus::bm_NewBowler_BowlerStats, true, 1);
   if (CameraManager* cameras = CameraManager::Instance())
@@ -352,78 +354,6 @@ void Controller::ChangeBallState(BallState state) {
   }
 }
 
-void Controller::NextBallInvoke(float secs) {
-  CancelInvoke("NextBall_i");
-  if (ballState != BallState::bs_Runup) Invoke("NextBall_i", secs);
-}
-
-void Controller::NextBall_i() {
-  if (wicketManager) {
-    for (platform::SceneObject* piece : wicketManager->wickets2)
-      if (piece)
-        if (auto* collider = piece->GetComponent<platform::Collider>()) collider->SetEnabled(true);
-  }
-  MP_LockBallBounce = false;
-  if (ballOnPitchPosition) ballOnPitchPosition->SetActive(false);
-  FielderManager* field = FielderManager::Instance();
-  if (field) {
-    field->ResetFielders();
-    field->currentActiveFielder = nullptr;
-  }
-  MatchController* match = Match();
-  ActionReplayManager* replay = ActionReplayManager::instance();
-  bool countBall = true;
-  if (replay && replay->isReplaysEnabled && !replay->isSkippedReplay && match && !match->Autoplay) {
-    const PerBallData* current = match->CurrentBallDataStats.get();
-    if (replay->showReplayForCurrentBall) {
-      countBall = false;
-    } else if (replay->isInReplayMode) {
-      return;
-    } else if (replay->replayIteration) {
-      replay->replayIteration = false;
-    } else if (current && (current->runsScored == 4 || current->runsScored == 6)) {
-      replay->ShowReplay();
-      countBall = false;
-    }
-  }
-  if (countBall) {
-    BowlerWalk();
-    if (CameraManager* cameras = CameraManager::Instance())
-      cameras->SelectCamera(CameraManager::CameraStyle::c_BowlerWalk, false, false, nullptr, true);
-    if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->KeeperWalk();
-    if (match) match->BallIncrement();
-    if (BattingInputManager* batting = BattingInputManager::Instance()) batting->AllowToPlayShot = true;
-  }
-  ballState = BallState::bs_BallDead;
-  boundary = false;
-  if (BattingInputManager* batting = BattingInputManager::Instance()) batting->didTakeRunThisBall = false;
-  if (GUIManager* display = GUIManager::Instance()) display->DisableRunnerUI();
-  if (battingShotSelection) {
-    battingShotSelection->hitSuccess = false;
-    const PerBallData* previous = match ? match->PreviousBallDataStats.get() : nullptr;
-    const bool runOut = previous && previous->wicket == MatchController::WicketType::RunOut;
-    for (BatsmanRunnerControl* runner : battingShotSelection->strinkerNonStriker) {
-      if (!runner) continue;
-      runner->triedToTakeRun = false;
-      if (runOut) runner->runCount = 0;
-    }
-    if (battingShotSelection->brControl && battingShotSelection->brControl->shotAnimator)
-      battingShotSelection->brControl->shotAnimator->ShotDistance = 0;
-  }
-  if (field) field->isBallInHandOfFielder = false;
-  mp_iswide = false;
-  if (match && match->overBalls % 6 != 0 && match->WinnerIs == "null") {
-    if (match->TFH_Info == 30 || match->TFH_Info == 50 || match->TFH_Info == 100) {
-      using Style = CutSceneManager::CutSceneStyle;
-      const Style style = match->TFH_Info == 30   ? Style::cs_BatsmanCelebMilestoneT
-                          : match->TFH_Info == 50 ? Style::cs_BatsmanCelebMilestoneF
-                                                  : Style::cs_BatsmanCelebMilestoneH;
-      if (CutSceneManager* scenes = CutSceneManager::Instance()) scenes->EnableCutScene(style);
-    }
-  }
-  if (GUIManager* display = GUIManager::Instance()) display->CallToSaveTheGame();
-}
-
 float Controller::GetAddedTime() const {
   return ball ? maxTime - timer : 0.0f;
 }
@@ -469,6 +399,7 @@ void Controller::MP_BallBounce(bool ballBounce) {
 
 void Controller::MP_ClearInningData() {
   MP_ResetBallParameters();
+  if (battingShotSelection) battingShotSelection->MP_ResetShotParameters();
   mp_BallBounce = false;
   if (FielderManager* field = FielderManager::Instance()) field->isBallInHandOfFielder = false;
 }

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <span>
 
 #include "data/NumberText.h"
 #include "hud/GUIManager.h"
@@ -30,11 +33,18 @@ bool Spinner(BowlerType type) {
   return static_cast<std::uint32_t>(type) > 3u;
 }
 
-float ParseNumber(const platform::PlistValue* value) {
-  if (!value) return 0;
-  if (!value->IsString()) return static_cast<float>(value->AsReal());
-  if (const auto number = NumberText::ParseDecimal(value->AsString())) return *number;
-  platform::Log::Warning("bowling options: \"{}\" is not a number", value->AsString());
+// A decimal text, or a real or integer that a float holds; anything else given reads as 0.
+float ParseNumber(const platform::PlistValue& value) {
+  if (value.IsNone()) return 0;
+  if (value.IsString()) {
+    if (const auto number = NumberText::ParseDecimal(value.AsString())) return *number;
+    platform::Log::Warning("bowling options: \"{}\" is not a number", value.AsString());
+    return 0;
+  }
+  const double real = value.AsReal(std::numeric_limits<double>::quiet_NaN());
+  if (std::isfinite(real) && std::abs(real) <= std::numeric_limits<float>::max())
+    return static_cast<float>(real);
+  platform::Log::Warning("bowling options: a value that is no finite number reads as 0");
   return 0;
 }
 
@@ -45,11 +55,17 @@ const char* SwingCodeName(Controller::BallDirection direction) {
 }
 
 bool HasCode(const platform::PlistValue& quadrant, std::string_view code) {
-  const platform::PlistValue* codes = quadrant.Get("swingCodes");
-  if (!codes) return false;
-  for (std::size_t i = 0; i < codes->Size(); ++i)
-    if (codes->At(i)->AsString() == code) return true;
-  return false;
+  const auto codes = quadrant.Get("swingCodes").Elements();
+  return std::any_of(codes.begin(), codes.end(),
+                     [&](const platform::PlistValue& c) { return c.AsString() == code; });
+}
+
+// A quadrant is a dictionary whose swing codes, when given, are a list and whose x values, when
+// given, are a dictionary.
+bool WellFormedQuadrant(const platform::PlistValue& quadrant) {
+  const platform::PlistValue& codes = quadrant.Get("swingCodes");
+  const platform::PlistValue& x = quadrant.Get("xValues");
+  return quadrant.IsDict() && (codes.IsNone() || codes.IsArray()) && (x.IsNone() || x.IsDict());
 }
 
 }  // namespace
@@ -57,14 +73,14 @@ bool HasCode(const platform::PlistValue& quadrant, std::string_view code) {
 // ---- QuadrantData ----
 
 Controller::QuadrantData::QuadrantData(const platform::PlistValue& zHash, const platform::PlistValue& qHash) {
-  const platform::PlistValue* x = qHash.Get("xValues");
-  x1 = x ? ParseNumber(x->Get("x1")) : 0;
-  x2 = x ? ParseNumber(x->Get("x2")) : 0;
+  const platform::PlistValue& x = qHash.Get("xValues");
+  x1 = ParseNumber(x.Get("x1"));
+  x2 = ParseNumber(x.Get("x2"));
   z1 = ParseNumber(zHash.Get("z1"));
   z2 = ParseNumber(zHash.Get("z2"));
-  if (const platform::PlistValue* q = qHash.Get("qNumber")) qNumber = static_cast<int>(q->AsInt());
-  if (const platform::PlistValue* codes = qHash.Get("swingCodes"))
-    for (std::size_t i = 0; i < codes->Size(); ++i) swingCodes.push_back(codes->At(i)->AsString());
+  qNumber = static_cast<int>(qHash.Get("qNumber").AsInt(qNumber));
+  for (const platform::PlistValue& code : qHash.Get("swingCodes").Elements())
+    swingCodes.push_back(code.AsString());
 }
 
 // ---- delivery parameters ----
@@ -121,31 +137,42 @@ bool Controller::IsBowlerSpinner() const {
 }
 
 const platform::PlistValue* Controller::ComputeZ(BallLength ballLength) const {
-  const platform::PlistValue* length = bowlerOptions.Get(LengthName(ballLength));
-  return length ? length->Get("zValues") : nullptr;
+  const platform::PlistValue& z = bowlerOptions.Get(LengthName(ballLength)).Get("zValues");
+  if (z.IsDict()) return &z;
+  if (!z.IsNone())
+    platform::Log::Warning("bowling options: the z values of {} are malformed", LengthName(ballLength));
+  return nullptr;
 }
 
 const platform::PlistValue* Controller::ComputeX(BallDirection ballDirection, BallLength ballLength,
                                                  const std::string& caseString) {
   const std::string_view code = SwingCodeName(ballDirection);
-  platform::PlistValue* length = bowlerOptions.Get(LengthName(ballLength));
-  platform::PlistValue* combo = length ? length->Get(caseString) : nullptr;
-  platform::PlistValue* quadrants = combo ? combo->Get("quadrants") : nullptr;
-  if (!quadrants || quadrants->Size() == 0) {
+  platform::PlistValue* length = bowlerOptions.Find(LengthName(ballLength));
+  platform::PlistValue* combo = length ? length->Find(caseString) : nullptr;
+  platform::PlistValue* quadrants = combo ? combo->Find("quadrants") : nullptr;
+  const std::span<platform::PlistValue> all =
+      quadrants ? quadrants->Elements() : std::span<platform::PlistValue>();
+  std::vector<const platform::PlistValue*> wellFormed, candidates;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    platform::PlistValue& quadrant = all[i];
+    if (!WellFormedQuadrant(quadrant)) {
+      platform::Log::Warning("bowling options: quadrant {} of {} {} is malformed and skipped", i + 1,
+                             LengthName(ballLength), caseString);
+      continue;
+    }
+    if (quadrant.Get("qNumber").IsNone()) quadrant.Set("qNumber", static_cast<int>(i + 1));
+    wellFormed.push_back(&quadrant);
+    if (HasCode(quadrant, code)) candidates.push_back(&quadrant);
+  }
+  if (wellFormed.empty()) {
     platform::Log::Error("INVALID DELIVERY - NO QUADRANT FOUND ({} {})", LengthName(ballLength), caseString);
     return nullptr;
-  }
-  std::vector<const platform::PlistValue*> candidates;
-  for (std::size_t i = 0; i < quadrants->Size(); ++i) {
-    platform::PlistValue* quadrant = quadrants->At(i);
-    if (!quadrant->Get("qNumber")) quadrant->Set("qNumber", static_cast<int>(i + 1));
-    if (HasCode(*quadrant, code)) candidates.push_back(quadrant);
   }
   if (candidates.empty()) {
     platform::Log::Warning(
         "INVALID DELIVERY - NO QUADRANT FOUND for swing {} ({} {}); any quadrant of them is used", code,
         LengthName(ballLength), caseString);
-    for (std::size_t i = 0; i < quadrants->Size(); ++i) candidates.push_back(quadrants->At(i));
+    candidates = wellFormed;
   }
   return candidates[static_cast<std::size_t>(
       platform::Random::Range(0, static_cast<int>(candidates.size())))];

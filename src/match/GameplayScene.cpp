@@ -15,6 +15,7 @@
 #include "hud/GatePanels.h"
 #include "hud/InfoCanvasManager.h"
 #include "hud/PlayHud.h"
+#include "hud/ScreenParts.h"
 #include "match/Ball.h"
 #include "match/BallAfterHit.h"
 #include "match/BallDetections.h"
@@ -37,6 +38,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "play/BatsmanCharacteristics.h"
 #include "play/BatsmanRunnerControl.h"
 #include "play/BattingAnimationKeys.h"
@@ -279,6 +281,7 @@ struct Interface {
   GUIManager& display;
   GUIMenuBlockers& gates;
   AutoplayManager& autoplay;
+  InfoCanvasManager& banners;
 };
 
 Interface BuildServices(platform::Runtime& runtime) {
@@ -286,7 +289,7 @@ Interface BuildServices(platform::Runtime& runtime) {
   GUIMenuBlockers& gates = runtime.CreateObject("GUIMenuBlockers").AddComponent<GUIMenuBlockers>();
   AutoplayManager& autoplay = runtime.CreateObject("AutoplayManager").AddComponent<AutoplayManager>();
   runtime.CreateObject("MatchState").AddComponent<MatchStateManager>();
-  runtime.CreateObject("InfoCanvasManager").AddComponent<InfoCanvasManager>();
+  InfoCanvasManager& banners = runtime.CreateObject("InfoCanvasManager").AddComponent<InfoCanvasManager>();
   runtime.CreateObject("CameraManager").AddComponent<CameraManager>();
   runtime.CreateObject("CutSceneManager").AddComponent<CutSceneManager>();
   runtime.CreateObject("ActionReplayManager").AddComponent<ActionReplayManager>();
@@ -302,7 +305,17 @@ Interface BuildServices(platform::Runtime& runtime) {
   camera.SetLocalPosition(glm::vec3(0, 3.0f, 16.0f));
   camera.SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
   camera.AddComponent<platform::Camera>();
-  return {display, gates, autoplay};
+  return {display, gates, autoplay, banners};
+}
+
+// The banner canvas, hidden: the centre picture and the right-side picture with its shadow.
+void BuildBanners(SceneObject& canvas, InfoCanvasManager& banners) {
+  SceneObject& info = ScreenParts::Node(canvas, "InfoCanvas", false);
+  banners.InfoCanvas = &info;
+  banners.MainImage = &ScreenParts::Picture(info, "MainImage");
+  banners.RightMainImage = &ScreenParts::Picture(info, "RightMainImage");
+  banners.RightShadowImage = &ScreenParts::Picture(banners.RightMainImage->object(), "RightShadowImage");
+  banners.RightMainImage->object().SetActive(false);
 }
 
 void BuildCanvas(platform::Runtime& runtime, const Interface& parts) {
@@ -312,6 +325,7 @@ void BuildCanvas(platform::Runtime& runtime, const Interface& parts) {
   GatePanels::Build(canvas, parts.gates, board);
   PlayHud::Build(canvas, parts.gates, parts.display);
   AutoplayScreen::Build(canvas, parts.autoplay);
+  BuildBanners(canvas, parts.banners);
 }
 }  // namespace
 

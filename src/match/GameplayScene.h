@@ -4,7 +4,7 @@
 // lines and the bowling area), the eight bowler models, the ball, the struck ball and the thrown
 // ball, the match scene's components (among them the phase switch "MatchState" and the autoplay
 // dialog's "AutoplayManager") and the canvas: the scoreboard screens, the gate panels, the play
-// HUD and the autoplay dialog.
+// HUD, the autoplay dialog and the banners ("InfoCanvas").
 //
 // Layout: the pitch runs along z with the bowler's stumps at +kStumpsZ and the keeper's at
 // -kStumpsZ; +x is the right-handed striker's off side. Every marker of the delivery lies under

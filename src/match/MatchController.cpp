@@ -46,19 +46,7 @@ MatchController::~MatchController() = default;
 
 MatchController* MatchController::Instance() {
   if (MatchController* live = Get()) return live;
-  if (!platform::Runtime::Exists()) {
-    platform::Log::Error("the match controller needs a running runtime");
-    return nullptr;
-  }
-  platform::SceneObject* object = platform::Runtime::Current().Instantiate("PF_MatchManager");
-  MatchController* made = object ? object->GetComponent<MatchController>() : nullptr;
-  if (!made) {
-    platform::Log::Error("the template \"PF_MatchManager\" gave no match controller");
-    return nullptr;
-  }
-  // Claimed here as well as on creation: inside a scene build the creation callback runs later.
-  made->ClaimKeptInstance();
-  return made;
+  return InstantiateKept("PF_MatchManager", "match controller");
 }
 
 void MatchController::OnCreate() {

@@ -26,10 +26,10 @@
 //   settings wait for the platform's device facts; creation only starts a fresh ball record.
 // - Autoplay does nothing once the innings' overs are used up: it checks before the price is
 //   asked for (AutoplayOversRemain) and again before it simulates.
-// - A simulated over needs a new bowler: the computer takes, among the last five of the bowling
-//   eleven, the one with the fewest balls bowled who did not bowl the last over (the earlier in
-//   the order on a tie). A wicket brings in the next batsman of the batting order in the place
-//   of the one dismissed. The panels of these choices open and close at once while simulating.
+// - Autoplay brings each bowler and batsman in through his gate and the scoreboard's confirmation,
+//   as play does; a dismissal that does not stand brings no one. The over summary is passed only
+//   at a completed over: autoplay begun mid-over goes on with the over's bowler. A block that
+//   would reach past the innings' overs stops at them.
 // - The five-day simulation is not built yet: AutoPlaySystem in that mode only stops autoplay.
 // - Autoplay cancels the delivery controller's delayed calls and routines: a live ball waiting to
 //   start would otherwise be bowled once the simulated overs are over, in the next innings.

@@ -29,50 +29,42 @@ bool MatchController::AutoplayOversRemain() const {
   return batting->BallsFaced / 6 < totalOvers && batting->WicketsLost < 10;
 }
 
-void MatchController::AutoplayNextBowler() {
-  const auto bowling = BowlingTeam();
-  if (!bowling || bowling->Playing11.size() < 6) return;
-  const auto previous = bowler;
-  std::shared_ptr<PF_Player> chosen;
-  for (std::size_t i = bowling->Playing11.size() - 5; i < bowling->Playing11.size(); ++i) {
-    const auto& candidate = bowling->Playing11[i];
-    if (!candidate || candidate == previous) continue;
-    if (!chosen || candidate->_currentMatchBowlingStats->Ballsdelivered <
-                       chosen->_currentMatchBowlingStats->Ballsdelivered)
-      chosen = candidate;
-  }
-  if (!chosen) return;
-  if (MatchData* board = MatchData::Instance()) board->BowlerSelected(chosen);
-  bowler = chosen;
+namespace {
+
+// Hides a gate's panel and leaves the gate open: closing it would run its continuation.
+void HideGatePanel(GUIMenuBlockers& gates, Gate gate) {
+  const auto index = static_cast<std::size_t>(gate);
+  if (index < gates.blockerPanels.size() && gates.blockerPanels[index]) gates.blockerPanels[index]->SetActive(false);
 }
 
+}  // namespace
+
+// The bowler comes in through his gate and the scoreboard's confirmation. Closing the over summary
+// has prepared the computer's choice; after an over that ended with a wicket in play the summary
+// led to the new-batsman gate instead, and the choice is prepared here.
+void MatchController::AutoplayNextBowler() {
+  MatchData* board = MatchData::Instance();
+  if (board && board->Bowler == board->PreviousBowler) board->BowlerSelection();
+  if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance())
+    gates->EnableBlockerMenu(Gate::bm_OverComplete_BowlerSelect, true, 1);
+  if (board) board->BowlerSelected();
+}
+
+// The dismissal pre-selected the next batsman on the sheet; he comes in through his gate and the
+// scoreboard's confirmation.
 void MatchController::AutoplayNextBatsman() {
-  const auto batting = BattingTeam();
-  const PerBallData* last = PreviousBallDataStats.get();
-  if (!batting || !last || !last->WicketOf) return;
-  const std::size_t position = static_cast<std::size_t>(batting->WicketsLost) + 1;
-  if (batting->WicketsLost >= 10 || position >= batting->Playing11.size()) return;
-  const auto next = batting->Playing11[position];
-  if (last->WicketOf == striker)
-    striker = next;
-  else if (last->WicketOf == nonStriker)
-    nonStriker = next;
+  if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance())
+    gates->EnableBlockerMenu(Gate::bm_WicketDown_BatsmanSelect, true, 1);
+  if (MatchData* board = MatchData::Instance()) board->BatsmanSelected();
 }
 
 void MatchController::AutoplayOver() {
   const auto bt = BattingTeam();
-  GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
   OverData = {};
   int r = 1;
   while (r % 6 != 0) {
     if (bt->WicketsLost > 9 || ChaseDone() || WinnerIs != "null") break;
-    if (PreviousBallDataStats && PreviousBallDataStats->wicket != WicketType::None &&
-        PreviousBallDataStats->WicketOf && (PreviousBallDataStats->WicketOf == striker ||
-                                            PreviousBallDataStats->WicketOf == nonStriker)) {
-      if (gates) gates->EnableBlockerMenu(Gate::bm_WicketDown_BatsmanSelect, true, 1);
-      AutoplayNextBatsman();
-      if (gates) gates->HideBlockerMenu();
-    }
+    if (PreviousBallDataStats && PreviousBallDataStats->WicketStands()) AutoplayNextBatsman();
     PredictCurrentBallScore();
     const auto record = CurrentBallDataStats;
     if (record->wicket != WicketType::None) Out(record->wicket, record->WicketOf, nullptr);
@@ -100,29 +92,26 @@ void MatchController::AutoPlaySystem(bool fullinnings) {
     delivery->CancelAllInvokes();
     delivery->StopAllRoutines();
   }
+  // Closing the over summary closes the over (the gate's continuation).
   if (gates && gates->currentBlocker == Gate::bm_OverComplete_MatchStats) {
     gates->HideBlockerMenu();
-    if (overBalls == ballsInOver) NextOver();
     OverMatchStatsHidden = true;
   }
   oversForAutoPlayLoop = fullinnings ? totalOvers : FindoversForAutoPlayLoop();
   AdjustTRR(lastInnings, false);
-  if (!bowler) AutoplayNextBowler();
 
   for (int i = bt->BallsFaced / 6; i < oversForAutoPlayLoop; ++i) {
-    if (bt->WicketsLost > 9 || WinnerIs != "null") break;
+    // A block may reach past the innings' overs; the last over's summary is left to the player.
+    if (bt->WicketsLost > 9 || WinnerIs != "null" || i >= totalOvers) break;
     if (i != 0) {
-      if (!OverMatchStatsHidden && overBalls == ballsInOver) {
-        if (gates) gates->EnableBlockerMenu(Gate::bm_OverComplete_MatchStats, true, 1);
-        if (gates) gates->HideBlockerMenu();
-        if (NextOver()) break;
+      // Begun mid-over, the over goes on with its bowler; begun with the over closed, there is no
+      // summary to pass.
+      if (!OverMatchStatsHidden && overBalls == ballsInOver && gates) {
+        gates->EnableBlockerMenu(Gate::bm_OverComplete_MatchStats, true, 1);
+        gates->HideBlockerMenu();
       }
       OverMatchStatsHidden = false;
-      if (bt->BallsFaced % 6 == 0) {
-        if (gates) gates->EnableBlockerMenu(Gate::bm_OverComplete_BowlerSelect, true, 1);
-        AutoplayNextBowler();
-        if (gates) gates->HideBlockerMenu();
-      }
+      if (bt->BallsFaced % 6 == 0) AutoplayNextBowler();
     }
     AutoplayOver();
   }
@@ -130,13 +119,16 @@ void MatchController::AutoPlaySystem(bool fullinnings) {
 
   if (display) display->SetScore(bt->RunsScored, bt->WicketsLost);
   const bool complete = isMatchComplete || WinnerIs != "null";
-  if (complete && gates) gates->HideBlockerMenu();
+  if (complete && gates) {
+    HideGatePanel(*gates, Gate::bm_Inning_BowlerSelect);
+    HideGatePanel(*gates, Gate::bm_Inning_OpenerSelect);
+  }
   if (!lastInnings) {
     if (bt->WicketsLost > 9) {
       if (MatchData* board = MatchData::Instance()) board->InningsCompleteUpdates();
       MatchStartCamera();
       if (gates) gates->EnableBlockerMenu(Gate::bm_InningComplete_MatchStats, true, 0);
-    } else if (PreviousBallDataStats && PreviousBallDataStats->wicket != WicketType::None && gates) {
+    } else if (PreviousBallDataStats && PreviousBallDataStats->WicketStands() && gates) {
       gates->EnableBlockerMenu(Gate::bm_OverComplete_MatchStats, true, 0);
     }
   }

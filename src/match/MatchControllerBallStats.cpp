@@ -170,7 +170,7 @@ void MatchController::DismissalBall(PerBallData& ball) {
     return;
   }
 
-  if (ball.ball != BallType::noBall && !ball.isFreeHit) {
+  if (ball.WicketStands()) {
     AddBatting(ball.WicketOf.get(), BatsmanData::key_noOfTimesDismissed, 1);
     AddBowling(bowler.get(), BowlerData::key_wickets, 1);
     if (userBats) {

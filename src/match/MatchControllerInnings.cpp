@@ -290,7 +290,7 @@ void MatchController::OverEndStep() {
   const bool fiveDay = MenuModesController::FiveDayMatch();
   if (fiveDay && overs == totalOvers) overs = 0;
   if (overs >= totalOvers || ChaseDone() || _matchWickets == 10) return;
-  const bool wicket = PreviousBallDataStats->wicket != WicketType::None;
+  const bool wicket = PreviousBallDataStats->WicketStands();
   GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
   if (!gates) return;
   if (myInningType == InningType::Batting) {

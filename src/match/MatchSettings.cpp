@@ -1,10 +1,9 @@
 #include "match/MatchSettings.h"
 
-#include <fmt/format.h>
-
 #include "match/MatchController.h"
 #include "menus/MatchMode.h"
 #include "menus/MenuModesController.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -36,11 +35,20 @@ void MatchSettings::ApplyMatchSettings() {
   ApplyBallTexture();
 }
 
+std::string MatchSettings::StadiumTemplate(Stadium stadium) {
+  return "Stadiums/" + std::string(EnumNames<Stadium>::Name(stadium));
+}
+
 void MatchSettings::ApplyStadium() {
   const MatchController* match = MatchController::Get();
   if (!match) return;
+  const std::string_view name = EnumNames<Stadium>::Name(match->matchStadium);
   const int index = static_cast<int>(match->matchStadium);
-  platform::SceneObject* stadium = runtime().Instantiate(fmt::format("Stadiums/{}", index));
+  if (name.empty()) {
+    platform::Log::Warning("stadium {} has no name; no stadium is placed", index);
+    return;
+  }
+  platform::SceneObject* stadium = runtime().Instantiate(StadiumTemplate(match->matchStadium));
   if (!stadium) return;
   if (auto* const* point = Pick(stadiumInstPoints, static_cast<std::size_t>(index)); point && *point) {
     stadium->SetPosition((*point)->position());

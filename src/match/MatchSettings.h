@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "match/Stadium.h"
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
 #include "platform/render/Material.h"
@@ -53,7 +54,11 @@ class MatchSettings : public platform::Component, public platform::SingleInstanc
   platform::SceneObject *ballMarker = nullptr, *shotLineArrow = nullptr, *bowlingTrail = nullptr,
                         *shotTrail = nullptr, *throwTrail = nullptr;
 
+  // The template a stadium is placed from: "Stadiums/" + the value's name.
+  static std::string StadiumTemplate(Stadium stadium);
+
   void ApplyMatchSettings();
+  // A value without a name places no stadium (a warning).
   void ApplyStadium();
   void ApplyPitch();
   void ApplyBallTexture();

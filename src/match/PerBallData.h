@@ -26,4 +26,13 @@ class PerBallData {
   std::shared_ptr<PF_Player> FielderInvolved;
   // Where the ball ended; only z is read.
   glm::vec3 ballPos{0.0f};
+
+  // The ball, once finished, dismissed a batsman: a run-out always, any other dismissal only off
+  // a ball that was neither a no-ball nor a free hit. A simulated ball keeps the dismissal it drew
+  // even when it does not stand.
+  bool WicketStands() const {
+    using Wicket = MatchController::WicketType;
+    if (wicket == Wicket::None) return false;
+    return wicket == Wicket::RunOut || (ball != MatchController::BallType::noBall && !isFreeHit);
+  }
 };

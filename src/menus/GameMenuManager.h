@@ -1,7 +1,8 @@
 #pragma once
-// The main menu. So far only what the squad widgets use: the user's eleven, a lookup in it, and
-// the squad list request.
+// The main menu. So far only what the squad widgets and the backend use: the user's eleven and team,
+// a lookup in the eleven, and the squad list request.
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "data/PF_Player.h"
@@ -16,6 +17,8 @@ class GameMenuManager : public platform::Component, public platform::SingleInsta
 
   // The eleven that the rest of the game reads and that is saved.
   PlayerList myTopEleven;
+  // The user's team, whose eleven that is.
+  std::string SelectedTeamName;
 
   // The first player of the eleven with this roster name, or nullptr.
   std::shared_ptr<PF_Player> GetPlayerByName(std::string_view name) const;

@@ -1,13 +1,17 @@
 #include "platform/DataFolder.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <string>
 #include <system_error>
 
 #include "platform/Log.h"
 #include "platform/PrefsStore.h"
+#include "platform/RealPath.h"
 
 namespace platform {
 namespace {
@@ -41,6 +45,18 @@ fs::path DefaultFolder() {
   return HomeFolder() / ".local" / "share" / "cricket";
 }
 
+// Parents as the system's defaults make them; the folder itself for its owner only.
+bool CreateFolder(const fs::path& path, std::error_code& error) {
+  const fs::path folder = path.has_filename() ? path : path.parent_path();  // "a/b/" is "a/b"
+  if (fs::is_directory(folder, error)) return true;
+  fs::create_directories(folder.parent_path(), error);
+  if (error) return false;
+  if (::mkdir(folder.c_str(), S_IRWXU) == 0) return true;
+  error = std::error_code(errno, std::generic_category());
+  std::error_code ignored;  // made meanwhile by someone else
+  return error == std::errc::file_exists && fs::is_directory(folder, ignored);
+}
+
 }  // namespace
 
 fs::path DataFolder::Resolve(const std::optional<fs::path>& cliDir) {
@@ -56,13 +72,24 @@ void DataFolder::SetPath(const fs::path& path) {
     PrefsStore::Instance().Close();
     Current() = absolute;
   }
-  fs::create_directories(absolute, error);
-  if (error) Log::Error("data folder: cannot create {}: {}", absolute.string(), error.message());
+  if (!CreateFolder(absolute, error))
+    Log::Error("data folder: cannot create {}: {}", absolute.string(), error.message());
 }
 
 const fs::path& DataFolder::Path() {
   if (Current().empty()) Resolve(std::nullopt);
   return Current();
+}
+
+std::optional<fs::path> DataFolder::File(std::string_view name) {
+  const fs::path& folder = Path();
+  fs::path file = folder / fs::path(std::string(name));
+  std::error_code error;
+  if (fs::is_symlink(fs::symlink_status(file, error)) && !RealPath::IsInside(file, folder)) {
+    Log::Error("data folder: refused \"{}\" (a link out of {})", name, folder.string());
+    return std::nullopt;
+  }
+  return file;
 }
 
 }  // namespace platform

@@ -1,8 +1,10 @@
 #pragma once
-// The persistent data folder: where preferences, saved matches and analytics live.
+// The persistent data folder: where preferences, saved matches and analytics live. It is created
+// for its owner only (mode 0700); an existing folder keeps its mode.
 // Changing it saves and closes the open preference stores, so their next use opens the new folder's.
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 namespace platform {
 
@@ -15,6 +17,9 @@ class DataFolder {
   static void SetPath(const std::filesystem::path& path);
   // The current folder; resolved from the environment on first use if never set.
   static const std::filesystem::path& Path();
+  // The entry `name` of the current folder; nothing (an error in the log) when it is a symbolic
+  // link that leads out of the folder, so such a link reads as missing and is never written through.
+  static std::optional<std::filesystem::path> File(std::string_view name);
 };
 
 }  // namespace platform

@@ -9,12 +9,12 @@
 namespace platform {
 namespace {
 
-std::vector<LogCapture*>& Captures() {
-  static std::vector<LogCapture*> captures;
-  return captures;
+std::vector<LogSink*>& Sinks() {
+  static std::vector<LogSink*> sinks;
+  return sinks;
 }
 
-// CRICKET_LOG=warning, error or off quiets the lower levels; all are shown by default.
+// CRICKET_LOG=warning, error or off quiets the lower levels on standard error; all are shown by default.
 spdlog::level::level_enum LevelFromEnvironment() {
   const char* setting = std::getenv("CRICKET_LOG");
   const std::string level = setting ? setting : "";
@@ -34,20 +34,34 @@ spdlog::logger& Logger() {
   return *logger;
 }
 
+std::string Printable(const std::string& line) {
+  const auto control = [](unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7f; };
+  if (std::none_of(line.begin(), line.end(), control)) return line;
+  std::string text;
+  for (const unsigned char c : line) {
+    if (control(c))
+      text += fmt::format("\\x{:02x}", c);
+    else
+      text += static_cast<char>(c);
+  }
+  return text;
+}
+
 }  // namespace
 
 void Log::Emit(LogLevel level, const std::string& line) {
-  for (auto* capture : Captures()) capture->Record(level, line);
+  const std::string text = Printable(line);
+  for (auto* sink : Sinks()) sink->Record(level, text);
   switch (level) {
-    case LogLevel::Message: Logger().info(line); break;
-    case LogLevel::Warning: Logger().warn(line); break;
-    case LogLevel::Error: Logger().error(line); break;
+    case LogLevel::Message: Logger().info(text); break;
+    case LogLevel::Warning: Logger().warn(text); break;
+    case LogLevel::Error: Logger().error(text); break;
   }
 }
 
-LogCapture::LogCapture() { Captures().push_back(this); }
+void Log::Attach(LogSink& sink) { Sinks().push_back(&sink); }
 
-LogCapture::~LogCapture() { std::erase(Captures(), this); }
+void Log::Detach(LogSink& sink) { std::erase(Sinks(), &sink); }
 
 bool LogCapture::Contains(LogLevel level, const std::string& fragment) const {
   return std::any_of(lines_.begin(), lines_.end(), [&](const Line& l) {

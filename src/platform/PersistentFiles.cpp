@@ -23,7 +23,7 @@ std::optional<fs::path> PathOf(std::string_view name) {
     Log::Error("persistent files: refused file name \"{}\"", name);
     return std::nullopt;
   }
-  return DataFolder::Path() / fs::path(std::string(name));
+  return DataFolder::File(name);
 }
 
 bool WriteFully(int fd, std::string_view text) {

@@ -1,7 +1,8 @@
 #pragma once
 // Whole-text files in the data folder, by plain file name. Writes are atomic: a crash or failure
 // leaves the previous file whole. A name with '/', '\\', a NUL, "..", or that is "." or empty is
-// refused: an error is logged, the call fails and nothing is touched.
+// refused: an error is logged, the call fails and nothing is touched. So is a symbolic link that
+// leads out of the data folder: it reads as missing and is neither written through nor deleted.
 #include <functional>
 #include <optional>
 #include <string>

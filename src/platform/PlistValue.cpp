@@ -24,10 +24,45 @@ bool PlistValue::IsInt() const { return std::holds_alternative<std::int64_t>(val
 bool PlistValue::IsReal() const { return std::holds_alternative<double>(value_); }
 bool PlistValue::IsBool() const { return std::holds_alternative<bool>(value_); }
 
-PlistValue* PlistValue::Get(std::string_view key) { return Find(*this, key); }
-const PlistValue* PlistValue::Get(std::string_view key) const { return Find(*this, key); }
-PlistValue* PlistValue::At(std::size_t index) { return Element(*this, index); }
-const PlistValue* PlistValue::At(std::size_t index) const { return Element(*this, index); }
+bool PlistValue::IsNone() const { return std::holds_alternative<std::monostate>(value_); }
+
+const PlistValue& PlistValue::None() {
+  static const PlistValue none = [] {
+    PlistValue value;
+    value.value_ = std::monostate{};
+    return value;
+  }();
+  return none;
+}
+
+const PlistValue& PlistValue::Get(std::string_view key) const {
+  const auto* dictionary = std::get_if<Dictionary>(&value_);
+  if (dictionary == nullptr) return None();
+  auto found = dictionary->find(key);
+  return found == dictionary->end() ? None() : found->second;
+}
+
+const PlistValue& PlistValue::At(std::size_t index) const {
+  const auto elements = Elements();
+  return index < elements.size() ? elements[index] : None();
+}
+
+PlistValue* PlistValue::Find(std::string_view key) {
+  auto* dictionary = std::get_if<Dictionary>(&value_);
+  if (dictionary == nullptr) return nullptr;
+  auto found = dictionary->find(key);
+  return found == dictionary->end() ? nullptr : &found->second;
+}
+
+std::span<const PlistValue> PlistValue::Elements() const {
+  const auto* array = std::get_if<Array>(&value_);
+  return array != nullptr ? std::span<const PlistValue>(*array) : std::span<const PlistValue>();
+}
+
+std::span<PlistValue> PlistValue::Elements() {
+  auto* array = std::get_if<Array>(&value_);
+  return array != nullptr ? std::span<PlistValue>(*array) : std::span<PlistValue>();
+}
 
 std::size_t PlistValue::Size() const {
   if (const auto* dictionary = std::get_if<Dictionary>(&value_)) return dictionary->size();
@@ -65,22 +100,24 @@ bool PlistValue::AsBool(bool fallback) const {
   return flag != nullptr ? *flag : fallback;
 }
 
-PlistValue* PlistValue::Set(std::string key, PlistValue value) {
+bool PlistValue::Set(std::string key, PlistValue value) {
   auto* dictionary = std::get_if<Dictionary>(&value_);
   if (dictionary == nullptr) {
     Log::Warning("property list: Set(\"{}\") on a value that is not a dictionary", key);
-    return nullptr;
+    return false;
   }
-  return &dictionary->insert_or_assign(std::move(key), std::move(value)).first->second;
+  dictionary->insert_or_assign(std::move(key), std::move(value));
+  return true;
 }
 
-PlistValue* PlistValue::Push(PlistValue value) {
+bool PlistValue::Push(PlistValue value) {
   auto* array = std::get_if<Array>(&value_);
   if (array == nullptr) {
     Log::Warning("property list: Push on a value that is not an array");
-    return nullptr;
+    return false;
   }
-  return &array->emplace_back(std::move(value));
+  array->push_back(std::move(value));
+  return true;
 }
 
 }  // namespace platform

@@ -1,11 +1,15 @@
 #pragma once
-// A mutable property-list value: a dictionary, array, string, integer, real or boolean.
+// A mutable property-list value: a dictionary, array, string, integer, real or boolean, or none.
 // Dictionaries keep their entries ordered by key (lookups are by key; the order of keys in the
-// source text carries no meaning). Accessors on the wrong kind give an empty answer rather than
-// failing: Get/At give nullptr, Size 0, AsString "" and AsInt/AsReal/AsBool the fallback.
+// source text carries no meaning). Reading never meets a null: Get and At give the entry or
+// element, or none when there is no such entry or this is not of that kind, and none answers
+// every lookup with none again, so a chain like options.Get("GoodLength").Get("zValues") needs
+// one check at its end. Accessors on the wrong kind give an empty answer: Size 0, no Elements or
+// Keys, AsString "" and AsInt/AsReal/AsBool the fallback.
 #include <concepts>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -37,11 +41,15 @@ class PlistValue {
   bool IsInt() const;
   bool IsReal() const;
   bool IsBool() const;
+  bool IsNone() const;
 
-  PlistValue* Get(std::string_view key);
-  const PlistValue* Get(std::string_view key) const;
-  PlistValue* At(std::size_t index);
-  const PlistValue* At(std::size_t index) const;
+  const PlistValue& Get(std::string_view key) const;
+  const PlistValue& At(std::size_t index) const;
+  // For changing an entry in place: nullptr when there is none or this is not a dictionary.
+  [[nodiscard]] PlistValue* Find(std::string_view key);
+  // The elements of an array, to read or change in place; empty for the other kinds.
+  std::span<const PlistValue> Elements() const;
+  std::span<PlistValue> Elements();
   // Entries of a dictionary or elements of an array; 0 for the other kinds.
   std::size_t Size() const;
   // Only a dictionary has keys; empty for the other kinds.
@@ -53,29 +61,17 @@ class PlistValue {
   double AsReal(double fallback = 0.0) const;
   bool AsBool(bool fallback = false) const;
 
-  // Set adds or replaces an entry of a dictionary, Push appends to an array; both return the
-  // stored value, or nullptr (and log a warning) when this is not of that kind.
-  PlistValue* Set(std::string key, PlistValue value);
-  PlistValue* Push(PlistValue value);
+  // Set adds or replaces an entry of a dictionary, Push appends to an array; both give false
+  // (and log a warning) when this is not of that kind.
+  bool Set(std::string key, PlistValue value);
+  bool Push(PlistValue value);
 
   friend bool operator==(const PlistValue&, const PlistValue&) = default;
 
  private:
-  template <class Self>
-  static auto Find(Self& self, std::string_view key) -> decltype(&self) {
-    auto* dictionary = std::get_if<Dictionary>(&self.value_);
-    if (dictionary == nullptr) return nullptr;
-    auto found = dictionary->find(key);
-    return found == dictionary->end() ? nullptr : &found->second;
-  }
-  template <class Self>
-  static auto Element(Self& self, std::size_t index) -> decltype(&self) {
-    auto* array = std::get_if<Array>(&self.value_);
-    if (array == nullptr || index >= array->size()) return nullptr;
-    return &(*array)[index];
-  }
+  static const PlistValue& None();
 
-  std::variant<Dictionary, Array, std::string, std::int64_t, double, bool> value_;
+  std::variant<Dictionary, Array, std::string, std::int64_t, double, bool, std::monostate> value_;
 };
 
 }  // namespace platform

@@ -18,7 +18,6 @@ using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
 Statement Prepare(sqlite3* db, const char* sql) {
   sqlite3_stmt* statement = nullptr;
   if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-    Log::Error("preferences: {}", sqlite3_errmsg(db));
     sqlite3_finalize(statement);
     return nullptr;
   }
@@ -90,34 +89,29 @@ bool StepDone(sqlite3_stmt* statement) {
 
 void PrefsDatabase::Close::operator()(sqlite3* db) const { sqlite3_close(db); }
 
-std::optional<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& file, std::vector<Row>& rows) {
+PrefsDatabase::Opened PrefsDatabase::Open(const std::filesystem::path& file) {
   sqlite3* raw = nullptr;
   const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   PrefsDatabase database{std::unique_ptr<sqlite3, Close>(raw)};
-  if (opened != SQLITE_OK) {
-    Log::Error("preferences: cannot open {}: {}; running from memory", file.string(),
-               raw ? sqlite3_errmsg(raw) : "out of memory");
-    return std::nullopt;
-  }
-  sqlite3_busy_timeout(raw, 2000);
-  rows.clear();
+  if (opened != SQLITE_OK) return {.problem = raw ? sqlite3_errmsg(raw) : "out of memory"};
+  sqlite3_busy_timeout(raw, kLockWaitMs);
+  std::vector<Row> rows;
   if (!database.Exec("CREATE TABLE IF NOT EXISTS prefs (space INTEGER NOT NULL, key TEXT NOT NULL, "
                      "type INTEGER NOT NULL, value, PRIMARY KEY (space, key)) WITHOUT ROWID") ||
       !database.Load(rows)) {
-    Log::Error("preferences: {} is unreadable or not a database; running from memory, the file is kept",
-               file.string());
-    rows.clear();
-    return std::nullopt;
+    if (database.Locked()) return {.locked = true};
+    return {.problem = sqlite3_errmsg(raw)};
   }
-  return database;
+  return {.database = std::move(database), .rows = std::move(rows)};
 }
 
 bool PrefsDatabase::Exec(const char* sql) {
-  char* message = nullptr;
-  if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-  Log::Error("preferences: {}", message ? message : "unknown error");
-  sqlite3_free(message);
-  return false;
+  return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool PrefsDatabase::Locked() const {
+  const int code = sqlite3_errcode(db_.get());
+  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
 bool PrefsDatabase::Load(std::vector<Row>& rows) {
@@ -136,16 +130,14 @@ bool PrefsDatabase::Load(std::vector<Row>& rows) {
     }
     rows.push_back(Row{static_cast<Space>(space), std::move(key), std::move(*value)});
   }
-  if (step == SQLITE_DONE) return true;
-  Log::Error("preferences: {}", sqlite3_errmsg(db_.get()));
-  return false;
+  return step == SQLITE_DONE;
 }
 
 bool PrefsDatabase::Apply(const Batch& batch) {
-  if (!Exec("BEGIN IMMEDIATE")) return false;
-  if (Write(batch) && Exec("COMMIT")) return true;
+  const bool begun = Exec("BEGIN IMMEDIATE");
+  if (begun && Write(batch) && Exec("COMMIT")) return true;
   Log::Error("preferences: saving failed: {}; nothing was changed on disk", sqlite3_errmsg(db_.get()));
-  Exec("ROLLBACK");
+  if (begun) Exec("ROLLBACK");
   return false;
 }
 

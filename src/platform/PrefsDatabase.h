@@ -35,9 +35,11 @@ class PrefsDatabase {
     std::vector<Change> changes;
   };
 
-  // Nothing (and an error in the log) when the file cannot be opened or is not a valid database;
-  // the file is left as it is. Rows that cannot be understood are skipped with a warning.
-  static std::optional<PrefsDatabase> Open(const std::filesystem::path& file, std::vector<Row>& rows);
+  struct Opened;
+  // Waits up to kLockWaitMs for a lock held by another program. Rows that cannot be understood
+  // are skipped with a warning.
+  static Opened Open(const std::filesystem::path& file);
+  static constexpr int kLockWaitMs = 2000;
 
   // All or nothing; false (and an error in the log) when the transaction failed.
   bool Apply(const Batch& batch);
@@ -47,11 +49,20 @@ class PrefsDatabase {
     void operator()(sqlite3* db) const;
   };
   explicit PrefsDatabase(std::unique_ptr<sqlite3, Close> db) : db_(std::move(db)) {}
+  // Neither logs; sqlite3_errmsg tells why.
   bool Exec(const char* sql);
   bool Load(std::vector<Row>& rows);
+  bool Locked() const;
   bool Write(const Batch& batch);
 
   std::unique_ptr<sqlite3, Close> db_;
+};
+
+struct PrefsDatabase::Opened {
+  std::optional<PrefsDatabase> database{};  // nothing when the file cannot be used now
+  bool locked = false;                      // ...because another program held a lock past the wait
+  std::string problem{};                    // ...otherwise, why not (the file is left as it is)
+  std::vector<Row> rows{};
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/DataFolder.h"
+#include "platform/FatalError.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -104,9 +105,39 @@ void PrefsStore::SaveAll() { Instance().Save(); }
 void PrefsStore::EnsureOpen() {
   if (opened_) return;
   opened_ = true;
-  std::vector<PrefsDatabase::Row> rows;
-  database_ = PrefsDatabase::Open(DataFolder::Path() / "prefs.db", rows);
+  TryOpen();
+}
+
+void PrefsStore::TryOpen() {
+  // A prefs.db link leading out of the data folder is refused there, and logged.
+  const auto file = DataFolder::File("prefs.db");
+  if (!file) return;
+  auto opened = PrefsDatabase::Open(*file);
+  if (opened.locked) {
+    if (!locked_) {
+      Log::Warning(
+          "preferences: {} is locked by another program; running from memory and trying again at each save",
+          file->string());
+    }
+    locked_ = true;
+    return;
+  }
+  locked_ = false;
+  if (!opened.database) {
+    FatalError::Raise(
+        "preferences: {} is unreadable or not a database ({}); running from memory, the file is kept",
+        file->string(), opened.problem);
+    return;
+  }
+  database_ = std::move(opened.database);
+  Adopt(opened.rows);
+}
+
+// Rows found after the store was used fill in only what has not been changed or cleared since.
+void PrefsStore::Adopt(std::vector<PrefsDatabase::Row>& rows) {
   for (auto& row : rows) {
+    Entries& entries = In(row.space);
+    if (entries.cleared || entries.dirty.contains(row.key)) continue;
     if (row.space == Space::Secure) {
       sealed_.insert_or_assign(std::move(row.key), std::get<PrefsDatabase::Sealed>(std::move(row.value)));
     } else {
@@ -115,10 +146,18 @@ void PrefsStore::EnsureOpen() {
   }
 }
 
+void PrefsStore::OpenNow() {
+  EnsureOpen();
+  if (database_) Key();  // the key waits until the rows are known
+}
+
+// A new key is made only while no sealed row waits to be read: one made beside rows sealed under a
+// lost key would seal the next save's values under it and leave those rows unreadable for good.
 const SecureKey* PrefsStore::Key() {
   if (!keyLoaded_) {
     keyLoaded_ = true;
-    key_ = SecureKey::Load(DataFolder::Path());
+    const auto ifMissing = sealed_.empty() ? SecureKey::IfMissing::Create : SecureKey::IfMissing::Refuse;
+    key_ = SecureKey::Load(DataFolder::Path(), ifMissing);
   }
   return key_ ? &*key_ : nullptr;
 }
@@ -224,6 +263,7 @@ PrefsDatabase::Batch PrefsStore::Collect(KeySet& unsealable) {
 }
 
 bool PrefsStore::Save() {
+  if (locked_) TryOpen();
   const bool changed = plain_.cleared || secure_.cleared || !plain_.dirty.empty() || !secure_.dirty.empty();
   if (!opened_ || !changed) return true;
   if (!database_) return false;
@@ -240,6 +280,7 @@ bool PrefsStore::Save() {
 void PrefsStore::Close() {
   Save();
   opened_ = false;
+  locked_ = false;
   database_.reset();
   keyLoaded_ = false;
   key_.reset();

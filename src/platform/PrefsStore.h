@@ -12,8 +12,12 @@
 //   together with its type and its key name (so it cannot be moved to another key); the key
 //   name itself is stored as is, since key names are not secret. A secure value that fails to
 //   open (altered, or sealed under another key) reads as missing and is logged once.
-// - A database file that cannot be opened or read is logged and left alone; the store then runs
-//   from memory and Save keeps nothing.
+// - A key file that is missing while sealed rows are stored is not made anew: those rows are kept
+//   unread and secure values are not saved (a fatal error); the plain entries work as usual.
+// - A database another program keeps locked past the wait is tried again at each save; until
+//   then the store runs from memory, and the rows found later fill in the keys not changed since.
+// - A database file that cannot be opened or read is a fatal error and is left alone; the store
+//   then runs from memory and Save keeps nothing.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +52,8 @@ class PrefsStore {
   // Saves, then forgets the database, the key and every cached value; the next use opens the
   // data folder's database again.
   void Close();
+  // Opens the database and loads the key now rather than on first use, so a fault shows at once.
+  void OpenNow();
 
  private:
   struct Hash {
@@ -66,13 +72,16 @@ class PrefsStore {
 
   PrefsStore() = default;
   void EnsureOpen();
+  void TryOpen();
+  void Adopt(std::vector<PrefsDatabase::Row>& rows);
   const SecureKey* Key();
   const Value* Find(Space space, std::string_view key);
   const Value* OpenSealed(std::string_view key);
   Entries& In(Space space) { return space == Space::Plain ? plain_ : secure_; }
   PrefsDatabase::Batch Collect(KeySet& unsealable);
 
-  bool opened_ = false;
+  bool opened_ = false;  // an open was tried
+  bool locked_ = false;  // ...and found the database locked
   std::optional<PrefsDatabase> database_;
   bool keyLoaded_ = false;
   std::optional<SecureKey> key_;

@@ -77,10 +77,10 @@ std::optional<PlistValue> Convert(plist_t node, int depth) {
     case PLIST_DICT: return ConvertDictionary(node, depth);
     case PLIST_ARRAY: return ConvertArray(node, depth);
     case PLIST_STRING: {
-      char* raw = nullptr;
-      plist_get_string_val(node, &raw);
-      CString text(raw);
-      return PlistValue(std::string(text ? text.get() : ""));
+      // By pointer and length: the copying getter aborts when the two disagree.
+      uint64_t length = 0;
+      const char* text = plist_get_string_ptr(node, &length);
+      return PlistValue(text ? std::string(text, length) : std::string());
     }
     case PLIST_UINT: {
       // Negative integers are kept in two's complement.
@@ -109,6 +109,10 @@ std::optional<PlistValue> Convert(plist_t node, int depth) {
 std::optional<PlistValue> PropertyList::Parse(std::string_view text) {
   if (text.empty() || text.size() > std::numeric_limits<uint32_t>::max()) {
     Log::Error("property list: empty or oversized text");
+    return std::nullopt;
+  }
+  if (text.find('\0') != std::string_view::npos) {
+    Log::Error("property list: the text holds a NUL character");
     return std::nullopt;
   }
   plist_t raw = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/Random.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -64,8 +65,12 @@ int Random::Range(int a, int b) {
 }
 
 float Random::Range(float a, float b) {
+  const float t = Value();
+  // A span too wide for a float (it would give infinity, and NaN at t = 0) is taken in double.
+  const float span = b - a;
+  const float v =
+      std::isfinite(span) ? a + span * t : static_cast<float>(a + (static_cast<double>(b) - a) * t);
   // Rounding must not step outside the range's ends.
-  const float v = a + (b - a) * Value();
   return std::clamp(v, std::min(a, b), std::max(a, b));
 }
 

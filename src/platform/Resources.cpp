@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "platform/Log.h"
+#include "platform/RealPath.h"
 
 namespace platform {
 namespace {
@@ -33,9 +34,15 @@ bool IsConfined(std::string_view path) {
   return true;
 }
 
-std::optional<std::string> ReadFile(const fs::path& file) {
+// The file `relative` under `root`; missing when it is absent or a link leads it out of the root.
+std::optional<std::string> ReadFile(const fs::path& root, const fs::path& relative) {
+  const fs::path file = root / relative;
   std::error_code error;
   if (!fs::is_regular_file(file, error)) return std::nullopt;
+  if (!RealPath::IsInside(file, root)) {
+    Log::Warning("resources: refused {} (a link out of the assets folder)", file.string());
+    return std::nullopt;
+  }
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   if (in) text << in.rdbuf();
@@ -55,7 +62,7 @@ std::string_view Trim(std::string_view line) {
 
 std::unordered_set<std::string> ReadArtIndex(const fs::path& root) {
   std::unordered_set<std::string> paths;
-  auto text = ReadFile(root / "ArtIndex.txt");
+  auto text = ReadFile(root, "ArtIndex.txt");
   if (!text) {
     Log::Warning("resources: no ArtIndex.txt under {}; all art reads as missing", root.string());
     return paths;
@@ -96,7 +103,7 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
   for (auto extension : kExtensions) {
     std::string file(path);
     file += extension;
-    if (auto text = ReadFile(Root() / file)) return text;
+    if (auto text = ReadFile(Root(), file)) return text;
   }
   Log::Message("resources: \"{}\" not found", path);
   return std::nullopt;

@@ -1,7 +1,8 @@
 #pragma once
 // Application resources under the assets root, loaded by path without extension
 // ("DataFiles/Cricket Data - Teams" is <root>/DataFiles/Cricket Data - Teams.csv). Paths are
-// confined to the root: an absolute path or a ".." component is refused with a warning.
+// confined to the root: an absolute path or a ".." component is refused with a warning, and so is
+// a file that a symbolic link leads out of the root (it reads as missing).
 // A missing resource gives nothing (one message in the log); the caller decides what follows.
 #include <filesystem>
 #include <optional>

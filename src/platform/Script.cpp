@@ -14,7 +14,7 @@ std::string Trim(const std::string& s) {
   return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
-std::optional<double> ParseNumber(const std::string& text) {
+std::optional<double> ParseNumber(std::string_view text) {
   double value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -27,6 +27,8 @@ std::pair<std::string, std::string> SplitLast(const std::string& text) {
   if (space == std::string::npos) return {"", text};
   return {Trim(text.substr(0, space)), text.substr(space + 1)};
 }
+
+bool IsState(const std::string& word) { return word == "active" || word == "inactive"; }
 
 }  // namespace
 
@@ -65,9 +67,22 @@ int Script::Run(std::istream& in, std::ostream& err) {
   return 0;
 }
 
+std::optional<double> Script::ParseSeconds(std::string_view word) {
+  const auto seconds = ParseNumber(word);
+  // Written so that a NaN fails too.
+  if (!seconds || !(*seconds >= 0 && *seconds <= kMaxSeconds)) return std::nullopt;
+  return seconds;
+}
+
+std::string Script::SecondsRefused(std::string_view what, std::string_view word) {
+  std::ostringstream reason;
+  reason << what << " must be a number of seconds from 0 to " << kMaxSeconds << ", got \"" << word << '"';
+  return reason.str();
+}
+
 std::optional<std::string> Script::Wait(const std::string& args) {
-  const auto seconds = ParseNumber(args);
-  if (!seconds || *seconds < 0) return "wait needs a number of seconds, got \"" + args + "\"";
+  const auto seconds = ParseSeconds(args);
+  if (!seconds) return SecondsRefused("wait: the time", args);
   runtime_.RunFor(*seconds);
   return std::nullopt;
 }
@@ -76,11 +91,15 @@ std::optional<std::string> Script::Until(const std::string& args) {
   std::string path = args;
   double limit = kDefaultUntilLimit;
   bool wantActive = true;
-  if (auto [rest, last] = SplitLast(path); !rest.empty() && ParseNumber(last)) {
-    limit = *ParseNumber(last);
+  // The last word is the limit when it reads as a number, and whatever follows the state.
+  if (auto [rest, last] = SplitLast(path);
+      !rest.empty() && !IsState(last) && (ParseNumber(last) || IsState(SplitLast(rest).second))) {
+    const auto seconds = ParseSeconds(last);
+    if (!seconds) return SecondsRefused("until: the limit", last);
+    limit = *seconds;
     path = rest;
   }
-  if (auto [rest, last] = SplitLast(path); !rest.empty() && (last == "active" || last == "inactive")) {
+  if (auto [rest, last] = SplitLast(path); !rest.empty() && IsState(last)) {
     wantActive = last == "active";
     path = rest;
   }

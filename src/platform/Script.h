@@ -2,13 +2,16 @@
 // Drives a runtime from a script, one command a line, the way a player would. Blank lines and
 // lines starting with '#' are skipped. Built-in verbs:
 //   wait SECONDS · until PATH [active|inactive] [LIMIT] · scene · dump [PATH] · quit
-// A verb that fails (an `until` past its limit, an unknown verb) ends the run with its reason.
+// A verb that fails (an `until` past its limit, an unknown verb, a malformed number) ends the run
+// with its reason. Every duration (SECONDS, LIMIT, a verb's own) is a finite number of seconds
+// from 0 to kMaxSeconds, so no script line runs for ever.
 #include <functional>
 #include <istream>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -30,6 +33,13 @@ class Script {
   static void Dump(const SceneObject& object, std::ostream& out, int depth = 0);
 
   static constexpr double kDefaultUntilLimit = 30.0;
+  // A day: longer than any session a script plays.
+  static constexpr double kMaxSeconds = 24.0 * 60.0 * 60.0;
+
+  // A duration word: a decimal number from 0 to kMaxSeconds, else nothing.
+  static std::optional<double> ParseSeconds(std::string_view word);
+  // The reason a duration word was refused, naming what it stood for ("wait: the time").
+  static std::string SecondsRefused(std::string_view what, std::string_view word);
 
  private:
   std::optional<std::string> Wait(const std::string& args);

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/FatalError.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -26,23 +27,39 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-// Small on purpose: a key file is 65 bytes; anything much larger is not one.
-std::optional<std::string> ReadSmallFile(const fs::path& file) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::string text(256, '\0');
-  ssize_t size = ::read(fd, text.data(), text.size());
-  ::close(fd);
-  if (size < 0) return std::nullopt;
-  text.resize(static_cast<size_t>(size));
-  return text;
+// A key file is the key's hex digits and a line end; anything much larger is not one.
+constexpr size_t kHexDigits = SecureKey::kSize * 2;
+constexpr size_t kMaxKeyFile = 4096;
+
+struct FileDescriptor {
+  int fd;
+  ~FileDescriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// Never through a symbolic link, and never waiting on a pipe in the file's place.
+int OpenKeyFile(const fs::path& file) {
+  return ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
 }
 
-void TightenMode(const fs::path& file) {
-  struct stat info {};
-  if (::stat(file.c_str(), &info) != 0 || (info.st_mode & 077) == 0) return;
-  Log::Warning("secure store: {} was readable by others; restricting it to its owner", file.string());
-  ::chmod(file.c_str(), 0600);
+// The whole file; nothing when it is larger than kMaxKeyFile or cannot be read.
+std::optional<std::string> ReadWhole(int fd) {
+  std::array<char, 512> buffer{};
+  std::string text;
+  text.reserve(kMaxKeyFile + buffer.size());  // no copies of the key left behind by growing
+  bool whole = false;
+  while (!whole && text.size() <= kMaxKeyFile) {
+    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    text.append(buffer.data(), static_cast<size_t>(n));
+    whole = n == 0;
+  }
+  sodium_memzero(buffer.data(), buffer.size());
+  if (whole && text.size() <= kMaxKeyFile) return text;
+  sodium_memzero(text.data(), text.size());
+  return std::nullopt;
 }
 
 // Writes the new key beside the final name, then links it into place, so the key file appears
@@ -98,30 +115,68 @@ std::string SecureKey::Hex() const {
   return hex;
 }
 
-std::optional<SecureKey> SecureKey::Load(const fs::path& folder) {
+std::optional<SecureKey> SecureKey::Load(const fs::path& folder, IfMissing ifMissing) {
   if (const char* setting = std::getenv("CRICKET_SECURE_KEY"); setting != nullptr && *setting != '\0') {
     auto key = FromHex(setting);
-    if (!key) Log::Error("secure store: CRICKET_SECURE_KEY must be 64 hexadecimal digits; secure values are unavailable");
+    if (!key)
+      FatalError::Raise(
+          "secure store: CRICKET_SECURE_KEY must be 64 hexadecimal digits; secure values are unavailable");
     return key;
   }
   const fs::path file = folder / kKeyFile;
-  std::error_code error;
-  if (!fs::exists(file, error)) {
-    auto fresh = Random();
-    std::string hex = fresh ? fresh->Hex() : std::string();
-    bool created = fresh && CreateKeyFile(file, hex);
-    sodium_memzero(hex.data(), hex.size());
-    if (!created) {
-      Log::Error("secure store: cannot create {}: {}", file.string(), std::strerror(errno));
+  FileDescriptor key{OpenKeyFile(file)};
+  if (key.fd < 0 && errno == ENOENT) {
+    if (ifMissing == IfMissing::Refuse) {
+      FatalError::Raise(
+          "secure store: {} is missing while the preferences hold sealed values; they are kept unread, "
+          "and no secure value is saved until the key file is back",
+          file.string());
       return std::nullopt;
     }
+    if (!CreateFresh(file)) {
+      FatalError::Raise("secure store: cannot create {}: {}", file.string(), std::strerror(errno));
+      return std::nullopt;
+    }
+    key.fd = OpenKeyFile(file);
   }
-  TightenMode(file);
-  auto text = ReadSmallFile(file);
-  auto key = text ? FromHex(*text) : std::nullopt;
+  if (key.fd < 0) {
+    FatalError::Raise("secure store: cannot open {}: {}; secure values are unavailable", file.string(),
+                      std::strerror(errno));
+    return std::nullopt;
+  }
+  return ReadKeyFile(key.fd, file);
+}
+
+std::optional<SecureKey> SecureKey::ReadKeyFile(int fd, const fs::path& file) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    FatalError::Raise("secure store: {} is not a regular file; secure values are unavailable", file.string());
+    return std::nullopt;
+  }
+  if ((info.st_mode & 077) != 0) {
+    Log::Warning("secure store: {} was readable by others; restricting it to its owner", file.string());
+    ::fchmod(fd, 0600);
+  }
+  auto text = ReadWhole(fd);
+  std::string_view hex = text ? std::string_view(*text) : std::string_view();
+  if (hex.ends_with('\n')) hex.remove_suffix(1);
+  auto key = hex.size() == kHexDigits ? FromHex(hex) : std::nullopt;
   if (text) sodium_memzero(text->data(), text->size());
-  if (!key) Log::Error("secure store: {} is unreadable or damaged; secure values are unavailable", file.string());
+  if (!key) {
+    FatalError::Raise(
+        "secure store: {} is unreadable or does not hold exactly a key of {} hexadecimal digits; "
+        "it is kept, and secure values are unavailable",
+        file.string(), kHexDigits);
+  }
   return key;
+}
+
+bool SecureKey::CreateFresh(const fs::path& file) {
+  auto fresh = Random();
+  std::string hex = fresh ? fresh->Hex() : std::string();
+  const bool created = fresh && CreateKeyFile(file, hex);
+  sodium_memzero(hex.data(), hex.size());
+  return created;
 }
 
 SecureKey::Bytes SecureKey::Seal(std::span<const unsigned char> plain) const {

@@ -1,8 +1,9 @@
 #pragma once
 // The secret key of the encrypted preference store, and sealing with it (libsodium secretbox:
 // XSalsa20-Poly1305). The key comes from CRICKET_SECURE_KEY (64 hex digits) when set, else from
-// "secure.key" in the data folder (64 hex digits, mode 0600), created with a random key on first
-// use. No key is built into the code and the key is never logged.
+// "secure.key" in the data folder (exactly 64 hex digits and an optional line end, a regular file
+// of mode 0600), created with a random key on first use. No key is built into the code and the
+// key is never logged.
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -17,9 +18,11 @@ class SecureKey {
   static constexpr std::size_t kSize = 32;
   using Bytes = std::vector<unsigned char>;
 
-  // Nothing (and an error in the log) when the setting is malformed or the key file is damaged
-  // or cannot be created; a damaged key file is never replaced.
-  static std::optional<SecureKey> Load(const std::filesystem::path& folder);
+  enum class IfMissing { Create, Refuse };
+  // Nothing (and a fatal error) when the setting is malformed, the key file is damaged, is not a
+  // regular file or cannot be created, or is missing and must not be created (values sealed under
+  // the lost key would be overwritten). A key file that is there is never replaced.
+  static std::optional<SecureKey> Load(const std::filesystem::path& folder, IfMissing ifMissing);
   static std::optional<SecureKey> FromHex(std::string_view hex);
   // A fresh random key, as written to a new key file.
   static std::optional<SecureKey> Random();
@@ -36,6 +39,8 @@ class SecureKey {
  private:
   SecureKey() = default;
   static bool SodiumReady();
+  static std::optional<SecureKey> ReadKeyFile(int fd, const std::filesystem::path& file);
+  static bool CreateFresh(const std::filesystem::path& file);
   std::string Hex() const;
 
   std::array<unsigned char, kSize> key_{};

@@ -1,6 +1,8 @@
 #pragma once
 // The static single instance of a component class. The class exposes it under its own accessor
 // name (`Instance`, `GetInstance`, `GetSharedInstance`) and claims it in OnCreate.
+#include <string_view>
+
 #include "platform/Component.h"
 
 namespace platform {
@@ -31,12 +33,18 @@ class SingleInstance {
   // its own object. True when this one is the instance.
   bool ClaimKeptInstance();
 
+  // For instances made on first use from a template and kept across loads: the new instance,
+  // claimed, or nullptr (logged) when there is no runtime or the template gives none. `what`
+  // names the instance in the log.
+  static T* InstantiateKept(std::string_view templateName, std::string_view what);
+
  private:
   static inline SingleInstance* slot_ = nullptr;
 };
 
 }  // namespace platform
 
+#include "platform/Log.h"
 #include "platform/Runtime.h"
 
 template <class T>
@@ -48,4 +56,21 @@ bool platform::SingleInstance<T>::ClaimKeptInstance() {
   }
   self.object().KeepAcrossLoads();
   return true;
+}
+
+template <class T>
+T* platform::SingleInstance<T>::InstantiateKept(std::string_view templateName, std::string_view what) {
+  if (!Runtime::Exists()) {
+    Log::Error("the {} needs a running runtime", what);
+    return nullptr;
+  }
+  SceneObject* object = Runtime::Current().Instantiate(std::string(templateName));
+  T* made = object ? object->GetComponent<T>() : nullptr;
+  if (!made) {
+    Log::Error("the template \"{}\" gave no {}", templateName, what);
+    return nullptr;
+  }
+  // Claimed here as well as on creation: inside a scene build the creation callback runs later.
+  made->ClaimKeptInstance();
+  return made;
 }

@@ -1,12 +1,15 @@
 #include "play/BattingAnimationKeys.h"
 
 #include <cmath>
+#include <glm/vec3.hpp>
 
+#include "match/BallAfterHit.h"
 #include "match/Controller.h"
 #include "platform/MethodTable.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/animation/Animator.h"
+#include "platform/physics/Rigidbody.h"
 #include "presentation/ActionReplayManager.h"
 
 void BattingAnimationKeys::RegisterMethods(platform::MethodTable& table) const {
@@ -66,4 +69,16 @@ void BattingAnimationKeys::AdvanceComplete() {
 
 void BattingAnimationKeys::ResetAnimatorSpeed() {
   if (auto* animator = object().GetComponent<platform::Animator>()) animator->speed = 1;
+}
+
+void BattingAnimationKeys::BallsDestroy() {
+  const Controller* controller = Controller::Instance();
+  BallAfterHit* struck = controller ? controller->ballAfterHit : nullptr;
+  if (!struck) return;
+  if (auto* body = struck->GetComponent<platform::Rigidbody>()) {
+    body->SetVelocity(glm::vec3(0.0f));
+    body->SetAngularVelocity(glm::vec3(0.0f));
+  }
+  platform::SceneObject& ball = struck->object();
+  (ball.parent() ? *ball.parent() : ball).SetActive(false);
 }

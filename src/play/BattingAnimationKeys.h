@@ -1,7 +1,7 @@
 #pragma once
 // Animation events of a batsman's model. So far the clock of a stroke clip (its start and its hit
 // frame), the advance down the pitch and the fields the scoring reads and clears; the shot's
-// launch comes with the launch code.
+// launch comes with the launch code. Also taking the struck ball out of play.
 #include <memory>
 
 #include "platform/Component.h"
@@ -41,6 +41,9 @@ class BattingAnimationKeys : public platform::Component {
   bool moveToAdvance = false;
   float dist = 0;
   float deltaT = 0;
+
+  // Stops the struck ball and switches it off (the scene keeps one, shown through its parent).
+  void BallsDestroy();
 
  protected:
   void RegisterMethods(platform::MethodTable& table) const override;

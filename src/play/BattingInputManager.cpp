@@ -226,3 +226,11 @@ void BattingInputManager::ShotPlayForReplay() {
 void BattingInputManager::AIShotPlay(bool) {
   ++aiShotsAsked;
 }
+
+void BattingInputManager::ResetBallTimers() {
+  ShotPlayed = false;
+  ShotPlayedTimer = 0;
+  runTakenTimer.clear();
+  runCancelTimer.clear();
+  getBackToCreaseTimer_BIPM.clear();
+}

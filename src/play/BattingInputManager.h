@@ -2,7 +2,8 @@
 // The player's batting input: before the delivery a sideways drag shuffles the striker along
 // the crease; while the ball comes a swipe becomes a shot angle handed to the shot choice. Three
 // heads-up toggles qualify the next shot: loft and advance combine, defence excludes both. Also
-// the computer batsman's switches.
+// the computer batsman's switches and the ball's input clocks (since the struck ball's launch; per
+// run, cancel and back-to-crease input, the bowler's delivery clock at that moment).
 //
 // Choices worth knowing:
 // - One shot per ball also with advance on: a bare tap is accepted while the ball is in play,
@@ -76,6 +77,8 @@ class BattingInputManager : public platform::Component, public platform::SingleI
   bool DidTakeRunThisBall() const { return didTakeRunThisBall; }
   // A replay plays the recorded shot: no new shot this ball.
   void ShotPlayForReplay();
+  // The ball's clocks back to none, for the next ball.
+  void ResetBallTimers();
 
  protected:
   void OnCreate() override { ClaimInstance(); }

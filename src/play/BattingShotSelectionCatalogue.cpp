@@ -31,10 +31,9 @@ BattingShotSelection::ShotRef FirstNamed(const BattingShotSelection::ShotList& l
 }
 
 // A whole number written as a string (the property list's form); nothing otherwise.
-std::optional<std::int64_t> WholeNumber(const platform::PlistValue* value) {
-  if (!value) return std::nullopt;
-  if (value->IsInt()) return value->AsInt();
-  const std::string& text = value->AsString();
+std::optional<std::int64_t> WholeNumber(const platform::PlistValue& value) {
+  if (value.IsInt()) return value.AsInt();
+  const std::string& text = value.AsString();
   std::int64_t number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -168,10 +167,10 @@ void BattingShotSelection::LoadAllTheShots_Conditional(bool enableAllSpecialShot
 }
 
 void BattingShotSelection::ApplySpecialShotList(const platform::PlistValue& list, bool enableAllSpecialShots) {
-  const platform::PlistValue* entries = list.Get("specialShots");
+  const platform::PlistValue& entries = list.Get("specialShots");
   const LockerRoomController* locker = LockerRoomController::GetInstance();
-  for (std::size_t e = 0; entries && e < entries->Size(); ++e) {
-    const platform::PlistValue& entry = *entries->At(e);
+  for (std::size_t e = 0; e < entries.Size(); ++e) {
+    const platform::PlistValue& entry = entries.At(e);
     const auto position = WholeNumber(entry.Get("pIndex"));
     if (!position || *position < 0 || *position >= static_cast<std::int64_t>(battingShots.size())) {
       platform::Log::Warning("special shot {}: pIndex is not a catalogue position", e);
@@ -180,18 +179,18 @@ void BattingShotSelection::ApplySpecialShotList(const platform::PlistValue& list
     BattingShot& shot = *battingShots[static_cast<std::size_t>(*position)];
     shot.unlocked = true;
     if (enableAllSpecialShots) continue;
-    const platform::PlistValue* versions = entry.Get("cIndex");
-    const platform::PlistValue* items = entry.Get("mIndex");
-    const std::size_t listed = versions ? versions->Size() : 0;
+    const platform::PlistValue& versions = entry.Get("cIndex");
+    const platform::PlistValue& items = entry.Get("mIndex");
+    const std::size_t listed = versions.Size();
     if (shot.shotVariety.size() < listed) {
       platform::Log::Warning("special shot {}: {} versions listed for {} loaded", ShotNameText(shot.shotName),
                              listed, shot.shotVariety.size());
       continue;
     }
     for (std::size_t b = listed; b-- > 0;) {
-      const auto item = items ? WholeNumber(items->At(b)) : std::nullopt;
+      const auto item = WholeNumber(items.At(b));
       if (item && locker && locker->ShotBought(*item)) continue;
-      const auto version = WholeNumber(versions->At(b));
+      const auto version = WholeNumber(versions.At(b));
       if (!version || *version < 0 || *version >= static_cast<std::int64_t>(shot.shotVariety.size())) {
         platform::Log::Warning("special shot {}: cIndex {} is not a version", ShotNameText(shot.shotName), b);
         continue;

@@ -1,6 +1,11 @@
 #include "play/BowlerAnimKeys.h"
 
 #include "match/Controller.h"
+#include "platform/Runtime.h"
+
+void BowlerAnimKeys::OnFrame() {
+  if (ballDeliveredTimerCheck) ballDeliveredTimer += runtime().deltaTime();
+}
 
 void BowlerAnimKeys::DetermineBall() {
   if (Controller* controller = Controller::Instance()) ballId_ = controller->StartBall();

@@ -1,18 +1,20 @@
 #pragma once
-// Runs the cricket executable headless on a script, with a fresh data folder, and gives what it
-// printed (standard output and error together) and its exit code.
+// Runs the cricket executable headless on a script, with a fresh data folder or a given one, and
+// gives what it printed (standard output and error together) and its exit code.
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/TempFolder.h"
 
 namespace testing_support {
 
-inline std::string RunCricket(const std::string& scriptPath, int& exitCode, const std::string& extraOptions = "") {
-  TempFolder data;
-  const std::string command = std::string(CRICKET_BINARY) + " --headless --data-dir '" + data.Path().string() +
+inline std::string RunCricketIn(const std::filesystem::path& dataFolder, const std::string& scriptPath,
+                                int& exitCode, const std::string& extraOptions = "") {
+  const std::string command = std::string(CRICKET_BINARY) + " --headless --data-dir '" + dataFolder.string() +
                               "' " + extraOptions + " --script '" + scriptPath + "' 2>&1";
   exitCode = -1;
   FILE* pipe = popen(command.c_str(), "r");
@@ -22,6 +24,20 @@ inline std::string RunCricket(const std::string& scriptPath, int& exitCode, cons
   while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
   exitCode = WEXITSTATUS(pclose(pipe));
   return output;
+}
+
+inline std::string RunCricket(const std::string& scriptPath, int& exitCode,
+                              const std::string& extraOptions = "") {
+  TempFolder data;
+  return RunCricketIn(data.Path(), scriptPath, exitCode, extraOptions);
+}
+
+// The same on a script given as its text.
+inline std::string RunCricketOn(const std::string& scriptText, int& exitCode, const std::string& extraOptions = "") {
+  TempFolder folder;
+  const std::string path = (folder.Path() / "run.script").string();
+  std::ofstream(path) << scriptText;
+  return RunCricket(path, exitCode, extraOptions);
 }
 
 }  // namespace testing_support

@@ -203,6 +203,7 @@ TEST_F(ScoreboardFixture, CareerCardsRoundAndShowDashes) {
   set(batsman, BatsmanData::key_runsScored, 250);
   set(batsman, BatsmanData::key_noOfTimesDismissed, 6);
   set(batsman, BatsmanData::key_ballsFaced, 300);
+  set(batsman, BatsmanData::key_bestScore, 87);
   set(unbeaten, BatsmanData::key_runsScored, 120);
   set(unbeaten, BatsmanData::key_ballsFaced, 100);
 
@@ -211,7 +212,7 @@ TEST_F(ScoreboardFixture, CareerCardsRoundAndShowDashes) {
     std::vector<std::string> rows;
   };
   const std::vector<Case> cases = {
-      {batsman, {"0", "250", "41.67", "83.33", "0", "0", "0", "0"}},
+      {batsman, {"0", "250", "41.67", "83.33", "0", "0", "0", "87"}},
       {debut, {"0", "0", "0", "-", "0", "0", "0", "0"}},
       {unbeaten, {"0", "120", "120", "120", "0", "0", "0", "0"}},
   };
@@ -360,6 +361,33 @@ TEST_F(OpenerChoice, NewBatsmanAfterAMidOverWicketWalksInAndClosesThePanel) {
   EXPECT_EQ(scenes.currentCutScene, CutSceneManager::CutSceneStyle::cs_BatsmanGoingIn);
   EXPECT_EQ(blockers.currentBlocker, GUIMenuBlockers::BlockerMenus::bm_None);
   EXPECT_TRUE(board->isBatsmanSelected);
+}
+
+// The new batsman walks to the end of the one dismissed: a run-out can take the non-striker
+// inside an over, and a batsman can be out at the striker's end on an over's last ball.
+TEST_F(ScoreboardFixture, TheNewBatsmanTakesTheEndOfTheOneDismissed) {
+  struct Case {
+    bool nonStrikerOut;
+    int ballsFaced;
+  };
+  canvas->Find(ScoreboardScreens::kBatsmanSelection)->SetActive(true);
+  for (const Case c : {Case{true, 3}, Case{false, 6}, Case{false, 3}}) {
+    SCOPED_TRACE(std::to_string(c.ballsFaced) + (c.nonStrikerOut ? " balls, non-striker out" : " balls, striker out"));
+    StartInnings();
+    board->BatsmanSelection();
+    platform::ui::Click(*BattingRow(0));
+    platform::ui::Click(*BattingRow(1));
+    board->BatsmanSelected();
+    const auto out = c.nonStrikerOut ? match->nonStriker : match->striker;
+    const auto stays = c.nonStrikerOut ? match->striker : match->nonStriker;
+    Batting()->WicketsLost = 1;
+    Batting()->BallsFaced = c.ballsFaced;
+    match->PreviousBallDataStats->wicket = Wicket::RunOut;
+    board->PlayerGotOut(out, Wicket::RunOut);
+    board->BatsmanSelected();
+    EXPECT_EQ((c.nonStrikerOut ? match->nonStriker : match->striker)->DisplayThisName, "Three");
+    EXPECT_EQ(c.nonStrikerOut ? match->striker : match->nonStriker, stays);
+  }
 }
 
 TEST_F(ScoreboardFixture, ComputerOpensWithTheFirstTwoRows) {

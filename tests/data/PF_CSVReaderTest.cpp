@@ -58,6 +58,14 @@ TEST(PF_CSVReader, LineBreaksOfEveryFormAndWhichLinesAreSkipped) {
   }
 }
 
+TEST(PF_CSVReader, AByteOrderMarkBeforeTheHeaderIsDropped) {
+  const auto rows = PF_CSVReader::ReadText("\xEF\xBB\xBF" "K,V\r\na,\xEF\xBB\xBF" "1\r\n");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].at("K"), Cell(std::string("a")));
+  EXPECT_EQ(rows[0].at("V"), Cell(std::string("\xEF\xBB\xBF" "1")));  // only the text's start is special
+  EXPECT_TRUE(PF_CSVReader::ReadText("\xEF\xBB\xBF").empty());
+}
+
 TEST(PF_CSVReader, RowsTakeColumnsUpToTheShorterOfHeaderAndLine) {
   const auto rows = PF_CSVReader::ReadText("A,B,A\n1,2,3,4\n5\n");
   ASSERT_EQ(rows.size(), 2u);

@@ -121,6 +121,27 @@ TEST(Roster, MissingTablesLoadAsAnEmptyRosterAndTheServiceIsOne) {
   EXPECT_TRUE(first->object().keptAcrossLoads());
 }
 
+TEST(Roster, TablesSavedWithAByteOrderMarkLoadWhole) {
+  const std::string bom = "\xEF\xBB\xBF";
+  RosterFixture fixture(bom + TeamsTable({{{"Player Name", "Ann Bee"}, {"Team Name", "Red"}}}),
+                        bom + testing_support::kConfigurationTable, bom + testing_support::kPitchTable);
+  PF_BackendData& roster = fixture.Roster();
+  ASSERT_TRUE(roster.GetPlayerData("Red", "Ann Bee"));
+  ASSERT_EQ(roster.gameConfigurations.allConfigurations.size(), 1u);
+  EXPECT_FLOAT_EQ(roster.gameConfigurations.allConfigurations[0].shotPowerPercentageAtAnimationSpeed1X, 95);
+  EXPECT_TRUE(roster.GetPitchData(PF_Pitch::PitchType::Dry));
+}
+
+TEST(Roster, AConfigurationTableWithoutARowIsAnError) {
+  for (const std::string table : {"", "versionNumber,availableTeams\n"}) {
+    platform::LogCapture capture;
+    RosterFixture fixture(TeamsTable({{{"Player Name", "Ann Bee"}, {"Team Name", "Red"}}}), table);
+    EXPECT_EQ(fixture.Roster().gameConfigurations.Current(), nullptr);
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "configuration table")) << table;
+    EXPECT_TRUE(fixture.Roster().GetTeamData("Red"));
+  }
+}
+
 TEST(Roster, TheRosterServiceNeedsItsTemplate) {
   platform::Runtime runtime;
   platform::LogCapture capture;

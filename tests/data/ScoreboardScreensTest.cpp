@@ -67,6 +67,7 @@ class LineupScreen : public ::testing::Test {
     match->matchDifficulty = MatchController::MatchDifficulty::Hard;
     match->matchPitchCondition = MatchController::PitchCondition::Dusty;
     match->matchDayTime = MatchController::DayTime::Night;
+    match->matchStadium = Stadium::EdenGardens;
     board = &ScoreboardScreens::Build(*canvas);
     rt.Step(0.02);
   }
@@ -120,9 +121,9 @@ TEST_F(LineupScreen, ScriptDumpShowsBothSides) {
   std::istringstream commands("dump Canvas/LineupScreen\nquit\n");
   ASSERT_EQ(script.Run(commands, err), 0) << err.str();
   const std::string dump = out.str();
-  for (const char* expected :
-       {"T20 MATCH", "\"Red\"", "\"Blue\"", "RectangularFlags/Red", "R. Player0 (C)", "B. Player5", "\"RAF\"",
-        "\"RHB/LAOS\"", "Icons/LogoWicketKeeper", "\"20\"", "\"HARD\"", "\"DUSTY\"", "Weather/Night"})
+  for (const char* expected : {"T20 MATCH", "\"Red\"", "\"Blue\"", "RectangularFlags/Red", "R. Player0 (C)",
+                               "B. Player5", "\"RAF\"", "\"RHB/LAOS\"", "Icons/LogoWicketKeeper", "\"20\"",
+                               "\"HARD\"", "\"EDENGARDENS\"", "\"DUSTY\"", "Weather/Night"})
     EXPECT_NE(dump.find(expected), std::string::npos) << expected << "\n" << dump;
   // Pure batsmen first, then the keeper, the all-rounder and the bowlers.
   const std::vector<std::string> order = {"R. Player0", "R. Player1", "R. Player2", "R. Player4",

@@ -4,8 +4,11 @@
 // so the corpus replay test runs every file under tests/fuzz/corpus/<Name>/ through it.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace fuzz {
 
@@ -19,6 +22,17 @@ inline std::map<std::string, Target>& Targets() {
 struct Registration {
   Registration(const char* name, Target target) { Targets()[name] = target; }
 };
+
+inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
+  return {reinterpret_cast<const char*>(data), size};
+}
+
+// A property the target checks: when it does not hold, that is a finding like a crash.
+inline void Expect(bool holds, const char* property) {
+  if (holds) return;
+  std::fprintf(stderr, "fuzz: the property \"%s\" does not hold\n", property);
+  std::abort();
+}
 
 }  // namespace fuzz
 

@@ -165,13 +165,20 @@ TEST_F(Gates, ClosingWithTheParentHiddenOnlyClearsTheGate) {
   EXPECT_FLOAT_EQ(scene_.runtime.timeScale(), 0);
 }
 
-TEST_F(Gates, AutoplayKeepsItsTimeScaleAndDrivesNothing) {
+// Autoplay passes each over's summary: its close still closes the over and leads on, and only
+// the time scale is left as autoplay set it.
+TEST_F(Gates, UnderAutoplayAGateKeepsTheTimeScaleAndStillDrivesItsStep) {
   PlayTo(6);
   match_->Autoplay = true;
   gates_->HideBlockerMenu();
+  EXPECT_EQ(match_->overBalls, 0);
+  EXPECT_TRUE(match_->PerBallFullOverData.empty());
+  EXPECT_EQ(gates_->currentBlocker, Gate::bm_OverComplete_BowlerSelect);
+  gates_->EnableBlockerMenu(Gate::bm_WicketDown_MatchStats, true, 0.5f);
+  gates_->HideBlockerMenu();
   EXPECT_EQ(gates_->currentBlocker, Gate::bm_None);
-  EXPECT_FLOAT_EQ(scene_.runtime.timeScale(), 0);
-  EXPECT_EQ(match_->overBalls, 6);
+  EXPECT_FLOAT_EQ(scene_.runtime.timeScale(), 0.5f);
+  EXPECT_TRUE(gates_->gameplayMenuParent->activeSelf()) << "the close showed the play HUD";
   match_->Autoplay = false;
 }
 

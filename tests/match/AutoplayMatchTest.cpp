@@ -10,12 +10,14 @@
 #include "data/CM_BowlingStats.h"
 #include "data/Player_Stats.h"
 #include "hud/AutoplayManager.h"
-#include "match/MatchScene.h"
+#include "hud/GUIManager.h"
+#include "match/AutoplayGame.h"
+#include "match/Controller.h"
 #include "platform/Random.h"
 
 namespace {
 
-using testing_support::MatchScene;
+using testing_support::AutoplayGame;
 using Gate = GUIMenuBlockers::BlockerMenus;
 
 struct MatchOutcome {
@@ -54,28 +56,22 @@ int BallTotal(const PerBallData& ball) {
 
 class AutoplayMatch {
  public:
-  explicit AutoplayMatch(int overs, MatchMode mode = MatchMode::T20) : scene_(mode) {
-    match_ = &scene_.NewMatch(MatchController::MatchTypes::SinglePlayerQuickMatch, overs);
-    scene_.Load();
-  }
+  explicit AutoplayMatch(int overs, MatchMode mode = MatchMode::T20) : overs_(overs), mode_(mode) {}
 
-  // The user's side bats first; each innings is bought whole.
+  // Pakistan, the user's side, bats first; each innings is bought whole.
   MatchOutcome Play(std::uint64_t seed, int fixedOutcome = 0) {
-    platform::Random::Seed(seed);
-    MatchController& m = *match_;
+    MatchController& m = NewMatch(seed);
     if (fixedOutcome > 0) {
       m.useTestRandomValue = true;
       m.testRandomValue = fixedOutcome;
     }
-    StartInnings(true);
-    m.AutoPlaySystem(true);
-    CloseOverPanel();
+    game_.StartFirstInnings();
+    game_.Autoplay(true);
+    game_.CloseOverSummary();
     EXPECT_EQ(Gates().currentBlocker, Gate::bm_InningComplete_MatchStats);
-    Gates().HideBlockerMenu();
-    m.InningIncrement();
-    StartInnings(false);
-    m.AutoPlaySystem(true);
-    CloseOverPanel();
+    game_.StartSecondInnings();
+    game_.Autoplay(true);
+    game_.CloseOverSummary();
 
     MatchOutcome out;
     AppendTeam(out.scorecard, *m.myTeam);
@@ -99,27 +95,15 @@ class AutoplayMatch {
     return out;
   }
 
-  MatchController& match() { return *match_; }
-  AutoplayManager& Screen() {
-    if (!AutoplayManager::Instance()) scene_.runtime.CreateObject("Autoplay").AddComponent<AutoplayManager>();
-    return *AutoplayManager::Instance();
-  }
+  MatchController& NewMatch(std::uint64_t seed) { return game_.NewMatch(mode_, overs_, "Pakistan", "India", seed); }
+  AutoplayGame& game() { return game_; }
+  AutoplayManager& Screen() { return *AutoplayManager::Instance(); }
   GUIMenuBlockers& Gates() { return *GUIMenuBlockers::Instance(); }
 
  private:
-  void StartInnings(bool userBats) {
-    MatchScene::StartInnings(*match_, userBats);
-    Gates().HideBlockerMenu();
-  }
-  // What closing the over summary drives: the over closes.
-  void CloseOverPanel() {
-    if (Gates().currentBlocker != Gate::bm_OverComplete_MatchStats) return;
-    Gates().HideBlockerMenu();
-    if (match_->overBalls == match_->ballsInOver) match_->NextOver();
-  }
-
-  MatchScene scene_;
-  MatchController* match_ = nullptr;
+  AutoplayGame game_;
+  int overs_;
+  MatchMode mode_;
 };
 
 void ExpectInvariants(const MatchOutcome& o, int overs) {
@@ -190,43 +174,71 @@ TEST(AutoplayMatch, AOneDayMatchRunsToAResult) {
   EXPECT_NE(outcome.winner, "null");
 }
 
-TEST(AutoplayMatch, ABlockStopsAtTheNextMultipleOfFiveOvers) {
+// Each over's summary is passed on the way, so the one left open shows the last over alone.
+TEST(AutoplayMatch, ABlockStopsAtTheNextMultipleOfFiveOversOnTheLastOversSummary) {
   AutoplayMatch game(20);
-  MatchController& m = game.match();
-  platform::Random::Seed(5);
-  MatchScene::StartInnings(m, true);
+  MatchController& m = game.NewMatch(5);
+  game.game().StartFirstInnings();
   m.testRandomValue = 15;  // dots: no wicket cuts the block short
   m.useTestRandomValue = true;
   EXPECT_EQ(m.FindoversForAutoPlayLoop(), 5);
+  const std::size_t before = m.AllOversData.size();
   Controller::Instance()->InvokeDelayedBowlStart(2);
-  m.AutoPlaySystem(false);
+  game.game().Autoplay(false);
   EXPECT_FALSE(Controller::Instance()->IsInvoking("DelayedBowlStart")) << "the live ball is not bowled after the block";
   EXPECT_EQ(m.myTeam->BallsFaced, 30);
+  EXPECT_EQ(m.overs, 4);
   EXPECT_FALSE(m.Autoplay);
-  EXPECT_EQ(m.AllOversData.size(), 5u);
-  for (const auto& over : m.AllOversData) {
+  ASSERT_EQ(m.AllOversData.size() - before, 5u);
+  for (std::size_t i = before; i < m.AllOversData.size(); ++i) {
     int legal = 0;
-    for (const auto& ball : over) legal += ball->ball == MatchController::BallType::legit ? 1 : 0;
+    for (const auto& ball : m.AllOversData[i]) legal += ball->ball == MatchController::BallType::legit ? 1 : 0;
     EXPECT_EQ(legal, 6);
   }
+  EXPECT_EQ(game.Gates().currentBlocker, Gate::bm_OverComplete_MatchStats);
+  const std::size_t lastOver = m.AllOversData.back().size();
+  EXPECT_EQ(MatchData::Instance()->OverDetailsGO->childCount() - 1, lastOver) << "ball chips besides the template";
+  EXPECT_EQ(GUIManager::Instance()->OverBallsDetailGO->childCount() - 1, lastOver);
+  EXPECT_EQ(m.PerBallFullOverData.size(), lastOver);
+}
+
+// An over that ended with a wicket in play leads from its summary to the new batsman, not to the
+// bowler's choice; autoplay bought there still gives the next over a new bowler.
+TEST(AutoplayMatch, AfterAnOverEndedByAWicketTheNextOverStillGetsANewBowler) {
+  AutoplayMatch game(20);
+  MatchController& m = game.NewMatch(5);
+  game.game().StartFirstInnings();
+  m.testRandomValue = 15;
+  m.useTestRandomValue = true;
+  game.game().Autoplay(false);
+  ASSERT_EQ(game.Gates().currentBlocker, Gate::bm_OverComplete_MatchStats);
+  game.Gates().overEndFlow = GUIMenuBlockers::OverEndFlow::isBatting__Out;
+  const auto lastOversBowler = m.bowler;
+  game.Screen().NumOfOversPerAutoplay = 1;
+  game.game().Autoplay(false);
+  EXPECT_EQ(m.myTeam->BallsFaced, 36);
+  ASSERT_TRUE(m.bowler);
+  EXPECT_NE(m.bowler->playerName, lastOversBowler->playerName);
+  EXPECT_EQ(m.bowler->_currentMatchBowlingStats->Ballsdelivered % 6, 0);
 }
 
 TEST(AutoplayMatch, NothingIsSimulatedOnceTheOversAreUsedUp) {
   AutoplayMatch game(2);
-  MatchController& m = game.match();
-  MatchScene::StartInnings(m, true);
+  MatchController& m = game.NewMatch(1);
+  game.game().StartFirstInnings();
+  const std::size_t before = m.AllOversData.size();
   m.myTeam->BallsFaced = 12;
   EXPECT_FALSE(m.AutoplayOversRemain());
   m.Autoplay = true;
   m.AutoPlaySystem(true);
   EXPECT_FALSE(m.Autoplay);
   EXPECT_EQ(m.myTeam->RunsScored, 0);
-  EXPECT_TRUE(m.AllOversData.empty());
+  EXPECT_EQ(m.AllOversData.size(), before);
 }
 
 TEST(AutoplayMatch, BlockLengthFollowsTheOversCompleted) {
   AutoplayMatch game(20);
-  MatchController& m = game.match();
+  MatchController& m = game.NewMatch(1);
   AutoplayManager& screen = game.Screen();
   struct Case {
     int totalOvers, overs, perBlock, expected;

@@ -16,7 +16,7 @@ using BowlerType = PF_PlayerBowlingData::BowlerType;
 using Length = Controller::BallLength;
 
 float Band(const Controller& c, Length length, const char* key) {
-  return std::stof(c.bowlerOptions.Get(Controller::LengthName(length))->Get("zValues")->Get(key)->AsString());
+  return std::stof(c.bowlerOptions.Get(Controller::LengthName(length)).Get("zValues").Get(key).AsString());
 }
 
 // Each bowler type and length: the pitch point comes from the length's band, the path pitches on

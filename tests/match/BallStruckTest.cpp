@@ -23,14 +23,7 @@ TEST(BallStruck, AGroundedDriveIsFourALoftedOneSix) {
     DeliveryScene scene;
     MatchController& match = scene.NewMatch();
     Controller& c = scene.controller();
-    BallAfterHit& struck = *c.ballAfterHit;
-    struck.object().parent()->SetActive(true);
-    const glm::vec3 hit(0, 1.0f, -9.0f);
-    struck.object().SetPosition(hit);
-    c.shotHitPoint = hit;
-    struck.ResetBall();
-    struck.GetComponent<platform::Rigidbody>()->SetVelocity(k.velocity);
-    c.ChangeBallState(State::bs_InPlay);
+    BallAfterHit& struck = scene.Launch(glm::vec3(0, 1.0f, -9.0f), k.velocity);
     ASSERT_TRUE(scene.runtime.RunUntil([&] { return struck.four || struck.six; }, 15));
     EXPECT_EQ(struck.four, k.four);
     EXPECT_EQ(c.bouncedThisPlay, k.four);

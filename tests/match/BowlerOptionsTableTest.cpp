@@ -38,12 +38,12 @@ TEST(BowlerOptionsTable, EveryLengthComboAndSwingHasAQuadrantInsideThePitch) {
       }
 
   for (const char* length : kLengths) {
-    const platform::PlistValue* entry = table.Get(length);
-    ASSERT_NE(entry, nullptr) << length;
-    const platform::PlistValue* z = entry->Get("zValues");
-    ASSERT_NE(z, nullptr) << length;
-    const float z1 = std::stof(z->Get("z1")->AsString());
-    const float z2 = std::stof(z->Get("z2")->AsString());
+    const platform::PlistValue& entry = table.Get(length);
+    ASSERT_TRUE(entry.IsDict()) << length;
+    const platform::PlistValue& z = entry.Get("zValues");
+    ASSERT_TRUE(z.IsDict()) << length;
+    const float z1 = std::stof(z.Get("z1").AsString());
+    const float z2 = std::stof(z.Get("z2").AsString());
     for (const float depth : {z1, z2}) {
       const float pitchZ = -depth;
       // From the release nearest the batsman (the shortest run) with the longest steps.
@@ -54,18 +54,15 @@ TEST(BowlerOptionsTable, EveryLengthComboAndSwingHasAQuadrantInsideThePitch) {
       EXPECT_LT(furthestRelease - pitchZ, toStumps) << length;
     }
     for (const char* combo : kCombos) {
-      const platform::PlistValue* quadrants =
-          entry->Get(combo) ? entry->Get(combo)->Get("quadrants") : nullptr;
-      ASSERT_NE(quadrants, nullptr) << length << " " << combo;
+      const platform::PlistValue& quadrants = entry.Get(combo).Get("quadrants");
+      ASSERT_TRUE(quadrants.IsArray()) << length << " " << combo;
       for (const char* code : kCodes) {
         bool found = false;
-        for (std::size_t i = 0; i < quadrants->Size(); ++i) {
-          const platform::PlistValue& q = *quadrants->At(i);
-          const platform::PlistValue* codes = q.Get("swingCodes");
-          for (std::size_t c = 0; codes && c < codes->Size(); ++c)
-            found = found || codes->At(c)->AsString() == code;
-          const float x1 = std::stof(q.Get("xValues")->Get("x1")->AsString());
-          const float x2 = std::stof(q.Get("xValues")->Get("x2")->AsString());
+        for (const platform::PlistValue& q : quadrants.Elements()) {
+          for (const platform::PlistValue& c : q.Get("swingCodes").Elements())
+            found = found || c.AsString() == code;
+          const float x1 = std::stof(q.Get("xValues").Get("x1").AsString());
+          const float x2 = std::stof(q.Get("xValues").Get("x2").AsString());
           EXPECT_LE(x1, x2) << length << " " << combo;
           EXPECT_LT(std::abs(x1), 1.5f) << "on the pitch";
           EXPECT_LT(std::abs(x2), 1.5f) << "on the pitch";

@@ -11,6 +11,7 @@
 #include "match/DeliveryScene.h"
 #include "match/PitchCharacterstics.h"
 #include "platform/Log.h"
+#include "platform/PropertyList.h"
 #include "platform/Random.h"
 #include "platform/input/Input.h"
 #include "presentation/ActionReplayManager.h"
@@ -78,9 +79,12 @@ TEST(DeliveryParameters, AMissingQuadrantFallsBackToOneOfTheSameLengthAndCombina
   scene.NewMatch();
   Controller& c = scene.controller();
   // Leave the right-arm over, right-handed good length with straight-only quadrants.
-  platform::PlistValue* quadrants = c.bowlerOptions.Get("GoodLength")->Get("RL")->Get("quadrants");
+  platform::PlistValue* good = c.bowlerOptions.Find("GoodLength");
+  platform::PlistValue* combo = good ? good->Find("RL") : nullptr;
+  platform::PlistValue* quadrants = combo ? combo->Find("quadrants") : nullptr;
+  ASSERT_NE(quadrants, nullptr);
   platform::PlistValue only = platform::PlistValue::MakeArray();
-  platform::PlistValue straight = *quadrants->At(0);
+  platform::PlistValue straight = quadrants->At(0);
   platform::PlistValue codes = platform::PlistValue::MakeArray();
   codes.Push("S");
   straight.Set("swingCodes", codes);
@@ -92,15 +96,89 @@ TEST(DeliveryParameters, AMissingQuadrantFallsBackToOneOfTheSameLengthAndCombina
   EXPECT_TRUE(capture.Contains(platform::LogLevel::Warning, "NO QUADRANT FOUND"));
   const glm::vec3 marker = c.ballOnPitchPosition->localPosition();
   EXPECT_EQ(c.TestBallPosition, marker);
-  const float x1 = std::stof(straight.Get("xValues")->Get("x1")->AsString());
-  const float x2 = std::stof(straight.Get("xValues")->Get("x2")->AsString());
+  const float x1 = std::stof(straight.Get("xValues").Get("x1").AsString());
+  const float x2 = std::stof(straight.Get("xValues").Get("x2").AsString());
   if (std::abs(marker.x) < 0.88f) {
     EXPECT_GE(-marker.x, x1 - 1e-4f);
     EXPECT_LE(-marker.x, x2 + 1e-4f);
   }
   EXPECT_GE(-marker.z, 4.2f - 1e-4f);
   EXPECT_LE(-marker.z, 6.3f + 1e-4f);
-  EXPECT_EQ(quadrants->At(0)->Get("qNumber")->AsInt(), 1);
+  EXPECT_EQ(quadrants->At(0).Get("qNumber").AsInt(), 1);
+}
+
+TEST(DeliveryParameters, AMalformedQuadrantIsSkippedWithAWarningAndTheBallPitchesFromAWellFormedOne) {
+  const std::string good =
+      "<dict><key>swingCodes</key><array><string>R</string></array><key>xValues</key>"
+      "<dict><key>x1</key><string>0.1</string><key>x2</key><string>0.2</string></dict></dict>";
+  struct Case {
+    const char* name;
+    std::string quadrants;
+    bool placed;
+  };
+  const Case cases[] = {
+      {"a quadrant that is text", "<array><string>R</string>" + good + "</array>", true},
+      {"swing codes in a dictionary",
+       "<array><dict><key>swingCodes</key><dict><key>a</key><string>R</string></dict></dict>" + good +
+           "</array>",
+       true},
+      {"x values in a list", "<array><dict><key>xValues</key><array/></dict>" + good + "</array>", true},
+      {"quadrants in a dictionary", "<dict><key>a</key>" + good + "</dict>", false},
+      {"no well-formed quadrant", "<array><integer>3</integer><array/></array>", false},
+  };
+  DeliveryScene scene;
+  scene.NewMatch();
+  Controller& c = scene.controller();
+  c.batsmanToBowlerCombo = Controller::BatsmanToBowlerCombination::RL;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    auto table = platform::PropertyList::Parse(
+        "<plist><dict><key>GoodLength</key><dict><key>zValues</key><dict><key>z1</key><string>5</string>"
+        "<key>z2</key><string>6</string></dict><key>RL</key><dict><key>quadrants</key>" +
+        test.quadrants + "</dict></dict></dict></plist>");
+    ASSERT_TRUE(table.has_value());
+    c.bowlerOptions = std::move(*table);
+    const glm::vec3 before(9.0f, c.ballOnPitchPosition->localPosition().y, 9.0f);
+    c.ballOnPitchPosition->SetLocalPosition(before);
+    platform::LogCapture capture;
+    c.IntelligentPitchPosition(Controller::BallDirection::bd_Right, Length::GoodLength);
+    const glm::vec3 marker = c.ballOnPitchPosition->localPosition();
+    if (!test.placed) {
+      EXPECT_EQ(marker, before);
+      EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "NO QUADRANT FOUND"));
+      continue;
+    }
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Warning, "malformed"));
+    if (std::abs(marker.x) < 0.88f) {
+      EXPECT_GE(-marker.x, 0.1f - 1e-4f);
+      EXPECT_LE(-marker.x, 0.2f + 1e-4f);
+    }
+    EXPECT_GE(-marker.z, 5.0f - 1e-4f);
+    EXPECT_LE(-marker.z, 6.0f + 1e-4f);
+  }
+}
+
+TEST(DeliveryParameters, ATableNumberThatNoFloatHoldsReadsAsZeroWithAWarning) {
+  DeliveryScene scene;
+  scene.NewMatch();
+  Controller& c = scene.controller();
+  c.batsmanToBowlerCombo = Controller::BatsmanToBowlerCombination::RL;
+  auto table = platform::PropertyList::Parse(
+      "<plist><dict><key>GoodLength</key><dict><key>zValues</key><dict><key>z1</key><real>nan</real>"
+      "<key>z2</key><real>1e300</real></dict><key>RL</key><dict><key>quadrants</key><array><dict>"
+      "<key>swingCodes</key><array><string>R</string></array><key>xValues</key><dict><key>x1</key>"
+      "<real>-inf</real><key>x2</key><true/></dict></dict></array></dict></dict></dict></plist>");
+  ASSERT_TRUE(table.has_value());
+  c.bowlerOptions = std::move(*table);
+  platform::LogCapture capture;
+  c.IntelligentPitchPosition(Controller::BallDirection::bd_Right, Length::GoodLength);
+  const glm::vec3 marker = c.ballOnPitchPosition->localPosition();
+  EXPECT_TRUE(std::isfinite(marker.x));
+  if (std::abs(marker.x) < 0.88f) {
+    EXPECT_EQ(marker.x, 0.0f);
+  }
+  EXPECT_EQ(marker.z, 0.0f);
+  EXPECT_TRUE(capture.Contains(platform::LogLevel::Warning, "no finite number"));
 }
 
 TEST(DeliveryParameters, ReleasePointsTakeTheLastMatchingEntryOrFallBackInTheirList) {

@@ -8,6 +8,7 @@
 #include "data/DataTemplates.h"
 #include "data/PF_Player.h"
 #include "match/Ball.h"
+#include "match/BallAfterHit.h"
 #include "match/Controller.h"
 #include "match/GameplayScene.h"
 #include "match/MatchController.h"
@@ -20,6 +21,7 @@
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/TempFolder.h"
+#include "platform/physics/Rigidbody.h"
 #include "play/BatsmanCharacteristics.h"
 #include "play/BatsmanRunnerControl.h"
 #include "play/BattingShotSelection.h"
@@ -74,6 +76,19 @@ class DeliveryScene {
     delivery.LoadCurrentBowlerPlayerData(bowler, bowler->teamName, bowler->playerName);
     delivery.DisableUserBowlingInputs();
     return match;
+  }
+
+  // The struck ball launched from `hit` as a shot launches it: shown, reset, given `velocity`, in play.
+  BallAfterHit& Launch(glm::vec3 hit, glm::vec3 velocity) {
+    Controller& c = controller();
+    BallAfterHit& struck = *c.ballAfterHit;
+    struck.object().parent()->SetActive(true);
+    struck.object().SetPosition(hit);
+    c.shotHitPoint = hit;
+    struck.ResetBall();
+    struck.GetComponent<platform::Rigidbody>()->SetVelocity(velocity);
+    c.ChangeBallState(Controller::BallState::bs_InPlay);
+    return struck;
   }
 
   platform::Runtime runtime;

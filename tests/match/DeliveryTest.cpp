@@ -1,12 +1,19 @@
 // The delivery controller: a bowled ball, the wide test, the boundary flow and a headless over.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+
+#include "data/BatsmanData.h"
+#include "data/BowlerData.h"
+#include "data/MatchData.h"
 #include "hud/GUIMenuBlockers.h"
 #include "match/BallAfterHit.h"
 #include "match/DeliveryScene.h"
 #include "match/UmpireManager.h"
 #include "match/WicketsManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/ui/Text.h"
 #include "play/WicketKeeperControl.h"
 
 namespace {
@@ -104,9 +111,19 @@ TEST(Delivery, AStruckBallOverTheBoundaryScoresFourAfterABounceAndSixWithout) {
   }
 }
 
+// The text at a child path under a card.
+std::string CardText(platform::SceneObject* card, std::initializer_list<std::size_t> path) {
+  for (std::size_t i : path) card = card ? card->GetChild(i) : nullptr;
+  const auto* text = card ? card->GetComponent<platform::ui::Text>() : nullptr;
+  return text ? text->text() : "<none>";
+}
+
 TEST(Delivery, ANewBatsmanAndANewBowlerAreIntroducedBeforeTheFirstBall) {
   DeliveryScene scene;
-  scene.NewMatch();
+  MatchController& match = scene.NewMatch();
+  BatsmanData::SetKeyValue(BatsmanData::key_bestScore, match.striker->playerName, 87);
+  BowlerData::SetKeyValue(BowlerData::key_wickets, match.bowler->playerName, 12);
+  const MatchData& board = *MatchData::Instance();
   Controller& c = scene.controller();
   GUIMenuBlockers& blockers = *GUIMenuBlockers::Instance();
   using Gate = GUIMenuBlockers::BlockerMenus;
@@ -116,9 +133,13 @@ TEST(Delivery, ANewBatsmanAndANewBowlerAreIntroducedBeforeTheFirstBall) {
   ASSERT_TRUE(scene.runtime.RunUntil(
       [&] { return blockers.currentBlocker == Gate::bm_NewBatsman_BatsmanStats; }, 0.5));
   EXPECT_LT(since(), 0.1) << "the batsman at once";
+  EXPECT_EQ(CardText(board.BatsmanStatsGO, {0, 0, 0}), match.striker->DisplayThisName);
+  EXPECT_EQ(CardText(board.BatsmanStatsGO, {0, 1, 7, 1}), "87") << "best score";
   ASSERT_TRUE(
       scene.runtime.RunUntil([&] { return blockers.currentBlocker == Gate::bm_NewBowler_BowlerStats; }, 8));
   EXPECT_NEAR(since(), 5 + 0.25 + 1, 0.05) << "the bowler after 5 s, behind a 1 s fade";
+  EXPECT_EQ(CardText(board.BowlerStatsGO, {0, 0, 0}), match.bowler->DisplayThisName);
+  EXPECT_EQ(CardText(board.BowlerStatsGO, {0, 1, 1, 1}), "12") << "wickets";
   ASSERT_TRUE(scene.runtime.RunUntil([&] { return blockers.currentBlocker == Gate::bm_None; }, 5));
   EXPECT_NEAR(since(), 10, 0.05) << "the next ball after both";
   EXPECT_EQ(c.ballId, 0);

@@ -10,6 +10,7 @@
 #include "match/MatchScene.h"
 #include "match/TestMatchPerday.h"
 #include "match/UtilityMethods.h"
+#include "platform/DebugLog.h"
 #include "platform/Log.h"
 
 namespace {
@@ -114,8 +115,8 @@ TEST(MatchControllerSetUp, TeamsTheRosterLacksAreSkipped) {
   EXPECT_EQ(match.enemyTeam->TeamName, "India");
   EXPECT_EQ(match.enemyTeam->Playing11.size(), 1u);
   EXPECT_TRUE(capture.Contains(platform::LogLevel::Warning, "\"Pakistan\" is not in the roster"));
-  EXPECT_TRUE(capture.Contains(platform::LogLevel::Message, "Scotland is not in the roster"));
-  EXPECT_TRUE(capture.Contains(platform::LogLevel::Message, "team strength: India"));
+  EXPECT_TRUE(testing_support::DebugLogged(capture, "Scotland is not in the roster"));
+  EXPECT_TRUE(testing_support::DebugLogged(capture, "team strength: India"));
   match.ResetCurrentMatchStats();  // one side missing: the reset skips it
   EXPECT_EQ(match.enemyTeam->RunsScored, 0);
 }

@@ -7,6 +7,7 @@
 
 #include "ScopedEnv.h"
 #include "TempFolder.h"
+#include "platform/Log.h"
 #include "platform/PlainPrefs.h"
 
 namespace platform {
@@ -69,6 +70,33 @@ TEST(DataFolder, ChangingFolderSavesTheOpenStoreAndOpensTheNewOne) {
   EXPECT_EQ(PlainPrefs::GetInt("level"), 7);
   DataFolder::SetPath(temp.Path() / "b");
   EXPECT_EQ(PlainPrefs::GetInt("level"), 2);
+  DataFolder::SetPath(temp.Path() / "unused");
+}
+
+TEST(DataFolder, ANewFolderIsItsOwnersOnlyAndAnExistingOneKeepsItsMode) {
+  TempFolder temp;
+  DataFolder::SetPath(temp.Path() / "parent/data/");
+  EXPECT_EQ(fs::status(temp.Path() / "parent/data").permissions() & fs::perms::all, fs::perms::owner_all);
+
+  fs::create_directories(temp.Path() / "shared");
+  fs::permissions(temp.Path() / "shared", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  DataFolder::SetPath(temp.Path() / "shared");
+  EXPECT_EQ(fs::status(temp.Path() / "shared").permissions() & fs::perms::all,
+            fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  DataFolder::SetPath(temp.Path() / "unused");
+}
+
+TEST(DataFolder, APreferenceDatabaseLinkedOutOfTheFolderIsNotOpened) {
+  TempFolder temp;
+  DataFolder::SetPath(temp.Path() / "data");
+  fs::create_symlink(temp.Path() / "elsewhere.db", temp.Path() / "data/prefs.db");
+  {
+    LogCapture capture;
+    PlainPrefs::SetInt("level", 3);
+    EXPECT_FALSE(PlainPrefs::Save());
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "refused \"prefs.db\""));
+  }
+  EXPECT_FALSE(fs::exists(temp.Path() / "elsewhere.db"));
   DataFolder::SetPath(temp.Path() / "unused");
 }
 

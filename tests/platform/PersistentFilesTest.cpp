@@ -26,6 +26,16 @@ class PersistentFilesTest : public ::testing::Test {
     for (const auto& entry : fs::directory_iterator(Folder())) names.push_back(entry.path().filename().string());
     return names;
   }
+  // Each call fails with one error saying so, and touches nothing.
+  static void ExpectEveryCallRefused(const std::string& name) {
+    LogCapture capture;
+    EXPECT_FALSE(PersistentFiles::Exists(name));
+    EXPECT_EQ(PersistentFiles::ReadAllText(name), std::nullopt);
+    EXPECT_FALSE(PersistentFiles::WriteAllText(name, "overwritten"));
+    EXPECT_FALSE(PersistentFiles::Delete(name));
+    EXPECT_EQ(capture.Lines().size(), 4u);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "refused"));
+  }
   TempFolder temp_;
 };
 
@@ -89,18 +99,35 @@ TEST_F(PersistentFilesTest, RefusedNamesTouchNothing) {
 
   for (const auto& name : refused) {
     SCOPED_TRACE(::testing::PrintToString(name));
-    LogCapture capture;
     EXPECT_FALSE(PersistentFiles::IsAllowedName(name));
-    EXPECT_FALSE(PersistentFiles::Exists(name));
-    EXPECT_EQ(PersistentFiles::ReadAllText(name), std::nullopt);
-    EXPECT_FALSE(PersistentFiles::WriteAllText(name, "overwritten"));
-    EXPECT_FALSE(PersistentFiles::Delete(name));
-    EXPECT_EQ(capture.Lines().size(), 4u);
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "refused"));
+    ExpectEveryCallRefused(name);
   }
   EXPECT_EQ(FileBytes(outside), "outside");
   EXPECT_EQ(FileBytes(Folder() / "x"), "inside");
   EXPECT_EQ(Listing(), std::vector<std::string>{"x"});
+}
+
+TEST_F(PersistentFilesTest, ALinkOutOfTheFolderReadsAsMissingAndIsNeverWrittenThrough) {
+  const fs::path outside = temp_.Path() / "outside.json";
+  testing_support::WriteBytes(outside, "outside");
+  fs::create_symlink(outside, Folder() / "linked.json");
+  fs::create_symlink("../outside.json", Folder() / "relative.json");
+  fs::create_symlink(temp_.Path() / "absent.json", Folder() / "dangling.json");
+
+  for (const char* name : {"linked.json", "relative.json", "dangling.json"}) {
+    SCOPED_TRACE(name);
+    ExpectEveryCallRefused(name);
+    EXPECT_TRUE(fs::is_symlink(Folder() / name));
+  }
+  EXPECT_EQ(FileBytes(outside), "outside");
+  EXPECT_FALSE(fs::exists(temp_.Path() / "absent.json"));
+}
+
+TEST_F(PersistentFilesTest, ALinkWithinTheFolderIsAnOrdinaryFile) {
+  ASSERT_TRUE(PersistentFiles::WriteAllText("real.json", "inside"));
+  fs::create_symlink("real.json", Folder() / "alias.json");
+  EXPECT_TRUE(PersistentFiles::Exists("alias.json"));
+  EXPECT_EQ(PersistentFiles::ReadAllText("alias.json"), "inside");
 }
 
 TEST_F(PersistentFilesTest, OrdinaryNamesAreAllowed) {

@@ -2,8 +2,10 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -366,6 +368,133 @@ TEST_F(PrefsTest, DamagedKeyFileIsReportedAndKept) {
   EXPECT_FALSE(SecurePrefs::Save());
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "secure.key"));
   EXPECT_EQ(FileBytes(Folder() / "secure.key"), "damaged");
+}
+
+// A missing key must not be replaced while rows sealed under it are stored: a fresh key would seal
+// the next save under itself and the old rows could never be read again, even with the key back.
+TEST_F(PrefsTest, MissingKeyFileBesideSealedRowsIsNotMadeAnew) {
+  SecurePrefs::SetInt("wallet", 500);
+  SecurePrefs::SetString("token", "HiddenToken-1618");
+  ASSERT_TRUE(SecurePrefs::Save());
+  Reopen();
+  const fs::path keyFile = Folder() / "secure.key";
+  const std::string key = FileBytes(keyFile);
+  const auto sealedWallet = SealedBlob("wallet");
+  fs::remove(keyFile);
+
+  LogCapture capture;
+  EXPECT_EQ(SecurePrefs::GetInt("wallet", -1), -1);
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "secure.key is missing"));
+  EXPECT_FALSE(fs::exists(keyFile));
+  SecurePrefs::SetInt("wallet", 0);
+  SecurePrefs::SetInt("gold", 1);
+  PlainPrefs::SetInt("level", 4);
+  EXPECT_FALSE(SecurePrefs::Save());
+  EXPECT_FALSE(fs::exists(keyFile));
+  EXPECT_EQ(SealedBlob("wallet"), sealedWallet);
+  EXPECT_TRUE(SealedBlob("gold").empty());
+  for (const auto& line : capture.Lines()) EXPECT_EQ(line.text.find("HiddenToken-1618"), std::string::npos);
+  Reopen();
+  EXPECT_EQ(PlainPrefs::GetInt("level"), 4);
+
+  WriteBytes(keyFile, key);
+  ::chmod(keyFile.c_str(), 0600);
+  Reopen();
+  EXPECT_EQ(SecurePrefs::GetInt("wallet", -1), 500);
+  EXPECT_EQ(SecurePrefs::GetString("token"), "HiddenToken-1618");
+}
+
+TEST_F(PrefsTest, KeyFileMustHoldExactlyTheKey) {
+  const std::string hex = kKeyA;
+  struct Case {
+    const char* name;
+    std::string text;
+    bool usable;
+  };
+  const std::vector<Case> cases = {
+      {"bare", hex, true},
+      {"lineEnd", hex + "\n", true},
+      {"short", hex.substr(1) + "\n", false},
+      {"long", hex + "0\n", false},
+      {"twoLineEnds", hex + "\n\n", false},
+      {"dataAfterBlanks", hex + std::string(300, ' ') + "and more", false},
+      {"oversized", hex + std::string(10000, '\n'), false},
+      {"empty", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(Folder() / "secure.key", c.text);
+    LogCapture capture;
+    SecurePrefs::SetInt("x", 1);
+    EXPECT_EQ(SecurePrefs::Save(), c.usable);
+    EXPECT_EQ(capture.Contains(LogLevel::Error, "secure.key"), !c.usable);
+    EXPECT_EQ(FileBytes(Folder() / "secure.key"), c.text);
+    SecurePrefs::DeleteAll();
+    Reopen();
+  }
+}
+
+TEST_F(PrefsTest, SomethingElseInTheKeyFilesPlaceIsRefusedAndLeftAlone) {
+  const fs::path keyFile = Folder() / "secure.key";
+  const fs::path target = temp_.Path() / "elsewhere.key";
+  WriteBytes(target, std::string(kKeyA) + "\n");
+  ::chmod(target.c_str(), 0644);
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    fs::path untouched;  // keeps its mode
+  };
+  const std::vector<Case> cases = {
+      {"folder", [&] { fs::create_directory(keyFile); }, keyFile},
+      {"symbolicLink", [&] { fs::create_symlink(target, keyFile); }, target},
+      {"pipe", [&] { ::mkfifo(keyFile.c_str(), 0644); }, keyFile},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make();
+    struct stat before {};
+    ASSERT_EQ(::stat(c.untouched.c_str(), &before), 0);
+    LogCapture capture;
+    SecurePrefs::SetInt("x", 1);
+    EXPECT_FALSE(SecurePrefs::Save());
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "secure.key"));
+    struct stat after {};
+    ASSERT_EQ(::stat(c.untouched.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    Reopen();
+    fs::remove(keyFile);
+  }
+}
+
+// Another program holding the database past the wait leaves it locked, not broken: the store runs
+// from memory and the next save opens it, keeping what is stored under what changed meanwhile.
+TEST_F(PrefsTest, ADatabaseLockedAcrossTheOpenIsTriedAgainAtSave) {
+  PlainPrefs::SetInt("kept", 1);
+  PlainPrefs::SetInt("changed", 1);
+  SecurePrefs::SetInt("wallet", 500);
+  ASSERT_TRUE(PlainPrefs::Save());
+  Reopen();
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(DatabaseFile().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  LogCapture capture;
+  EXPECT_EQ(PlainPrefs::GetInt("kept", -1), -1);
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "locked"));
+  EXPECT_TRUE(std::none_of(capture.Lines().begin(), capture.Lines().end(),
+                           [](const auto& line) { return line.level == LogLevel::Error; }));
+  PlainPrefs::SetInt("changed", 2);
+  PlainPrefs::SetInt("added", 3);
+  ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+
+  EXPECT_TRUE(PlainPrefs::Save());
+  EXPECT_EQ(PlainPrefs::GetInt("kept"), 1);
+  Reopen();
+  EXPECT_EQ(PlainPrefs::GetInt("kept"), 1);
+  EXPECT_EQ(PlainPrefs::GetInt("changed"), 2);
+  EXPECT_EQ(PlainPrefs::GetInt("added"), 3);
+  EXPECT_EQ(SecurePrefs::GetInt("wallet"), 500);
 }
 
 TEST_F(PrefsTest, CorruptDatabaseIsKeptAndTheStoreRunsFromMemory) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/Random.h"
 
 using platform::Random;
@@ -56,6 +58,14 @@ TEST(Random, FloatRangeIncludesBothEnds) {
     ASSERT_GE(v, -1.0f);
     ASSERT_LE(v, 1.0f);
   }
+}
+
+TEST(Random, AFloatRangeWiderThanAFloatSpansStaysInsideAndFinite) {
+  const float most = std::numeric_limits<float>::max();
+  Random::Replay({0u, 0xffffffffu, 0x80000000u});
+  EXPECT_EQ(Random::Range(-most, most), -most);
+  EXPECT_EQ(Random::Range(-most, most), most);
+  EXPECT_NEAR(Random::Range(most, -most), 0.0f, most * 1e-6f);
 }
 
 TEST(Random, RecordedSequenceReplaysExactly) {

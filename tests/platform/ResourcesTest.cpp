@@ -1,13 +1,13 @@
-#include "platform/Resources.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "DebugLog.h"
 #include "FileBytes.h"
 #include "TempFolder.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 
 namespace platform {
 namespace {
@@ -49,8 +49,9 @@ TEST_F(ResourcesTest, MissingResourceGivesNothingWithOneMessage) {
   for (const char* path : {"DataFiles/Absent", "Plain", "DataFiles"}) {
     LogCapture capture;
     EXPECT_EQ(Resources::LoadText(path), std::nullopt) << path;
-    ASSERT_EQ(capture.Lines().size(), 1u) << path;
-    EXPECT_EQ(capture.Lines()[0].level, LogLevel::Message);
+    EXPECT_TRUE(testing_support::DebugLogged(capture, path)) << path;
+    EXPECT_LE(capture.Lines().size(), 1u) << path;
+    for (const auto& line : capture.Lines()) EXPECT_EQ(line.level, LogLevel::Message) << line.text;
   }
 }
 
@@ -62,6 +63,35 @@ TEST_F(ResourcesTest, PathsOutsideTheRootAreRefused) {
     EXPECT_EQ(Resources::LoadText(path), std::nullopt) << path;
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "refused")) << path;
   }
+}
+
+TEST_F(ResourcesTest, LinksOutOfTheRootAreRefusedAndReadAsMissing) {
+  const fs::path elsewhere = temp_.Path() / "elsewhere";
+  fs::create_directories(elsewhere);
+  WriteBytes(elsewhere / "Table.csv", "outside");
+  fs::create_symlink(temp_.Path() / "secret.txt", Root() / "Secret.txt");
+  fs::create_symlink("../../secret.txt", Root() / "DataFiles/Relative.txt");
+  fs::create_symlink(elsewhere, Root() / "Linked");
+  for (const char* path : {"Secret", "DataFiles/Relative", "Linked/Table"}) {
+    LogCapture capture;
+    EXPECT_EQ(Resources::LoadText(path), std::nullopt) << path;
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "refused")) << path;
+  }
+
+  fs::create_symlink(temp_.Path() / "secret.txt", Root() / "ArtIndex.txt");
+  LogCapture capture;
+  EXPECT_FALSE(Resources::Art("secret").exists);
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "refused"));
+}
+
+TEST_F(ResourcesTest, LinksWithinTheRootAndALinkedRootAreFollowed) {
+  fs::create_symlink("Notes.txt", Root() / "Alias.txt");
+  fs::create_symlink(Root() / "DataFiles", Root() / "Tables");
+  const fs::path linkedRoot = temp_.Path() / "linked-assets";
+  fs::create_symlink(Root(), linkedRoot);
+  Resources::SetRoot(linkedRoot);
+  EXPECT_EQ(Resources::LoadText("Alias"), "notes");
+  EXPECT_EQ(Resources::LoadText("Tables/BowlerOptions"), "<plist/>");
 }
 
 TEST_F(ResourcesTest, ArtExistsOnlyWhenListedInTheIndex) {

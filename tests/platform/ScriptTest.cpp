@@ -56,7 +56,7 @@ TEST(Script, FailuresEndTheRunWithTheirReason) {
   const Case cases[] = {
       {"until Panel/Done active 0.2\n", "line 1: until Panel/Done active: not reached within 0.2 s"},
       {"scene\nfly away\n", "line 2: unknown command \"fly\""},
-      {"wait soon\n", "wait needs a number of seconds"},
+      {"wait soon\n", "wait: the time must be a number of seconds"},
       {"dump Nowhere\n", "no object at \"Nowhere\""},
   };
   for (const Case& c : cases) {
@@ -70,4 +70,30 @@ TEST(Script, InactiveStateAndDefaultLimit) {
   EXPECT_EQ(RunScript("until Panel/Missing inactive\nuntil Panel/Deep/Leaf\n").code, 0);
   const ScriptRun dump = RunScript("dump Panel/Done\n");
   EXPECT_EQ(dump.out, "Done (inactive)\n");
+}
+
+TEST(Script, DurationsMustBeFiniteSecondsUpToADay) {
+  struct Case {
+    std::string script, reason;
+  };
+  const std::string range = " must be a number of seconds from 0 to 86400, got ";
+  const Case cases[] = {
+      {"wait inf\n", "line 1: wait: the time" + range + "\"inf\""},
+      {"wait nan\n", "wait: the time" + range + "\"nan\""},
+      {"wait -1\n", "wait: the time" + range + "\"-1\""},
+      {"scene\nwait 86400.5\n", "line 2: wait: the time" + range + "\"86400.5\""},
+      {"until Panel/Done active inf\n", "line 1: until: the limit" + range + "\"inf\""},
+      {"until Panel/Done active 1e12\n", "until: the limit" + range + "\"1e12\""},
+      {"until Panel/Done inactive abc\n", "until: the limit" + range + "\"abc\""},
+      {"until Panel/Done nan\n", "until: the limit" + range + "\"nan\""},
+      {"until Panel/Done -2\n", "until: the limit" + range + "\"-2\""},
+  };
+  for (const Case& c : cases) {
+    const ScriptRun run = RunScript(c.script);
+    EXPECT_EQ(run.code, 1) << c.script;
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.script << run.err;
+  }
+  EXPECT_EQ(Script::ParseSeconds("86400"), Script::kMaxSeconds);
+  const ScriptRun bounds = RunScript("wait 0\nuntil Panel/Done active 86400\nuntil Panel/Deep 0\n");
+  EXPECT_EQ(bounds.code, 0) << bounds.err;
 }

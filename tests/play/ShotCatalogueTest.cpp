@@ -238,18 +238,18 @@ TEST_F(ShippedShots, TheSpecialShotListPointsAtSpecialStrokesAndTheirVersions) {
   ASSERT_TRUE(text);
   const auto list = platform::PropertyList::Parse(*text);
   ASSERT_TRUE(list);
-  const platform::PlistValue* entries = list->Get("specialShots");
-  ASSERT_TRUE(entries);
-  EXPECT_EQ(entries->Size(), shots->specialShotsList.size());
-  for (std::size_t e = 0; e < entries->Size(); ++e) {
-    const platform::PlistValue& entry = *entries->At(e);
-    const auto& shot = *shots->battingShots.at(std::stoul(entry.Get("pIndex")->AsString()));
+  const platform::PlistValue& entries = list->Get("specialShots");
+  ASSERT_TRUE(entries.IsArray());
+  EXPECT_EQ(entries.Size(), shots->specialShotsList.size());
+  for (std::size_t e = 0; e < entries.Size(); ++e) {
+    const platform::PlistValue& entry = entries.At(e);
+    const auto& shot = *shots->battingShots.at(std::stoul(entry.Get("pIndex").AsString()));
     EXPECT_TRUE(shots->IsSpecialShot(shot));
     const auto versions = Selection::LoadVersions(shot.shotName);
-    ASSERT_LE(entry.Get("cIndex")->Size(), entry.Get("mIndex")->Size());
-    for (std::size_t b = 0; b < entry.Get("cIndex")->Size(); ++b) {
-      EXPECT_LT(std::stoul(entry.Get("cIndex")->At(b)->AsString()), versions.size());
-      EXPECT_EQ(std::stoi(entry.Get("mIndex")->At(b)->AsString()),
+    ASSERT_LE(entry.Get("cIndex").Size(), entry.Get("mIndex").Size());
+    for (std::size_t b = 0; b < entry.Get("cIndex").Size(); ++b) {
+      EXPECT_LT(std::stoul(entry.Get("cIndex").At(b).AsString()), versions.size());
+      EXPECT_EQ(std::stoi(entry.Get("mIndex").At(b).AsString()),
                 Selection::Cast_GamePlayShots_To_MenuBattingShots(shot.shotName));
     }
   }

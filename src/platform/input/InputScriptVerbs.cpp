@@ -61,8 +61,10 @@ Outcome Swipe(const std::string& args) {
   Runtime& runtime = Runtime::Current();
   Input& input = runtime.GetSystem<Input>();
   const glm::vec2 from((*numbers)[0], (*numbers)[1]), to((*numbers)[2], (*numbers)[3]);
-  const double seconds = (*numbers)[4];
-  if (seconds < 0) return "swipe needs a duration of 0 seconds or more, got \"" + args + "\"";
+  const std::string secondsWord = args.substr(args.find_last_of(" \t") + 1);
+  const auto parsedSeconds = Script::ParseSeconds(secondsWord);
+  if (!parsedSeconds) return Script::SecondsRefused("swipe: the duration", secondsWord);
+  const double seconds = *parsedSeconds;
   if (auto off = OffScreen("swipe", input, from)) return off;
   if (auto off = OffScreen("swipe", input, to)) return off;
 

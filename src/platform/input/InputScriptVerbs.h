@@ -6,7 +6,7 @@
 //                               first frame at or past SECONDS
 //   key NAME                    down for one frame, up in the next
 // Coordinates are pixels on the screen (origin bottom-left, y up); a point off the screen, a
-// negative duration or a malformed argument fails the script with the reason.
+// duration outside the script's range or a malformed argument fails the script with the reason.
 namespace platform {
 
 class Script;

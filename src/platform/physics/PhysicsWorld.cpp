@@ -337,9 +337,10 @@ std::vector<PhysicsWorld::Crossing> PhysicsWorld::SweepFastBodies(float dt) {
     btTransform to = from;
     to.setOrigin(from.getOrigin() + motion);
     SceneObject& self = body->collider().object();
+    const PhysicsBody* moving = body.get();  // clang 14 cannot capture a structured binding
     SweepCollector sweep([&](const btCollisionObject* o) {
       const PhysicsBody* other = BodyFrom(o);
-      return other && other != body.get() && &other->collider().object() != &self;
+      return other && other != moving && &other->collider().object() != &self;
     });
     bullet_->world.convexSweepTest(shape, from, to, sweep);
     float nearest = 1.0f;

@@ -1,0 +1,8 @@
+#include "backend/BackendTemplates.h"
+
+#include "backend/QBWPFBackend.h"
+
+void BackendTemplates::Register(platform::Runtime& runtime) {
+  runtime.registry().AddTemplate(std::string(QBWPFBackend::TEMPLATE_NAME),
+                                 [](platform::SceneObject& object) { object.AddComponent<QBWPFBackend>(); });
+}

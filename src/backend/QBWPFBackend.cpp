@@ -1,0 +1,188 @@
+#include "backend/QBWPFBackend.h"
+
+#include <optional>
+#include <utility>
+
+#include "backend/BackendSettings.h"
+#include "data/PF_BackendData.h"
+#include "menus/GameMenuManager.h"
+#include "platform/DeviceIdentifier.h"
+#include "platform/HttpClient.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/SecurePrefs.h"
+
+namespace {
+
+using platform::HttpRequest;
+using platform::Json;
+using Kind = BackendReply::Kind;
+
+constexpr std::string_view kPurchasesKey = "user_purchases";
+constexpr std::string_view kDeviceType = "Desktop";
+
+std::vector<platform::HttpField> AccountForm(const std::string& userName, const std::string& password) {
+  return {{"username", userName},
+          {"password", password},
+          {"device_id", platform::DeviceIdentifier::Get()},
+          {"device_type", std::string(kDeviceType)}};
+}
+
+}  // namespace
+
+QBWPFBackend* QBWPFBackend::GetInstance() {
+  if (QBWPFBackend* live = Get()) return live;
+  QBWPFBackend* made = InstantiateKept(TEMPLATE_NAME, "backend client");
+  if (made) made->Initialize();
+  return made;
+}
+
+std::string QBWPFBackend::BASE_URL() {
+  return BackendSettings::BaseUrl();
+}
+
+void QBWPFBackend::Initialize() {
+  userPurchases = Json::Value::object();
+  if (!platform::SecurePrefs::HasKey(kPurchasesKey)) {
+    platform::SecurePrefs::SetString(kPurchasesKey, Json::Dump(userPurchases));
+    return;
+  }
+  std::string error;
+  auto stored = Json::Parse(platform::SecurePrefs::GetString(kPurchasesKey), error);
+  // The stored text stays as it is until the table is next written, so nothing is lost here.
+  if (!stored || !stored->is_object()) {
+    platform::Log::Error("the stored purchases table cannot be read ({}); starting from an empty one",
+                         stored ? "not a dictionary" : error);
+    return;
+  }
+  userPurchases = std::move(*stored);
+}
+
+// ---- Requests ----
+
+void QBWPFBackend::RegisterUser(const std::string& userName, const std::string& password) {
+  Send(Auth::None, {PostRequest(REGISTER_URL, AccountForm(userName, password)), &onPostRegisterComplete,
+                    &onPostRegisterFailed});
+}
+
+void QBWPFBackend::PostLogin(const std::string& userName, const std::string& password) {
+  Send(Auth::None, {PostRequest(POSTLOGIN_URL, AccountForm(userName, password)), &onPostLoginComplete,
+                    &onPostLoginFailed});
+}
+
+void QBWPFBackend::GetProfile(bool forLogin) {
+  if (forLogin)
+    Send(Auth::Account,
+         {GetRequest(GETPPROFILE_URL), &onGetProfileComplete, &onGetProfileFailed, Kind::LoginProfile});
+  else
+    Send(Auth::Account, {GetRequest(GETPPROFILE_URL), &onGetProfileComplete_Register,
+                         &onGetProfileFailed_Register, Kind::Profile});
+}
+
+void QBWPFBackend::GetUserStats() {
+  Send(Auth::Account,
+       {GetRequest(GETUSERSTATS_URL), &OnGetUserStatsComplete, &OnGetUserStatsFailed, Kind::UserStats});
+}
+
+void QBWPFBackend::PostPlayerStatsUpdate() {
+  Send(Auth::Account, {PostRequest(POSTPLAYERSTATSUPDATE_URL, {{"userStat", Json::Dump(userStats)}}),
+                       &onPostPlayerStatsUpdateComplete, &onPostPlayerStatsUpdateFailed});
+}
+
+void QBWPFBackend::GetScore(int limit, const std::string& parameterType) {
+  const std::string query =
+      "limit=" + std::to_string(limit) + "&" + HttpRequest::Escape(parameterType) + "=true";
+  Send(Auth::Account, {GetRequest(GETSCORE_URL, query), &onGetScoresComplete, &onGetScoresFailed});
+}
+
+void QBWPFBackend::GetTeamMatch(MatchMode matchMode) {
+  const GameMenuManager* menu = GameMenuManager::instance();
+  Json::Value players = Json::Value::array();
+  if (menu)
+    for (const auto& player : menu->myTopEleven)
+      if (player) players.push_back(player->playerName);
+  Json::Value filter = {{"players", std::move(players)}};
+  if (matchMode == MatchMode::T20 || matchMode == MatchMode::TestMatch)
+    filter["match_type"] = std::string(EnumNames<MatchMode>::Name(matchMode));
+  const std::string team = menu ? menu->SelectedTeamName : std::string();
+  // Both go into the address escaped: a team name or a player name may hold any character.
+  const std::string path = std::string(GETTEAMMATCH_URL) + HttpRequest::Escape(team);
+  Send(Auth::Account, {GetRequest(path, "filter=" + HttpRequest::Escape(Json::Dump(filter))),
+                       &onGetTeamMatchComplete, &onGetTeamMatchFailed, Kind::TeamMatch});
+}
+
+void QBWPFBackend::GetTeamWiseResult() {
+  const GameMenuManager* menu = GameMenuManager::instance();
+  const Json::Value filter = {{"team_name", menu ? menu->SelectedTeamName : std::string()}};
+  Send(Auth::Account, {GetRequest(GETTEAMWISERESULT_URL, "filter=" + HttpRequest::Escape(Json::Dump(filter))),
+                       &onGetTeamWiseResultComplete, &onGetTeamWiseResultFailed, Kind::TeamWiseResult});
+}
+
+void QBWPFBackend::PostTeamMatchStatsUpdate() {
+  Send(Auth::Account, {PostRequest(POSTTEAMMATCHSTATSUPDATE_URL, {{"teamStat", Json::Dump(teamMatchStats)}}),
+                       &onPostTeamMatchStatsUpdateComplete, &onPostTeamMatchStatsUpdateFailed});
+}
+
+void QBWPFBackend::GetVersion() {
+  Send(Auth::Version, {GetRequest(GETVERSION_URL), &OnGetVersionComplete, &OnGetVersionFailed});
+}
+
+void QBWPFBackend::PostUpdatePurchase() {
+  Send(Auth::Account, {PostRequest(POSTUpdatePurchase_URL, {{"purchaseItems", Json::Dump(userPurchases)}}),
+                       &OnPostUpdatePurchaseComplete, &OnPostUpdatePurchaseFailed});
+}
+
+// The wallet keeps its balances under these keys of the encrypted store.
+void QBWPFBackend::PostUserCurrency() {
+  const Json::Value wallet = {{"currency_ball", platform::SecurePrefs::GetInt("currency_ball")},
+                              {"currency_trophies", platform::SecurePrefs::GetInt("currency_trophies")}};
+  Send(Auth::Account, {PostRequest(POSTUserCurrency_URL, {{"userStat", Json::Dump(wallet)}}),
+                       &OnPostUserCurrencyComplete, &OnPostUserCurrencyFailed});
+}
+
+// ---- The request frame ----
+
+platform::HttpRequest QBWPFBackend::GetRequest(std::string_view path, std::string query) {
+  HttpRequest request = HttpRequest::Get(BASE_URL() + std::string(path) + (query.empty() ? "" : "?" + query));
+  request.timeoutSeconds = TIMEOUT_SECONDS;
+  return request;
+}
+
+platform::HttpRequest QBWPFBackend::PostRequest(std::string_view path,
+                                                std::vector<platform::HttpField> form) {
+  HttpRequest request = HttpRequest::Post(BASE_URL() + std::string(path), std::move(form));
+  request.timeoutSeconds = TIMEOUT_SECONDS;
+  return request;
+}
+
+void QBWPFBackend::Send(Auth auth, Call call) {
+  if (auth == Auth::Account) {
+    std::string token = platform::SecurePrefs::GetString(PF_BackendData::TOKEN);
+    if (token.empty()) return;
+    call.request.headers.push_back({"Authorization", std::move(token)});
+  } else if (auth == Auth::Version) {
+    call.request.headers.push_back({"Authorization", "Bearer " + BackendSettings::VersionToken()});
+  }
+  StartRoutine(Request(std::move(call)));
+}
+
+platform::Routine QBWPFBackend::Request(Call call) {
+  std::optional<platform::HttpReply> reply;
+  const platform::HttpClient::Pending pending = runtime().GetSystem<platform::HttpClient>().Send(
+      call.request, [&reply](platform::HttpReply answer) { reply = std::move(answer); });
+  co_await platform::Wait::Until([&reply] { return reply.has_value(); });
+
+  std::string error = reply->error;
+  if (error.empty()) error = BackendReply::Keep(call.reading, reply->body, *this).value_or("");
+  if (!error.empty()) {
+    platform::Log::Warning("backend: {} failed: {}", call.request.url, error);
+    BackendReply::Fail(call.reading, *this);
+    Raise(*call.failed, error);
+    co_return;
+  }
+  Raise(*call.complete, reply->body);
+}
+
+void QBWPFBackend::Raise(BackendEvent& event, const std::string& text) {
+  if (event.listenerCount() > 0) event.Invoke(text);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The runtime's side of multiplayer: every frame, after routines and delayed calls and whatever the
+// time scale, it services each client made on this runtime. It also makes the game's own client,
+// which reaches the relay at the address CRICKET_RELAY gives (host:port; by default the loopback
+// address on the default port).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/RuntimeSystem.h"
+
+namespace platform {
+class Runtime;
+}
+
+namespace platform::net {
+
+class NetClient;
+
+class NetService : public RuntimeSystem {
+ public:
+  explicit NetService(Runtime& runtime);
+  ~NetService() override;
+
+  void Pump() override;
+  NetClient& Client();
+  static std::string RelayAddress();
+
+ private:
+  friend class NetClient;
+  void Attach(NetClient& client) { clients_.push_back(&client); }
+  void Detach(NetClient& client);
+
+  Runtime& runtime_;
+  std::vector<NetClient*> clients_;
+  std::unique_ptr<NetClient> own_;
+};
+
+}  // namespace platform::net

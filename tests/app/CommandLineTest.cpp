@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/RunCricket.h"
+#include "platform/TempFolder.h"
+
+namespace {
+
+const std::string kSplash = std::string(CRICKET_SOURCE_DIR) + "/tests/scripts/splash.script";
+
+}  // namespace
+
+TEST(CommandLine, ASeedIsAWholeNumberThatFitsAndIsNeverWrapped) {
+  for (const char* seed : {"-1", "18446744073709551616", "99999999999999999999", "0x10", "1.5", "''"}) {
+    int code = -1;
+    const std::string out = testing_support::RunCricket(kSplash, code, std::string("--seed ") + seed);
+    EXPECT_NE(code, 0) << seed << "\n" << out;
+    EXPECT_NE(out.find("--seed: must be a whole number from 0 to 18446744073709551615"), std::string::npos)
+        << seed << "\n" << out;
+  }
+  int code = -1;
+  const std::string out = testing_support::RunCricket(kSplash, code, "--seed 18446744073709551615");
+  EXPECT_EQ(code, 0) << out;
+}
+
+TEST(CommandLine, TheScriptMustBeAFile) {
+  testing_support::TempFolder folder;
+  for (const std::string& script : {folder.Path().string(), std::string()}) {
+    int code = -1;
+    const std::string out = testing_support::RunCricket(script, code);
+    EXPECT_NE(code, 0) << '"' << script << "\"\n" << out;
+    EXPECT_NE(out.find("--script: "), std::string::npos) << out;
+  }
+}

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FileBytes.h"
+#include "TempFolder.h"
+#include "platform/LogFile.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::FileBytes;
+using testing_support::TempFolder;
+using testing_support::WriteBytes;
+
+std::vector<std::string> LinesOf(const fs::path& file) {
+  std::vector<std::string> lines;
+  std::istringstream in(FileBytes(file));
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(LogFile, AppendsWarningsAndErrorsWhileItLives) {
+  TempFolder temp;
+  const fs::path file = temp.Path() / "cricket.log";
+  {
+    LogFile log(file);
+    ASSERT_TRUE(log.opened());
+    Log::Warning("first {}", 1);
+    Log::Message("a debug line");
+    Log::Error("second");
+  }
+  Log::Warning("after the file closed");
+  {
+    LogFile again(file);
+    Log::Error("third");
+  }
+
+  const auto lines = LinesOf(file);
+  ASSERT_EQ(lines.size(), 3u) << FileBytes(file);
+  const std::regex stamp(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ \[(warning|error)\] .*)");
+  for (const auto& line : lines) EXPECT_TRUE(std::regex_match(line, stamp)) << line;
+  EXPECT_TRUE(lines[0].ends_with(" [warning] first 1"));
+  EXPECT_TRUE(lines[1].ends_with(" [error] second"));
+  EXPECT_TRUE(lines[2].ends_with(" [error] third"));
+  struct stat info {};
+  ASSERT_EQ(::stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(LogFile, LoggedInputCannotForgeALine) {
+  TempFolder temp;
+  const fs::path file = temp.Path() / "cricket.log";
+  {
+    LogCapture capture;
+    LogFile log(file);
+    Log::Warning("skipping \"{}\"", "key\n2020-01-01T00:00:00Z [error] forged\r");
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "key\\x0a2020"));
+  }
+  const auto lines = LinesOf(file);
+  ASSERT_EQ(lines.size(), 1u) << FileBytes(file);
+  EXPECT_TRUE(lines[0].ends_with("skipping \"key\\x0a2020-01-01T00:00:00Z [error] forged\\x0d\""))
+      << lines[0];
+}
+
+TEST(LogFile, RefusesWhatIsNotARegularFile) {
+  TempFolder temp;
+  const fs::path target = temp.Path() / "target";
+  WriteBytes(target, "untouched");
+  fs::create_directory(temp.Path() / "folder");
+  fs::create_symlink(target, temp.Path() / "link");
+  ASSERT_EQ(::mkfifo((temp.Path() / "pipe").c_str(), 0600), 0);
+  for (const char* name : {"folder", "link", "pipe", "missing/cricket.log"}) {
+    SCOPED_TRACE(name);
+    LogCapture capture;
+    LogFile log(temp.Path() / name);
+    EXPECT_FALSE(log.opened());
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, name));
+    Log::Warning("not for the file");
+  }
+  EXPECT_EQ(FileBytes(target), "untouched");
+}
+
+}  // namespace
+}  // namespace platform
