@@ -1,5 +1,6 @@
-// One second of game time of a match-sized scene: 22 character movers walking, one rigid ball
-// bouncing on the ground, the boundary wall, two sets of stumps and 24 animators with events.
+// One second of game time of a match-sized scene: up to 22 character movers walking, one rigid
+// ball bouncing on the ground, the boundary wall, two sets of stumps and 24 animators with events.
+// The frame cost should grow in step with the number of movers.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -52,7 +53,7 @@ class Walker : public Component {
   float phase_;
 };
 
-void BuildScene(Runtime& rt) {
+void BuildScene(Runtime& rt, int movers) {
   SceneObject& ground = rt.CreateObject("Ground");
   ground.SetTag("GroundCollider");
   ground.SetLocalPosition({0, -0.5f, 0});
@@ -68,7 +69,7 @@ void BuildScene(Runtime& rt) {
   for (int i = 0; i < 24; ++i) {
     SceneObject& player = rt.CreateObject("Player" + std::to_string(i));
     player.SetLocalPosition({std::cos(i * 0.26f) * 30.0f, 0.01f, std::sin(i * 0.26f) * 30.0f});
-    if (i < 22) {
+    if (i < movers) {
       player.AddComponent<CharacterMover>();
       player.AddComponent<Walker>(static_cast<float>(i));
     }
@@ -83,7 +84,7 @@ void BuildScene(Runtime& rt) {
 
 void BM_MatchSceneOneSecond(benchmark::State& state) {
   Runtime rt({.frameSeconds = 1.0 / 60.0});
-  BuildScene(rt);
+  BuildScene(rt, static_cast<int>(state.range(0)));
   rt.Step();
   for (auto _ : state) rt.RunFor(1.0);
   state.counters["per_frame"] = benchmark::Counter(60.0 * static_cast<double>(state.iterations()),
@@ -92,4 +93,4 @@ void BM_MatchSceneOneSecond(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_MatchSceneOneSecond)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchSceneOneSecond)->ArgName("movers")->Arg(0)->Arg(1)->Arg(11)->Arg(22)->Unit(benchmark::kMillisecond);
