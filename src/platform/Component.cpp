@@ -10,6 +10,10 @@ namespace platform {
 
 Runtime& Component::runtime() const { return object_->runtime(); }
 
+void Component::OnPhysicsStep() { unused_ |= kNoPhysicsStep; }
+void Component::OnFrame() { unused_ |= kNoFrame; }
+void Component::OnLateFrame() { unused_ |= kNoLateFrame; }
+
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled || destroyed_) return;
   enabled_ = enabled;
@@ -17,6 +21,7 @@ void Component::SetEnabled(bool enabled) {
     runtime().Activate(*this);
   } else if (live_) {
     live_ = false;
+    runtime().Leave(*this);
     OnDisable();
   }
 }

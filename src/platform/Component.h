@@ -65,9 +65,11 @@ class Component {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
-  virtual void OnPhysicsStep() {}
-  virtual void OnFrame() {}
-  virtual void OnLateFrame() {}
+  // The base versions of these three do nothing and tell the runtime so: a component whose
+  // callback reaches one is not called for it again.
+  virtual void OnPhysicsStep();
+  virtual void OnFrame();
+  virtual void OnLateFrame();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnContactEnter(const Contact&) {}
@@ -87,8 +89,12 @@ class Component {
 
   const MethodTable& Methods() const;
 
+  enum Unused : std::uint8_t { kNoPhysicsStep = 1, kNoFrame = 2, kNoLateFrame = 4 };
+
   SceneObject* object_ = nullptr;
-  std::size_t slot_ = 0;  // position in the runtime's creation-ordered list
+  std::size_t slot_ = 0;    // position in the runtime's creation-ordered list
+  std::uint64_t order_ = 0;  // creation rank, kept for good
+  std::uint8_t unused_ = 0;  // Unused bits of callbacks found empty
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;

@@ -82,9 +82,9 @@ void Runtime::Step(double realSeconds) {
     accumulator_ -= kFixedDeltaTime;
     RunPhysicsStep();
   }
-  ForEachLive([](Component& c) { c.OnFrame(); });
+  ForEachLive(frameCallbacks_, Component::kNoFrame, &Component::OnFrame);
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Animate(static_cast<float>(deltaTime_));
-  ForEachLive([](Component& c) { c.OnLateFrame(); });
+  ForEachLive(lateFrame_, Component::kNoLateFrame, &Component::OnLateFrame);
   ResumeRoutines(Phase::Frame);
   RunDelayedCalls();
   RunDelayedDestroys();
@@ -106,28 +106,29 @@ bool Runtime::RunUntil(const std::function<bool()>& done, double limitRealSecond
   return true;
 }
 
+// Components going live during a start are started in the same pass when they come later.
 void Runtime::RunStarts() {
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (!c || !c->live_ || c->started_) continue;
-    c->started_ = true;
-    c->OnStart();
-  }
+  starting_.ForEach([this](Component& c) {
+    starting_.Remove(c, c.order_);
+    if (!c.live_ || c.started_) return;
+    c.started_ = true;
+    JoinCallbacks(c);
+    c.OnStart();
+  });
 }
 
-template <class F>
-void Runtime::ForEachLive(F&& callback) {
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c && c->live_ && c->started_) callback(*c);
-  }
+void Runtime::ForEachLive(ComponentList& list, std::uint8_t unusedBit, void (Component::*callback)()) {
+  list.ForEach([&](Component& c) {
+    if (!c.live_ || !c.started_) return;
+    (c.*callback)();
+    if (c.unused_ & unusedBit) list.Remove(c, c.order_);
+  });
 }
 
 void Runtime::RunPhysicsStep() {
   ++physicsSteps_;
   inPhysicsStep_ = true;
-  ForEachLive([](Component& c) { c.OnPhysicsStep(); });
+  ForEachLive(physicsStep_, Component::kNoPhysicsStep, &Component::OnPhysicsStep);
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Simulate(kFixedDeltaTime);
   inPhysicsStep_ = false;
   ResumeRoutines(Phase::Physics);
@@ -165,8 +166,11 @@ void Runtime::EndFrame() {
   componentSweep_.clear();
   graveyard_.clear();
   // Slots only move when a destroyed component leaves the list.
-  if (std::erase(components_, nullptr) > 0)
+  if (componentsRemoved_) {
+    std::erase(components_, nullptr);
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+    componentsRemoved_ = false;
+  }
   std::erase_if(routines_, [](const auto& e) { return e->stopped; });
 }
 
@@ -222,6 +226,7 @@ void Runtime::FlushCreated(std::size_t fromSlot) {
 
 void Runtime::Register(Component& component) {
   component.slot_ = components_.size();
+  component.order_ = nextOrder_++;
   components_.push_back(&component);
   if (building_ == 0) Activate(component);
 }
@@ -235,6 +240,7 @@ void Runtime::Activate(Component& c) {
   }
   if (c.enabled_ && !c.live_ && !c.destroyed_ && c.object_->activeInHierarchy()) {
     c.live_ = true;
+    Join(c);
     c.OnEnable();
   }
 }
@@ -242,9 +248,28 @@ void Runtime::Activate(Component& c) {
 void Runtime::Deactivate(Component& c) {
   if (c.live_) {
     c.live_ = false;
+    Leave(c);
     c.OnDisable();
   }
   StopRoutines(c);
+}
+
+void Runtime::Join(Component& c) {
+  if (c.started_) JoinCallbacks(c);
+  else starting_.Insert(c, c.order_);
+}
+
+void Runtime::JoinCallbacks(Component& c) {
+  if (!(c.unused_ & Component::kNoPhysicsStep)) physicsStep_.Insert(c, c.order_);
+  if (!(c.unused_ & Component::kNoFrame)) frameCallbacks_.Insert(c, c.order_);
+  if (!(c.unused_ & Component::kNoLateFrame)) lateFrame_.Insert(c, c.order_);
+}
+
+void Runtime::Leave(Component& c) {
+  starting_.Remove(c, c.order_);
+  physicsStep_.Remove(c, c.order_);
+  frameCallbacks_.Remove(c, c.order_);
+  lateFrame_.Remove(c, c.order_);
 }
 
 namespace {
@@ -317,7 +342,9 @@ void Runtime::Retire(Component& c) {
   if (c.created_) c.OnDestroy();
   c.destroyed_ = true;
   c.liveness_.End();
+  Leave(c);
   components_[c.slot_] = nullptr;
+  componentsRemoved_ = true;
   CancelDelayedCalls(c, nullptr);
   StopRoutines(c);
 }

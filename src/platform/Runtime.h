@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/ComponentList.h"
 #include "platform/RuntimeSystem.h"
 #include "platform/SceneObject.h"
 #include "platform/SceneRegistry.h"
@@ -106,6 +107,10 @@ class Runtime {
   void Register(Component& component);
   void Activate(Component& component);
   void Deactivate(Component& component);
+  // The component went live, or stopped being live: it joins or leaves the passes' lists.
+  void Join(Component& component);
+  void Leave(Component& component);
+  void JoinCallbacks(Component& component);
   void PropagateActivity(SceneObject& object, bool active);
   void DestroyNow(SceneObject& object);
   // Runs the destroy callback and drops the component's slot, delayed calls and routines.
@@ -115,8 +120,9 @@ class Runtime {
 
   void RunStarts();
   void RunPhysicsStep();
-  template <class F>
-  void ForEachLive(F&& callback);
+  // Calls the callback on each live started member; one that reaches the base class's empty
+  // callback leaves the list for good.
+  void ForEachLive(ComponentList& list, std::uint8_t unusedBit, void (Component::*callback)());
   void RunDelayedCalls();
   DelayedCall* NextDueCall();
   void RunDelayedDestroys();
@@ -153,6 +159,10 @@ class Runtime {
   std::vector<std::type_index> systemTypes_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<Component*> components_;  // creation order; nullptr once destroyed
+  bool componentsRemoved_ = false;
+  std::uint64_t nextOrder_ = 0;
+  ComponentList starting_;  // live, not started yet
+  ComponentList physicsStep_, frameCallbacks_, lateFrame_;
   std::vector<std::unique_ptr<SceneObject>> graveyard_;
   std::vector<SceneObject*> componentSweep_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;

@@ -59,11 +59,13 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
   auto self = std::move(*it);
   siblings.erase(it);
   parent_ = nullptr;
+  Moved();
   return self;
 }
 
 void SceneObject::Adopt(std::unique_ptr<SceneObject> child, std::size_t index) {
   child->parent_ = this;
+  child->Moved();
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
 }
@@ -85,6 +87,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     const glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.0f);
     localScale_ = worldScale / parentScale;
   }
+  Moved();
   if (activeInHierarchy() != wasActive) runtime_->PropagateActivity(*this, !wasActive);
 }
 
@@ -107,11 +110,44 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 
 std::string SceneObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
-glm::mat4 SceneObject::localToWorld() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(glm::mat4(1.0f), localScale_);
-  return parent_ ? parent_->localToWorld() * local : local;
+void SceneObject::Moved() {
+  if (!world_.valid) return;
+  world_.valid = false;
+  world_.inverseValid = false;
+  ++transformVersion_;
+  for (const auto& child : children_) child->Moved();
 }
+
+// Built exactly as the chain of parents would build it, so cached values equal fresh ones.
+const SceneObject::World& SceneObject::world() const {
+  if (world_.valid) return world_;
+  const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                          glm::scale(glm::mat4(1.0f), localScale_);
+  if (parent_) {
+    const World& up = parent_->world();
+    world_.matrix = up.matrix * local;
+    world_.rotation = up.rotation * localRotation_;
+    world_.scale = up.scale * localScale_;
+  } else {
+    world_.matrix = local;
+    world_.rotation = localRotation_;
+    world_.scale = localScale_;
+  }
+  world_.valid = true;
+  world_.inverseValid = false;
+  return world_;
+}
+
+const glm::mat4& SceneObject::worldInverse() const {
+  const World& w = world();
+  if (!w.inverseValid) {
+    world_.inverse = glm::inverse(w.matrix);
+    world_.inverseValid = true;
+  }
+  return world_.inverse;
+}
+
+glm::mat4 SceneObject::localToWorld() const { return world().matrix; }
 
 glm::vec3 SceneObject::position() const {
   return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
@@ -119,22 +155,24 @@ glm::vec3 SceneObject::position() const {
 
 void SceneObject::SetPosition(glm::vec3 world) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  Moved();
 }
 
-glm::quat SceneObject::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+glm::quat SceneObject::rotation() const { return world().rotation; }
 
 void SceneObject::SetRotation(glm::quat world) {
   localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+  Moved();
 }
 
-glm::vec3 SceneObject::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+glm::vec3 SceneObject::lossyScale() const { return world().scale; }
 
 glm::vec3 SceneObject::TransformPoint(glm::vec3 local) const {
-  return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+  return glm::vec3(world().matrix * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 SceneObject::InverseTransformPoint(glm::vec3 world) const {
-  return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
+  return glm::vec3(worldInverse() * glm::vec4(world, 1.0f));
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {

@@ -3,6 +3,7 @@
 // transform, tag, layer and components. Objects are created and destroyed through the Runtime.
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
@@ -60,13 +61,22 @@ class SceneObject {
   std::string Path() const;
   const Template* sourceTemplate() const { return template_.get(); }
 
-  // Transform.
+  // Transform. World values are cached until this object or an ancestor moves.
   glm::vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(glm::vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(glm::vec3 p) {
+    localPosition_ = p;
+    Moved();
+  }
   glm::quat localRotation() const { return localRotation_; }
-  void SetLocalRotation(glm::quat r) { localRotation_ = r; }
+  void SetLocalRotation(glm::quat r) {
+    localRotation_ = r;
+    Moved();
+  }
   glm::vec3 localScale() const { return localScale_; }
-  void SetLocalScale(glm::vec3 s) { localScale_ = s; }
+  void SetLocalScale(glm::vec3 s) {
+    localScale_ = s;
+    Moved();
+  }
   glm::vec3 position() const;
   void SetPosition(glm::vec3 world);
   glm::quat rotation() const;
@@ -79,6 +89,8 @@ class SceneObject {
   glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
   glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
   glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+  // Changes whenever the world transform may have changed.
+  std::uint64_t transformVersion() const { return transformVersion_; }
 
   // Components.
   template <class T, class... Args>
@@ -100,6 +112,21 @@ class SceneObject {
   template <class>
   friend class Handle;
 
+  struct World {
+    glm::mat4 matrix{1.0f};
+    glm::mat4 inverse{1.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+    bool valid = false;
+    bool inverseValid = false;
+  };
+
+  // Marks the world values of this object and its descendants stale. A stale object's
+  // descendants are all stale, so marking stops there.
+  void Moved();
+  const World& world() const;
+  const glm::mat4& worldInverse() const;
+
   Component& Attach(std::unique_ptr<Component> component);
   std::unique_ptr<SceneObject> Detach();
   void Adopt(std::unique_ptr<SceneObject> child, std::size_t index);
@@ -119,6 +146,8 @@ class SceneObject {
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  mutable World world_;
+  std::uint64_t transformVersion_ = 0;
 };
 
 }  // namespace platform
