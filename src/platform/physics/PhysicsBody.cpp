@@ -81,6 +81,7 @@ void PhysicsBody::Build(Kind kind, Rigidbody* rigidbody, glm::vec3 gravity) {
   const btTransform pose = ObjectPose();
   syncedCenter_ = collider_->worldCenter();
   syncedRotation_ = collider_->worldRotation();
+  syncedVersion_ = collider_->object().transformVersion();
 
   if (kind == Kind::Static) {
     object_ = std::make_unique<btCollisionObject>();
@@ -150,11 +151,14 @@ btTransform PhysicsBody::ObjectPose() const {
   return btTransform(ToBt(collider_->worldRotation()), ToBt(collider_->worldCenter()));
 }
 
+bool PhysicsBody::Unmoved() const { return collider_->object().transformVersion() == syncedVersion_; }
+
 bool PhysicsBody::ScaleChanged() const { return collider_->object().lossyScale() != builtScale_; }
 
 bool PhysicsBody::FollowObject() {
   const glm::vec3 center = collider_->worldCenter();
   const glm::quat rotation = collider_->worldRotation();
+  syncedVersion_ = collider_->object().transformVersion();
   if (center == syncedCenter_ && rotation == syncedRotation_) return false;
   syncedCenter_ = center;
   syncedRotation_ = rotation;
@@ -176,6 +180,7 @@ bool PhysicsBody::WriteBack() {
   o.SetPosition(ToGlm(pose.getOrigin()) - offset);
   syncedCenter_ = collider_->worldCenter();
   syncedRotation_ = collider_->worldRotation();
+  syncedVersion_ = o.transformVersion();
   return true;
 }
 

@@ -51,6 +51,8 @@ class PhysicsBody {
   void Build(Kind kind, Rigidbody* rigidbody, glm::vec3 gravity);
   // Copies the velocities into the rigidbody and lets go of it.
   void Release();
+  // Whether the object's transform is untouched since the body last looked at it.
+  bool Unmoved() const;
   // Whether the object's scale changed since the build (the shape must be rebuilt).
   bool ScaleChanged() const;
   // Moves the Bullet pose to the object's when the object moved since the last sync; true if so.
@@ -81,6 +83,7 @@ class PhysicsBody {
   glm::vec3 builtScale_{1.0f};
   glm::vec3 syncedCenter_{0.0f};
   glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  std::uint64_t syncedVersion_ = 0;  // the object's transform version the pose above was read at
   bool stepped_ = false;
   glm::vec3 acceleration_{0.0f};
   glm::vec3 approach_{0.0f};

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 #include <glm/geometric.hpp>
-#include <set>
 
 #include "platform/ComponentCallbacks.h"
 #include "platform/Runtime.h"
@@ -174,9 +173,26 @@ int MaskOf(PhysicsBody::Kind kind) {
   return kind == PhysicsBody::Kind::Static ? Group::AllFilter ^ Group::StaticFilter : Group::AllFilter;
 }
 
+// Two solid bodies that are neither dynamic (static, kinematic, character movers) never get a
+// contact reported nor resolved, so the broadphase drops their pairs; a pair with a trigger stays.
+struct SolidPairFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+      return false;
+    const bool neitherDynamic =
+        a->m_collisionFilterGroup != Group::DefaultFilter && b->m_collisionFilterGroup != Group::DefaultFilter;
+    return !neitherDynamic || IsTrigger(a) || IsTrigger(b);
+  }
+  static bool IsTrigger(const btBroadphaseProxy* p) {
+    return !static_cast<const btCollisionObject*>(p->m_clientObject)->hasContactResponse();
+  }
+};
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
+  Bullet() { world.getPairCache()->setOverlapFilterCallback(&filter); }
+  SolidPairFilter filter;
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
@@ -301,6 +317,7 @@ void PhysicsWorld::Build(PhysicsBody& body) {
 void PhysicsWorld::SyncToBullet() {
   std::vector<PhysicsBody*> rescaled;
   for (auto& [id, body] : bodies_) {
+    if (body->Unmoved()) continue;
     if (body->ScaleChanged()) rescaled.push_back(body.get());
     else if (body->FollowObject()) bullet_->world.updateSingleAabb(&body->object());
   }
@@ -313,10 +330,10 @@ void PhysicsWorld::Simulate(float dt) {
   const std::vector<Crossing> crossings = SweepFastBodies(dt);
   bullet_->world.stepSimulation(dt, 0, dt);
   for (auto& [id, body] : bodies_) body->NoteKinematicVelocity();
-  const std::map<PairKey, Touch> touches = CollectTouches();
-  CorrectFreeFlight(touches, dt);
+  CollectTouches();
+  CorrectFreeFlight(dt);
   WriteBack();
-  ReportEvents(touches, crossings);
+  ReportEvents(crossings);
 }
 
 // Crossings come by body, each body's in the order it meets them.
@@ -360,8 +377,8 @@ std::vector<PhysicsWorld::Crossing> PhysicsWorld::SweepFastBodies(float dt) {
   return crossings;
 }
 
-std::map<PhysicsWorld::PairKey, PhysicsWorld::Touch> PhysicsWorld::CollectTouches() const {
-  std::map<PairKey, Touch> touches;
+void PhysicsWorld::CollectTouches() {
+  touches_.clear();
   btDispatcher& dispatcher = bullet_->dispatcher;
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -387,19 +404,26 @@ std::map<PhysicsWorld::PairKey, PhysicsWorld::Touch> PhysicsWorld::CollectTouche
       std::swap(a, b);
       touch.normal = -touch.normal;
     }
-    touches.emplace(PairKey{a->id(), b->id()}, touch);
+    touches_.emplace_back(PairKey{a->id(), b->id()}, touch);
   }
-  return touches;
+  // A pair met twice keeps its first touch.
+  const auto byKey = [](const auto& x, const auto& y) { return x.first < y.first; };
+  std::stable_sort(touches_.begin(), touches_.end(), byKey);
+  touches_.erase(std::unique(touches_.begin(), touches_.end(),
+                             [](const auto& x, const auto& y) { return x.first == y.first; }),
+                 touches_.end());
 }
 
-void PhysicsWorld::CorrectFreeFlight(const std::map<PairKey, Touch>& touches, float dt) {
-  std::set<std::uint64_t> resting;
-  for (const auto& [key, touch] : touches)
-    if (!touch.trigger) resting.insert({key.first, key.second});
+void PhysicsWorld::CorrectFreeFlight(float dt) {
+  resting_.clear();
+  for (const auto& [key, touch] : touches_)
+    if (!touch.trigger) resting_.insert(resting_.end(), {key.first, key.second});
+  std::sort(resting_.begin(), resting_.end());
+  const auto resting = [this](std::uint64_t id) { return std::binary_search(resting_.begin(), resting_.end(), id); };
   // Bullet moves by the velocity at the end of the step, which over-counts a constant acceleration
   // by a dt^2 / 2; a body that touched nothing gets that back, making its flight exact.
   for (auto& [id, body] : bodies_) {
-    if (!body->stepped() || resting.contains(id)) continue;
+    if (!body->stepped() || resting(id)) continue;
     btRigidBody& rigid = *body->rigid();
     btTransform pose = rigid.getWorldTransform();
     pose.setOrigin(pose.getOrigin() - ToBt(body->stepAcceleration()) * (0.5f * dt * dt));
@@ -416,26 +440,35 @@ void PhysicsWorld::WriteBack() {
 
 // ---- Callbacks ----
 
-void PhysicsWorld::ReportEvents(const std::map<PairKey, Touch>& touches,
-                                const std::vector<Crossing>& crossings) {
+namespace {
+template <class V>
+const V* Lookup(const std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, V>>& table,
+                const std::pair<std::uint64_t, std::uint64_t>& key) {
+  const auto at = std::lower_bound(table.begin(), table.end(), key,
+                                   [](const auto& entry, const auto& k) { return entry.first < k; });
+  return at != table.end() && at->first == key ? &at->second : nullptr;
+}
+}  // namespace
+
+void PhysicsWorld::ReportEvents(const std::vector<Crossing>& crossings) {
   std::vector<Event> events;
   for (const auto& [key, trigger] : touching_) {
-    const auto now = touches.find(key);
-    if (now == touches.end() || !now->second.reported || now->second.trigger != trigger) {
+    const Touch* now = Lookup(touches_, key);
+    if (!now || !now->reported || now->trigger != trigger) {
       Touch gone;
       gone.trigger = trigger;
       events.push_back({false, key, gone});
     }
   }
-  std::map<PairKey, bool> next;
-  for (const auto& [key, touch] : touches) {
+  nextTouching_.clear();
+  for (const auto& [key, touch] : touches_) {
     if (!touch.reported) continue;
-    next.emplace(key, touch.trigger);
-    const auto before = touching_.find(key);
-    if (before == touching_.end() || before->second != touch.trigger) events.push_back({true, key, touch});
+    nextTouching_.emplace_back(key, touch.trigger);
+    const bool* before = Lookup(touching_, key);
+    if (!before || *before != touch.trigger) events.push_back({true, key, touch});
   }
-  const std::vector<Event> crossed = CrossedTriggers(crossings, touches);
-  touching_ = std::move(next);
+  const std::vector<Event> crossed = CrossedTriggers(crossings);
+  touching_.swap(nextTouching_);
   for (const Event& e : events) Deliver(e);
   for (const Event& e : crossed) Deliver(e);
 }
@@ -443,12 +476,11 @@ void PhysicsWorld::ReportEvents(const std::map<PairKey, Touch>& touches,
 // A trigger a fast body swept through is a crossing when neither this step's collision pass saw
 // the pair, nor the last one (its exit is on the way), nor the next one will (the body ends the
 // step inside). Each crossing is an enter and an exit, in the order the body met the triggers.
-std::vector<PhysicsWorld::Event> PhysicsWorld::CrossedTriggers(
-    const std::vector<Crossing>& crossings, const std::map<PairKey, Touch>& touches) const {
+std::vector<PhysicsWorld::Event> PhysicsWorld::CrossedTriggers(const std::vector<Crossing>& crossings) const {
   std::vector<Event> events;
   for (const Crossing& c : crossings) {
     const PairKey key = std::minmax(c.body, c.trigger);
-    if (touches.contains(key) || touching_.contains(key)) continue;
+    if (Lookup(touches_, key) || Lookup(touching_, key)) continue;
     const PhysicsBody* body = BodyOf(c.body);
     const PhysicsBody* trigger = BodyOf(c.trigger);
     if (!body || !trigger || Overlapping(*body, *trigger)) continue;

@@ -120,12 +120,12 @@ class PhysicsWorld : public RuntimeSystem {
   void SyncToBullet();
   // Carries fast bodies to the surface they would pass and gives the triggers they sweep through.
   std::vector<Crossing> SweepFastBodies(float dt);
-  std::map<PairKey, Touch> CollectTouches() const;
-  void CorrectFreeFlight(const std::map<PairKey, Touch>& touches, float dt);
+  // Fills touches_ from the step's manifolds.
+  void CollectTouches();
+  void CorrectFreeFlight(float dt);
   void WriteBack();
-  void ReportEvents(const std::map<PairKey, Touch>& touches, const std::vector<Crossing>& crossings);
-  std::vector<Event> CrossedTriggers(const std::vector<Crossing>& crossings,
-                                     const std::map<PairKey, Touch>& touches) const;
+  void ReportEvents(const std::vector<Crossing>& crossings);
+  std::vector<Event> CrossedTriggers(const std::vector<Crossing>& crossings) const;
   bool Overlapping(const PhysicsBody& a, const PhysicsBody& b) const;
   void Deliver(const Event& event);
   std::vector<RaycastHit> CastAll(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
@@ -134,7 +134,13 @@ class PhysicsWorld : public RuntimeSystem {
   std::unique_ptr<Bullet> bullet_;
   glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
   std::map<std::uint64_t, std::unique_ptr<PhysicsBody>> bodies_;  // by id, so in creation order
-  std::map<PairKey, bool> touching_;                               // last step's pairs; true for triggers
+  // Sorted by key, one entry a key; kept between steps so their storage is reused.
+  template <class V>
+  using PairTable = std::vector<std::pair<PairKey, V>>;
+  PairTable<Touch> touches_;       // this step's touching pairs
+  PairTable<bool> touching_;       // the pairs reported as touching; true for triggers
+  PairTable<bool> nextTouching_;   // touching_ being rebuilt
+  std::vector<std::uint64_t> resting_;
   std::uint64_t nextId_ = 1;
 };
 
