@@ -10,10 +10,7 @@ namespace {
 // The type column of a row; a sealed row hides the type of its value inside the seal.
 enum class Type : int { Int = 1, Float = 2, String = 3, Sealed = 4 };
 
-struct Finalize {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
+using Statement = PrefsDatabase::Statement;
 
 Statement Prepare(sqlite3* db, const char* sql) {
   sqlite3_stmt* statement = nullptr;
@@ -89,6 +86,8 @@ bool StepDone(sqlite3_stmt* statement) {
 
 void PrefsDatabase::Close::operator()(sqlite3* db) const { sqlite3_close(db); }
 
+void PrefsDatabase::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
 PrefsDatabase::Opened PrefsDatabase::Open(const std::filesystem::path& file) {
   sqlite3* raw = nullptr;
   const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -96,11 +95,19 @@ PrefsDatabase::Opened PrefsDatabase::Open(const std::filesystem::path& file) {
   if (opened != SQLITE_OK) return {.problem = raw ? sqlite3_errmsg(raw) : "out of memory"};
   sqlite3_busy_timeout(raw, kLockWaitMs);
   std::vector<Row> rows;
-  if (!database.Exec("CREATE TABLE IF NOT EXISTS prefs (space INTEGER NOT NULL, key TEXT NOT NULL, "
+  // The rows are read inside a write transaction, so another program writing the file keeps it
+  // locked here as it would without the log.
+  const bool begun = database.Exec("PRAGMA journal_mode=WAL") && database.Exec("PRAGMA synchronous=NORMAL") &&
+                     database.Exec("BEGIN IMMEDIATE");
+  if (!begun ||
+      !database.Exec("CREATE TABLE IF NOT EXISTS prefs (space INTEGER NOT NULL, key TEXT NOT NULL, "
                      "type INTEGER NOT NULL, value, PRIMARY KEY (space, key)) WITHOUT ROWID") ||
-      !database.Load(rows)) {
-    if (database.Locked()) return {.locked = true};
-    return {.problem = sqlite3_errmsg(raw)};
+      !database.Load(rows) || !database.Exec("COMMIT")) {
+    const bool locked = database.Locked();
+    const std::string problem = sqlite3_errmsg(raw);
+    if (begun) database.Exec("ROLLBACK");
+    if (locked) return {.locked = true};
+    return {.problem = problem};
   }
   return {.database = std::move(database), .rows = std::move(rows)};
 }
@@ -150,11 +157,11 @@ bool PrefsDatabase::Write(const Batch& batch) {
       return false;
     }
   }
-  Statement upsert = Prepare(db_.get(), "INSERT OR REPLACE INTO prefs (space, key, type, value) VALUES (?1, ?2, ?3, ?4)");
-  Statement remove = Prepare(db_.get(), "DELETE FROM prefs WHERE space = ?1 AND key = ?2");
-  if (!upsert || !remove) return false;
+  if (!upsert_) upsert_ = Prepare(db_.get(), "INSERT OR REPLACE INTO prefs (space, key, type, value) VALUES (?1, ?2, ?3, ?4)");
+  if (!remove_) remove_ = Prepare(db_.get(), "DELETE FROM prefs WHERE space = ?1 AND key = ?2");
+  if (!upsert_ || !remove_) return false;
   for (const Change& change : batch.changes) {
-    sqlite3_stmt* statement = change.value ? upsert.get() : remove.get();
+    sqlite3_stmt* statement = change.value ? upsert_.get() : remove_.get();
     if (!BindKey(statement, change.space, change.key)) return false;
     if (change.value && !BindValue(statement, *change.value)) return false;
     if (!StepDone(statement)) return false;

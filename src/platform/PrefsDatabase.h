@@ -1,7 +1,8 @@
 #pragma once
 // The preference database file: one table of (space, key, value) rows, where space separates the
 // plain entries from the sealed ones. Loads every row at open and writes a batch of changes in
-// one transaction. Keys and values are always bound as parameters.
+// one transaction (write-ahead log, synced at checkpoints: a killed process loses no saved batch
+// and never leaves half of one). Keys and values are always bound as parameters.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform {
 
@@ -44,10 +46,16 @@ class PrefsDatabase {
   // All or nothing; false (and an error in the log) when the transaction failed.
   bool Apply(const Batch& batch);
 
+  struct Finalize {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
+
  private:
   struct Close {
     void operator()(sqlite3* db) const;
   };
+
   explicit PrefsDatabase(std::unique_ptr<sqlite3, Close> db) : db_(std::move(db)) {}
   // Neither logs; sqlite3_errmsg tells why.
   bool Exec(const char* sql);
@@ -56,6 +64,9 @@ class PrefsDatabase {
   bool Write(const Batch& batch);
 
   std::unique_ptr<sqlite3, Close> db_;
+  // Prepared on the first save and kept; declared after db_, so finalized before it closes.
+  Statement upsert_;
+  Statement remove_;
 };
 
 struct PrefsDatabase::Opened {

@@ -244,6 +244,7 @@ PrefsDatabase::Batch PrefsStore::Collect(KeySet& unsealable) {
     }
     batch.changes.push_back({Space::Plain, key, std::move(stored)});
   }
+  std::optional<SecureKey::Nonces> nonces;
   for (const auto& key : secure_.dirty) {
     auto found = secure_.values.find(key);
     if (found == secure_.values.end()) {
@@ -255,8 +256,9 @@ PrefsDatabase::Batch PrefsStore::Collect(KeySet& unsealable) {
       unsealable.insert(key);
       continue;
     }
+    if (!nonces) nonces = secret->FreshNonces();
     Bytes plain = Pack(key, found->second);
-    batch.changes.push_back({Space::Secure, key, PrefsDatabase::Stored(secret->Seal(plain))});
+    batch.changes.push_back({Space::Secure, key, PrefsDatabase::Stored(secret->Seal(plain, *nonces))});
     sodium_memzero(plain.data(), plain.size());
   }
   return batch;

@@ -179,10 +179,19 @@ bool SecureKey::CreateFresh(const fs::path& file) {
   return created;
 }
 
-SecureKey::Bytes SecureKey::Seal(std::span<const unsigned char> plain) const {
+SecureKey::Nonces SecureKey::FreshNonces() const {
+  Nonces nonces;
+  randombytes_buf(nonces.prefix_.data(), nonces.prefix_.size());
+  return nonces;
+}
+
+SecureKey::Bytes SecureKey::Seal(std::span<const unsigned char> plain, Nonces& nonces) const {
+  static_assert(Nonces::kPrefix + sizeof nonces.count_ == crypto_secretbox_NONCEBYTES);
   Bytes sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size());
   unsigned char* nonce = sealed.data();
-  randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+  std::memcpy(nonce, nonces.prefix_.data(), Nonces::kPrefix);
+  const std::uint64_t count = nonces.count_++;
+  for (std::size_t i = 0; i < sizeof count; ++i) nonce[Nonces::kPrefix + i] = static_cast<unsigned char>(count >> (8 * i));
   crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, plain.data(), plain.size(), nonce, key_.data());
   return sealed;
 }

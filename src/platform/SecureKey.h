@@ -5,6 +5,7 @@
 // of mode 0600), created with a random key on first use. No key is built into the code and the
 // key is never logged.
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -31,8 +32,22 @@ class SecureKey {
   SecureKey& operator=(const SecureKey&) = default;
   ~SecureKey();
 
-  // Random nonce followed by the authenticated ciphertext.
-  Bytes Seal(std::span<const unsigned char> plain) const;
+  // The nonces of one batch of seals: a random prefix drawn once, then a counter, so a batch
+  // costs one draw and no nonce repeats under a key.
+  class Nonces {
+   public:
+    static constexpr std::size_t kPrefix = 16;
+
+   private:
+    friend class SecureKey;
+    Nonces() = default;
+    std::array<unsigned char, kPrefix> prefix_{};
+    std::uint64_t count_ = 0;
+  };
+  Nonces FreshNonces() const;
+
+  // The batch's next nonce followed by the authenticated ciphertext.
+  Bytes Seal(std::span<const unsigned char> plain, Nonces& nonces) const;
   // Nothing when the sealed bytes were altered, truncated or sealed under another key.
   std::optional<Bytes> Open(std::span<const unsigned char> sealed) const;
 

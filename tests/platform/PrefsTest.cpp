@@ -274,6 +274,30 @@ TEST_F(PrefsTest, SecureValuesNeverReachTheDiskInTheClear) {
   EXPECT_EQ(SecurePrefs::GetInt("gold"), 0x5A17C0DE);
 }
 
+// A save seals its values under nonces counted from one random start; none may come twice, in
+// one save or across saves, or the cipher's secrecy is gone.
+TEST_F(PrefsTest, NoTwoSealedValuesShareANonce) {
+  constexpr std::size_t kNonce = 24;
+  std::vector<std::string> nonces;
+  const auto collect = [&](int from, int to) {
+    for (int i = from; i < to; ++i) {
+      const auto blob = SealedBlob("value" + std::to_string(i));
+      ASSERT_GE(blob.size(), kNonce);
+      nonces.emplace_back(blob.begin(), blob.begin() + kNonce);
+    }
+  };
+  for (int i = 0; i < 300; ++i) SecurePrefs::SetInt("value" + std::to_string(i), i);
+  ASSERT_TRUE(SecurePrefs::Save());
+  collect(0, 300);
+  for (int i = 0; i < 300; ++i) SecurePrefs::SetInt("value" + std::to_string(i), -i);
+  ASSERT_TRUE(SecurePrefs::Save());
+  Reopen();
+  collect(0, 300);
+  std::sort(nonces.begin(), nonces.end());
+  EXPECT_EQ(std::adjacent_find(nonces.begin(), nonces.end()), nonces.end());
+  EXPECT_EQ(SecurePrefs::GetInt("value299"), -299);
+}
+
 TEST_F(PrefsTest, AlteredSecureValuesReadAsMissingWithAWarning) {
   const std::vector<std::string> keys = {"flipCipher", "flipNonce", "truncated", "empty", "moved", "intact"};
   for (const auto& key : keys) SecurePrefs::SetString(key, "value of " + key);
