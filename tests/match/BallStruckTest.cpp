@@ -1,6 +1,9 @@
 // The struck ball as a rigid body: a ground touch before the boundary makes a four, none a six.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "match/BallAfterHit.h"
 #include "match/BallDetections.h"
 #include "match/DeliveryScene.h"
@@ -30,6 +33,25 @@ TEST(BallStruck, AGroundedDriveIsFourALoftedOneSix) {
     EXPECT_EQ(match.CurrentBallDataStats->isFour, k.four);
     EXPECT_EQ(match.CurrentBallDataStats->isSix, !k.four);
     EXPECT_GT(struck.GetBallDistanceCovered(), 0.5f) << "seconds since the shot";
+  }
+}
+
+// Driven along the ground, the ball reaches the wall: the touch gives the four and the wall keeps
+// the ball in, straight down the ground (where two wall panels meet) and off it.
+TEST(BallStruck, AGroundedDriveIsStoppedByTheBoundaryWall) {
+  for (const float x : {0.0f, 3.0f, -10.0f}) {
+    SCOPED_TRACE(::testing::Message() << "x " << x);
+    DeliveryScene scene;
+    scene.NewMatch();
+    BallAfterHit& struck = scene.Launch(glm::vec3(x, 0.036f, 50.0f), glm::vec3(0, 0, 20.0f));
+    float farthest = 0;
+    for (int k = 0; k < 150; ++k) {
+      scene.runtime.Step(0.02);
+      const glm::vec3 p = struck.object().position();
+      farthest = std::max(farthest, std::hypot(p.x, p.z));
+    }
+    EXPECT_TRUE(struck.four);
+    EXPECT_LT(farthest, GameplayScene::kBoundaryRadius);
   }
 }
 

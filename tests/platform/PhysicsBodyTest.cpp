@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 #include <ostream>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/Runtime.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CylinderWall.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -16,6 +20,15 @@ namespace {
 
 constexpr float kBallRadius = 0.036f;
 constexpr float kDt = Runtime::kFixedDeltaTime;
+
+// The names of the objects the ball's contacts began with.
+class ContactLog : public Component {
+ public:
+  std::vector<std::string> entered;
+
+ protected:
+  void OnContactEnter(const Contact& contact) override { entered.push_back(contact.other->name()); }
+};
 
 class PhysicsBody : public ::testing::Test {
  protected:
@@ -145,6 +158,8 @@ std::pair<float, bool> Roll(float resistance) {
   b.SetPosition({0.0f, kBallRadius, 0.0f});
   b.AddComponent<SphereCollider>(kBallRadius);
   Rigidbody& ball = b.AddComponent<Rigidbody>(1.0f);
+  // Only the ground's resistance slows it, as the figures below assume.
+  ball.SetAngularDrag(0.0f);
   ball.SetVelocity({4.0f, 0.0f, 0.0f});
   ball.SetAngularVelocity({0.0f, 0.0f, -4.0f / kBallRadius});
   for (int k = 0; k < 1500; ++k) rt.Step(kDt);
@@ -182,6 +197,34 @@ TEST_P(FastBallAgainstThinWall, DoesNotTunnel) {
 
 // Wall positions at different points within a 0.8 m step.
 INSTANTIATE_TEST_SUITE_P(Offsets, FastBallAgainstThinWall, ::testing::Values(5.0f, 5.13f, 5.41f, 5.79f));
+
+// A fast ball rolling on the ground into the boundary: gravity tilts each step's motion into the
+// ground it rolls on, which must not hide the wall ahead. Straight along an axis the ball meets
+// the corner of two panels.
+class BallRollingIntoTheBoundary : public PhysicsBody, public ::testing::WithParamInterface<float> {};
+
+TEST_P(BallRollingIntoTheBoundary, IsStoppedAndTouchesIt) {
+  Ground({0.5f, 0.5f, 0.05f});
+  SceneObject& boundary = rt.CreateObject("boundary");
+  boundary.AddComponent<CylinderWall>(65.0f);
+  Rigidbody& ball = Ball({GetParam(), kBallRadius, 55.0f}, {0.5f, 0.6f, 0.05f});
+  ContactLog& log = ball.object().AddComponent<ContactLog>();
+  for (const float speed : {16.0f, 30.0f}) {
+    SCOPED_TRACE(::testing::Message() << speed << " m/s");
+    ball.object().SetPosition({GetParam(), kBallRadius, 55.0f});
+    ball.SetVelocity({0.0f, 0.0f, speed});
+    log.entered.clear();
+    float farthest = 0.0f;
+    for (int k = 0; k < 100; ++k) {
+      Steps(1);
+      farthest = std::max(farthest, std::hypot(ball.object().position().x, ball.object().position().z));
+    }
+    EXPECT_LT(farthest, 65.0f);
+    EXPECT_EQ(std::count(log.entered.begin(), log.entered.end(), "boundary"), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, BallRollingIntoTheBoundary, ::testing::Values(0.0f, 3.0f, -3.0f, 10.0f));
 
 TEST_F(PhysicsBody, WithoutContinuousCollisionTheSameBallTunnels) {
   world.SetGravity(glm::vec3(0.0f));

@@ -360,9 +360,13 @@ std::vector<PhysicsWorld::Crossing> PhysicsWorld::SweepFastBodies(float dt) {
       return other && other != moving && &other->collider().object() != &self;
     });
     bullet_->world.convexSweepTest(shape, from, to, sweep);
+    // A surface stops the sweep when the rest of the step would take the body deeper into it
+    // than the collision pass can push it back out. One it only grazes, as the ground under a
+    // rolling ball that gravity tilts the motion into, is left to that pass: it must not hide
+    // the wall further along.
     float nearest = 1.0f;
     for (const RawHit& h : sweep.hits)
-      if (!h.body->isTrigger() && h.normal.dot(direction) < -kIntoSurface)
+      if (!h.body->isTrigger() && -h.normal.dot(direction) * (1.0f - h.fraction) * length > kFastShare * extent)
         nearest = std::min(nearest, h.fraction);
     // Triggers beyond the surface that stops the body are never reached.
     for (const RawHit& h : NearestPerBody(sweep.hits))
