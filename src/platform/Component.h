@@ -84,17 +84,21 @@ class Component {
   friend class SceneObject;
   friend class Runtime;
   friend class ComponentCallbacks;
+  friend class ComponentList;
   template <class>
   friend class Handle;
 
   const MethodTable& Methods() const;
 
   enum Unused : std::uint8_t { kNoPhysicsStep = 1, kNoFrame = 2, kNoLateFrame = 4 };
+  // Membership bits of the runtime's pass lists.
+  enum Lists : std::uint8_t { kStarting = 1, kPhysicsStepList = 2, kFrameList = 4, kLateFrameList = 8 };
 
   SceneObject* object_ = nullptr;
   std::size_t slot_ = 0;    // position in the runtime's creation-ordered list
   std::uint64_t order_ = 0;  // creation rank, kept for good
   std::uint8_t unused_ = 0;  // Unused bits of callbacks found empty
+  std::uint8_t lists_ = 0;   // Lists bits
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;

@@ -2,18 +2,20 @@
 
 #include <algorithm>
 
+#include "platform/Component.h"
+
 namespace platform {
 
-std::vector<ComponentList::Entry>::iterator ComponentList::Seek(std::uint64_t order) {
-  return std::lower_bound(entries_.begin(), entries_.end(), order,
-                          [](const Entry& e, std::uint64_t o) { return e.order < o; });
-}
+bool ComponentList::IsMember(const Component& component) const { return component.lists_ & bit_; }
 
-void ComponentList::Insert(Component& component, std::uint64_t order) {
-  const auto at = Seek(order);
+void ComponentList::Insert(Component& component) {
+  if (IsMember(component)) return;
+  component.lists_ |= bit_;
+  const std::uint64_t order = component.order_;
+  const auto at = std::lower_bound(entries_.begin(), entries_.end(), order,
+                                   [](const Entry& e, std::uint64_t o) { return e.order < o; });
   if (at != entries_.end() && at->order == order) {
-    if (!at->component) --holes_;
-    at->component = &component;
+    --holes_;
     return;
   }
   const auto index = static_cast<std::size_t>(at - entries_.begin());
@@ -22,16 +24,15 @@ void ComponentList::Insert(Component& component, std::uint64_t order) {
   if (walking_ && index <= cursor_) ++cursor_;
 }
 
-void ComponentList::Remove(const Component& component, std::uint64_t order) {
-  const auto at = Seek(order);
-  if (at == entries_.end() || at->order != order || at->component != &component) return;
-  at->component = nullptr;
+void ComponentList::Remove(Component& component) {
+  if (!IsMember(component)) return;
+  component.lists_ &= static_cast<std::uint8_t>(~bit_);
   ++holes_;
 }
 
 void ComponentList::Compact() {
   if (walking_ || holes_ == 0) return;
-  std::erase_if(entries_, [](const Entry& e) { return e.component == nullptr; });
+  std::erase_if(entries_, [this](const Entry& e) { return !IsMember(*e.component); });
   holes_ = 0;
 }
 

@@ -109,7 +109,7 @@ bool Runtime::RunUntil(const std::function<bool()>& done, double limitRealSecond
 // Components going live during a start are started in the same pass when they come later.
 void Runtime::RunStarts() {
   starting_.ForEach([this](Component& c) {
-    starting_.Remove(c, c.order_);
+    starting_.Remove(c);
     if (!c.live_ || c.started_) return;
     c.started_ = true;
     JoinCallbacks(c);
@@ -121,7 +121,7 @@ void Runtime::ForEachLive(ComponentList& list, std::uint8_t unusedBit, void (Com
   list.ForEach([&](Component& c) {
     if (!c.live_ || !c.started_) return;
     (c.*callback)();
-    if (c.unused_ & unusedBit) list.Remove(c, c.order_);
+    if (c.unused_ & unusedBit) list.Remove(c);
   });
 }
 
@@ -161,6 +161,9 @@ void Runtime::ApplySceneLoad() {
 }
 
 void Runtime::EndFrame() {
+  // The pass lists let go of destroyed components before their memory goes.
+  if (componentsRemoved_)
+    for (ComponentList* list : {&starting_, &physicsStep_, &frameCallbacks_, &lateFrame_}) list->Compact();
   for (SceneObject* object : componentSweep_)
     std::erase_if(object->components_, [](const auto& c) { return c->destroyed_; });
   componentSweep_.clear();
@@ -256,20 +259,20 @@ void Runtime::Deactivate(Component& c) {
 
 void Runtime::Join(Component& c) {
   if (c.started_) JoinCallbacks(c);
-  else starting_.Insert(c, c.order_);
+  else starting_.Insert(c);
 }
 
 void Runtime::JoinCallbacks(Component& c) {
-  if (!(c.unused_ & Component::kNoPhysicsStep)) physicsStep_.Insert(c, c.order_);
-  if (!(c.unused_ & Component::kNoFrame)) frameCallbacks_.Insert(c, c.order_);
-  if (!(c.unused_ & Component::kNoLateFrame)) lateFrame_.Insert(c, c.order_);
+  if (!(c.unused_ & Component::kNoPhysicsStep)) physicsStep_.Insert(c);
+  if (!(c.unused_ & Component::kNoFrame)) frameCallbacks_.Insert(c);
+  if (!(c.unused_ & Component::kNoLateFrame)) lateFrame_.Insert(c);
 }
 
 void Runtime::Leave(Component& c) {
-  starting_.Remove(c, c.order_);
-  physicsStep_.Remove(c, c.order_);
-  frameCallbacks_.Remove(c, c.order_);
-  lateFrame_.Remove(c, c.order_);
+  starting_.Remove(c);
+  physicsStep_.Remove(c);
+  frameCallbacks_.Remove(c);
+  lateFrame_.Remove(c);
 }
 
 namespace {

@@ -161,8 +161,10 @@ class Runtime {
   std::vector<Component*> components_;  // creation order; nullptr once destroyed
   bool componentsRemoved_ = false;
   std::uint64_t nextOrder_ = 0;
-  ComponentList starting_;  // live, not started yet
-  ComponentList physicsStep_, frameCallbacks_, lateFrame_;
+  ComponentList starting_{Component::kStarting};  // live, not started yet
+  ComponentList physicsStep_{Component::kPhysicsStepList};
+  ComponentList frameCallbacks_{Component::kFrameList};
+  ComponentList lateFrame_{Component::kLateFrameList};
   std::vector<std::unique_ptr<SceneObject>> graveyard_;
   std::vector<SceneObject*> componentSweep_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
