@@ -64,6 +64,20 @@ TEST_F(PhysicsMover, KnowsWhenItStandsOnGround) {
   EXPECT_FLOAT_EQ(at().y, 0.0f);
 }
 
+// A centimetre above the ground (as the match's fielders stand) the ground is met in closed form
+// below and left alone sideways; the wall ahead still stops it.
+TEST_F(PhysicsMover, HoveringJustAboveTheGroundItStillStandsAndStops) {
+  mover->object().SetPosition({0.0f, 0.01f, 0.0f});
+  for (int k = 0; k < 60; ++k) {
+    mover->Move({0.0f, 0.0f, 0.2f});
+    ASSERT_TRUE(mover->isGrounded()) << "step " << k;
+  }
+  EXPECT_NEAR(at().z + kRadius, kWallFace - mover->skinWidth(), 0.02f);
+  EXPECT_FLOAT_EQ(at().y, 0.01f);
+  mover->Move({0.0f, 0.5f, 0.0f});
+  EXPECT_FALSE(mover->isGrounded()) << "half a metre up";
+}
+
 TEST_F(PhysicsMover, IgnoresColliderOnItsOwnChildren) {
   SceneObject& bat = mover->object().CreateChild("bat");
   bat.SetLocalPosition({0.0f, 1.0f, 0.35f});

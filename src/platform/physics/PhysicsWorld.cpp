@@ -4,9 +4,11 @@
 #include <cmath>
 #include <functional>
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 
 #include "platform/ComponentCallbacks.h"
 #include "platform/Runtime.h"
+#include "platform/physics/ClosedFormSweep.h"
 #include "platform/physics/CharacterMover.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
@@ -626,13 +628,35 @@ std::optional<RaycastHit> PhysicsWorld::SweepMover(const CharacterMover& mover, 
   btConvexShape* shape = self->convexShape();
   const glm::vec3 dir = displacement / length;
   const SceneObject& own = mover.object();
-  SweepCollector sweep([&](const btCollisionObject* o) {
-    const PhysicsBody* other = BodyFrom(o);
-    return other && other != self && o->hasContactResponse() && !Between(other->collider().object(), own);
-  });
   const btQuaternion turn = ToBt(mover.worldRotation());
-  bullet_->world.convexSweepTest(shape, btTransform(turn, ToBt(fromCenter)),
-                                 btTransform(turn, ToBt(fromCenter + displacement)), sweep);
+  // Boxes (the ground, stumps, walls) are met in closed form where that decides the case: the
+  // ground under a walking mover then costs no iterative sweep sideways nor below.
+  const ColliderShape& capsule = self->shape();
+  btVector3 axis(0, 0, 0);
+  axis[capsule.axis] = std::max(0.0f, capsule.height * 0.5f - capsule.radius);
+  const btVector3 core = btMatrix3x3(turn) * axis;
+  const btVector3 from = ToBt(fromCenter), motion = ToBt(displacement);
+  std::vector<RawHit> closedForm;
+  SweepCollector sweep([&](const btCollisionObject* o) {
+    PhysicsBody* other = BodyFrom(o);
+    if (!other || other == self || !o->hasContactResponse() || Between(other->collider().object(), own)) return false;
+    ClosedFormSweep met;
+    if (other->shape().kind == ColliderShape::Kind::Wall) {
+      const ColliderShape& wall = other->shape();
+      met = ClosedFormSweep::CapsuleInsideWall(from - core, from + core, capsule.radius, motion,
+                                               o->getWorldTransform(),
+                                               wall.radius * std::cos(glm::pi<float>() / wall.segments));
+    } else if (o->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      const auto* box = static_cast<const btBoxShape*>(o->getCollisionShape());
+      met = ClosedFormSweep::CapsuleBox(from - core, from + core, capsule.radius, motion, o->getWorldTransform(),
+                                        box->getHalfExtentsWithMargin(), box->getMargin());
+    }
+    if (met.result == ClosedFormSweep::Result::Hit)
+      closedForm.push_back({other, static_cast<float>(met.fraction), met.point, met.normal});
+    return met.result == ClosedFormSweep::Result::Undecided;
+  });
+  bullet_->world.convexSweepTest(shape, btTransform(turn, from), btTransform(turn, from + motion), sweep);
+  sweep.hits.insert(sweep.hits.end(), closedForm.begin(), closedForm.end());
   std::vector<RawHit> into;
   for (const RawHit& h : sweep.hits)
     if (h.normal.dot(ToBt(dir)) < -kIntoSurface) into.push_back(h);
