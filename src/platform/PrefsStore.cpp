@@ -2,8 +2,10 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 
 #include "platform/DataFolder.h"
 #include "platform/FatalError.h"
@@ -199,12 +201,16 @@ std::string PrefsStore::GetString(Space space, std::string_view key, std::string
   return Typed<std::string>(Find(space, key), fallback);
 }
 
+// Found before it is assigned: a key written again costs no new string.
 void PrefsStore::Set(Space space, std::string_view key, Value value) {
   EnsureOpen();
   auto& entries = In(space);
-  entries.values.insert_or_assign(std::string(key), std::move(value));
-  entries.dirty.emplace(key);
-  if (space == Space::Secure) {
+  if (auto found = entries.values.find(key); found != entries.values.end())
+    found->second = std::move(value);
+  else
+    entries.values.emplace(std::string(key), std::move(value));
+  if (!entries.dirty.contains(key)) entries.dirty.emplace(key);
+  if (space == Space::Secure && !sealed_.empty()) {
     if (auto found = sealed_.find(key); found != sealed_.end()) sealed_.erase(found);
   }
 }
@@ -261,6 +267,10 @@ PrefsDatabase::Batch PrefsStore::Collect(KeySet& unsealable) {
     batch.changes.push_back({Space::Secure, key, PrefsDatabase::Stored(secret->Seal(plain, *nonces))});
     sodium_memzero(plain.data(), plain.size());
   }
+  // In key order the rows go into the table's tree one after another.
+  std::sort(batch.changes.begin(), batch.changes.end(), [](const auto& a, const auto& b) {
+    return std::tie(a.space, a.key) < std::tie(b.space, b.key);
+  });
   return batch;
 }
 
