@@ -9,10 +9,13 @@ constexpr std::string_view kMilestoneDefault = "-1+abc+def";
 
 }  // namespace
 
-std::string Player_Stats::GetStatsSaveKey(std::string_view key) {
+// Composed in one piece: the career keys are built on every ball.
+std::string Player_Stats::GetStatsSaveKey(std::string_view key, std::string_view suffix) {
   const MatchMode mode = MenuModesController::matchMode;
-  std::string stored = mode == MatchMode::ODI ? std::string() : std::string(EnumNames<MatchMode>::Name(mode));
-  stored += key;
+  const std::string_view prefix = mode == MatchMode::ODI ? std::string_view() : EnumNames<MatchMode>::Name(mode);
+  std::string stored;
+  stored.reserve(prefix.size() + key.size() + suffix.size());
+  stored.append(prefix).append(key).append(suffix);
   return stored;
 }
 
@@ -26,12 +29,12 @@ bool Player_Stats::SetBestBowlingFigures(std::string_view key, std::string_view 
 }
 
 std::string Player_Stats::GetHighestRunsWRTTeam(std::string_view key, std::string_view teamName) {
-  return CareerStore::GetString(GetStatsSaveKey(key) + std::string(teamName), kFiguresDefault);
+  return CareerStore::GetString(GetStatsSaveKey(key, teamName), kFiguresDefault);
 }
 
 bool Player_Stats::SetHighestRunsWRTTeam(std::string_view key, std::string_view teamName,
                                          std::string_view value) {
-  CareerStore::Set(GetStatsSaveKey(key) + std::string(teamName), value);
+  CareerStore::Set(GetStatsSaveKey(key, teamName), value);
   return true;
 }
 

@@ -154,8 +154,8 @@ class Player_Stats {
       _multiplayerMatchesWonWRTTeam, _multiplayerMatchesLostWRTTeam;
   static inline float _longestSixHit = 0;
 
-  // The mode prefix followed by the base key.
-  static std::string GetStatsSaveKey(std::string_view key);
+  // The mode prefix followed by the base key and the suffix (a team or player name, if any).
+  static std::string GetStatsSaveKey(std::string_view key, std::string_view suffix = {});
 
   template <CareerValue T>
   static T GetKeyValue(std::string_view key) {
@@ -163,7 +163,7 @@ class Player_Stats {
   }
   template <CareerValue T>
   static T GetKeyValue(std::string_view key, std::string_view teamName) {
-    return CareerStore::Get<T>(GetStatsSaveKey(key) + std::string(teamName));
+    return CareerStore::Get<T>(GetStatsSaveKey(key, teamName));
   }
   template <CareerInput T>
   static bool SetKeyValue(std::string_view key, const T& value) {
@@ -172,7 +172,7 @@ class Player_Stats {
   }
   template <CareerInput T>
   static bool SetKeyValue(std::string_view key, std::string_view teamName, const T& value) {
-    CareerStore::Set(GetStatsSaveKey(key) + std::string(teamName), value);
+    CareerStore::Set(GetStatsSaveKey(key, teamName), value);
     return true;
   }
 

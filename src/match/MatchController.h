@@ -366,4 +366,11 @@ class MatchController : public platform::Component, public platform::SingleInsta
   void AutoplayNextBowler();
   void AutoplayNextBatsman();
   void AutoplayOver();
+  // Brings the scoreboard up to the balls played. Under autoplay the scoreboard is hidden and
+  // brought up only before something reads or changes it (a dismissal, a new batsman or bowler,
+  // the over's end, the result, the block's end), which leaves it with the texts a refresh after
+  // every ball would.
+  void RefreshBoard();
+
+  std::vector<std::shared_ptr<PerBallData>> boardBalls_;  // balls the scoreboard has not shown
 };

@@ -43,6 +43,7 @@ void HideGatePanel(GUIMenuBlockers& gates, Gate gate) {
 // has prepared the computer's choice; after an over that ended with a wicket in play the summary
 // led to the new-batsman gate instead, and the choice is prepared here.
 void MatchController::AutoplayNextBowler() {
+  RefreshBoard();
   MatchData* board = MatchData::Instance();
   if (board && board->Bowler == board->PreviousBowler) board->BowlerSelection();
   if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance())
@@ -53,6 +54,7 @@ void MatchController::AutoplayNextBowler() {
 // The dismissal pre-selected the next batsman on the sheet; he comes in through his gate and the
 // scoreboard's confirmation.
 void MatchController::AutoplayNextBatsman() {
+  RefreshBoard();
   if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance())
     gates->EnableBlockerMenu(Gate::bm_WicketDown_BatsmanSelect, true, 1);
   if (MatchData* board = MatchData::Instance()) board->BatsmanSelected();
@@ -115,6 +117,7 @@ void MatchController::AutoPlaySystem(bool fullinnings) {
     }
     AutoplayOver();
   }
+  RefreshBoard();
   if (lastInnings && WinnerIs == "null" && (bt->WicketsLost >= 10 || ChaseDone())) DecideLimitedOversResult();
 
   if (display) display->SetScore(bt->RunsScored, bt->WicketsLost);

@@ -18,9 +18,7 @@ using namespace match_controller_internal;
 namespace {
 
 void AddFielding(const PF_Player* player, std::string_view key, int delta) {
-  if (!player) return;
-  FeilderData::SetKeyValue(key, player->playerName,
-                           FeilderData::GetKeyValue<int>(key, player->playerName) + delta);
+  if (player) AddCareer(key, player->playerName, delta);
 }
 
 // The dismissal record on the dismissed batsman's figures.
@@ -43,12 +41,29 @@ void ScoreboardDismissal(const PerBallData& ball) {
 
 }  // namespace
 
+void MatchController::RefreshBoard() {
+  if (boardBalls_.empty()) return;
+  const std::vector<std::shared_ptr<PerBallData>> balls = std::move(boardBalls_);
+  boardBalls_.clear();
+  MatchData* board = MatchData::Instance();
+  if (!board) return;
+  const GUIManager* display = GUIManager::Instance();
+  for (const auto& ball : balls) {
+    board->AssignBallDetails(board->OverDetailsGO, ball);
+    board->AssignBallDetails(display ? display->OverBallsDetailGO : nullptr, ball);
+  }
+  board->UpdatePerBallScores();
+  board->BattingScorecardUpdateEveryBall();
+  board->BowlingScorecardUpdateEveryBall();
+}
+
 // ---- Per-ball career statistics ----
 
 void MatchController::UpdateBallStats() {
   PerBallData& ball = *CurrentBallDataStats;
   ball.batsman = striker;
   if (NextBallFreeHit && ball.ball == BallType::legit) ball.isFreeHit = true;
+  if (ball.wicket != WicketType::None) RefreshBoard();
 
   if (ball.wicket == WicketType::RunOut)
     RunOutBall(ball);
@@ -59,14 +74,8 @@ void MatchController::UpdateBallStats() {
 
   RecordManage(striker, bowler);
   StrikeChange(ball);
-  if (MatchData* board = MatchData::Instance()) {
-    const GUIManager* display = GUIManager::Instance();
-    board->AssignBallDetails(board->OverDetailsGO, CurrentBallDataStats);
-    board->AssignBallDetails(display ? display->OverBallsDetailGO : nullptr, CurrentBallDataStats);
-    board->UpdatePerBallScores();
-    board->BattingScorecardUpdateEveryBall();
-    board->BowlingScorecardUpdateEveryBall();
-  }
+  boardBalls_.push_back(CurrentBallDataStats);
+  if (!Autoplay) RefreshBoard();
   PerBallFullOverData.push_back(CurrentBallDataStats);
   if (!Autoplay) UmpireSignalsForBall();
   ThirdPreviousBallDataStats = SecondPreviousBallDataStats;

@@ -37,6 +37,7 @@ void OpenGate(Gate gate) {
 // ---- Overs, innings and result ----
 
 bool MatchController::NextOver() {
+  RefreshBoard();
   if (overBalls == 0) return false;
   overStats = {};
   overBalls = 0;
@@ -73,6 +74,7 @@ bool MatchController::NextOver() {
 }
 
 void MatchController::DecideLimitedOversResult() {
+  RefreshBoard();
   if (WinnerIs != "null") return;
   MatchStartCamera();
   const auto batting = BattingTeam();
@@ -284,6 +286,7 @@ void MatchController::BallIncrement() {
 }
 
 void MatchController::OverEndStep() {
+  RefreshBoard();
   const bool userBowls = myInningType == InningType::Bowling;
   if (PF_NetworkController::MultiplayerMatch() || userBowls)
     if (Controller* delivery = Controller::Instance()) delivery->BolwerSwitchToDefaultSide();

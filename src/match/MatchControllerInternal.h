@@ -20,22 +20,23 @@ namespace match_controller_internal {
 using Scene = CutSceneManager::CutSceneStyle;
 using Gate = GUIMenuBlockers::BlockerMenus;
 
-// Career counters are read, changed and written back.
+// Career counters are read, changed and written back, under a key composed once. Batting,
+// bowling, fielding and per-team counters all compose mode prefix, base key and name.
+inline void AddCareer(std::string_view key, std::string_view name, int delta) {
+  const std::string stored = Player_Stats::GetStatsSaveKey(key, name);
+  CareerStore::Set(stored, CareerStore::Get<int>(stored) + delta);
+}
 inline void AddBatting(const PF_Player* player, std::string_view key, int delta) {
-  if (!player) return;
-  BatsmanData::SetKeyValue(key, player->playerName,
-                           BatsmanData::GetKeyValue<int>(key, player->playerName) + delta);
+  if (player) AddCareer(key, player->playerName, delta);
 }
 inline void AddBowling(const PF_Player* player, std::string_view key, int delta) {
-  if (!player) return;
-  BowlerData::SetKeyValue(key, player->playerName,
-                          BowlerData::GetKeyValue<int>(key, player->playerName) + delta);
+  if (player) AddCareer(key, player->playerName, delta);
 }
 inline void AddUser(int (*get)(), void (*set)(int), int delta) {
   set(get() + delta);
 }
 inline void AddUserPerTeam(std::string_view key, const std::string& teamName, int delta) {
-  Player_Stats::SetKeyValue(key, teamName, Player_Stats::GetKeyValue<int>(key, teamName) + delta);
+  AddCareer(key, teamName, delta);
 }
 
 inline BatsmanRunnerControl* StrikerRunner() {
