@@ -464,17 +464,14 @@ void GUIMenuBlockers::CloseNewBatsmanCard() {
 void GUIMenuBlockers::CloseOverSummary() {
   MatchController* match = MatchController::Get();
   if (!match) return;
-  if (!match->NextOver()) {
-    OverCompleteHide();
-  } else if (MenuModesController::LimitedOvers() && match->lastInnings && match->WinnerIs == "draw") {
-    FadeToDrawnResult();
-  }
+  if (!match->NextOver()) OverCompleteHide();
   ClearBallStrips();
   match->PerBallFullOverData.clear();
 }
 
 void GUIMenuBlockers::FadeToDrawnResult() {
   if (MatchData* board = MatchData::Instance()) board->MatchCompleteUpdates();
+  runtime().SetTimeScale(1);
   CutSceneAnimationKeys::FadeToBlack(CutSceneAnimationKeys::kFade, [this] {
     if (CutSceneManager* scenes = CutSceneManager::Instance()) scenes->DisableAllCutScenes();
     if (CameraManager* cameras = CameraManager::Instance())

@@ -99,6 +99,9 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   // Ignored while a cut-scene runs unless forced; a replay keeps the parent and the flow.
   void EnableGameplayPanel(bool forceOn = false);
   void DisableGameplayPanel();
+  // Level scores at the end of a limited-overs match: the result panel after a fade, which runs at
+  // time scale 1 (autoplay may have left the match at 0).
+  void FadeToDrawnResult();
 
  protected:
   void OnCreate() override;
@@ -107,7 +110,8 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
 
  private:
   void Continue(BlockerMenus closed);
-  // Closes the over; the innings going on leads to the next over-end gate, a drawn end to the result.
+  // Closes the over; the innings going on leads to the next over-end gate. A match that ends with
+  // it leads to the result through its decision.
   void CloseOverSummary();
   // Changes the innings and resets the play HUD's score for the second side.
   void CloseInningsBreak();
@@ -120,7 +124,6 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   // The delivery's next-ball routine closes the card itself just before it starts the ball; only
   // a close from elsewhere (skipping the introduction) asks for the ball.
   void CloseNewBatsmanCard();
-  void FadeToDrawnResult();
   // The user's bat or bowl choice: the innings and both cards, then the side's first gate.
   void StartInnings(bool userBats);
   void StartInningsPlay();

@@ -88,8 +88,10 @@ void MatchController::DecideLimitedOversResult() {
     WinningTeam = batting;
     WinnerIs = "bat";
   } else {
+    // No cut-scene: an all-out or the last over's close, live or simulated, fades to the result.
     WinningTeam = nullptr;
     WinnerIs = "draw";
+    if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->FadeToDrawnResult();
   }
   if (!WinningTeam) return;
   const bool won = WinningTeam == myTeam;

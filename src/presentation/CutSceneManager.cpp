@@ -1,6 +1,7 @@
 #include "presentation/CutSceneManager.h"
 
 #include "hud/GUIMenuBlockers.h"
+#include "match/MatchController.h"
 #include "platform/SceneObject.h"
 #include "presentation/CutSceneAnimationKeys.h"
 #include "presentation/CutSceneScript.h"
@@ -17,6 +18,11 @@ void CutSceneManager::EnableCutScene(CutSceneStyle sceneStyle) {
   const auto index = static_cast<std::size_t>(sceneStyle);
   if (index < cutScenes.size() && cutScenes[index]) cutScenes[index]->object().SetActive(true);
   animationKeys->scenePassed = false;
+  if (sceneStyle == CutSceneStyle::cs_MatchWonBatting || sceneStyle == CutSceneStyle::cs_MatchWonBowling) {
+    // The match ends here even when autoplay decided it at time scale 0.
+    runtime().SetTimeScale(1);
+    if (MatchController* match = MatchController::Get()) match->isMatchComplete = true;
+  }
   StartRoutine(EndWithoutAnimation(sceneStyle, showing_));
 }
 

@@ -57,7 +57,8 @@ class CutSceneManager : public platform::Component, public platform::SingleInsta
   // The end events of every cut-scene, on the manager's own object.
   CutSceneAnimationKeys* animationKeys = nullptr;
 
-  // Hides every cut-scene, then shows the one of `sceneStyle`.
+  // Hides every cut-scene, then shows the one of `sceneStyle`. A match-won cut-scene completes
+  // the match and plays at time scale 1.
   void EnableCutScene(CutSceneStyle sceneStyle);
   void DisableAllCutScenes();
 

@@ -167,6 +167,65 @@ TEST(AutoplayMatch, EqualScoresGiveADraw) {
   EXPECT_TRUE(sawDraw);
 }
 
+// The chase bought whole from one ball before its end: level, short or past the target, all out
+// or with the overs used up. Each ends on the result panel as in play, a win or a loss through
+// its cut-scene, level scores through the tied-result fade, once the player closes the over summary
+// autoplay leaves open.
+struct ChaseEnd {
+  const char* name;
+  int runsShort;  // of the target when the chase is bought
+  int wicketsDown;
+  int ballsFaced;
+  int outcome;  // every ball's fixed draw: 5 a wicket, 15 a dot, 100 a six
+  const char* winnerIs;
+  const char* summary;
+};
+
+class AutoplayChaseEnd : public ::testing::TestWithParam<ChaseEnd> {};
+
+TEST_P(AutoplayChaseEnd, ReachesTheResultPanel) {
+  const ChaseEnd& c = GetParam();
+  AutoplayMatch game(2);
+  MatchController& m = game.NewMatch(3);
+  game.game().StartFirstInnings();
+  game.game().Autoplay(true);
+  game.game().CloseOverSummary();
+  game.game().StartSecondInnings();
+  ASSERT_TRUE(m.lastInnings);
+  const int target = static_cast<int>(m._targetScore);
+  ASSERT_GT(target, 5);
+  CurrentMatchTeam& chasing = *m.enemyTeam;
+  chasing.RunsScored = target - c.runsShort;
+  chasing.WicketsLost = c.wicketsDown;
+  chasing.BallsFaced = c.ballsFaced;
+  m.matchWickets(c.wicketsDown);
+  m.overs = c.ballsFaced / 6;
+  m.overBalls = c.ballsFaced % 6;
+  m.useTestRandomValue = true;
+  m.testRandomValue = c.outcome;
+  game.game().Autoplay(true);
+  game.game().CloseOverSummary();
+
+  EXPECT_EQ(m.WinnerIs, c.winnerIs) << chasing.RunsScored << "/" << chasing.WicketsLost;
+  const bool opened = game.game().runtime.RunUntil(
+      [&] { return game.Gates().currentBlocker == Gate::bm_MatchComplete_MatchStats; }, 10);
+  EXPECT_TRUE(opened) << "the match ends nowhere";
+  const platform::SceneObject* panel =
+      game.Gates().blockerPanels[static_cast<std::size_t>(Gate::bm_MatchComplete_MatchStats)];
+  EXPECT_TRUE(panel && panel->activeInHierarchy());
+  EXPECT_TRUE(m.isMatchComplete);
+  EXPECT_EQ(MatchData::Instance()->MatchSummaryLine(), c.summary);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LimitedOvers, AutoplayChaseEnd,
+    ::testing::Values(ChaseEnd{"LevelAllOut", 0, 9, 0, 5, "draw", "This match has been drawn."},
+                      ChaseEnd{"LevelWithTheOversUsed", 0, 0, 11, 15, "draw", "This match has been drawn."},
+                      ChaseEnd{"TargetPassed", 0, 0, 0, 100, "bat", "INDIA WON BY 10 WICKETS"},
+                      ChaseEnd{"ShortAllOut", 5, 9, 0, 5, "bowl", "PAKISTAN WON BY 5 RUNS"},
+                      ChaseEnd{"ShortWithTheOversUsed", 5, 0, 11, 15, "bowl", "PAKISTAN WON BY 5 RUNS"}),
+    [](const ::testing::TestParamInfo<ChaseEnd>& info) { return std::string(info.param.name); });
+
 TEST(AutoplayMatch, AOneDayMatchRunsToAResult) {
   AutoplayMatch game(50, MatchMode::ODI);
   const MatchOutcome outcome = game.Play(8);
