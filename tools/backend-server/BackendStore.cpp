@@ -231,7 +231,10 @@ Reply BackendStore::Leaderboard(const Account& account, const Query& query) cons
   if (!limit || *limit < 1 || *limit > kMaxLimit) return BadRequest("limit must be a number from 1 to 100");
   const Group* group = nullptr;
   std::string parameter, field;
-  for (const auto& [key, value] : query) {
+  for (const auto& entry : query) {
+    // Named references: not every compiler we build with lets a lambda capture a structured binding.
+    const std::string& key = entry.first;
+    const std::string& value = entry.second;
     if (key == "limit") continue;
     const auto known = std::find_if(kGroups.begin(), kGroups.end(),
                                     [&](const Group& g) { return key.starts_with(g.prefix); });
