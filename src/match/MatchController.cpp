@@ -158,6 +158,7 @@ void MatchController::ResetCurrentMatchStats() {
   ResetCurrentMatchTeamStats(enemyTeam);
   ResetTestMatch();
   ResetPerBallStats();
+  ForgetLastMatch();
   overBalls = 0;
   overs = 0;
   lastInnings = false;
@@ -188,6 +189,26 @@ void MatchController::ResetCurrentMatchStats() {
     case MatchTypes::None:
       break;
   }
+}
+
+// The controller outlives the match scene: the last match's balls, over strip, free hit,
+// simulated overs and counters would otherwise carry into this one.
+void MatchController::ForgetLastMatch() {
+  PreviousBallDataStats = std::make_shared<PerBallData>();
+  SecondPreviousBallDataStats = std::make_shared<PerBallData>();
+  ThirdPreviousBallDataStats = std::make_shared<PerBallData>();
+  overBallData = {};
+  allOversBallData2D = {};
+  bowlersUsedForOvers = {};
+  batsmenUsedinInning = {};
+  NextBallFreeHit = false;
+  overStats = {};
+  AllOversData = {};
+  OverData = {};
+  CurrentInningNumber = 1;
+  _matchScore = 0;
+  _matchWickets = 0;
+  _matchBalls = 0;
 }
 
 void MatchController::ResetPerBallStats() {

@@ -240,7 +240,9 @@ class MatchController : public platform::Component, public platform::SingleInsta
   void ResetCurrentTeamPlayerStats(const PlayerList& players);
   // Clears a side for a new match; its first-innings totals, eleven and keeper stay.
   void ResetCurrentMatchTeamStats(const TeamRef& team);
-  // The new-match reset (the teams line-up panel runs it).
+  // The new-match reset (the teams line-up panel runs it). It also renews what a match must not
+  // inherit from the last: the ball history, the over strip, the free hit, the simulated overs,
+  // the innings number and the counters.
   void ResetCurrentMatchStats();
   // A fresh current ball record.
   void ResetPerBallStats();
@@ -347,6 +349,8 @@ class MatchController : public platform::Component, public platform::SingleInsta
   void OnStart() override { DisplayMaxStrengthOfAllTeams(); }
 
  private:
+  // The per-match state the new-match reset renews besides the listed steps.
+  void ForgetLastMatch();
   // The strength of the side batting in this innings (the user's unless the user bowls).
   float BattingStrength() const;
   bool ChaseDone() const;

@@ -139,8 +139,14 @@ TEST_F(NewMatchReset, StartsTheNextMatchClean) {
     match.CurrentBallDataStats->runsScored = runs;
     match.BallIncrement();
   }
+  // The match's last ball a no-ball, after a dismissal; the innings was bought by autoplay.
+  match.PreviousBallDataStats->wicket = MatchController::WicketType::Bowled;
   match.SetNoBall(true);
   match.BallIncrement();
+  ASSERT_TRUE(match.NextBallFreeHit);
+  match.AllOversData.push_back(match.PerBallFullOverData);
+  match.OverData = match.PerBallFullOverData;
+  match.CurrentInningNumber = 2;
   match.myTeam->RunsScored_I1 = 77;
   match.lastInnings = true;
   match._targetScore = 99;
@@ -167,6 +173,20 @@ TEST_F(NewMatchReset, StartsTheNextMatchClean) {
   EXPECT_TRUE(match.PerBallFullOverData.empty());
   EXPECT_EQ(match.CurrentBallDataStats->ball, MatchController::BallType::legit);
   EXPECT_EQ(match.CurrentBallDataStats->runsScored, 0);
+  EXPECT_FALSE(match.NextBallFreeHit) << "the next match's first ball is no free hit";
+  EXPECT_TRUE(match.AllOversData.empty());
+  EXPECT_TRUE(match.OverData.empty());
+  EXPECT_TRUE(match.overStats.empty()) << "the over strip of the last match's unfinished over";
+  for (const auto& before : {match.PreviousBallDataStats, match.SecondPreviousBallDataStats,
+                             match.ThirdPreviousBallDataStats}) {
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(before->wicket, MatchController::WicketType::None) << "the last match's balls are no history";
+    EXPECT_EQ(before->ball, MatchController::BallType::legit);
+  }
+  EXPECT_EQ(match.CurrentInningNumber, 1);
+  EXPECT_EQ(match.matchScore(), 0);
+  EXPECT_EQ(match.matchWickets(), 0);
+  EXPECT_EQ(match.matchBalls(), 0);
   EXPECT_EQ(match.currentDay, match.day1);
   EXPECT_EQ(match.currentDay->Name, "Day 1");
   EXPECT_EQ(match.CurrentInning, MatchController::InningNumber::FirstInning);
@@ -194,6 +214,12 @@ TEST_F(NewMatchReset, StartsTheNextMatchClean) {
           << player->playerName;
   EXPECT_EQ(Player_Stats::MatchesPlayed(), 2);
   EXPECT_EQ(Player_Stats::GetKeyValue<int>(Player_Stats::key_matchesPlayedWRTTeam, "Pakistan"), 2);
+
+  // The new match's first ball, bowled fair, is an ordinary ball.
+  MatchScene::StartInnings(match, true);
+  match.BallIncrement();
+  EXPECT_FALSE(match.PreviousBallDataStats->isFreeHit);
+  EXPECT_EQ(match.overStats, std::vector<std::string>{"0"});
 }
 
 TEST_F(NewMatchReset, EachMatchKindCountsItsOwnMatchesPlayed) {
