@@ -10,12 +10,14 @@
 #include "match/Controller.h"
 #include "match/MatchController.h"
 #include "match/MatchSettings.h"
+#include "match/MatchStateManager.h"
 #include "match/UtilityMethods.h"
 #include "match/WicketsManager.h"
 #include "menus/MenuModesController.h"
 #include "multiplayer/PF_NetworkController.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
+#include "platform/render/ScreenFade.h"
 #include "platform/ui/Text.h"
 #include "play/BattingShotSelection.h"
 #include "presentation/ActionReplayManager.h"
@@ -302,6 +304,7 @@ void GUIMenuBlockers::StartInningsPlay() {
   const bool firstInnings = MenuModesController::FiveDayMatch()
                                 ? match->CurrentInning == MatchController::InningNumber::FirstInning
                                 : !match->lastInnings;
+  firstBallPending = true;
   if (firstInnings) {
     PlayCutScene(Scene::cs_TeamEnteringScene3);
     return;
@@ -312,6 +315,7 @@ void GUIMenuBlockers::StartInningsPlay() {
 }
 
 void GUIMenuBlockers::StartMatchFirstBall() {
+  firstBallPending = false;
   MatchController* match = MatchController::Get();
   if (!match) return;
   if (isBatting || match->myInningType == MatchController::InningType::Batting) {
@@ -326,6 +330,16 @@ void GUIMenuBlockers::StartMatchFirstBall() {
   }
   if (GUIManager* display = GUIManager::Instance()) display->EnableSkipInitial(isBatting);
   EnableGameplayPanel(false);
+}
+
+void GUIMenuBlockers::TakeUpFirstBall() {
+  if (!firstBallPending) return;
+  firstBallPending = false;
+  // The fade's continuation would bowl the ball; the walk-out's end goes with the cut-scenes,
+  // which the field's showing stops.
+  if (platform::ScreenFade* fade = platform::ScreenFade::Current()) runtime().Destroy(fade->object());
+  if (MatchStateManager* state = MatchStateManager::Instance())
+    state->ChangeMatchState(MatchStateManager::MatchState::MatchFirstBall);
 }
 
 // ---- Closing ----

@@ -58,6 +58,8 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   bool playerWonToss = false;
   bool AIwillBatFirst = false;
   bool isBatting = false;
+  // The walk-out or the fade into the innings' first ball is under way.
+  bool firstBallPending = false;
   platform::SceneObject* firstScreenContinue = nullptr;
   platform::SceneObject* tossSelection = nullptr;
   platform::SceneObject* tossWait = nullptr;
@@ -92,6 +94,9 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   void EnableSkipInitBats();
   void EnableSkipInitBowl();
   void StartMatchFirstBall();
+  // Autoplay bought while the first ball is on its way: the pending start is dropped, and the
+  // innings is set up and its field shown as the first ball does, without bowling it.
+  void TakeUpFirstBall();
   // Closes the open gate and runs its continuation when its panel was shown.
   void HideBlockerMenu();
   // Opens the next gate of an over end by overEndFlow; `none` opens nothing.

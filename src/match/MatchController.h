@@ -33,6 +33,8 @@
 // - The five-day simulation is not built yet: AutoPlaySystem in that mode only stops autoplay.
 // - Autoplay cancels the delivery controller's delayed calls and routines: a live ball waiting to
 //   start would otherwise be bowled once the simulated overs are over, in the next innings.
+//   Bought during the walk-out or the fade into an innings, it takes up the first ball's start
+//   first: the innings is set up and the field shown as that ball does, and nothing is bowled.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -87,6 +87,8 @@ void MatchController::AutoPlaySystem(bool fullinnings) {
     ForcefullyStopAutoplay = false;
     return;
   }
+  // Bought while the first ball is on its way: its start would begin the innings again and bowl.
+  if (gates) gates->TakeUpFirstBall();
   Autoplay = true;
   runtime().SetTimeScale(0);
   // The live ball about to start would otherwise be bowled after the simulated overs.

@@ -73,22 +73,30 @@ class AutoplayGame {
   }
 
   // The toss won and batting chosen: the sheet's first two rows as openers, the computer's bowler
-  // as offered, then the end of the walk-out.
-  void StartFirstInnings() {
+  // as offered; the walk-out then plays.
+  void ChooseFirstInnings() {
     GUIMenuBlockers::Instance()->SelectBatting();
     Press("Canvas/BatsmanSelectionPanel/BattingEntries/Row0");
     Press("Canvas/BatsmanSelectionPanel/BattingEntries/Row1");
     Press("Canvas/BatsmanSelectionPanel/ConfirmButton");
     Press("Canvas/BowlerSelectionPanel/SelectionControls/ConfirmButton");
+  }
+  // The same, then the end of the walk-out.
+  void StartFirstInnings() {
+    ChooseFirstInnings();
     CutSceneManager::Instance()->DisableAllCutScenes();
     CutSceneAnimationKeys::FirstBall();
   }
-  // Out of the innings break: the user's bowler and the computer's openers as offered, then the
-  // fade into the first ball.
-  void StartSecondInnings() {
+  // Out of the innings break: the user's bowler and the computer's openers as offered; the fade
+  // into the first ball then runs.
+  void ChooseSecondInnings() {
     Press("Canvas/InningsCompletePanel/ContinueButton");
     Press("Canvas/BowlerSelectionPanel/SelectionControls/ConfirmButton");
     Press("Canvas/BatsmanSelectionPanel/ConfirmButton");
+  }
+  // The same, then the end of the fade.
+  void StartSecondInnings() {
+    ChooseSecondInnings();
     runtime.Step(CutSceneAnimationKeys::kLongFade + CutSceneAnimationKeys::kFadeDelay + 0.1);
   }
   // The innings bought whole (or a block) from the autoplay screen, which stays open after a block.

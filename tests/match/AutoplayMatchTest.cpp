@@ -13,7 +13,9 @@
 #include "hud/GUIManager.h"
 #include "match/AutoplayGame.h"
 #include "match/Controller.h"
+#include "match/MatchStateManager.h"
 #include "platform/Random.h"
+#include "platform/render/ScreenFade.h"
 
 namespace {
 
@@ -279,6 +281,52 @@ TEST(AutoplayMatch, AfterAnOverEndedByAWicketTheNextOverStillGetsANewBowler) {
   ASSERT_TRUE(m.bowler);
   EXPECT_NE(m.bowler->playerName, lastOversBowler->playerName);
   EXPECT_EQ(m.bowler->_currentMatchBowlingStats->Ballsdelivered % 6, 0);
+}
+
+// Bought while the innings' first ball is on its way (the walk-out, or the fade into the second
+// innings), the block stands: the start neither bowls a live ball after it nor starts the innings
+// again, and play goes on from the block's last over summary with the next bowler.
+TEST(AutoplayMatch, BoughtBeforeTheFirstBallTheBlockStandsAndPlayGoesOnAfterIt) {
+  for (const bool secondInnings : {false, true}) {
+    SCOPED_TRACE(secondInnings ? "the fade into the second innings" : "the walk-out");
+    AutoplayMatch game(20);
+    MatchController& m = game.NewMatch(5);
+    m.testRandomValue = 15;  // dots: no wicket cuts the block short
+    m.useTestRandomValue = true;
+    if (secondInnings) {
+      game.game().StartFirstInnings();
+      game.game().Autoplay(true);
+      game.game().CloseOverSummary();
+      game.game().ChooseSecondInnings();
+    } else {
+      game.game().ChooseFirstInnings();
+      ASSERT_EQ(CutSceneManager::Instance()->currentCutScene, CutSceneManager::CutSceneStyle::cs_TeamEnteringScene3);
+    }
+    Controller& delivery = *Controller::Instance();
+    delivery.nextBallCalled = false;
+    // What the dialog's block button runs; the HUD is hidden until the first ball, but a dialog
+    // left open or a rewarded video's reward still comes through.
+    GUIManager::Instance()->AutoplayStart(false);
+    const CurrentMatchTeam& batting = *m.BattingTeam();
+    EXPECT_EQ(batting.BallsFaced, 30) << "the block began from the last innings' overs";
+    EXPECT_EQ(m.WinnerIs, "null");
+    EXPECT_FALSE(delivery.nextBallCalled) << "a live ball during the simulated overs";
+    EXPECT_EQ(MatchStateManager::Instance()->matchState, MatchStateManager::MatchState::MatchFirstBall)
+        << "the field is shown as the first ball shows it";
+    ASSERT_EQ(game.Gates().currentBlocker, Gate::bm_OverComplete_MatchStats);
+
+    // The player closes the summary and confirms the next bowler; the walk-out or fade, had it
+    // run on, would end meanwhile.
+    game.game().CloseOverSummary();
+    EXPECT_EQ(m.overs, 5);
+    ASSERT_EQ(game.Gates().currentBlocker, Gate::bm_OverComplete_BowlerSelect);
+    AutoplayGame::Press("Canvas/BowlerSelectionPanel/SelectionControls/ConfirmButton");
+    EXPECT_TRUE(delivery.nextBallCalled) << "play goes on with the next over";
+    game.game().runtime.RunFor(CutSceneAnimationKeys::kLongFade + CutSceneAnimationKeys::kFadeDelay + 1);
+    EXPECT_EQ(batting.BallsFaced, 30) << "the innings was started again";
+    EXPECT_EQ(m.overs, 5);
+    EXPECT_FALSE(platform::ScreenFade::Active());
+  }
 }
 
 TEST(AutoplayMatch, NothingIsSimulatedOnceTheOversAreUsedUp) {
