@@ -186,8 +186,11 @@ def configurations_table():
               "earlyTimingPercentage", "lateTimingPercentage", "powerMultiplier", "versionNumber",
               "maxSkillLevel", "minBounce", "maxBounce", "minSpeed", "maxSpeed", "minSwing", "maxSwing",
               "maxShotHeight", "availableTeams", "shortTeamNames"]
-    # The developer panel's defaults; the highest card level is 3.
-    row = ["95", "25", "16", "10", "10", "40", "1", "3", "0", "1", "25", "12", "1", "5", "0.7",
+    # The developer panel's defaults; the highest card level is 3. Speeds are path points to the
+    # stumps at 0.02 s each, a speed value v giving maxSpeed - v x (maxSpeed - minSpeed): the fastest
+    # ball takes about half a second, and a pace bowler's about 0.85 s, so that a stroke clip which
+    # starts half a second before contact can answer a swipe made after the release.
+    row = ["95", "25", "16", "10", "10", "40", "1", "3", "0", "1", "24", "72", "1", "5", "0.7",
            "+".join(t[0] for t in TEAMS), "+".join(t[1] for t in TEAMS)]
     return ",".join(header) + "\n" + ",".join(row) + "\n"
 

@@ -15,7 +15,7 @@ inline const PF_GameConfigurations::Configurations* Config() {
   return roster ? roster->gameConfigurations.Current() : nullptr;
 }
 
-// A speed value v (0 the fastest) as points to the stumps; `fallback` with no configuration.
+// A speed value v as points to the stumps (a larger v is faster); `fallback` with no configuration.
 inline float SpeedPoints(float v, float fallback) {
   const auto* config = Config();
   return config ? config->maxSpeed - v * (config->maxSpeed - config->minSpeed) : fallback;

@@ -4,70 +4,87 @@
 
 #include "data/PF_BackendData.h"
 #include "data/PF_Player.h"
+#include "data/PlayerCharacteristics.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/SceneObject.h"
 
-namespace {
-constexpr int kLevels = 4;
-
-struct Band {
-  float lo, hi;
-};
-
-Band LevelBand(float min, float max, int level) {
-  const int l = std::clamp(level, 0, kLevels - 1);
-  const float width = (max - min) / kLevels;
-  return {min + width * static_cast<float>(l), min + width * static_cast<float>(l + 1)};
+float BowlerCharacterstics::Range::Clamp(float x) const {
+  return std::clamp(x, std::min(min, max), std::max(min, max));
 }
-}  // namespace
 
-void BowlerCharacterstics::AssignBowlerData(const std::shared_ptr<PF_Player>& bowler) {
-  bowlerPlayerData = bowler;
-  if (bowler) bowlerCardLevel = bowler->_playerAttributes.playerLevel;
+void BowlerCharacterstics::AssignBowlerData(const std::shared_ptr<PF_Player>& bowlerData) {
+  bowlerPlayerData = bowlerData;
+  if (auto* looks = object().GetComponentInChildren<PlayerCharacteristics>())
+    looks->SetAllPlayerCharacteristics(bowlerData);
+}
+
+float BowlerCharacterstics::SkillLevels() const {
+  const PF_BackendData* roster = PF_BackendData::GetSharedInstance();
+  const auto* config = roster ? roster->gameConfigurations.Current() : nullptr;
+  const int levels = config ? config->maxSkillLevel : 0;
+  if (levels > 0) return static_cast<float>(levels);
+  if (!warnedSkillLevel_) {
+    platform::Log::Warning("game configuration: maxSkillLevel {} is not positive; reading it as 1", levels);
+    warnedSkillLevel_ = true;
+  }
+  return 1;
+}
+
+BowlerCharacterstics::Range BowlerCharacterstics::MakeRange(float min, float max) const {
+  return {min, max, (max - min) / SkillLevels()};
+}
+
+BowlerCharacterstics::Range BowlerCharacterstics::SpeedRange() const {
+  if (!bowlerPlayerData) return {};
+  const auto& data = bowlerPlayerData->playerBowlingData;
+  return MakeRange(data.minSpeed, data.maxSpeed);
+}
+
+float BowlerCharacterstics::LevelBase(const Range& r, bool divided) const {
+  const float level = static_cast<float>(bowlerCardLevel);
+  return r.min + (r.max - r.min) * (divided ? level / SkillLevels() : level);
+}
+
+float BowlerCharacterstics::Spread(const Range& r, float centre) {
+  const float half = r.step * 0.5f;
+  return r.Clamp(platform::Random::Range(centre - half, centre + half));
+}
+
+float BowlerCharacterstics::GetRandomSpeedForLevelInterval() const {
+  const Range r = SpeedRange();
+  return Spread(r, LevelBase(r, true));
 }
 
 float BowlerCharacterstics::GetRandomSwingForLevelInterval() const {
   if (!bowlerPlayerData) return 0;
   const auto& data = bowlerPlayerData->playerBowlingData;
-  const Band band = LevelBand(data.minSwing, data.maxSwing, bowlerCardLevel);
-  return platform::Random::Range(band.lo, band.hi);
-}
-
-float BowlerCharacterstics::GetRandomSpeedForLevelInterval() const {
-  if (!bowlerPlayerData) return 0.5f;
-  const auto& data = bowlerPlayerData->playerBowlingData;
-  // The fastest values are the smallest: the top level draws from the low end.
-  const Band band = LevelBand(data.minSpeed, data.maxSpeed, kLevels - 1 - bowlerCardLevel);
-  return platform::Random::Range(band.lo, band.hi);
-}
-
-float BowlerCharacterstics::GetFastestRandomSpeedForBowler() const {
-  return GetRandomSpeedForLevelInterval();
-}
-
-float BowlerCharacterstics::GetLowestRandomSpeedForBowler() const {
-  if (!bowlerPlayerData) return 0.75f;
-  const float slowest = bowlerPlayerData->playerBowlingData.maxSpeed;
-  return platform::Random::Range(slowest, std::min(1.0f, slowest + 0.3f));
+  const Range r = MakeRange(data.minSwing, data.maxSwing);
+  return Spread(r, LevelBase(r, true));
 }
 
 float BowlerCharacterstics::GetRandomBounceFactorForLevelInterval() const {
   if (!bowlerPlayerData) return 0;
   const auto& data = bowlerPlayerData->playerBowlingData;
-  const Band band = LevelBand(data.minBounceFactor, data.maxBounceFactor, bowlerCardLevel);
-  return platform::Random::Range(band.lo, band.hi);
+  const Range r = MakeRange(data.minBounceFactor, data.maxBounceFactor);
+  return Spread(r, LevelBase(r, false));
 }
 
-float BowlerCharacterstics::GetBowlerSpeedForLevelInterval(float fill) const {
-  if (!bowlerPlayerData) return 1.0f - std::clamp(fill, 0.0f, 1.0f);
-  const auto& data = bowlerPlayerData->playerBowlingData;
-  return std::clamp(data.maxSpeed - fill * (data.maxSpeed - data.minSpeed), data.minSpeed, data.maxSpeed);
+float BowlerCharacterstics::GetFastestRandomSpeedForBowler() const {
+  const Range r = SpeedRange();
+  return Spread(r, r.max);
 }
 
-float BowlerCharacterstics::GetCurrentBowlSpeed(float fill) const {
-  const PF_BackendData* roster = PF_BackendData::GetSharedInstance();
-  const auto* config = roster ? roster->gameConfigurations.Current() : nullptr;
-  if (!config) return 0;
-  const float points =
-      config->maxSpeed - GetBowlerSpeedForLevelInterval(fill) * (config->maxSpeed - config->minSpeed);
-  return SpeedMph(points) * kKmhPerMph;
+float BowlerCharacterstics::GetLowestRandomSpeedForBowler() const {
+  const Range r = SpeedRange();
+  return Spread(r, r.min);
+}
+
+float BowlerCharacterstics::GetBowlerSpeedForLevelInterval(float multiplier) const {
+  const Range r = SpeedRange();
+  return r.Clamp(r.step * multiplier + LevelBase(r, true) + r.step * 0.5f);
+}
+
+float BowlerCharacterstics::GetCurrentBowlSpeed(float fillerValue) const {
+  return (fillerValue * 0.714285f + 0.5f) * LevelBase(SpeedRange(), false);
 }
