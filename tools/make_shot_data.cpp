@@ -153,7 +153,7 @@ std::string BatsmanController(const std::vector<std::string>& strokes) {
   J clips = J::array({{{"name", "Idle"}, {"length", 1.0}}, {{"name", "Shuffle"}, {"length", 0.5}},
                       {{"name", "Advance"},
                        {"length", 0.8},
-                       {"events", J::array({Event(0.05f, "InitiateAdvanceMovement"), Event(0.7333f, "AdvanceComplete"),
+                       {"events", J::array({Event(0.05f, "InitiateAdvanceMovement"), Event(0.73333335f, "AdvanceComplete"),
                                             Event(0.8f, "ResetAnimatorSpeed")})}}});
   J states = J::array({{{"name", "Idle"}, {"clip", "Idle"}, {"loop", true}},
                        {{"name", "Shuffle"}, {"clip", "Shuffle"}, {"loop", true}},

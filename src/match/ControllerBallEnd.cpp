@@ -14,7 +14,7 @@
 #include "play/BattingAnimationKeys.h"
 #include "play/BattingInputManager.h"
 #include "play/BattingShotSelection.h"
-#include "play/BowlerAnimKeys.h"
+#include "play/BowlingAnimationKeys.h"
 #include "play/BowlerMovement.h"
 #include "play/FielderManager.h"
 #include "play/WicketKeeperControl.h"

@@ -7,6 +7,7 @@
 
 #include "data/MatchData.h"
 #include "data/PF_PlayerBowlingData.h"
+#include "data/PlayerCharacteristics.h"
 #include "data/ScoreboardScreens.h"
 #include "hud/AutoplayManager.h"
 #include "hud/AutoplayScreen.h"
@@ -44,7 +45,7 @@
 #include "play/BattingAnimationKeys.h"
 #include "play/BattingInputManager.h"
 #include "play/BattingShotSelection.h"
-#include "play/BowlerAnimKeys.h"
+#include "play/BowlingAnimationKeys.h"
 #include "play/BowlerCharacterstics.h"
 #include "play/BowlerMovement.h"
 #include "play/FielderManager.h"
@@ -57,6 +58,9 @@
 namespace {
 using platform::SceneObject;
 constexpr float kPoppingCreaseZ = 8.84f;
+// The run-up starts about ten metres behind the bowling crease and ends just short of it.
+constexpr float kRunUpStartZ = 18.0f;
+constexpr float kRunUpEndZ = 11.0f;
 constexpr float kStumpX = 0.114f;
 constexpr float kWideLineX = 0.89f;
 constexpr float kStumpHeight = 0.711f;
@@ -196,19 +200,33 @@ void BuildPitchMarkers(Controller& controller, SceneObject& pitch) {
 void BuildBowlers(platform::Runtime& runtime, Controller& controller) {
   SceneObject& base = runtime.CreateObject("BowlerBase");
   SceneObject& starts = runtime.CreateObject("RunUpStarts");
-  const auto bowling = platform::AnimatorController::Load("Animations/Bowler");
+  SceneObject& runUpEnd = Marker(starts, "RunUpEnd", glm::vec3(0.5f, 0, kRunUpEndZ));
+  const auto actions = platform::AnimatorController::Load("Animations/BowlerActions");
+  const auto body = platform::AnimatorController::Load("Animations/Bowler");
   for (int type = 0; type < 8; ++type) {
     const auto name = EnumNames<PF_PlayerBowlingData::BowlerType>::Name(
         static_cast<PF_PlayerBowlingData::BowlerType>(type));
     SceneObject& model = base.CreateChild("Bowler_" + std::string(name));
-    model.SetLocalPosition(glm::vec3(0.5f, 0, 20.0f));
+    model.SetLocalPosition(glm::vec3(0.5f, 0, kRunUpStartZ));
     model.SetActive(false);
-    auto& animator = model.AddComponent<platform::Animator>(bowling);
+    // The root controller plays the bowling action and carries the run-up by root motion; the
+    // action's events reach the keys on the same object.
+    auto& animator = model.AddComponent<platform::Animator>(actions);
+    animator.applyRootMotion = true;
+    SceneObject& master = model.CreateChild("BowlerGOMaster");
+    master.CreateChild("Body").AddComponent<PlayerCharacteristics>();
+    master.CreateChild("Kit");
+    auto& keys = model.AddComponent<BowlingAnimationKeys>();
+    keys.BallRenderer = &master.CreateChild("BallInHand");
     auto& movement = model.AddComponent<BowlerMovement>();
-    movement.BowlerAnimKeys = &model.AddComponent<BowlerAnimKeys>();
+    movement.bowlerAnimator = &master.AddComponent<platform::Animator>(body);
+    movement.BowlerAnimKeys = &keys;
+    movement.BowlerGOMaster = &master;
+    movement.target_RunUpEnd = &runUpEnd;
+    keys.bowlerMovement = &movement;
     auto& skills = model.AddComponent<BowlerCharacterstics>();
     for (int v = 0; v < 3; ++v) {
-      const float z = 18.0f + 2.0f * static_cast<float>(v);
+      const float z = kRunUpStartZ + 2.0f * static_cast<float>(v);
       const std::string suffix = std::string(name) + "_" + std::to_string(v);
       movement.target_RunUpStartList.push_back(&Marker(starts, "Right_" + suffix, glm::vec3(1.0f, 0, z)));
       movement.target_RunUpStartListLeft.push_back(&Marker(starts, "Left_" + suffix, glm::vec3(-1.0f, 0, z)));

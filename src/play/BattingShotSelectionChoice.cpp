@@ -21,7 +21,7 @@
 #include "play/BattingAnimationKeys.h"
 #include "play/BattingInputManager.h"
 #include "play/BattingShotSelection.h"
-#include "play/BowlerAnimKeys.h"
+#include "play/BowlingAnimationKeys.h"
 #include "presentation/ActionReplayManager.h"
 #include "presentation/PF_SoundManager.h"
 
@@ -47,7 +47,7 @@ bool ReplayRunning() {
 
 float DeliveryClock() {
   const Controller* c = Controller::Instance();
-  const BowlerAnimKeys* keys = c && c->BowlerGameobject ? c->BowlerGameobject->GetComponent<BowlerAnimKeys>() : nullptr;
+  const BowlingAnimationKeys* keys = c && c->BowlerGameobject ? c->BowlerGameobject->GetComponent<BowlingAnimationKeys>() : nullptr;
   return keys ? keys->ballDeliveredTimer : 0;
 }
 

@@ -15,7 +15,7 @@ float BowlerCharacterstics::Range::Clamp(float x) const {
 
 void BowlerCharacterstics::AssignBowlerData(const std::shared_ptr<PF_Player>& bowlerData) {
   bowlerPlayerData = bowlerData;
-  if (auto* looks = object().GetComponentInChildren<PlayerCharacteristics>())
+  if (auto* looks = object().GetComponentInChildren<PlayerCharacteristics>(true))
     looks->SetAllPlayerCharacteristics(bowlerData);
 }
 

@@ -1,16 +1,22 @@
 #pragma once
-// A bowler model's run-up and walk back. A state starts the animation trigger of its name on the
-// model's animator; the run-up clip's events release the ball (BowlerAnimKeys) and the walk clip's
-// end event "BowlerWalkEnd" starts the next ball.
+// A bowler model's small state machine: idle at his mark, running up by the root animation's root
+// motion, walking back. The walk back brings him to the start of his run-up and, on arrival,
+// decides whether he starts the next ball. The body model takes the state triggers; the root
+// animation controller takes the bowling action ("_Left" for a left-arm bowler, who is mirrored).
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "platform/Component.h"
 
-class BowlerAnimKeys;
+class BowlingAnimationKeys;
+class PlayerCharacteristics;
 namespace platform {
 class Animator;
-}
+class CharacterMover;
+}  // namespace platform
 
 class BowlerMovement : public platform::Component {
  public:
@@ -22,22 +28,43 @@ class BowlerMovement : public platform::Component {
     bs_Run = 4
   };
 
+  platform::Animator* bowlerAnimator = nullptr;
+  ::BowlingAnimationKeys* BowlerAnimKeys = nullptr;
   BowlerState bowlerState = BowlerState::bs_Idle;
-  ::BowlerAnimKeys* BowlerAnimKeys = nullptr;
-  // Run-up start positions per action variant.
+  glm::vec3 target{0.0f};
+  float walkSpeed = 3.0f;
+  float speed = 0;
+  platform::CharacterMover* characterController = nullptr;
+  platform::Animator* animator = nullptr;
+  platform::SceneObject* target_RunUpEnd = nullptr;
+  // Run-up start points per action variant; the second list serves left-arm bowlers.
   std::vector<platform::SceneObject*> target_RunUpStartList;
   std::vector<platform::SceneObject*> target_RunUpStartListLeft;
+  platform::SceneObject* BowlerGOMaster = nullptr;
+  PlayerCharacteristics* playerCharacteristics = nullptr;
 
+  // Switching to the current state fires its trigger again.
   void SwitchState(BowlerState state);
   void ResetBowlerTriggers();
-  // Puts the bowler at his run-up start at once.
+  // Puts the bowler at the start of his run-up at once, the ball in his hand.
   void SkipToStart();
-  void BowlerWalkEnd();
+  void CelebrateIfNotCelebrating();
+  void SetSpeed(float value) { speed = value; }
+  void SetTarget(glm::vec3 point) { target = point; }
+  void MoveToTarget();
+  void RotateTowards(glm::vec3 position);
   static const char* StateName(BowlerState state);
 
  protected:
-  void RegisterMethods(platform::MethodTable& table) const override;
+  void OnCreate() override;
+  void OnStart() override;
+  void OnFrame() override;
 
  private:
-  platform::Animator* Animator() const;
+  bool IsLeftArm() const;
+  int ActionVariant() const;
+  platform::SceneObject* StartPoint() const;
+  std::string ActionTrigger() const;
+  void WalkBackStep();
+  void Arrived();
 };

@@ -61,6 +61,23 @@ platform::Routine CutSceneManager::EndWithoutAnimation(CutSceneStyle style, int 
     case CutSceneStyle::cs_MatchWonBowling:
       keys.MatchWinSequenceComplete();
       break;
+    case CutSceneStyle::cs_BowlingCelebrate:
+    case CutSceneStyle::cs_Bowled:
+    case CutSceneStyle::cs_RunOut:
+    case CutSceneStyle::cs_Catchout:
+    case CutSceneStyle::cs_PlayerDance:
+    case CutSceneStyle::cs_StumpOut:
+    case CutSceneStyle::cs_BatsmanGoingOut:
+    case CutSceneStyle::cs_BatsmanGoingIn:
+    case CutSceneStyle::cs_BatsmanCelebMilestoneT:
+    case CutSceneStyle::cs_BatsmanCelebMilestoneF:
+    case CutSceneStyle::cs_BatsmanCelebMilestoneH:
+    case CutSceneStyle::cs_DrinksBreak:
+      // Until these scenes have their clips and end events, each is over after a plausible length,
+      // so the bowler who waits for it walks back on.
+      co_await platform::Wait::Seconds(kStandInSceneSeconds);
+      if (showing == showing_) DisableAllCutScenes();
+      break;
     default:
       break;
   }

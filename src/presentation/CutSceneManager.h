@@ -67,6 +67,7 @@ class CutSceneManager : public platform::Component, public platform::SingleInsta
 
  private:
   platform::Routine EndWithoutAnimation(CutSceneStyle style, int showing);
+  static constexpr float kStandInSceneSeconds = 3.0f;
   // Counts showings, so that the end of a replaced or stopped cut-scene is dropped.
   int showing_ = 0;
 };

@@ -10,7 +10,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Image.h"
 #include "play/BattingInputManager.h"
-#include "play/BowlerAnimKeys.h"
+#include "play/BowlingAnimationKeys.h"
 #include "play/BowlerMovement.h"
 #include "presentation/ActionReplayManager.h"
 #include "presentation/CutSceneManager.h"
@@ -52,7 +52,7 @@ TEST(BallEnd, TheDeliveryAndInputClocksStopAndClear) {
   DeliveryScene scene;
   scene.NewMatch();
   Controller& c = scene.controller();
-  BowlerAnimKeys& keys = *c.bowlerMovement.at(static_cast<std::size_t>(c.currentBowlerIndex))->BowlerAnimKeys;
+  BowlingAnimationKeys& keys = *c.bowlerMovement.at(static_cast<std::size_t>(c.currentBowlerIndex))->BowlerAnimKeys;
   BattingInputManager& input = *BattingInputManager::Instance();
   keys.ballDeliveredTimerCheck = true;  // the release
   input.ShotPlayed = true;

@@ -1,0 +1,64 @@
+#include "play/BowlingAnimationKeys.h"
+
+#include "hud/InfoCanvasManager.h"
+#include "match/Controller.h"
+#include "match/MatchController.h"
+#include "match/PerBallData.h"
+#include "match/UmpireManager.h"
+#include "platform/MethodTable.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "presentation/ActionReplayManager.h"
+#include "presentation/CameraManager.h"
+#include "presentation/PF_SoundManager.h"
+
+void BowlingAnimationKeys::OnFrame() {
+  if (ballDeliveredTimerCheck) ballDeliveredTimer += runtime().deltaTime();
+}
+
+void BowlingAnimationKeys::StartCameraLerp() {
+  if (CameraManager* cameras = CameraManager::Instance())
+    cameras->SelectCamera(CameraManager::CameraStyle::c_PitchCam, true, false, nullptr, true);
+}
+
+void BowlingAnimationKeys::DetermineBall() {
+  if (ActionReplayManager::Skipped()) return;
+  if (Controller* controller = Controller::Instance()) ballID = controller->StartBall();
+}
+
+void BowlingAnimationKeys::ThrowBallBowler() {
+  if (ActionReplayManager::Skipped()) {
+    BallRendererOff();
+    return;
+  }
+  if (Controller* controller = Controller::Instance()) controller->ThrowBall(ballID);
+  if (PF_SoundManager* sound = PF_SoundManager::GetInstance())
+    sound->PlaySoundEffect(PF_SoundManager::SoundClips::k_BowlerBowlingForce, 1);
+  BallRendererOff();
+  const MatchController* match = MatchController::Instance();
+  if (match && match->CurrentBallDataStats && match->CurrentBallDataStats->ball == MatchController::BallType::noBall)
+    if (InfoCanvasManager* banners = InfoCanvasManager::Instance()) {
+      const UmpireManager* umpire = UmpireManager::GetSharedInstance();
+      const auto signal = UmpireManager::UmpireSignal::us_NoBall;
+      banners->AssignAndActiveInfoLogo(signal, umpire ? umpire->signalTimes[static_cast<std::size_t>(signal)] : 0);
+    }
+  ballDeliveredTimerCheck = true;
+  ballDeliveredTimer = 0;
+}
+
+void BowlingAnimationKeys::BallRendererOn() {
+  if (BallRenderer) BallRenderer->SetActive(true);
+}
+
+void BowlingAnimationKeys::BallRendererOff() {
+  if (BallRenderer) BallRenderer->SetActive(false);
+}
+
+void BowlingAnimationKeys::RegisterMethods(platform::MethodTable& table) const {
+  table.Add("StartMovement", &BowlingAnimationKeys::StartMovement);
+  table.Add("StartCameraLerp", &BowlingAnimationKeys::StartCameraLerp);
+  table.Add("DetermineBall", &BowlingAnimationKeys::DetermineBall);
+  table.Add("ThrowBallBowler", &BowlingAnimationKeys::ThrowBallBowler);
+  table.Add("BallRendererOn", &BowlingAnimationKeys::BallRendererOn);
+  table.Add("BallRendererOff", &BowlingAnimationKeys::BallRendererOff);
+}
