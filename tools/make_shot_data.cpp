@@ -34,7 +34,10 @@ constexpr int kFirstFrame = 12;  // 0.4 s at 30 a second
 constexpr float kRadius = 0.8f;
 constexpr float kStepPerSample = 0.1f;
 constexpr float kClipLength = 1.2f;
-constexpr float kHitTime = 0.5f;
+// The bat meets the ball half a second into the clip; its hit event comes a tenth earlier, while a
+// pace bowler's delivered ball is still in flight in front of the batsman (it is taken out of play
+// once past him with a hit decided, and the launch needs it).
+constexpr float kHitTime = 0.4f;
 constexpr float kEndTime = 0.7f;
 // Sold separately: the last two versions of each special stroke.
 constexpr int kSoldVersions = 2;

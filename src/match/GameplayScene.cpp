@@ -110,6 +110,7 @@ void BuildGround(platform::Runtime& runtime, SceneObject& pitch) {
   ground.AddComponent<platform::Renderer>();
   SceneObject& boundary = runtime.CreateObject("Boundary");
   boundary.SetTag("BoundaryCollider");
+  boundary.SetLayer(GameplayScene::kBoundaryLayer);
   boundary.AddComponent<platform::CylinderWall>(GameplayScene::kBoundaryRadius);
   pitch.AddComponent<platform::Renderer>();
   SceneObject& creases = pitch.CreateChild("Creases");
@@ -255,7 +256,15 @@ BattingShotSelection& BuildBatsmen(platform::Runtime& runtime) {
     runner.SetLayer(GameplayScene::kBatsmanLayer);
     auto& control = runner.AddComponent<BatsmanRunnerControl>();
     control.batsmanCharacteristics = &runner.AddComponent<BatsmanCharacteristics>();
-    control.shotAnimator = &runner.AddComponent<BattingAnimationKeys>();
+    auto& keys = runner.AddComponent<BattingAnimationKeys>();
+    control.shotAnimator = &keys;
+    // The blade in the stance, a trigger so that the struck ball leaves it freely.
+    SceneObject& bat = runner.CreateChild("Bat");
+    bat.SetLocalPosition(glm::vec3(0.25f, 0.45f, 0.3f));
+    keys.batCollider = &bat.AddComponent<platform::BoxCollider>(glm::vec3(0.11f, 0.9f, 0.11f));
+    keys.batCollider->SetTrigger(true);
+    keys.boundaryMask = 1u << GameplayScene::kBoundaryLayer;
+    keys.trajectoryDirector = &runner.CreateChild("TrajectoryDirector");
     control.immediateParent = &runner;
     runner.AddComponent<platform::Animator>(strokes);
     shots.strinkerNonStriker.push_back(&control);
@@ -286,6 +295,14 @@ void BuildBalls(platform::Runtime& runtime, Controller& controller) {
   struck.AddComponent<platform::Rigidbody>(1.0f);
   controller.ballAfterHit = &struck.AddComponent<BallAfterHit>();
   struck.AddComponent<BallDetections>();
+
+  // The look-ahead ball runs the struck ball's line ahead of it; the striker's keys fire it.
+  SceneObject& ghost = runtime.CreateObject("BallAfterHitGhost");
+  ghost.AddComponent<platform::SphereCollider>(0.036f);
+  ghost.AddComponent<platform::Rigidbody>(1.0f);
+  ghost.SetActive(false);
+  for (BatsmanRunnerControl* runner : controller.battingShotSelection->strinkerNonStriker)
+    runner->shotAnimator->ballPrefGhost = &ghost;
 
   SceneObject& thrown = runtime.CreateObject("ThrownBall");
   controller.throwballSphere = &thrown.AddComponent<ThrowBall>();

@@ -22,6 +22,7 @@ class GameplayScene {
   static constexpr int kWicketsLayer = 8;
   static constexpr int kBatsmanLayer = 9;
   static constexpr int kGroundLayer = 10;
+  static constexpr int kBoundaryLayer = 11;
   // Half the distance between the stumps, metres.
   static constexpr float kStumpsZ = 10.06f;
   static constexpr float kBoundaryRadius = 65.0f;

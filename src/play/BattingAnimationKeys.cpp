@@ -26,14 +26,14 @@ void BattingAnimationKeys::EventStart() {
   timePassed = runtime().time();
   currentFrame = -1;
   ++clipStarts;
+  CreateShot();
 }
 
-void BattingAnimationKeys::ShotStart() {
-  const BattingShotSelection* shots = Controller::BattingPair();
-  const int fps = shots ? shots->shotFPS : 30;
-  currentFrame = startFrame = static_cast<int>(std::lround((runtime().time() - timePassed) * fps));
-  if (auto* animator = object().GetComponent<platform::Animator>()) animator->speed = 1;
-  ++hitFrames;
+void BattingAnimationKeys::OnFrame() {
+  if (shotStarted)
+    testTime += runtime().deltaTime();
+  else if (testTime > 0)
+    testTime = 0;
 }
 
 void BattingAnimationKeys::InitiateAdvanceMovement() {
@@ -71,14 +71,24 @@ void BattingAnimationKeys::ResetAnimatorSpeed() {
   if (auto* animator = object().GetComponent<platform::Animator>()) animator->speed = 1;
 }
 
-void BattingAnimationKeys::BallsDestroy() {
-  const Controller* controller = Controller::Instance();
-  BallAfterHit* struck = controller ? controller->ballAfterHit : nullptr;
-  if (!struck) return;
-  if (auto* body = struck->GetComponent<platform::Rigidbody>()) {
+namespace {
+void Stop(platform::SceneObject& ball) {
+  if (auto* body = ball.GetComponent<platform::Rigidbody>()) {
     body->SetVelocity(glm::vec3(0.0f));
     body->SetAngularVelocity(glm::vec3(0.0f));
   }
+}
+}  // namespace
+
+void BattingAnimationKeys::BallsDestroy() {
+  if (ballPrefGhost) {
+    Stop(*ballPrefGhost);
+    ballPrefGhost->SetActive(false);
+  }
+  const Controller* controller = Controller::Instance();
+  BallAfterHit* struck = controller ? controller->ballAfterHit : nullptr;
+  if (!struck) return;
   platform::SceneObject& ball = struck->object();
+  Stop(ball);
   (ball.parent() ? *ball.parent() : ball).SetActive(false);
 }

@@ -1,18 +1,78 @@
 #pragma once
-// Animation events of a batsman's model. So far the clock of a stroke clip (its start and its hit
-// frame), the advance down the pitch and the fields the scoring reads and clears; the shot's
-// launch comes with the launch code. Also taking the struck ball out of play.
+// Animation events of a batsman's model. The stroke clip's start works out the shot (direction,
+// height, power, timing and the chance of an edge) and fires the invisible look-ahead ball; its hit
+// frame launches the struck ball once per delivery, predicts its path and hands it to the field.
+// Also the advance down the pitch, and taking both balls out of play.
 #include <memory>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 
 #include "platform/Component.h"
+
+namespace platform {
+class Collider;
+class Rigidbody;
+}  // namespace platform
 #include "play/BattingShotSelection.h"
 
 class BattingAnimationKeys : public platform::Component {
  public:
   // A shot's animation is under way; a boundary clears it.
   bool shotStarted = false;
-  // Metres the struck ball travelled.
+  // Seconds since the launch while shotStarted.
+  float testTime = 0;
+  // The boundary distance along the shot line x 1.2, shown as the six distance.
   float ShotDistance = 0;
+
+  // The scene: the bat's collider, the look-ahead ball, the launch marker, the boundary's layers.
+  platform::Collider* batCollider = nullptr;
+  platform::SceneObject* ballPrefGhost = nullptr;
+  platform::SceneObject* trajectoryDirector = nullptr;
+  std::uint32_t boundaryMask = 0;
+
+  // The shot being played.
+  float angleVal = 0;
+  float shotAngle = 0;
+  glm::quat rotation{1, 0, 0, 0};
+  float heightPowerFactor = 0.1f;
+  float speedPowerFactor = 0;
+  glm::vec3 forward{0, 0, 1};
+  glm::vec3 direction{0.0f};
+  float yAngle = 0;
+  glm::vec3 hitPoint2{0.0f};
+  bool hasSnicked = false;
+  float mp_angle = 0, mp_height = 0, mp_speed = 0;
+  double ghostTimeDiff = 0;
+  int ballIdToPlay = -1;
+
+  // The predicted path: one point a physics step from the launch.
+  glm::vec3 tp1{0.0f}, tp2{0.0f};
+  glm::vec3 dropPoint{0.0f};
+  std::vector<glm::vec3> trajectoryPositions;
+  // Bounds of the run along the ground, so that a shot without horizontal speed still ends.
+  static constexpr int kMaxTrajectoryPoints = 999;
+
+  // (angleVal, heightPowerFactor, speedPowerFactor); (0, 0, 0) and no hit without a shot.
+  glm::vec3 CreateShotParams();
+  void MP_SetShotParams(float _angle, float _height, float _speed);
+  void SetSnickValues(bool is_defensive_shot, bool is_lofted_shot, int bowler_type, float current_bowl_speed,
+                      float shot_angle, float shot_power);
+  void CreateShot();
+  void FireImaginary();
+  void CreateAndFireShot();
+  // The boundary along the launch ray, the drop point and the path, handed to the field.
+  void TrajectoryCalculations(platform::Rigidbody& body, glm::vec3 force, glm::vec3 dir, glm::vec3 hP2, float yAngle,
+                              glm::vec3 xzRotation);
+  void setTrajectoryPoints(glm::vec3 pStartPosition, glm::vec3 pVelocity, float mangle, glm::vec3 dir,
+                           float flatDist);
+  static glm::vec3 RotatePointAroundPivot(glm::vec3 point, glm::vec3 pivot, glm::vec3 eulers);
+  // Timing windows of a difficulty 0..3: perfect, imperfect, late half-widths around 0.5.
+  struct TimingWindows {
+    float perfect, imperfect, late;
+  };
+  static TimingWindows WindowsFor(int difficulty);
   // The stroke being played.
   BattingShotSelection::ShotRef battingShot;
   // The object an advance moves and the marker where it ends.
@@ -32,7 +92,8 @@ class BattingAnimationKeys : public platform::Component {
   void EventStart();
   void FrameStart() { EventStart(); }
   // The hit frame.
-  void ShotStart();
+  void ShotStart() { FrameIncrement(); }
+  void FrameIncrement();
   void ShotEnd() {}
   // The advance down the pitch: the walk starts, ends in the chosen stroke, the clip speed returns.
   void InitiateAdvanceMovement();
@@ -42,10 +103,20 @@ class BattingAnimationKeys : public platform::Component {
   float dist = 0;
   float deltaT = 0;
 
-  // Stops the struck ball and switches it off (the scene keeps one, shown through its parent).
+  // Stops both balls and switches them off (the scene keeps one each, shown through the parent).
   void BallsDestroy();
 
  protected:
   void RegisterMethods(platform::MethodTable& table) const override;
   void OnPhysicsStep() override;
+  void OnFrame() override;
+
+ private:
+  bool UserBats() const;
+  bool RemoteShot() const;
+  void TimingEffects(float e, float L, float& T);
+  void PowerCap(float e);
+  void Edge(float r, float T, float b);
+  void SetYaw();
+  double ghostFiredAt_ = 0;
 };

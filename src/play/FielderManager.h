@@ -3,6 +3,8 @@
 // reactions, which belong to the fielders' behaviour and do nothing yet.
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
 
@@ -21,6 +23,32 @@ class FielderManager : public platform::Component, public platform::SingleInstan
   void ResetFielders() {}
   void SetIdleAnimationStateOfAllFielders() {}
   void SetStraightIdleAnimationStateOfAllFielders() {}
+
+  // A struck ball's predicted path (one point a physics step) with its drop and boundary points and
+  // times, as the shot launch hands it over.
+  struct HitBall {
+    const std::vector<glm::vec3>* path = nullptr;
+    int dropIndex = 0;
+    int boundaryIndex = 0;
+    float dropTime = 0;
+    float boundaryTime = 0;
+    platform::SceneObject* ballAfterHit = nullptr;
+    glm::vec3 shotOrigin{0.0f};
+    glm::vec3 shotDirection{0.0f};
+    platform::SceneObject* ballAfterHitGhost = nullptr;
+    float dHeight = 0;
+    float ghostTimeDiff = 0;
+  };
+  // The last hand-off and how many there were; choosing the fielders comes with the fielding code.
+  HitBall lastHitBall;
+  int hitBallsHandedOver = 0;
+  void FindAndActivateFieldersNew(const HitBall& hit) {
+    lastHitBall = hit;
+    ++hitBallsHandedOver;
+  }
+  // The drop-point marker of the settings.
+  int ballMarkerIndex = -1;
+  void SetBallMarkerPosition(const std::vector<glm::vec3>&, int drop_index) { ballMarkerIndex = drop_index; }
 
   // Every fielder but `fielderAI` (none: every fielder) stops.
   void DeActivateOtherFielders(FielderAI* fielderAI);

@@ -16,6 +16,8 @@ class WicketKeeperControl : public platform::Component, public platform::SingleI
   void ActivateKeeper();
   void ResetKeeper();
   void KeeperWalk() {}
+  // Off to the stumps once the ball is struck; the walk comes with the keeper's own code.
+  void MoveToWickets() {}
   void CollectThrowExternal(platform::SceneObject* thrownBall);
   void EnableKeeper();
   void DisableKeeper();

@@ -9,6 +9,7 @@
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
 #include "presentation/BatAnimParameters.h"
+#include "presentation/ShotParameters.h"
 
 class ActionReplayManager : public platform::Component, public platform::SingleInstance<ActionReplayManager> {
  public:
@@ -46,6 +47,10 @@ class ActionReplayManager : public platform::Component, public platform::SingleI
   void Save_BatAnimParameters_Replay(int shotFrame, bool hitSuccess, const std::string& bsi, float timeDiff,
                                      float animSpeed, bool advance, glm::vec3 batsmanPos, const std::string& bs,
                                      float timing);
+
+  // The launch of the ball's struck ball.
+  ShotParameters shot_parameters;
+  void Save_ShotParameters_Replay(float angle, float height, float speed) { shot_parameters = {angle, height, speed}; }
 
  protected:
   void OnCreate() override { ClaimInstance(); }

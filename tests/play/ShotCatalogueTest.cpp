@@ -222,7 +222,9 @@ TEST_F(ShippedShots, EveryVersionIsWrittenByTheRecordSerialiserAndSampledDensely
                                          [&](const auto& c) { return c.name == v.TriggerName(); });
         ASSERT_EQ(clip.events.size(), 3u);
         EXPECT_EQ(clip.events[1].method, "ShotStart");
-        EXPECT_FLOAT_EQ(clip.events[1].time, 0.5f);
+        // The hit event a tenth of a second before the samples meet the ball, so a pace
+        // bowler's delivered ball is still in flight when the stroke launches the struck ball.
+        EXPECT_FLOAT_EQ(clip.events[1].time, 0.4f);
       }
     }
   EXPECT_FALSE(platform::Resources::LoadText(std::string(Selection::kShotsFolder) + "Cut_99"));

@@ -63,7 +63,8 @@ TEST(ShotChoice, AnEarlySwipeIsDelayedSoTheHitEventMeetsTheBall) {
   EXPECT_FLOAT_EQ(shots.playSpeed, 1);
   EXPECT_GE(shots.shotPowerPercentage, 5);
   EXPECT_LE(shots.shotPowerPercentage, 100);
-  EXPECT_NEAR(UntilHitEvent(scene), kDt * 40, 0.04) << "the clip's hit event comes as the ball reaches the bat";
+  EXPECT_NEAR(UntilHitEvent(scene), kDt * 40 - 0.1, 0.04)
+      << "the clip's hit event comes a tenth of a second before the ball reaches the bat";
 }
 
 TEST(ShotChoice, ALateSwipeSpeedsTheStrokeUpAndKeepsItsPowerBounded) {
@@ -82,7 +83,7 @@ TEST(ShotChoice, ALateSwipeSpeedsTheStrokeUpAndKeepsItsPowerBounded) {
   EXPECT_FLOAT_EQ(shots.shotPowerPercentage, 100) << "75 + 1.5 x 25 is held at 100";
   EXPECT_NEAR(shots.shotEarlyLate, 37.5f + 62.5f * 1.5f / 16, 1e-3f);
   scene.runtime.Step();
-  EXPECT_NEAR(UntilHitEvent(scene), 0.5 / 1.5, 0.04);
+  EXPECT_NEAR(UntilHitEvent(scene), 0.4 / 1.5, 0.04);
   EXPECT_FLOAT_EQ(scene.shots().brControl->object().GetComponent<platform::Animator>()->speed, 1)
       << "the hit frame returns the clip to normal speed";
   EXPECT_NEAR(ActionReplayManager::instance()->bat_anim_parameters.animSpeed, 1.5f, 1e-4f)
