@@ -2,6 +2,9 @@
 // the special strokes sold in the locker room.
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
+#include <map>
+#include <utility>
 
 #include "economy/LockerRoomController.h"
 #include "platform/Json.h"
@@ -93,8 +96,13 @@ std::optional<BattingShotSelection::BattingShotInformation> BattingShotSelection
   return information;
 }
 
+// The shot files do not change while the game runs: each stroke's versions are read once per
+// assets folder, and every innings start after that copies them.
 std::vector<BattingShotSelection::BattingShotInformation> BattingShotSelection::LoadVersions(BattingShotName name) {
-  std::vector<BattingShotInformation> versions;
+  static std::map<std::pair<std::filesystem::path, BattingShotName>, std::vector<BattingShotInformation>> read;
+  auto [entry, fresh] = read.try_emplace({platform::Resources::Root(), name});
+  if (!fresh) return entry->second;
+  std::vector<BattingShotInformation>& versions = entry->second;
   while (auto version = LoadShotInformation(name, static_cast<int>(versions.size())))
     versions.push_back(std::move(*version));
   return versions;
