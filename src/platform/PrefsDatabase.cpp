@@ -47,32 +47,48 @@ std::optional<PrefsDatabase::Stored> ColumnValue(sqlite3_stmt* statement, Type t
   return std::nullopt;
 }
 
-bool BindValue(sqlite3_stmt* statement, const PrefsDatabase::Stored& value) {
+// A row's parameters are four in a row from `first` (space, key, type, value).
+bool BindValue(sqlite3_stmt* statement, const PrefsDatabase::Stored& value, int first = 1) {
   struct Binder {
     sqlite3_stmt* statement;
+    int type;
+    int value;
     int operator()(int number) const {
-      sqlite3_bind_int(statement, 3, static_cast<int>(Type::Int));
-      return sqlite3_bind_int64(statement, 4, number);
+      sqlite3_bind_int(statement, type, static_cast<int>(Type::Int));
+      return sqlite3_bind_int64(statement, value, number);
     }
     int operator()(float number) const {
-      sqlite3_bind_int(statement, 3, static_cast<int>(Type::Float));
-      return sqlite3_bind_double(statement, 4, number);
+      sqlite3_bind_int(statement, type, static_cast<int>(Type::Float));
+      return sqlite3_bind_double(statement, value, number);
     }
     int operator()(const std::string& text) const {
-      sqlite3_bind_int(statement, 3, static_cast<int>(Type::String));
-      return sqlite3_bind_text64(statement, 4, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+      sqlite3_bind_int(statement, type, static_cast<int>(Type::String));
+      return sqlite3_bind_text64(statement, value, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
     int operator()(const PrefsDatabase::Sealed& bytes) const {
-      sqlite3_bind_int(statement, 3, static_cast<int>(Type::Sealed));
-      return sqlite3_bind_blob64(statement, 4, bytes.data(), bytes.size(), SQLITE_STATIC);
+      sqlite3_bind_int(statement, type, static_cast<int>(Type::Sealed));
+      return sqlite3_bind_blob64(statement, value, bytes.data(), bytes.size(), SQLITE_STATIC);
     }
   };
-  return std::visit(Binder{statement}, value) == SQLITE_OK;
+  return std::visit(Binder{statement, first + 2, first + 3}, value) == SQLITE_OK;
 }
 
-bool BindKey(sqlite3_stmt* statement, PrefsDatabase::Space space, const std::string& key) {
-  return sqlite3_bind_int(statement, 1, static_cast<int>(space)) == SQLITE_OK &&
-         sqlite3_bind_text64(statement, 2, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
+bool BindKey(sqlite3_stmt* statement, PrefsDatabase::Space space, const std::string& key, int first = 1) {
+  return sqlite3_bind_int(statement, first, static_cast<int>(space)) == SQLITE_OK &&
+         sqlite3_bind_text64(statement, first + 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
+}
+
+// Rows written a block at a time: one statement step per block instead of one per row.
+constexpr int kBlockRows = 64;
+
+std::string UpsertSql(int rows) {
+  std::string sql = "INSERT OR REPLACE INTO prefs (space, key, type, value) VALUES ";
+  for (int row = 0; row < rows; ++row) {
+    const int first = 4 * row + 1;
+    sql += (row ? ",(?" : "(?") + std::to_string(first) + ",?" + std::to_string(first + 1) + ",?" +
+           std::to_string(first + 2) + ",?" + std::to_string(first + 3) + ")";
+  }
+  return sql;
 }
 
 bool StepDone(sqlite3_stmt* statement) {
@@ -157,14 +173,31 @@ bool PrefsDatabase::Write(const Batch& batch) {
       return false;
     }
   }
-  if (!upsert_) upsert_ = Prepare(db_.get(), "INSERT OR REPLACE INTO prefs (space, key, type, value) VALUES (?1, ?2, ?3, ?4)");
+  if (!upsert_) upsert_ = Prepare(db_.get(), UpsertSql(1).c_str());
+  if (!upsertBlock_) upsertBlock_ = Prepare(db_.get(), UpsertSql(kBlockRows).c_str());
   if (!remove_) remove_ = Prepare(db_.get(), "DELETE FROM prefs WHERE space = ?1 AND key = ?2");
-  if (!upsert_ || !remove_) return false;
-  for (const Change& change : batch.changes) {
-    sqlite3_stmt* statement = change.value ? upsert_.get() : remove_.get();
-    if (!BindKey(statement, change.space, change.key)) return false;
-    if (change.value && !BindValue(statement, *change.value)) return false;
+  if (!upsert_ || !upsertBlock_ || !remove_) return false;
+  const auto& changes = batch.changes;
+  for (std::size_t at = 0; at < changes.size();) {
+    if (!changes[at].value) {
+      if (!BindKey(remove_.get(), changes[at].space, changes[at].key) || !StepDone(remove_.get())) return false;
+      ++at;
+      continue;
+    }
+    // Keys are unique within a batch, so a block of rows writes what they would one by one.
+    std::size_t end = at;
+    while (end < changes.size() && end - at < kBlockRows && changes[end].value) ++end;
+    sqlite3_stmt* statement = end - at == kBlockRows ? upsertBlock_.get() : upsert_.get();
+    if (statement == upsert_.get()) end = at + 1;
+    for (std::size_t row = at; row < end; ++row) {
+      const int first = static_cast<int>(4 * (row - at) + 1);
+      if (!BindKey(statement, changes[row].space, changes[row].key, first) ||
+          !BindValue(statement, *changes[row].value, first)) {
+        return false;
+      }
+    }
     if (!StepDone(statement)) return false;
+    at = end;
   }
   return true;
 }

@@ -66,6 +66,7 @@ class PrefsDatabase {
   std::unique_ptr<sqlite3, Close> db_;
   // Prepared on the first save and kept; declared after db_, so finalized before it closes.
   Statement upsert_;
+  Statement upsertBlock_;
   Statement remove_;
 };
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <tuple>
+#include <vector>
 
 #include "platform/DataFolder.h"
 #include "platform/FatalError.h"
@@ -237,40 +237,46 @@ void PrefsStore::DeleteAll(Space space) {
   plain_.cleared = true;
 }
 
+// In key order the rows go into the table's tree one after another; the keys are put in order
+// before the changes are made, so the sort moves no values.
+std::vector<const std::string*> PrefsStore::Ordered(const KeySet& keys) {
+  std::vector<const std::string*> ordered;
+  ordered.reserve(keys.size());
+  for (const auto& key : keys) ordered.push_back(&key);
+  std::sort(ordered.begin(), ordered.end(), [](const auto* a, const auto* b) { return *a < *b; });
+  return ordered;
+}
+
 PrefsDatabase::Batch PrefsStore::Collect(KeySet& unsealable) {
   PrefsDatabase::Batch batch;
   batch.clearPlain = plain_.cleared;
   batch.clearSecure = secure_.cleared;
   batch.changes.reserve(plain_.dirty.size() + secure_.dirty.size());
-  for (const auto& key : plain_.dirty) {
-    auto found = plain_.values.find(key);
+  for (const std::string* key : Ordered(plain_.dirty)) {
+    auto found = plain_.values.find(*key);
     std::optional<PrefsDatabase::Stored> stored;
     if (found != plain_.values.end()) {
       stored = std::visit([](const auto& value) { return PrefsDatabase::Stored(value); }, found->second);
     }
-    batch.changes.push_back({Space::Plain, key, std::move(stored)});
+    batch.changes.push_back({Space::Plain, *key, std::move(stored)});
   }
   std::optional<SecureKey::Nonces> nonces;
-  for (const auto& key : secure_.dirty) {
-    auto found = secure_.values.find(key);
+  for (const std::string* key : Ordered(secure_.dirty)) {
+    auto found = secure_.values.find(*key);
     if (found == secure_.values.end()) {
-      batch.changes.push_back({Space::Secure, key, std::nullopt});
+      batch.changes.push_back({Space::Secure, *key, std::nullopt});
       continue;
     }
     const SecureKey* secret = Key();
     if (secret == nullptr) {
-      unsealable.insert(key);
+      unsealable.insert(*key);
       continue;
     }
     if (!nonces) nonces = secret->FreshNonces();
-    Bytes plain = Pack(key, found->second);
-    batch.changes.push_back({Space::Secure, key, PrefsDatabase::Stored(secret->Seal(plain, *nonces))});
+    Bytes plain = Pack(*key, found->second);
+    batch.changes.push_back({Space::Secure, *key, PrefsDatabase::Stored(secret->Seal(plain, *nonces))});
     sodium_memzero(plain.data(), plain.size());
   }
-  // In key order the rows go into the table's tree one after another.
-  std::sort(batch.changes.begin(), batch.changes.end(), [](const auto& a, const auto& b) {
-    return std::tie(a.space, a.key) < std::tie(b.space, b.key);
-  });
   return batch;
 }
 

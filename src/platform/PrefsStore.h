@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
 #include "platform/PrefsDatabase.h"
 #include "platform/SecureKey.h"
@@ -78,6 +79,7 @@ class PrefsStore {
   const Value* Find(Space space, std::string_view key);
   const Value* OpenSealed(std::string_view key);
   Entries& In(Space space) { return space == Space::Plain ? plain_ : secure_; }
+  static std::vector<const std::string*> Ordered(const KeySet& keys);
   PrefsDatabase::Batch Collect(KeySet& unsealable);
 
   bool opened_ = false;  // an open was tried
