@@ -234,14 +234,15 @@ void Runtime::Register(Component& component) {
   if (building_ == 0) Activate(component);
 }
 
-void Runtime::Activate(Component& c) {
-  if (c.destroyed_ || !c.object_->activeInHierarchy()) return;
+void Runtime::Activate(Component& c, std::optional<std::uint64_t> activeAt) {
+  const auto active = [&] { return activeAt == activityChanges_ || c.object_->activeInHierarchy(); };
+  if (c.destroyed_ || !active()) return;
   if (!c.created_) {
     if (building_ > 0) return;
     c.created_ = true;
     c.OnCreate();
   }
-  if (c.enabled_ && !c.live_ && !c.destroyed_ && c.object_->activeInHierarchy()) {
+  if (c.enabled_ && !c.live_ && !c.destroyed_ && active()) {
     c.live_ = true;
     Join(c);
     c.OnEnable();
@@ -298,11 +299,13 @@ std::vector<Component*> ComponentsOf(const std::vector<SceneObject*>& objects) {
 }
 }  // namespace
 
+// Shown, the followers are all active in the hierarchy until a callback changes some activity.
 void Runtime::PropagateActivity(SceneObject& object, bool active) {
   std::vector<SceneObject*> objects;
   CollectFollowers(object, objects);
+  const std::uint64_t seen = activityChanges_;
   for (Component* c : ComponentsOf(objects)) {
-    if (active) Activate(*c);
+    if (active) Activate(*c, seen);
     else Deactivate(*c);
   }
 }

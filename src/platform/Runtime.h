@@ -105,7 +105,9 @@ class Runtime {
   enum class Phase { Physics, Frame };
 
   void Register(Component& component);
-  void Activate(Component& component);
+  // `activeAt`: the count of activity changes at which the component's object was seen active in
+  // the hierarchy; while no change has happened since, the walk up to the root is spared.
+  void Activate(Component& component, std::optional<std::uint64_t> activeAt = std::nullopt);
   void Deactivate(Component& component);
   // The component went live, or stopped being live: it joins or leaves the passes' lists.
   void Join(Component& component);
@@ -161,6 +163,7 @@ class Runtime {
   std::vector<Component*> components_;  // creation order; nullptr once destroyed
   bool componentsRemoved_ = false;
   std::uint64_t nextOrder_ = 0;
+  std::uint64_t activityChanges_ = 0;  // objects shown, hidden or moved to another parent
   ComponentList starting_{Component::kStarting};  // live, not started yet
   ComponentList physicsStep_{Component::kPhysicsStepList};
   ComponentList frameCallbacks_{Component::kFrameList};

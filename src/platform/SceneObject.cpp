@@ -19,9 +19,9 @@ bool SceneObject::activeInHierarchy() const {
 
 void SceneObject::SetActive(bool active) {
   if (destroyed_ || activeSelf_ == active) return;
-  const bool was = activeInHierarchy();
   activeSelf_ = active;
-  if (activeInHierarchy() != was) runtime_->PropagateActivity(*this, !was);
+  ++runtime_->activityChanges_;
+  if (parent_ == nullptr || parent_->activeInHierarchy()) runtime_->PropagateActivity(*this, active);
 }
 
 void SceneObject::KeepAcrossLoads() {
@@ -59,12 +59,14 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
   auto self = std::move(*it);
   siblings.erase(it);
   parent_ = nullptr;
+  ++runtime_->activityChanges_;
   Moved();
   return self;
 }
 
 void SceneObject::Adopt(std::unique_ptr<SceneObject> child, std::size_t index) {
   child->parent_ = this;
+  ++runtime_->activityChanges_;
   child->Moved();
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
