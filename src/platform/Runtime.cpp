@@ -277,9 +277,9 @@ void Runtime::Leave(Component& c) {
 }
 
 namespace {
-// The object and the descendants whose activity follows it, in pre-order.
-void CollectFollowers(SceneObject& object, std::vector<SceneObject*>& out) {
-  out.push_back(&object);
+// The components of the object and of the descendants whose activity follows it, in pre-order.
+void CollectFollowers(SceneObject& object, std::vector<Component*>& out) {
+  for (const auto& c : object.components()) out.push_back(c.get());
   for (std::size_t i = 0; i < object.childCount(); ++i) {
     SceneObject* child = object.GetChild(i);
     if (child->activeSelf()) CollectFollowers(*child, out);
@@ -300,14 +300,17 @@ std::vector<Component*> ComponentsOf(const std::vector<SceneObject*>& objects) {
 }  // namespace
 
 // Shown, the followers are all active in the hierarchy until a callback changes some activity.
+// The list's storage is kept for the next change; one made by a callback meanwhile has its own.
 void Runtime::PropagateActivity(SceneObject& object, bool active) {
-  std::vector<SceneObject*> objects;
-  CollectFollowers(object, objects);
+  std::vector<Component*> components = std::move(followers_);
+  components.clear();
+  CollectFollowers(object, components);
   const std::uint64_t seen = activityChanges_;
-  for (Component* c : ComponentsOf(objects)) {
+  for (Component* c : components) {
     if (active) Activate(*c, seen);
     else Deactivate(*c);
   }
+  followers_ = std::move(components);
 }
 
 void Runtime::Destroy(SceneObject& object, double delaySeconds) {

@@ -164,6 +164,7 @@ class Runtime {
   bool componentsRemoved_ = false;
   std::uint64_t nextOrder_ = 0;
   std::uint64_t activityChanges_ = 0;  // objects shown, hidden or moved to another parent
+  std::vector<Component*> followers_;  // storage for the components a change of activity reaches
   ComponentList starting_{Component::kStarting};  // live, not started yet
   ComponentList physicsStep_{Component::kPhysicsStepList};
   ComponentList frameCallbacks_{Component::kFrameList};
