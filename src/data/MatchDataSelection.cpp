@@ -28,11 +28,6 @@ bool Blank(const MatchData::PlayerRef& player) {
   return !player || (player->playerName.empty() && player->DisplayThisName.empty());
 }
 
-bool MultiplayerBowling() {
-  const PF_NetworkController* net = PF_NetworkController::Instance();
-  return net && net->IsMultiplayerAndBowling();
-}
-
 bool UserBowls() {
   const MatchController* match = Match();
   return match && match->myInningType == MatchController::InningType::Bowling;
@@ -188,7 +183,7 @@ void MatchData::SelectBatsman(Object* Entry) {
     Striker = Entry;
   }
   HighlightBattingRow(Entry, true);
-  if (match->striker && match->nonStriker && !MultiplayerBowling()) Show(confirm, true);
+  if (match->striker && match->nonStriker && !PF_NetworkController::MultiplayerBowling()) Show(confirm, true);
 }
 
 void MatchData::BatsmanInInnings(const PlayerRef& player) {
@@ -244,7 +239,7 @@ void MatchData::BatsmanSelected() {
         runner->PlayerRunOut = false;
         runner->runCount = 0;
       }
-  const bool mayClose = !PF_NetworkController::MultiplayerMatch() || !MultiplayerBowling() ||
+  const bool mayClose = !PF_NetworkController::MultiplayerMatch() || !PF_NetworkController::MultiplayerBowling() ||
                         blocker == GUIMenuBlockers::BlockerMenus::bm_WicketDown_BatsmanSelect;
   if (!mayClose || match->Autoplay) return;
   if (blocker == GUIMenuBlockers::BlockerMenus::bm_WicketDown_BatsmanSelect && batting &&

@@ -300,7 +300,7 @@ void Controller::ThrowBall(int bId) {
 void Controller::ChangeBallState(BallState state) {
   ballState = state;
   ActionReplayManager* replay = ActionReplayManager::instance();
-  const bool replayOn = replay && replay->isReplaysEnabled && replay->isInReplayMode;
+  const bool replayOn = ActionReplayManager::ReplayPlaying();
   const MatchController* match = Match();
   const PerBallData* current = match ? match->CurrentBallDataStats.get() : nullptr;
   switch (state) {

@@ -166,9 +166,7 @@ void MatchController::Out(WicketType type, const std::shared_ptr<PF_Player>& dis
     if (type != WicketType::RunOut) {
       ball.runsScored = 0;
     } else {
-      const PF_NetworkController* network = PF_NetworkController::Instance();
-      const bool remoteRuns = network && network->IsMultiplayerAndBowling();
-      if (!remoteRuns)
+      if (!PF_NetworkController::MultiplayerBowling())
         if (const BatsmanRunnerControl* runner = StrikerRunner()) ball.runsScored = runner->runCount;
     }
   }

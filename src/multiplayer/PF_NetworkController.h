@@ -17,6 +17,8 @@ class PF_NetworkController : public platform::Component,
   // A multiplayer match in which this phone's side bats (resp. bowls).
   bool IsMultiplayerAndBatting() const;
   bool IsMultiplayerAndBowling() const;
+  // The live controller says this phone bowls in a two-phone match.
+  static bool MultiplayerBowling() { return Get() && Get()->IsMultiplayerAndBowling(); }
 
  protected:
   void OnCreate() override { ClaimKeptInstance(); }

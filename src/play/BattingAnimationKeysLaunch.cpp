@@ -57,8 +57,7 @@ bool BattingAnimationKeys::UserBats() const {
 }
 
 bool BattingAnimationKeys::RemoteShot() const {
-  const PF_NetworkController* network = PF_NetworkController::Instance();
-  return network && network->IsMultiplayerAndBowling();
+  return PF_NetworkController::MultiplayerBowling();
 }
 
 void BattingAnimationKeys::MP_SetShotParams(float _angle, float _height, float _speed) {

@@ -27,11 +27,6 @@ constexpr float kReplayShuffleRate = 2.5f;
 
 using State = Controller::BallState;
 
-bool ReplayRunning() {
-  const ActionReplayManager* replay = ActionReplayManager::instance();
-  return replay && replay->isReplaysEnabled && replay->isInReplayMode;
-}
-
 bool PauseScreenShowing() {
   const MatchData* board = MatchData::Instance();
   return board && board->PauseScreenGO && board->PauseScreenGO->activeInHierarchy();
@@ -66,7 +61,7 @@ void BattingInputManager::SetIdleToMove(bool on) const {
 
 void BattingInputManager::OnFrame() {
   const Controller* c = Controller::Instance();
-  if (c && (enableUserInput || ReplayRunning())) {
+  if (c && (enableUserInput || ActionReplayManager::ReplayPlaying())) {
     if ((c->inPlay && advanceInput) || c->ballState == State::bs_Bowled) {
       SetIdleToMove(false);
       ShotInput();

@@ -35,16 +35,6 @@ constexpr float kMinPower = 5.0f;
 constexpr float kMaxPower = 100.0f;
 constexpr float kMaxLateSpeed = 2.5f;
 
-bool UserBowlsOnline() {
-  const PF_NetworkController* network = PF_NetworkController::Instance();
-  return network && network->IsMultiplayerAndBowling();
-}
-
-bool ReplayRunning() {
-  const ActionReplayManager* replay = ActionReplayManager::instance();
-  return replay && replay->isReplaysEnabled && replay->isInReplayMode;
-}
-
 float DeliveryClock() {
   const Controller* c = Controller::Instance();
   const BowlingAnimationKeys* keys = c && c->BowlerGameobject ? c->BowlerGameobject->GetComponent<BowlingAnimationKeys>() : nullptr;
@@ -95,7 +85,7 @@ void BattingShotSelection::AddBucketWindow(const ShotList& pool, float lo, float
 }
 
 BattingShotSelection::ShotList BattingShotSelection::GetValidShotsForRange3(float angle, bool advance) {
-  if (ReplayRunning()) {
+  if (ActionReplayManager::ReplayPlaying()) {
     Randomize(validShots);
     AdjustAndSelectBestVersionFromValidShots(advance);
     return validShots;
@@ -287,10 +277,10 @@ const BatAnimParameters& BattingShotSelection::TakeFromRecord(float& delay, floa
 }
 
 void BattingShotSelection::CompleteChoice(bool advance) {
-  if (UserBowlsOnline()) return;
+  if (PF_NetworkController::MultiplayerBowling()) return;
   BattingShotInformation version = *bestShotVersion;
   float delay = playDelay, speed = playSpeed;
-  if (ReplayRunning()) {
+  if (ActionReplayManager::ReplayPlaying()) {
     const BatAnimParameters& record = TakeFromRecord(delay, speed, advance);
     BattingShotInformation recorded;
     if (platform::Json::FromText(record.bsi, recorded).ok) version = recorded;
@@ -305,13 +295,13 @@ void BattingShotSelection::CompleteChoice(bool advance) {
 }
 
 void BattingShotSelection::PlayRandomMiss(bool advance) {
-  if (UserBowlsOnline() || validShots.empty()) return;
+  if (PF_NetworkController::MultiplayerBowling() || validShots.empty()) return;
   const ShotRef& shot = validShots[static_cast<std::size_t>(RandomIndex(static_cast<int>(validShots.size())))];
   if (shot->shotVariety.empty()) return;
   const BattingShotInformation& version =
       shot->shotVariety[static_cast<std::size_t>(RandomIndex(static_cast<int>(shot->shotVariety.size())))];
   float delay = playDelay, speed = playSpeed;
-  if (ReplayRunning()) {
+  if (ActionReplayManager::ReplayPlaying()) {
     TakeFromRecord(delay, speed, advance);
   } else {
     RecordShot(version, delay, speed, advance);

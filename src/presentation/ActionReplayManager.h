@@ -18,6 +18,8 @@ class ActionReplayManager : public platform::Component, public platform::SingleI
   // A replay plays (is skipped) now; false without a coordinator.
   static bool Running() { return Get() && Get()->isInReplayMode; }
   static bool Skipped() { return Get() && Get()->isSkippedReplay; }
+  // Replays are on and one plays now.
+  static bool ReplayPlaying() { return Running() && Get()->isReplaysEnabled; }
 
   bool isReplaysEnabled = false;
   // The delivery's record, rewritten for every ball.
