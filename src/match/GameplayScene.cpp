@@ -1,6 +1,7 @@
 #include "match/GameplayScene.h"
 
 #include <array>
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <utility>
@@ -48,6 +49,8 @@
 #include "play/BowlingAnimationKeys.h"
 #include "play/BowlerCharacterstics.h"
 #include "play/BowlerMovement.h"
+#include "play/FielderAI.h"
+#include "play/FielderAnimationKeys.h"
 #include "play/FielderManager.h"
 #include "play/WicketKeeperControl.h"
 #include "presentation/ActionReplayManager.h"
@@ -273,7 +276,7 @@ BattingShotSelection& BuildBatsmen(platform::Runtime& runtime) {
   return shots;
 }
 
-void BuildBalls(platform::Runtime& runtime, Controller& controller) {
+void BuildBalls(platform::Runtime& runtime, Controller& controller, FielderManager& field) {
   SceneObject& delivered = runtime.CreateObject("Ball");
   controller.ball = &delivered.AddComponent<Ball>();
   SceneObject& visual = delivered.CreateChild("BallObject");
@@ -308,7 +311,31 @@ void BuildBalls(platform::Runtime& runtime, Controller& controller) {
   controller.throwballSphere = &thrown.AddComponent<ThrowBall>();
   thrown.SetActive(false);
   SceneObject& throws = runtime.CreateObject("ThrowBallPath");
-  throws.AddComponent<ThrowBallPath>().thrownBallPrefab = &thrown;
+  ThrowBallPath& path = throws.AddComponent<ThrowBallPath>();
+  path.thrownBallPrefab = &thrown;
+  field.throwBallPath = &path;
+}
+
+// Nine fielders under the field, each a root with his behaviour, a model that carries the
+// animation, its events and the player's appearance, and the ball he shows in his hand. The field
+// presets place them; until then they stand on a ring inside the fielding circle.
+void BuildFielders(SceneObject& field) {
+  const auto animation = platform::AnimatorController::Load("Animations/Fielder");
+  for (int i = 0; i < GameplayScene::kFielders; ++i) {
+    SceneObject& root = field.CreateChild("Fielder_" + std::to_string(i));
+    const float angle = glm::radians(20.0f + 40.0f * static_cast<float>(i));
+    root.SetLocalPosition(glm::vec3(25.0f * std::cos(angle), 0, 25.0f * std::sin(angle)));
+    FielderAI& fielder = root.AddComponent<FielderAI>();
+    fielder.MyFieldIndex = i;
+    SceneObject& model = root.CreateChild("Model");
+    fielder.animator = &model.AddComponent<platform::Animator>(animation);
+    model.AddComponent<PlayerCharacteristics>();
+    FielderAnimationKeys& keys = model.AddComponent<FielderAnimationKeys>();
+    SceneObject& hand = Marker(model, "BallInHand", glm::vec3(0.3f, 1.1f, 0.3f));
+    hand.AddComponent<platform::Renderer>();
+    hand.SetActive(false);
+    fielder.ballRenderer = keys.ballRenderer = &hand;
+  }
 }
 
 // The interface components the canvas's builders wire their widgets into.
@@ -317,6 +344,8 @@ struct Interface {
   GUIMenuBlockers& gates;
   AutoplayManager& autoplay;
   InfoCanvasManager& banners;
+  FielderManager& field;
+  WicketKeeperControl& keeper;
 };
 
 Interface BuildServices(platform::Runtime& runtime) {
@@ -328,19 +357,20 @@ Interface BuildServices(platform::Runtime& runtime) {
   runtime.CreateObject("CameraManager").AddComponent<CameraManager>();
   runtime.CreateObject("CutSceneManager").AddComponent<CutSceneManager>();
   runtime.CreateObject("ActionReplayManager").AddComponent<ActionReplayManager>();
-  runtime.CreateObject("FielderManager").AddComponent<FielderManager>();
+  FielderManager& field = runtime.CreateObject("FielderManager").AddComponent<FielderManager>();
+  BuildFielders(field.object());
   SceneObject& umpire = runtime.CreateObject("Umpire");
   umpire.SetLocalPosition(glm::vec3(0, 0, 12.0f));
   umpire.AddComponent<UmpireManager>();
   SceneObject& keeper = runtime.CreateObject("WicketKeeper");
   keeper.SetLocalPosition(glm::vec3(0, 0.4f, -11.6f));
-  keeper.AddComponent<WicketKeeperControl>();
+  WicketKeeperControl& keeping = keeper.AddComponent<WicketKeeperControl>();
   runtime.CreateObject("MatchSettings").AddComponent<MatchSettings>();
   SceneObject& camera = runtime.CreateObject("MainCamera");
   camera.SetLocalPosition(glm::vec3(0, 3.0f, 16.0f));
   camera.SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
   camera.AddComponent<platform::Camera>();
-  return {display, gates, autoplay, banners};
+  return {display, gates, autoplay, banners, field, keeping};
 }
 
 // The banner canvas, hidden: the centre picture and the right-side picture with its shadow.
@@ -383,7 +413,9 @@ void GameplayScene::Build(platform::Runtime& runtime) {
     controller.battingShotSelection = &BuildBatsmen(runtime);
     BuildPitchMarkers(controller, pitch);
     BuildBowlers(runtime, controller);
-    BuildBalls(runtime, controller);
+    BuildBalls(runtime, controller, parts.field);
+    // Throws are aimed by the keeper's gloves, just above the stumps.
+    parts.keeper.ballReceiver = &Marker(pitch, "BallReceiver", glm::vec3(0, 0.9f, -GameplayScene::kStumpsZ - 0.4f));
     BuildCanvas(runtime, parts);
   });
 }

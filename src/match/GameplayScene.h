@@ -2,7 +2,7 @@
 // Builds the "Gameplay" scene: the ground (pitch, creases, stumps on their layer, the boundary
 // wall), the delivery's markers (release points, pitch marker, end and stumps points, the wide
 // lines and the bowling area), the eight bowler models, the ball, the struck ball and the thrown
-// ball, the match scene's components (among them the phase switch "MatchState" and the autoplay
+// ball, the nine fielders (children of "FielderManager"), the match scene's components (among them the phase switch "MatchState" and the autoplay
 // dialog's "AutoplayManager") and the canvas: the scoreboard screens, the gate panels, the play
 // HUD, the autoplay dialog and the banners ("InfoCanvas").
 //
@@ -26,6 +26,7 @@ class GameplayScene {
   // Half the distance between the stumps, metres.
   static constexpr float kStumpsZ = 10.06f;
   static constexpr float kBoundaryRadius = 65.0f;
+  static constexpr int kFielders = 9;
 
   // Registers the scene builder under kSceneName.
   static void Register(platform::Runtime& runtime);

@@ -7,6 +7,7 @@
 #include "match/ThrowBall.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
+#include "play/WicketKeeperControl.h"
 
 namespace {
 constexpr float kArcThrowMetres = 25.0f;
@@ -55,7 +56,10 @@ void ThrowBallPath::AddPathPoints(glm::vec3 startPosition, glm::vec3 endPosition
 void ThrowBallPath::ThrowBall() {
   if (!thrownBallPrefab) return;
   thrownBallPrefab->SetActive(true);
-  if (auto* thrown = thrownBallPrefab->GetComponent<::ThrowBall>()) thrown->ThrowBallNow(ballPath);
+  auto* thrown = thrownBallPrefab->GetComponent<::ThrowBall>();
+  if (!thrown) return;
+  thrown->ThrowBallNow(ballPath);
+  if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->CollectThrowExternal(thrown);
 }
 
 void ThrowBallPath::DrawPath() {

@@ -1,6 +1,7 @@
 #pragma once
-// A fielder's return throw as a precomputed path: beyond 25 m an arc to three quarters of the way
-// (landing at height 0) and then a straight run to the keeper; otherwise one straight segment.
+// A fielder's return throw as a precomputed path, announced to the keeper: beyond 25 m an arc to
+// three quarters of the way (landing at height 0) and then a straight run to the keeper; otherwise
+// one straight segment.
 // Each segment of length d has 2 x floor(d) points (none under 1 m).
 //
 // Worth knowing: a segment that does not move along z (a throw along x) has

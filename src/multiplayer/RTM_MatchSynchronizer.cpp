@@ -1,3 +1,5 @@
 #include "multiplayer/RTM_MatchSynchronizer.h"
 
 void RTM_MatchSynchronizer::CallStopFielder(bool) {}
+
+void RTM_MatchSynchronizer::CallFielderHasFielded() {}

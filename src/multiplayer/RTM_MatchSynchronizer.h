@@ -1,6 +1,6 @@
 #pragma once
 // The in-match synchroniser of two phones. So far only the innings-start handshake flag and the
-// fielder-stop message, which the remote-call code will send.
+// fielder messages (stop, has fielded), which the remote-call code will send.
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
 
@@ -13,6 +13,8 @@ class RTM_MatchSynchronizer : public platform::Component,
   bool opponentInningStartSelectionComplete = false;
 
   void CallStopFielder(bool StopFielder);
+  // The batting phone's fielder has collected or caught the ball.
+  void CallFielderHasFielded();
 
  protected:
   void OnCreate() override { ClaimInstance(); }

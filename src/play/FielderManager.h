@@ -9,16 +9,26 @@
 #include "platform/SingleInstance.h"
 
 class FielderAI;
+class ThrowBallPath;
 
 class FielderManager : public platform::Component, public platform::SingleInstance<FielderManager> {
  public:
   static FielderManager* Instance() { return Get(); }
 
   std::vector<FielderAI*> fielders;
-  // The fielder who took the ball (the catcher after a catch).
+  // The fielders sent after the current ball, and how many of them have gone on to chase it.
+  std::vector<FielderAI*> activeFielders;
+  int fieldersChasingBall = 0;
+  // The look-ahead ball's lead (seconds) when a fielder in the shot's line was told to wait.
+  float ghostTime = 0;
+  // The fielder whose mode changed last (the catcher after a catch).
   FielderAI* currentActiveFielder = nullptr;
   // A fielder holds the ball.
   bool isBallInHandOfFielder = false;
+  // The scene's thrown-ball path: the fielders' throws to the keeper.
+  ThrowBallPath* throwBallPath = nullptr;
+  // Multiplayer: the fielders the other phone sent for the current ball.
+  std::vector<FielderAI*> mp_ActivateFielder;
   // The fielders' animations and placement come with the fielding code.
   void ResetFielders() {}
   void SetIdleAnimationStateOfAllFielders() {}

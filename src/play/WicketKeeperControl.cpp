@@ -4,6 +4,7 @@
 
 #include "match/Ball.h"
 #include "match/Controller.h"
+#include "match/ThrowBall.h"
 #include "platform/SceneObject.h"
 
 void WicketKeeperControl::EnableKeeper() {
@@ -35,6 +36,18 @@ void WicketKeeperControl::ResetKeeper() {
   closestBallPos = -1;
 }
 
-void WicketKeeperControl::CollectThrowExternal(platform::SceneObject*) {
+void WicketKeeperControl::CollectThrowExternal(ThrowBall* tBall) {
   KeeperWillCollectThrownBall = true;
+  throwBallReceived = tBall;
+}
+
+void WicketKeeperControl::OnPhysicsStep() {
+  const ThrowBall* thrown = throwBallReceived.get();
+  if (!thrown) return;
+  const bool arrived =
+      thrown->ballPath.empty() || thrown->ballMovePoints >= static_cast<int>(thrown->ballPath.size());
+  if (!arrived) return;
+  throwBallReceived.reset();
+  if (Controller* controller = Controller::Instance())
+    controller->ChangeBallState(Controller::BallState::bs_Collected);
 }

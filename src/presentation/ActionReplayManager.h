@@ -9,6 +9,7 @@
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
 #include "presentation/BatAnimParameters.h"
+#include "presentation/FieldParameters.h"
 #include "presentation/ShotParameters.h"
 
 class ActionReplayManager : public platform::Component, public platform::SingleInstance<ActionReplayManager> {
@@ -53,6 +54,10 @@ class ActionReplayManager : public platform::Component, public platform::SingleI
   // The launch of the ball's struck ball.
   ShotParameters shot_parameters;
   void Save_ShotParameters_Replay(float angle, float height, float speed) { shot_parameters = {angle, height, speed}; }
+
+  // The fielding of the ball: the low collect played and the catch flag of the chase.
+  FieldParameters field_Parameters;
+  void Save_FieldParameters(int animNum) { field_Parameters.collectLowRandomAnimNumberForReplay = animNum; }
 
  protected:
   void OnCreate() override { ClaimInstance(); }
