@@ -1,5 +1,6 @@
 #include "play/FielderAI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -7,6 +8,8 @@
 #include "data/PlayerCharacteristics.h"
 #include "match/Controller.h"
 #include "match/PerBallData.h"
+#include "multiplayer/PF_NetworkController.h"
+#include "multiplayer/RTM_MatchSynchronizer.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -18,8 +21,6 @@
 #include "play/BattingShotSelection.h"
 #include "play/FielderManager.h"
 #include "play/WicketKeeperControl.h"
-#include "multiplayer/PF_NetworkController.h"
-#include "multiplayer/RTM_MatchSynchronizer.h"
 #include "presentation/ActionReplayManager.h"
 #include "presentation/PF_SoundManager.h"
 
