@@ -1,6 +1,7 @@
 // The fielder's collect and catch styles by ball height, their timings and the delayed routines
 // that finally set the style's trigger.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <string>
@@ -24,6 +25,11 @@ float SecondsSinceLaunch() {
   const BattingShotSelection* pair = Controller::BattingPair();
   const BatsmanRunnerControl* striker = pair ? pair->brControl : nullptr;
   return striker && striker->shotAnimator ? striker->shotAnimator->testTime : 0.0f;
+}
+
+// Seconds to the contact frame of style `index` in a frame table.
+float FrameSeconds(const std::array<float, 3>& frames, int index) {
+  return frames[static_cast<std::size_t>(std::clamp(index, 0, 2))] / kFramesPerSecond;
 }
 
 float LookAheadLead() {
@@ -62,7 +68,7 @@ glm::vec3 FielderAI::GetTimeDifference_FrameTime_RealTime(int ballHeightIndex) c
   const float speed = Speed(ball);
   const float ballTime =
       ball && speed > 0 ? glm::distance(ball->position(), object().position()) / speed : 0.01f;
-  const float frameTime = catchFrameForBallHeight[static_cast<std::size_t>(ballHeightIndex)] / kFramesPerSecond;
+  const float frameTime = FrameSeconds(catchFrameForBallHeight, ballHeightIndex);
   return {drop_Time - SecondsSinceLaunch() - frameTime, frameTime, ballTime};
 }
 
@@ -83,7 +89,7 @@ glm::vec3 FielderAI::GetNonCatchTimeDifference_Height_FrameSpeed() const {
     estimate = g > 0 ? (f / g) * lead : 0.0f;
     height = std::abs(ball->position().y - ghost->position().y);
   }
-  const float frameTime = catchFrameForBallHeight[static_cast<std::size_t>(GetBallHeight(height))] / kFramesPerSecond;
+  const float frameTime = FrameSeconds(catchFrameForBallHeight, static_cast<int>(GetBallHeight(height)));
   return {estimate, height, frameTime};
 }
 
@@ -94,7 +100,7 @@ FielderAI::CollectTiming FielderAI::CollectTimingNow() {
   if (!ball || !ghost || speeds <= 0) return {};
   const float ballTime = glm::distance(ball->position(), object().position()) / (speeds * 0.5f);
   const float frameTime =
-      collectFrameForBallHeight[static_cast<std::size_t>(GetBallHeight(ghost->position().y))] / kFramesPerSecond;
+      FrameSeconds(collectFrameForBallHeight, static_cast<int>(GetBallHeight(ghost->position().y)));
   const float difference = ballTime - frameTime;
   if (difference < 0) return {0, ballTime > 0 ? frameTime / ballTime : kMaxAnimSpeed};
   if (difference > 0) PlayIfNotIn("Wait");

@@ -76,6 +76,17 @@ TEST(FielderBehaviour, CollectAndCatchStylesFollowTheBallsHeight) {
     EXPECT_EQ(FielderScene::State(catcher), row.catchState);
   }
   EXPECT_EQ(scene.controller().ballState, Controller::BallState::bs_Fielded);
+
+  // A second collect of the style already playing changes neither the animation nor the ball.
+  FielderAI& collector = scene.Fielder(1);
+  const float speed = collector.animator->speed;
+  scene.controller().ballState = Controller::BallState::bs_InPlay;
+  collector.StartRoutine(collector.DelayedCollect(0, 3, 1.0f));
+  scene.runtime.Step();
+  scene.runtime.Step();
+  EXPECT_EQ(FielderScene::State(collector), "Collect_Mid");
+  EXPECT_FLOAT_EQ(collector.animator->speed, speed);
+  EXPECT_EQ(scene.controller().ballState, Controller::BallState::bs_InPlay);
 }
 
 TEST(FielderBehaviour, ACatchIsTimedWithTheLowCatchsFiftyFramesAndStyledByTheLookAheadBallWhenTheWaitEnds) {
@@ -320,6 +331,18 @@ TEST(FielderBehaviour, ASlowBallNearerThanHisPointIsRunAtAndCollected) {
   EXPECT_EQ(f.fielderMode, Mode::fm_ChaseBall);
   ASSERT_TRUE(scene.runtime.RunUntil([&] { return f.fielderMode == Mode::fm_WaitForBall; }, 2));
   EXPECT_LT(FielderAI::VectorDistanceXZ(Feet(f), scene.Struck().position()), 0.3f) << "he went to the ball";
+}
+
+TEST(FielderBehaviour, ABallFasterThanFifteenReachingHimAtHisPointIsCollectedWhereHeStands) {
+  FielderScene scene;
+  FielderAI& f = scene.Fielder(6);
+  const glm::vec3 at = Feet(f);
+  const glm::vec3 out = glm::normalize(glm::vec3(at.x, 0, at.z));
+  scene.Strike(at - out * 12.0f + glm::vec3(0, 0.04f, 0), out * 20.0f, 0.02f);
+  f.GoToChase(at, 1, &scene.Struck(), &scene.Ghost(), false);
+  scene.StepPhysics();
+  EXPECT_EQ(f.fielderMode, Mode::fm_WaitForBall);
+  EXPECT_EQ(Feet(f), at);
 }
 
 TEST(FielderBehaviour, AWalkToAStopEndsIdleOnceAndAResetCancelsIt) {
