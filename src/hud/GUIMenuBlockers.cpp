@@ -536,3 +536,8 @@ void GUIMenuBlockers::EnableGameplayPanel(bool forceOn) {
 }
 
 void GUIMenuBlockers::DisableGameplayPanel() { ShowPanel(gameplayMenuParent, false); }
+
+void GUIMenuBlockers::SwitchMultiplayerWait(bool show) {
+  multiplayerWaitShown = show;
+  if (multiplayerWait) multiplayerWait->SetActive(show);
+}

@@ -65,6 +65,10 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   platform::SceneObject* tossWait = nullptr;
   platform::SceneObject* batBowlSelection = nullptr;
   platform::SceneObject* batBowlWait = nullptr;
+  // The panel shown while this phone waits for the other one.
+  platform::SceneObject* multiplayerWait = nullptr;
+  bool multiplayerWaitShown = false;
+  void SwitchMultiplayerWait(bool show);
 
   // Ignored for the new-batsman gates when ten wickets are down.
   void EnableBlockerMenu(BlockerMenus blocker, bool hideGameUI, float timescale);

@@ -3,3 +3,7 @@
 void RTM_MatchSynchronizer::CallStopFielder(bool) {}
 
 void RTM_MatchSynchronizer::CallFielderHasFielded() {}
+
+void RTM_MatchSynchronizer::CallKeeperCollectedOnStump(bool) {}
+
+void RTM_MatchSynchronizer::CallKeeperCollectedOnRun(bool, int) {}

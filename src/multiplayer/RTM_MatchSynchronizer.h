@@ -1,6 +1,6 @@
 #pragma once
 // The in-match synchroniser of two phones. So far only the innings-start handshake flag and the
-// fielder messages (stop, has fielded), which the remote-call code will send.
+// fielder messages (stop, has fielded) and the keeper's verdicts, which the remote-call code will send.
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
 
@@ -15,6 +15,9 @@ class RTM_MatchSynchronizer : public platform::Component,
   void CallStopFielder(bool StopFielder);
   // The batting phone's fielder has collected or caught the ball.
   void CallFielderHasFielded();
+  // The batting phone's stumping and run-out verdicts (with the judged runner's runs).
+  void CallKeeperCollectedOnStump(bool stumpOut);
+  void CallKeeperCollectedOnRun(bool runOut, int runCount);
 
  protected:
   void OnCreate() override { ClaimInstance(); }

@@ -159,24 +159,23 @@ void WicketKeeperControl::KeeperMove() {
   const float lineX = delivered->ballPath[static_cast<std::size_t>(closestBallPos)].x;
   glm::vec3 at = object().position();
   if ((at.x - lineX) * movDirInitial.x > 0) {
-    at.x -= deltaT;
+    // The last step stops on the line rather than beyond it.
+    at.x = (at.x - deltaT - lineX) * movDirInitial.x > 0 ? at.x - deltaT : lineX;
     object().SetPosition(at);
     return;
   }
-  keeperMoveState = KeeperMoveStates::kms_None;
-  at.x = lineX;
-  object().SetPosition(at);
-  // A ball sooner than the collect needs is met by playing the collect faster.
+  // In line: the collect starts when the ball is as far off as its contact frame, or at once
+  // (played faster) when the ball is already nearer.
   const float ballSeconds = static_cast<float>(closestBallPos - delivered->ballMovePoints) * StepSeconds();
   const float animSeconds = animFramesForStyle[static_cast<std::size_t>(keepingStyle)] / 60.0f;
-  collectSpeed_ = ballSeconds > 0 && ballSeconds < animSeconds
-                      ? std::min(animSeconds / ballSeconds, kMaxCollectSpeed)
-                      : 1.0f;
+  if (ballSeconds > animSeconds + StepSeconds() / 2) return;
+  keeperMoveState = KeeperMoveStates::kms_None;
+  const float collectSpeed = ballSeconds > 0 ? std::clamp(animSeconds / ballSeconds, 1.0f, kMaxCollectSpeed) : kMaxCollectSpeed;
   if (keeperAnimator) keeperAnimator->speed = 1;
   ResetKeeperTriggers();
   if (!keeperAnimator) return;
   keeperAnimator->SetTrigger(CollectTrigger(keepingStyle));
-  keeperAnimator->speed = collectSpeed_;
+  keeperAnimator->speed = collectSpeed;
 }
 
 void WicketKeeperControl::MoveToWickets() {
@@ -328,28 +327,4 @@ void WicketKeeperControl::ThrowReceived() {
   throwBallReceived.reset();
   if (Controller* controller = Controller::Instance())
     controller->ChangeBallState(Controller::BallState::bs_Collected);
-}
-
-void WicketKeeperControl::StumpsCheckEvent() {}
-
-void WicketKeeperControl::WicketsHitEvent() {}
-
-bool WicketKeeperControl::CheckStumpOut() {
-  return false;
-}
-
-void WicketKeeperControl::ForceStumpOut() {}
-
-bool WicketKeeperControl::CheckRunOut() {
-  return false;
-}
-
-void WicketKeeperControl::ForceRunOut() {}
-
-void WicketKeeperControl::MP_CheckStumpOut(bool) {}
-
-void WicketKeeperControl::MP_CheckRunOut(bool, int) {}
-
-BatsmanRunnerControl* WicketKeeperControl::RunnerAtKeepersEnd() const {
-  return nullptr;
 }

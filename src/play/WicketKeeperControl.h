@@ -5,8 +5,9 @@
 // animation events (WicketKeeperAnimKeys) judge stumpings and run-outs.
 //
 // Choices worth knowing:
-// - The shuffle takes at least one physics step. When the ball comes sooner than the collect
-//   needs, the collect plays faster (up to 8 times) so that its contact frame still meets the ball.
+// - The shuffle takes at least one physics step and stops on the ball's line; there he starts the
+//   collect when the ball is as far off as the collect's contact frame (so a keeper already in
+//   line waits for it). A ball sooner than that is met by playing the collect faster (up to 8 times).
 // - Verdicts from the other phone are held to 0 .. kMaxRemoteRuns runs; a remote verdict that
 //   disagrees with what the local runners show is logged and the remote one is applied.
 #include <array>
@@ -135,6 +136,10 @@ class WicketKeeperControl : public platform::Component, public platform::SingleI
   // The runner a run-out is judged on: the striker, or the non-striker when the striker set off
   // for the bowler's end.
   BatsmanRunnerControl* RunnerAtKeepersEnd() const;
+  // The judgements without their effects: the striker may be stumped off this ball; the runner is
+  // out of his ground when the stumps are broken.
+  bool StrikerStumpable() const;
+  bool RunnerShortOfGround(const BatsmanRunnerControl& runner) const;
 
  protected:
   void OnCreate() override;
@@ -147,11 +152,11 @@ class WicketKeeperControl : public platform::Component, public platform::SingleI
   void ArriveBackAtSpot();
   void StumpOutSteps(BatsmanRunnerControl& striker);
   void RunOutSteps(BatsmanRunnerControl& runner);
+  void MarkPairRunOut();
   // Applies a verdict at the keeper's own event on the bowling phone, or waits for it.
   template <class Check>
   void AwaitVerdict(Check& state, void (WicketKeeperControl::*force)());
   template <class Check>
   void TakeVerdict(Check& state, bool out, void (WicketKeeperControl::*force)());
-  float collectSpeed_ = 1;
   platform::RoutineId receiveRoutine_ = 0;
 };
