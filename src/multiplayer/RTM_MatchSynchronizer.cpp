@@ -4,6 +4,12 @@ void RTM_MatchSynchronizer::CallStopFielder(bool) {}
 
 void RTM_MatchSynchronizer::CallFielderHasFielded() {}
 
+void RTM_MatchSynchronizer::CallTakeRunRPC(float) {}
+
+void RTM_MatchSynchronizer::CallTakeAnotherRunRPC(float) {}
+
+void RTM_MatchSynchronizer::CallCancelRunRPC(float) {}
+
 void RTM_MatchSynchronizer::CallKeeperCollectedOnStump(bool) {}
 
 void RTM_MatchSynchronizer::CallKeeperCollectedOnRun(bool, int) {}
