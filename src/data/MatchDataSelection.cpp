@@ -239,6 +239,11 @@ void MatchData::BatsmanSelected() {
         runner->PlayerRunOut = false;
         runner->runCount = 0;
       }
+  // After a stumping the striker may still be stepping back: both runners stand idle in the crease.
+  if (match->PreviousBallDataStats && match->PreviousBallDataStats->wicket == Wicket::StumpOut && delivery &&
+      delivery->battingShotSelection)
+    for (BatsmanRunnerControl* runner : delivery->battingShotSelection->strinkerNonStriker)
+      if (runner) runner->BackinCreaseToIdle();
   const bool mayClose = !PF_NetworkController::MultiplayerMatch() || !PF_NetworkController::MultiplayerBowling() ||
                         blocker == GUIMenuBlockers::BlockerMenus::bm_WicketDown_BatsmanSelect;
   if (!mayClose || match->Autoplay) return;

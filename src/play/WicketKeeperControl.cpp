@@ -71,19 +71,17 @@ void WicketKeeperControl::OnCreate() {
 }
 
 void WicketKeeperControl::EnableKeeper() {
-  if (platform::SceneObject* holder = keeperAnimator ? keeperAnimator->object().parent() : nullptr) {
-    holder->SetActive(true);
-    return;
-  }
-  object().SetActive(true);
+  ShowKeeper(true);
 }
 
 void WicketKeeperControl::DisableKeeper() {
-  if (platform::SceneObject* holder = keeperAnimator ? keeperAnimator->object().parent() : nullptr) {
-    holder->SetActive(false);
-    return;
-  }
-  object().SetActive(false);
+  ShowKeeper(false);
+}
+
+// The object holding his model; without a model, his own.
+void WicketKeeperControl::ShowKeeper(bool show) {
+  platform::SceneObject* holder = keeperAnimator ? keeperAnimator->object().parent() : nullptr;
+  (holder ? *holder : object()).SetActive(show);
 }
 
 platform::SceneObject* WicketKeeperControl::SpotForCurrentBowler() const {
@@ -144,9 +142,8 @@ void WicketKeeperControl::ActivateKeeper() {
   // step away from the line.
   const float steps = std::max(1.0f, static_cast<float>(closestBallPos - delivered->ballMovePoints) - collectSteps);
   deltaT = std::abs(dist / steps) * Sign(dist);
-  if (keeperAnimator) keeperAnimator->speed = 1;
   ResetKeeperTriggers();
-  if (keeperAnimator) keeperAnimator->SetTrigger(dist > 0 ? "wk_MoveLeft" : "wk_MoveRight");
+  PlayIfNotIn(dist > 0 ? "wk_MoveLeft" : "wk_MoveRight");
   movDirInitial = glm::vec3(Sign(dist), 0, 0);
 }
 
@@ -171,35 +168,34 @@ void WicketKeeperControl::KeeperMove() {
   if (ballSeconds > animSeconds + StepSeconds() / 2) return;
   keeperMoveState = KeeperMoveStates::kms_None;
   const float collectSpeed = ballSeconds > 0 ? std::clamp(animSeconds / ballSeconds, 1.0f, kMaxCollectSpeed) : kMaxCollectSpeed;
-  if (keeperAnimator) keeperAnimator->speed = 1;
   ResetKeeperTriggers();
-  if (!keeperAnimator) return;
-  keeperAnimator->SetTrigger(CollectTrigger(keepingStyle));
-  keeperAnimator->speed = collectSpeed;
+  PlayIfNotIn(CollectTrigger(keepingStyle));
+  if (keeperAnimator) keeperAnimator->speed = collectSpeed;
 }
 
 void WicketKeeperControl::MoveToWickets() {
-  if (!runOutPosition) return;
-  keeperMoveState = KeeperMoveStates::kms_GoToWicket;
-  target = runOutPosition->position();
-  if (keeperAnimator) keeperAnimator->speed = 1;
-  ResetKeeperTriggers();
-  if (keeperAnimator) keeperAnimator->SetTrigger("wk_Run");
-  speed = kRunSpeed;
+  if (runOutPosition) HeadFor(KeeperMoveStates::kms_GoToWicket, runOutPosition->position(), "wk_Run", kRunSpeed);
 }
 
 void WicketKeeperControl::KeeperWalk() {
+  // A throw still announced when the ball ends is not taken on the next one.
+  throwBallReceived.reset();
+  throwBallReceivedFlag = false;
+  StopRoutine(receiveRoutine_);
   const platform::SceneObject* spot = SpotForCurrentBowler();
   if (!spot) {
     keeperMoveState = KeeperMoveStates::kms_None;
     return;
   }
-  keeperMoveState = KeeperMoveStates::kms_BackToStart;
-  target = spot->position();
-  if (keeperAnimator) keeperAnimator->speed = 1;
+  HeadFor(KeeperMoveStates::kms_BackToStart, spot->position(), "wk_Walk", kWalkSpeed);
+}
+
+void WicketKeeperControl::HeadFor(KeeperMoveStates state, glm::vec3 to, const char* trigger, float unitsPerSecond) {
+  keeperMoveState = state;
+  target = to;
   ResetKeeperTriggers();
-  if (keeperAnimator) keeperAnimator->SetTrigger("wk_Walk");
-  speed = kWalkSpeed;
+  PlayIfNotIn(trigger);
+  speed = unitsPerSecond;
 }
 
 void WicketKeeperControl::MoveToTarget() {
@@ -225,7 +221,7 @@ void WicketKeeperControl::ArriveAtWickets() {
   keeperMoveState = KeeperMoveStates::kms_AtWickets;
   object().SetRotation(glm::quat(1, 0, 0, 0));
   ResetKeeperTriggers();
-  if (keeperAnimator) keeperAnimator->SetTrigger("wk_StandWait");
+  PlayIfNotIn("wk_StandWait");
   if (throwBallReceivedFlag) CollectThrowInternal(throwBallReceived.get());
 }
 
@@ -234,7 +230,7 @@ void WicketKeeperControl::ArriveBackAtSpot() {
   object().SetRotation(glm::quat(1, 0, 0, 0));
   ResetKeeper();
   ResetKeeperTriggers();
-  if (keeperAnimator) keeperAnimator->SetTrigger("wk_SitIdle");
+  PlayIfNotIn("wk_SitIdle");
 }
 
 void WicketKeeperControl::OnPhysicsStep() {

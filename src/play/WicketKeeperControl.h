@@ -8,6 +8,7 @@
 // - The shuffle takes at least one physics step and stops on the ball's line; there he starts the
 //   collect when the ball is as far off as the collect's contact frame (so a keeper already in
 //   line waits for it). A ball sooner than that is met by playing the collect faster (up to 8 times).
+// - The end of the ball forgets a throw still announced, so it is never taken on the next ball.
 // - Verdicts from the other phone are held to 0 .. kMaxRemoteRuns runs; a remote verdict that
 //   disagrees with what the local runners show is logged and the remote one is applied.
 #include <array>
@@ -148,6 +149,9 @@ class WicketKeeperControl : public platform::Component, public platform::SingleI
  private:
   // Speed 1 and the trigger, unless the animation already plays the state of that name.
   void PlayIfNotIn(const std::string& state);
+  void ShowKeeper(bool show);
+  // Off to `to` in `state` at `unitsPerSecond`, playing `trigger`.
+  void HeadFor(KeeperMoveStates state, glm::vec3 to, const char* trigger, float unitsPerSecond);
   void ArriveAtWickets();
   void ArriveBackAtSpot();
   void StumpOutSteps(BatsmanRunnerControl& striker);

@@ -203,4 +203,20 @@ TEST(WicketKeeper, AThrowAnnouncedOnHisWayToTheStumpsIsReceivedWhenHeGetsThere) 
   EXPECT_EQ(scene.KeeperState(), "wk_ReceiveThrow") << "the thrown ball is already there: at once";
 }
 
+TEST(WicketKeeper, AThrowStillAnnouncedWhenTheBallEndsIsNotTakenOnTheNextBall) {
+  KeeperScene scene;
+  scene.Bowler(Type::RAF);
+  WicketKeeperControl& keeper = scene.Keeper();
+  scene.controller().battingShotSelection->hitSuccess = true;
+  keeper.MoveToWickets();
+  scene.Throw(glm::vec3(10, 1, 20));
+  keeper.KeeperWalk();
+  EXPECT_FALSE(keeper.throwBallReceived);
+  scene.StepsUntil([&] { return keeper.keeperMoveState == Move::kms_None; }, 1000);
+  keeper.MoveToWickets();
+  scene.StepsUntil([&] { return keeper.keeperMoveState == Move::kms_AtWickets; });
+  scene.StepsUntil([&] { return scene.KeeperState() == "wk_ReceiveThrow"; }, 100);
+  EXPECT_EQ(scene.KeeperState(), "wk_StandWait") << "no throw to receive";
+}
+
 }  // namespace
