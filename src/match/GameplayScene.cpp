@@ -376,16 +376,17 @@ WicketKeeperControl& BuildKeeper(platform::Runtime& runtime) {
   keeper.AddComponent<platform::CharacterMover>(0.3f, 1.6f, glm::vec3(0, 0.8f, 0));
   WicketKeeperControl& keeping = keeper.AddComponent<WicketKeeperControl>();
   SceneObject& model = keeper.CreateChild("KeeperGOMaster").CreateChild("Model");
-  keeping.keeperAnimator = &model.AddComponent<platform::Animator>(platform::AnimatorController::Load("Animations/Keeper"));
+  const auto animation = platform::AnimatorController::Load("Animations/Keeper");
+  keeping.keeperAnimator = &model.AddComponent<platform::Animator>(animation);
   model.AddComponent<PlayerCharacteristics>();
   model.AddComponent<WicketKeeperAnimKeys>();
   return keeping;
 }
 
 // His spots by bowler type (RAF, LAF, RAMF, LAMF, RAOS, LAOS, RALS, LALS): well back to the fast
-// bowlers, further up to the medium pacers, up at the stumps to the spinners, a little to the
-// off side of the line of the right-arm bowlers' deliveries. Throws are aimed by his gloves,
-// just above the stumps, where he stands to take them.
+// bowlers, further up to the medium pacers, up at the stumps to the spinners; a little to the off
+// side, more so to the right-arm bowlers. Throws are aimed by his gloves just above the stumps,
+// which he takes standing just behind them.
 void PlaceKeeper(WicketKeeperControl& keeper, SceneObject& pitch) {
   SceneObject& spots = pitch.CreateChild("KeeperPositions");
   constexpr std::array<const char*, 8> kTypes{"RAF", "LAF", "RAMF", "LAMF", "RAOS", "LAOS", "RALS", "LALS"};

@@ -2,9 +2,10 @@
 // Builds the "Gameplay" scene: the ground (pitch, creases, stumps on their layer, the boundary
 // wall), the delivery's markers (release points, pitch marker, end and stumps points, the wide
 // lines and the bowling area), the eight bowler models, the ball, the struck ball and the thrown
-// ball, the nine fielders (children of "FielderManager"), the match scene's components (among them the phase switch "MatchState" and the autoplay
-// dialog's "AutoplayManager") and the canvas: the scoreboard screens, the gate panels, the play
-// HUD, the autoplay dialog and the banners ("InfoCanvas").
+// ball, the nine fielders (children of "FielderManager"), the keeper with his spots, the match
+// scene's components (among them the phase switch "MatchState" and the autoplay dialog's
+// "AutoplayManager") and the canvas: the scoreboard screens, the gate panels, the play HUD, the
+// autoplay dialog and the banners ("InfoCanvas").
 //
 // Layout: the pitch runs along z with the bowler's stumps at +kStumpsZ and the keeper's at
 // -kStumpsZ; +x is the right-handed striker's off side. Every marker of the delivery lies under

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "data/CurrentMatchTeam.h"
 #include "data/PF_Player.h"
 #include "data/PlayerCharacteristics.h"
 #include "match/Ball.h"
 #include "match/Controller.h"
-#include "data/CurrentMatchTeam.h"
 #include "match/MatchController.h"
 #include "match/ThrowBall.h"
 #include "match/WicketsManager.h"
@@ -18,12 +17,13 @@
 #include "platform/SceneObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CharacterMover.h"
+#include "play/BattingShotSelection.h"
 #include "presentation/ActionReplayManager.h"
 
 namespace {
 
-constexpr const char* kResetTriggers[] = {"wk_MoveLeft", "wk_MoveRight", "wk_SitIdle", "wk_StandWait", "wk_Walk",
-                                          "wk_Run"};
+constexpr const char* kResetTriggers[] = {"wk_MoveLeft",  "wk_MoveRight", "wk_SitIdle",
+                                          "wk_StandWait", "wk_Walk",      "wk_Run"};
 
 float Sign(float v) {
   return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f);
@@ -107,14 +107,18 @@ void WicketKeeperControl::PlayIfNotIn(const std::string& state) {
 void WicketKeeperControl::ResetKeeperTriggers() {
   if (!keeperAnimator) return;
   for (const char* trigger : kResetTriggers) keeperAnimator->ResetTrigger(trigger);
-  keeperAnimator->ResetTrigger(CollectTrigger(keepingStyle));
+  // Every style's collect, so that none set for an earlier ball is left over.
+  for (int k = 0; k < kStyles; ++k)
+    keeperAnimator->ResetTrigger(CollectTrigger(static_cast<KeepingCollectStyle>(k)));
 }
 
 void WicketKeeperControl::ActivateKeeper() {
   ++activations;
   const Controller* controller = Controller::Instance();
   Ball* delivered = controller ? controller->ball : nullptr;
-  if (!delivered || delivered->ballPath.empty()) return;
+  const BattingShotSelection* pair = Controller::BattingPair();
+  // Once the ball is struck he is off to the stumps.
+  if (!delivered || delivered->ballPath.empty() || (pair && pair->hitSuccess)) return;
   ball = delivered;
   const std::vector<glm::vec3>& path = delivered->ballPath;
   const int last = std::min(delivered->totalPointsOnPath, static_cast<int>(path.size())) - 1;
@@ -137,10 +141,12 @@ void WicketKeeperControl::ActivateKeeper() {
 
   keeperMoveState = KeeperMoveStates::kms_LeftRight;
   dist = at.x - point.x;
-  const float collectSteps = animFramesForStyle[static_cast<std::size_t>(keepingStyle)] / 60.0f / StepSeconds();
+  const float collectSteps =
+      animFramesForStyle[static_cast<std::size_t>(keepingStyle)] / 60.0f / StepSeconds();
   // However late the ball, the shuffle takes at least one step: never a division by zero or a
   // step away from the line.
-  const float steps = std::max(1.0f, static_cast<float>(closestBallPos - delivered->ballMovePoints) - collectSteps);
+  const float steps =
+      std::max(1.0f, static_cast<float>(closestBallPos - delivered->ballMovePoints) - collectSteps);
   deltaT = std::abs(dist / steps) * Sign(dist);
   ResetKeeperTriggers();
   PlayIfNotIn(dist > 0 ? "wk_MoveLeft" : "wk_MoveRight");
@@ -167,14 +173,16 @@ void WicketKeeperControl::KeeperMove() {
   const float animSeconds = animFramesForStyle[static_cast<std::size_t>(keepingStyle)] / 60.0f;
   if (ballSeconds > animSeconds + StepSeconds() / 2) return;
   keeperMoveState = KeeperMoveStates::kms_None;
-  const float collectSpeed = ballSeconds > 0 ? std::clamp(animSeconds / ballSeconds, 1.0f, kMaxCollectSpeed) : kMaxCollectSpeed;
+  const float collectSpeed =
+      ballSeconds > 0 ? std::clamp(animSeconds / ballSeconds, 1.0f, kMaxCollectSpeed) : kMaxCollectSpeed;
   ResetKeeperTriggers();
   PlayIfNotIn(CollectTrigger(keepingStyle));
   if (keeperAnimator) keeperAnimator->speed = collectSpeed;
 }
 
 void WicketKeeperControl::MoveToWickets() {
-  if (runOutPosition) HeadFor(KeeperMoveStates::kms_GoToWicket, runOutPosition->position(), "wk_Run", kRunSpeed);
+  if (runOutPosition)
+    HeadFor(KeeperMoveStates::kms_GoToWicket, runOutPosition->position(), "wk_Run", kRunSpeed);
 }
 
 void WicketKeeperControl::KeeperWalk() {
@@ -190,7 +198,8 @@ void WicketKeeperControl::KeeperWalk() {
   HeadFor(KeeperMoveStates::kms_BackToStart, spot->position(), "wk_Walk", kWalkSpeed);
 }
 
-void WicketKeeperControl::HeadFor(KeeperMoveStates state, glm::vec3 to, const char* trigger, float unitsPerSecond) {
+void WicketKeeperControl::HeadFor(KeeperMoveStates state, glm::vec3 to, const char* trigger,
+                                  float unitsPerSecond) {
   keeperMoveState = state;
   target = to;
   ResetKeeperTriggers();
@@ -256,7 +265,8 @@ void WicketKeeperControl::OnPhysicsStep() {
       }
       const Controller* controller = Controller::Instance();
       const WicketsManager* stumps = controller ? controller->wicketManager : nullptr;
-      if (stumps && stumps->wickets1.size() > 1 && stumps->wickets1[1]) RotateTowards(stumps->wickets1[1]->position());
+      if (stumps && stumps->wickets1.size() > 1 && stumps->wickets1[1])
+        RotateTowards(stumps->wickets1[1]->position());
       return;
     }
     case KeeperMoveStates::kms_None:
@@ -310,7 +320,8 @@ platform::Routine WicketKeeperControl::GoToReceiveThrow(float wait, float animSp
 void WicketKeeperControl::SetKeeperPlayerCharacterstics() {
   const MatchController* match = MatchController::Get();
   const CurrentMatchTeam* fielding = match ? match->BowlingTeam().get() : nullptr;
-  PlayerCharacteristics* looks = keeperAnimator ? keeperAnimator->GetComponent<PlayerCharacteristics>() : nullptr;
+  PlayerCharacteristics* looks =
+      keeperAnimator ? keeperAnimator->GetComponent<PlayerCharacteristics>() : nullptr;
   if (!fielding || !looks) return;
   for (const std::shared_ptr<PF_Player>& player : fielding->Playing11) {
     if (!player || !player->isWicketKeeper) continue;

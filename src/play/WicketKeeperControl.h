@@ -10,13 +10,13 @@
 //   line waits for it). A ball sooner than that is met by playing the collect faster (up to 8 times).
 // - The end of the ball forgets a throw still announced, so it is never taken on the next ball.
 // - Verdicts from the other phone are held to 0 .. kMaxRemoteRuns runs; a remote verdict that
-//   disagrees with what the local runners show is logged and the remote one is applied.
+//   disagrees with what the local runners show is logged and the remote one is applied. A run-out
+//   verdict that comes after the stumps were broken here brings its runs to the ball with it.
 #include <array>
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "match/Ball.h"
 #include "match/ThrowBall.h"
@@ -33,7 +33,12 @@ class CharacterMover;
 
 class WicketKeeperControl : public platform::Component, public platform::SingleInstance<WicketKeeperControl> {
  public:
-  enum class KeepingStates : std::int32_t { wk_SitIdle = 0, wk_MoveLeft = 1, wk_MoveRight = 2, wk_Collect = 3 };
+  enum class KeepingStates : std::int32_t {
+    wk_SitIdle = 0,
+    wk_MoveLeft = 1,
+    wk_MoveRight = 2,
+    wk_Collect = 3
+  };
   enum class KeepingCollectStyle : std::int32_t { Low = 0, Mid = 1, High = 2, Jump = 3 };
   enum class KeeperMoveStates : std::int32_t {
     kms_None = 0,
@@ -157,6 +162,7 @@ class WicketKeeperControl : public platform::Component, public platform::SingleI
   void StumpOutSteps(BatsmanRunnerControl& striker);
   void RunOutSteps(BatsmanRunnerControl& runner);
   void MarkPairRunOut();
+  void GiveRunnersRemoteRuns();
   // Applies a verdict at the keeper's own event on the bowling phone, or waits for it.
   template <class Check>
   void AwaitVerdict(Check& state, void (WicketKeeperControl::*force)());

@@ -221,11 +221,13 @@ void WicketKeeperControl::StumpsCheckEvent() {
     }
   }
   if (MultiplayerBatting()) {
-    if (RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->CallKeeperCollectedOnStump(verdict);
+    if (RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance())
+      sync->CallKeeperCollectedOnStump(verdict);
     return;
   }
   const BattingShotSelection* pair = Controller::BattingPair();
-  if (!PF_NetworkController::MultiplayerBowling() || (pair && pair->mp_hitSuccess) || ReplayCameraShowing()) return;
+  if (!PF_NetworkController::MultiplayerBowling() || (pair && pair->mp_hitSuccess) || ReplayCameraShowing())
+    return;
   AwaitVerdict(mp_StumpOutCheck, &WicketKeeperControl::ForceStumpOut);
 }
 
@@ -248,8 +250,7 @@ void WicketKeeperControl::WicketsHitEvent() {
     return;
   }
   if (!PF_NetworkController::MultiplayerBowling() || ReplayCameraShowing()) return;
-  for (std::size_t i = 0; i < 2; ++i)
-    if (BatsmanRunnerControl* runner = Runner(i)) runner->runCount = mp_runCount;
+  GiveRunnersRemoteRuns();
   AwaitVerdict(mp_RunOutCheck, &WicketKeeperControl::ForceRunOut);
 }
 
@@ -309,5 +310,16 @@ void WicketKeeperControl::MP_CheckRunOut(bool runOut, int runCount) {
                            runOut ? "a run-out" : "not out", runCount, localOut ? "short" : "home", local);
   }
   mp_runCount = runCount;
+  // The stumps were broken here before the verdict came, with no runs known yet: the ball gets
+  // them now.
+  if (mp_RunOutCheck == MP_RunOutCheck::inWait) {
+    if (PerBallData* current = CurrentBall()) current->runsScored += runCount;
+    GiveRunnersRemoteRuns();
+  }
   TakeVerdict(mp_RunOutCheck, runOut, &WicketKeeperControl::ForceRunOut);
+}
+
+void WicketKeeperControl::GiveRunnersRemoteRuns() {
+  for (std::size_t i = 0; i < 2; ++i)
+    if (BatsmanRunnerControl* runner = Runner(i)) runner->runCount = mp_runCount;
 }

@@ -2,10 +2,9 @@
 // The real "Gameplay" scene with the keeper on the field, for driving him: deliveries along a
 // straight line of chosen height and pace, the bowler's type changed, throws at his gloves.
 #include <cmath>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/vec3.hpp>
 
 #include "match/Ball.h"
 #include "match/ThrowBall.h"

@@ -110,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Stumping{"NoBall", Type::RAOS, 0.5f, false, false, Ball::noBall, false, false},
                     Stumping{"FreeHit", Type::RAOS, 0.5f, false, false, Ball::legit, true, false},
                     Stumping{"SetOffForARun", Type::RAOS, 0.5f, false, true, Ball::legit, false, false},
-                    Stumping{"SteppingBackNotFarOut", Type::RAOS, 1.0f, true, false, Ball::legit, false, false},
+                    Stumping{"SteppingBackNotFarOut", Type::RAOS, 1.0f, true, false, Ball::legit, false,
+                             false},
                     Stumping{"SteppingBackFarOut", Type::RAOS, 1.5f, true, false, Ball::legit, false, true}),
     [](const testing::TestParamInfo<Stumping>& info) { return info.param.name; });
 
@@ -172,14 +173,15 @@ TEST_P(RunOuts, ARunnerShortOfHisGroundAtTheKeepersEndIsRunOut) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(WicketKeeper, RunOuts,
-                         testing::Values(RunOut{"Running", RunState::rs_Running, true, 0, 1, true},
-                                         RunOut{"TurnedBack", RunState::rs_Cancelled, true, 0, 2, true},
-                                         RunOut{"HomeAfterARun", RunState::rs_BatsmanIdle, true, 0, 1, false},
-                                         RunOut{"WalkingBackHome", RunState::rs_WalkBack, true, 0, 3, false},
-                                         RunOut{"NeverRanFarOut", RunState::rs_BatsmanIdle, false, 1.3f, 0, true},
-                                         RunOut{"NeverRanJustOut", RunState::rs_BatsmanIdle, false, 1.1f, 0, false}),
-                         [](const testing::TestParamInfo<RunOut>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    WicketKeeper, RunOuts,
+    testing::Values(RunOut{"Running", RunState::rs_Running, true, 0, 1, true},
+                    RunOut{"TurnedBack", RunState::rs_Cancelled, true, 0, 2, true},
+                    RunOut{"HomeAfterARun", RunState::rs_BatsmanIdle, true, 0, 1, false},
+                    RunOut{"WalkingBackHome", RunState::rs_WalkBack, true, 0, 3, false},
+                    RunOut{"NeverRanFarOut", RunState::rs_BatsmanIdle, false, 1.3f, 0, true},
+                    RunOut{"NeverRanJustOut", RunState::rs_BatsmanIdle, false, 1.1f, 0, false}),
+    [](const testing::TestParamInfo<RunOut>& info) { return info.param.name; });
 
 TEST(WicketKeeper, TheNonStrikerIsJudgedWhenTheStrikerSetOffForTheBowlersEnd) {
   Verdicts scene;
@@ -243,7 +245,8 @@ TEST(WicketKeeper, AThrowThatBeatsTheRunnerRunsHimOutBeforeTheBallIsCollected) {
   WicketKeeperControl& keeper = scene.Keeper();
   scene.controller().battingShotSelection->hitSuccess = true;
   keeper.MoveToWickets();
-  scene.StepsUntil([&] { return keeper.keeperMoveState == WicketKeeperControl::KeeperMoveStates::kms_AtWickets; });
+  scene.StepsUntil(
+      [&] { return keeper.keeperMoveState == WicketKeeperControl::KeeperMoveStates::kms_AtWickets; });
   scene.controller().ChangeBallState(Controller::BallState::bs_Thrown);
   scene.Throw(glm::vec3(4, 1, -2));
   // Out of his ground without having run: he stands where he is.
@@ -305,6 +308,21 @@ TEST(WicketKeeper, TheBowlingPhoneAppliesTheVerdictWhicheverComesFirst) {
     EXPECT_EQ(scene.runtime.timeScale(), 1.0f);
     EXPECT_FALSE(GUIMenuBlockers::Instance()->multiplayerWaitShown);
   }
+}
+
+TEST(WicketKeeper, ALateRunOutVerdictBringsItsRunsToTheBall) {
+  BowlingPhone scene;
+  WicketKeeperControl& keeper = scene.Keeper();
+  Verdicts::Running(scene.Runner(0), RunState::rs_BatsmanIdle, 0);
+  keeper.WicketsHitEvent();
+  EXPECT_EQ(keeper.mp_RunOutCheck, Check::inWait);
+  EXPECT_EQ(scene.CurrentBall().runsScored, 0);
+  keeper.MP_CheckRunOut(false, 2);
+  EXPECT_EQ(scene.CurrentBall().runsScored, 2);
+  EXPECT_EQ(scene.Runner(0).runCount, 2);
+  EXPECT_EQ(scene.Runner(1).runCount, 2);
+  EXPECT_EQ(scene.CurrentBall().wicket, Wicket::None);
+  EXPECT_EQ(scene.runtime.timeScale(), 1.0f);
 }
 
 // Runs from the other phone outside 0 .. 7 are refused for the runners' own count; a verdict that

@@ -3,10 +3,11 @@
 // the run to the stumps, and throws received in time with their arrival.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
+#include "data/PlayerCharacteristics.h"
 #include "play/KeeperScene.h"
 
 namespace {
@@ -32,6 +33,17 @@ TEST(WicketKeeper, HisSpotFollowsTheBowlersTypeStandingUpToTheSpinners) {
     else
       EXPECT_GT(behindStumps, 3.5f) << "well back to a pace bowler";
   }
+}
+
+TEST(WicketKeeper, HisModelShowsTheBowlingSidesFirstKeeper) {
+  KeeperScene scene;
+  const auto& eleven = MatchController::Instance()->BowlingTeam()->Playing11;
+  const auto keeper = std::find_if(eleven.begin(), eleven.end(), [](const auto& p) { return p->isWicketKeeper; });
+  ASSERT_NE(keeper, eleven.end());
+  const PlayerCharacteristics* looks = scene.KeeperAnimator().GetComponent<PlayerCharacteristics>();
+  ASSERT_NE(looks, nullptr);
+  scene.Bowler(Type::LAOS);
+  EXPECT_EQ(looks->player, *keeper) << "dressed when the bowler's data is assigned";
 }
 
 TEST(WicketKeeper, ABowlerWithoutATypeLeavesHimWhereHeStands) {
@@ -91,11 +103,12 @@ TEST_P(KeeperTakes, TheCollectsContactFrameMeetsTheBallOnItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     WicketKeeper, KeeperTakes,
-    testing::Values(Take{"LowWide", -0.6f, 0.3f, 0.3f, Style::Low}, Take{"MidOnHisLine", 0.35f, 1.0f, 0.3f, Style::Mid},
-                    Take{"HighLegSide", 1.2f, 1.6f, 0.3f, Style::High},
-                    Take{"HighToo", -0.2f, 1.9f, 0.3f, Style::High}, Take{"Jump", 0.9f, 2.0f, 0.3f, Style::Jump},
-                    // Sooner than the collect needs: one step across and a faster collect.
-                    Take{"FastLow", -0.6f, 0.3f, 0.9f, Style::Low}, Take{"FastHigh", 1.0f, 1.7f, 1.1f, Style::High}),
+    testing::Values(
+        Take{"LowWide", -0.6f, 0.3f, 0.3f, Style::Low}, Take{"MidOnHisLine", 0.35f, 1.0f, 0.3f, Style::Mid},
+        Take{"HighLegSide", 1.2f, 1.6f, 0.3f, Style::High}, Take{"HighToo", -0.2f, 1.9f, 0.3f, Style::High},
+        Take{"Jump", 0.9f, 2.0f, 0.3f, Style::Jump},
+        // Sooner than the collect needs: one step across and a faster collect.
+        Take{"FastLow", -0.6f, 0.3f, 0.9f, Style::Low}, Take{"FastHigh", 1.0f, 1.7f, 1.1f, Style::High}),
     [](const testing::TestParamInfo<Take>& info) { return info.param.name; });
 
 // The shuffle's step count is held to one at least: a ball already nearer than the collect's
@@ -178,7 +191,8 @@ TEST(WicketKeeper, AThrowIsReceivedInTimeWithItsArrival) {
     const int steps = scene.StepsUntil([&] { return scene.KeeperState() == "wk_ReceiveThrow"; });
     const float expectedSpeed = arrival > contact ? 1.0f : contact / arrival;
     EXPECT_NEAR(keeper.keeperAnimator->speed, expectedSpeed, 1e-4f);
-    EXPECT_NEAR(steps * kStep + contact / expectedSpeed, arrival, 2.5f * kStep) << "contact as the ball arrives";
+    EXPECT_NEAR(steps * kStep + contact / expectedSpeed, arrival, 2.5f * kStep)
+        << "contact as the ball arrives";
     scene.StepsUntil([&] { return scene.controller().ballState == Controller::BallState::bs_Collected; });
     EXPECT_EQ(scene.controller().ballState, Controller::BallState::bs_Collected);
     EXPECT_FALSE(keeper.throwBallReceived) << "taken";
