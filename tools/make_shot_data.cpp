@@ -149,6 +149,34 @@ nlohmann::ordered_json Event(float time, const char* method) {
   return {{"time", time}, {"method", method}};
 }
 
+// Running between the wickets: each state is entered from any other by the trigger of its name
+// ("TakeRun" starts "Run"); reaching the crease slows into the follow-through run.
+void AddRunning(nlohmann::ordered_json& parameters, nlohmann::ordered_json& clips, nlohmann::ordered_json& states,
+                nlohmann::ordered_json& transitions) {
+  using J = nlohmann::ordered_json;
+  struct Running {
+    const char* trigger;
+    const char* state;
+    float length;
+    bool loop;
+  };
+  const Running running[] = {{"TakeRun", "Run", 0.7f, true},         {"ReachCrease", "ReachCrease", 0.4f, false},
+                             {"WalkBack", "WalkBack", 1.0f, true},    {"RunnerIdle", "RunnerIdle", 1.0f, true},
+                             {"OnCrease", "OnCrease", 1.0f, true},    {"BackToCrease", "BackToCrease", 1.0f, true}};
+  for (const Running& r : running) {
+    parameters.push_back(Trigger(r.trigger));
+    clips.push_back({{"name", r.state}, {"length", r.length}});
+    J state{{"name", r.state}, {"clip", r.state}};
+    if (r.loop) {
+      state["loop"] = true;
+    } else {
+      state["exit"] = "Run";
+    }
+    states.push_back(state);
+    transitions.push_back({{"from", "Any"}, {"to", r.state}, {"conditions", J::array({{{"trigger", r.trigger}}})}});
+  }
+}
+
 std::string BatsmanController(const std::vector<std::string>& strokes) {
   using J = nlohmann::ordered_json;
   J parameters = J::array({{{"name", "IdleToMove"}, {"type", "bool"}, {"default", false}}, Trigger("Idle"),
@@ -168,6 +196,7 @@ std::string BatsmanController(const std::vector<std::string>& strokes) {
       {{"from", "Any"}, {"to", "Idle"}, {"conditions", J::array({{{"trigger", "Idle"}}})}},
       {{"from", "Any"}, {"to", "Advance"}, {"conditions", J::array({{{"trigger", "Advance"}}})}},
   });
+  AddRunning(parameters, clips, states, transitions);
   for (const std::string& stroke : strokes) {
     parameters.push_back(Trigger(stroke));
     clips.push_back({{"name", stroke},

@@ -6,7 +6,10 @@
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "play/BowlerCharacterstics.h"
+#include "play/BatsmanRunnerControl.h"
 #include "play/BattingInputManager.h"
+#include "play/BattingShotSelection.h"
+#include "presentation/ActionReplayManager.h"
 
 void GUIManager::SetScore(int, int) {}
 
@@ -19,6 +22,17 @@ std::string GUIManager::UpdateTargetScore() {
 }
 
 void GUIManager::DisableRunnerUI() {}
+
+void GUIManager::GetBackinCrease() {
+  Controller* delivery = Controller::Instance();
+  BattingInputManager* input = BattingInputManager::Instance();
+  if (input && !ActionReplayManager::Running()) input->getBackToCreaseTimer_BIPM.push_back(BattingInputManager::DeliveryTimer());
+  BattingShotSelection* pair = delivery ? delivery->battingShotSelection : nullptr;
+  if (!pair || pair->strinkerNonStriker.empty() || !pair->strinkerNonStriker[0]) return;
+  BatsmanRunnerControl& striker = *pair->strinkerNonStriker[0];
+  striker.ChangeRunnerState(BatsmanRunnerControl::RunnerState::rs_GetBackInCrease);
+  striker.BackToCreaseAnim();
+}
 
 void GUIManager::SetBattingTeamInScoreCard(const std::shared_ptr<CurrentMatchTeam>&) {}
 

@@ -59,6 +59,13 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   // The target line; empty where no line is returned.
   std::string UpdateTargetScore();
   void DisableRunnerUI();
+  // The back-to-crease button after an advancing shot.
+  platform::SceneObject* GetBackInCreaseBtn = nullptr;
+  // The runner state the run sliders' handles show (the sliders come with the display).
+  int sliderRunState = 0;
+  void UpdateSliderRunState(int state) { sliderRunState = state; }
+  // The striker walks back into his crease: the press is timed for the replay.
+  void GetBackinCrease();
   void SetBattingTeamInScoreCard(const std::shared_ptr<CurrentMatchTeam>& battingTeam);
   void UpdateScorecardFlags(const std::shared_ptr<CurrentMatchTeam>& battingTeam,
                             const std::shared_ptr<CurrentMatchTeam>& bowlingTeam);

@@ -125,10 +125,12 @@ Controller::PitchSide Controller::GetBowlerPitchSide() const {
 void Controller::AdjustNonStrikerRotation() {
   if (!battingShotSelection || battingShotSelection->strinkerNonStriker.size() < 2) return;
   BatsmanRunnerControl* nonStriker = battingShotSelection->strinkerNonStriker[1];
-  if (!nonStriker || !nonStriker->object().parent()) return;
+  if (!nonStriker) return;
   const bool lefty = battingShotSelection->NonStrikerIsLefty();
   const float s = lefty == (IsLefttHanded == isOverTheWicket) ? 1.0f : -1.0f;
-  nonStriker->object().parent()->SetLocalScale(glm::vec3(1, 1, s));
+  // His own model is mirrored where he stands; his parent holds both ends of the pitch.
+  platform::SceneObject& model = nonStriker->object();
+  model.SetLocalScale(glm::vec3(model.localScale().x, 1, s));
 }
 
 void Controller::AssignBowlerLevel(int level) {

@@ -34,6 +34,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterMover.h"
 #include "platform/physics/CylinderWall.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -244,20 +245,48 @@ void BuildBowlers(platform::Runtime& runtime, Controller& controller) {
   controller.bowlerFollowObject = &follow.AddComponent<ZFollow>();
 }
 
+// The running points of a runner: the left lane is on +x at both ends, each point facing the
+// other end.
+void CreasePoints(SceneObject& holder, BatsmanRunnerControl& control) {
+  SceneObject& points = holder.CreateChild("CreasePoints");
+  const glm::quat towardsBatting = glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0));
+  const auto point = [&points](const char* name, float x, float z, glm::quat facing) {
+    SceneObject& p = Marker(points, name, glm::vec3(x, 0, z));
+    p.SetLocalRotation(facing);
+    return &p;
+  };
+  const float x = GameplayScene::kRunningLaneX, z = GameplayScene::kRunningCreaseZ;
+  control.batsmanLeftCreasePoint = point("BatsmanLeft", x, -z, glm::quat(1, 0, 0, 0));
+  control.batsmanRightCreasePoint = point("BatsmanRight", -x, -z, glm::quat(1, 0, 0, 0));
+  control.bowlerLeftCreasePoint = point("BowlerLeft", x, z, towardsBatting);
+  control.bowlerRightCreasePoint = point("BowlerRight", -x, z, towardsBatting);
+}
+
 BattingShotSelection& BuildBatsmen(platform::Runtime& runtime) {
   SceneObject& batting = runtime.CreateObject("Batting");
   auto& shots = batting.AddComponent<BattingShotSelection>();
   shots.LoadCatalogue();
   batting.AddComponent<BattingInputManager>();
+  const float z = GameplayScene::kRunningCreaseZ;
+  shots.strikerStartPosLefty = &Marker(batting, "StrikerStartPosLefty", glm::vec3(-GameplayScene::kStanceX, 0, -z));
   const auto strokes = platform::AnimatorController::Load("Animations/Batsman");
-  const std::array<glm::vec3, 2> places{glm::vec3(-0.3f, 0, -9.4f), glm::vec3(-1.0f, 0, 9.4f)};
+  const std::array<glm::vec3, 2> places{glm::vec3(GameplayScene::kStanceX, 0, -z),
+                                        glm::vec3(-GameplayScene::kRunningLaneX, 0, z)};
   const std::array<const char*, 2> names{"Striker", "NonStriker"};
   for (std::size_t i = 0; i < places.size(); ++i) {
     SceneObject& holder = batting.CreateChild(std::string(names[i]) + "Root");
     SceneObject& runner = holder.CreateChild(names[i]);
     runner.SetLocalPosition(places[i]);
+    if (i == 1) runner.SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
     runner.SetLayer(GameplayScene::kBatsmanLayer);
     auto& control = runner.AddComponent<BatsmanRunnerControl>();
+    control.isStriker = i == 0;
+    // A trigger, so that the struck and thrown balls pass the batsmen as their paths were predicted;
+    // it still stops at the stumps, the keeper and the boundary.
+    control.controller = &runner.AddComponent<platform::CharacterMover>();
+    control.controller->SetTrigger(true);
+    control.getBackInCreaseZ = -z - GameplayScene::kGetBackBehindCrease;
+    CreasePoints(holder, control);
     control.batsmanCharacteristics = &runner.AddComponent<BatsmanCharacteristics>();
     auto& keys = runner.AddComponent<BattingAnimationKeys>();
     control.shotAnimator = &keys;

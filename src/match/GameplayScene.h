@@ -27,6 +27,13 @@ class GameplayScene {
   static constexpr float kStumpsZ = 10.06f;
   static constexpr float kBoundaryRadius = 65.0f;
   static constexpr int kFielders = 9;
+  // The batsmen: the running creases just behind the popping creases, the lanes either side of
+  // the pitch, a right-hander's stance (a left-hander's mirrors it), and how far behind the crease
+  // the striker's step back aims (it ends 1.15 short of that, inside his ground).
+  static constexpr float kRunningCreaseZ = 9.4f;
+  static constexpr float kRunningLaneX = 1.0f;
+  static constexpr float kStanceX = -0.3f;
+  static constexpr float kGetBackBehindCrease = 0.85f;
 
   // Registers the scene builder under kSceneName.
   static void Register(platform::Runtime& runtime);

@@ -257,12 +257,6 @@ void MatchController::BallIncrement() {
   UpdateBallStats();
 
   BattingShotSelection* pair = Controller::BattingPair();
-  if (PreviousBallDataStats->wicket == WicketType::RunOut && pair)
-    for (BatsmanRunnerControl* runner : pair->strinkerNonStriker) {
-      if (!runner) continue;
-      runner->PlayerRunOut = false;
-      runner->runCount = 0;
-    }
   GUIManager* display = GUIManager::Instance();
   const auto batting = BattingTeam();
   if (display && batting) display->SetScore(batting->RunsScored, batting->WicketsLost);
@@ -272,7 +266,14 @@ void MatchController::BallIncrement() {
   } else if (MenuModesController::FiveDayMatch() && isTestMatch_FourthinningRunchased()) {
     FourthInningsChaseWon();
   }
+  // The strike change reads the run-out runner's count before the counts are cleared.
   if (pair) pair->BallIncrementActions();
+  if (PreviousBallDataStats->wicket == WicketType::RunOut && pair)
+    for (BatsmanRunnerControl* runner : pair->strinkerNonStriker) {
+      if (!runner) continue;
+      runner->PlayerRunOut = false;
+      runner->runCount = 0;
+    }
 
   if (overBalls == 6) {
     OverEndStep();

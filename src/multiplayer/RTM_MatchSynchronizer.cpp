@@ -3,3 +3,9 @@
 void RTM_MatchSynchronizer::CallStopFielder(bool) {}
 
 void RTM_MatchSynchronizer::CallFielderHasFielded() {}
+
+void RTM_MatchSynchronizer::CallTakeRunRPC(float) {}
+
+void RTM_MatchSynchronizer::CallTakeAnotherRunRPC(float) {}
+
+void RTM_MatchSynchronizer::CallCancelRunRPC(float) {}

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/vec3.hpp>
 
+#include "hud/GUIManager.h"
 #include "match/BallAfterHit.h"
 #include "match/Controller.h"
 #include "platform/MethodTable.h"
@@ -10,7 +11,13 @@
 #include "platform/SceneObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody.h"
+#include "play/BattingInputManager.h"
 #include "presentation/ActionReplayManager.h"
+
+namespace {
+// The computer batsman sets off when the nearest chasing fielder is farther than this from the ball.
+constexpr float kAiFirstRunDistance = 5.0f;
+}  // namespace
 
 void BattingAnimationKeys::RegisterMethods(platform::MethodTable& table) const {
   table.Add("EventStart", &BattingAnimationKeys::EventStart);
@@ -20,6 +27,21 @@ void BattingAnimationKeys::RegisterMethods(platform::MethodTable& table) const {
   table.Add("InitiateAdvanceMovement", &BattingAnimationKeys::InitiateAdvanceMovement);
   table.Add("AdvanceComplete", &BattingAnimationKeys::AdvanceComplete);
   table.Add("ResetAnimatorSpeed", &BattingAnimationKeys::ResetAnimatorSpeed);
+  table.Add("AiFirstRun", &BattingAnimationKeys::AiFirstRun);
+}
+
+void BattingAnimationKeys::AiFirstRun() {
+  const Controller* c = Controller::Instance();
+  BattingInputManager* input = BattingInputManager::Instance();
+  if (!c || !input) return;
+  const bool replay = ActionReplayManager::Running();
+  const bool struckBallLive = c->ballAfterHit && c->ballAfterHit->object().activeInHierarchy();
+  if (struckBallLive && BattingInputManager::ClosestChaserDistance() > kAiFirstRunDistance) {
+    if (!replay) input->TakeOrCancelRun();
+    return;
+  }
+  if (input->aiAdvance && !replay)
+    if (GUIManager* display = GUIManager::Instance()) display->GetBackinCrease();
 }
 
 void BattingAnimationKeys::EventStart() {

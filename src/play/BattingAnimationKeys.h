@@ -103,6 +103,9 @@ class BattingAnimationKeys : public platform::Component {
   float dist = 0;
   float deltaT = 0;
 
+  // A second after the launch the computer batsman runs when no chasing fielder is within 5 of
+  // the ball, and otherwise goes back into his crease if he advanced.
+  void AiFirstRun();
   // Stops both balls and switches them off (the scene keeps one each, shown through the parent).
   void BallsDestroy();
 

@@ -335,5 +335,7 @@ void BattingAnimationKeys::CreateAndFireShot() {
   ghostTimeDiff = runtime().timeSinceSceneLoad() - ghostFiredAt_;
   if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->MoveToWickets();
   c->ChangeBallState(Controller::BallState::bs_InPlay);
-  if (BattingInputManager* input = BattingInputManager::Instance()) input->ShotPlayed = true;
+  BattingInputManager* input = BattingInputManager::Instance();
+  if (input && input->aiEnabled) Invoke("AiFirstRun", 1.0);
+  if (input) input->ShotPlayed = true;
 }

@@ -8,7 +8,11 @@
 #include "data/MatchData.h"
 #include "data/PF_Player.h"
 #include "match/Ball.h"
+#include "hud/GUIManager.h"
 #include "match/Controller.h"
+#include "match/MatchController.h"
+#include "multiplayer/PF_NetworkController.h"
+#include "multiplayer/RTM_MatchSynchronizer.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/animation/Animator.h"
@@ -17,6 +21,8 @@
 #include "play/BatsmanRunnerControl.h"
 #include "play/BattingAnimationKeys.h"
 #include "play/BattingShotSelection.h"
+#include "play/BowlerMovement.h"
+#include "play/BowlingAnimationKeys.h"
 #include "presentation/ActionReplayManager.h"
 
 namespace {
@@ -65,11 +71,15 @@ void BattingInputManager::OnFrame() {
     if ((c->inPlay && advanceInput) || c->ballState == State::bs_Bowled) {
       SetIdleToMove(false);
       ShotInput();
-    } else if (c->ballState == State::bs_Runup && !PauseScreenShowing()) {
+    } else if (c->ballState != State::bs_Runup) {
+      if (platform::Input::GetKeyUp("Space")) TakeOrCancelRun();
+    } else if (!PauseScreenShowing()) {
       BatsmanMove();
     }
   }
+  if (!enableUserInput && !ActionReplayManager::Running() && c && c->ballState == State::bs_Runup) AIMove();
   if (ShotPlayed) ShotPlayedTimer += runtime().deltaTime();
+  RemoteFirstRun();
 }
 
 bool BattingInputManager::ShotAccepted() const {
@@ -218,14 +228,124 @@ void BattingInputManager::ShotPlayForReplay() {
     shots->GetValidShotsForRange3(0, replay && replay->bat_anim_parameters.advance);
 }
 
-void BattingInputManager::AIShotPlay(bool) {
-  ++aiShotsAsked;
-}
 
 void BattingInputManager::ResetBallTimers() {
+  if (PF_NetworkController::MultiplayerBowling()) {
+    CancelInvoke("MP_TakeRunBasedOnInput");
+    mp_runType = MPRunType::none;
+    mp_ballDis = 0;
+  }
   ShotPlayed = false;
   ShotPlayedTimer = 0;
   runTakenTimer.clear();
   runCancelTimer.clear();
   getBackToCreaseTimer_BIPM.clear();
+}
+
+// ---- Run inputs ----
+
+namespace {
+using RunnerState = BatsmanRunnerControl::RunnerState;
+
+bool PlayerBats() {
+  const MatchController* match = MatchController::Get();
+  return match && match->myInningType == MatchController::InningType::Batting;
+}
+
+bool MultiplayerBatting() {
+  const PF_NetworkController* network = PF_NetworkController::Get();
+  return network && network->IsMultiplayerAndBatting();
+}
+
+bool WalkingBack(RunnerState s) {
+  return s == RunnerState::rs_WalkBack || s == RunnerState::rs_WalkBack2;
+}
+}  // namespace
+
+float BattingInputManager::DeliveryTimer() {
+  const Controller* c = Controller::Instance();
+  const int at = c ? c->currentBowlerIndex : -1;
+  if (!c || at < 0 || at >= static_cast<int>(c->bowlerMovement.size()) || !c->bowlerMovement[at]) return 0;
+  const BowlingAnimationKeys* keys = c->bowlerMovement[at]->BowlerAnimKeys;
+  return keys ? keys->ballDeliveredTimer : 0;
+}
+
+float BattingInputManager::ClosestChaserDistance() {
+  return 999;
+}
+
+void BattingInputManager::Take_Run() {
+  BattingShotSelection* shots = Shots();
+  if (!shots || shots->strinkerNonStriker.size() != 2) return;
+  BatsmanRunnerControl& striker = *shots->strinkerNonStriker[0];
+  BatsmanRunnerControl& nonStriker = *shots->strinkerNonStriker[1];
+  const RunnerState s = striker.runnerState, n = nonStriker.runnerState;
+  const bool free = PlayerBats() || PF_NetworkController::MultiplayerBowling();
+  const bool replay = ActionReplayManager::Running();
+  RTM_MatchSynchronizer* sync = MultiplayerBatting() && !replay ? RTM_MatchSynchronizer::Instance() : nullptr;
+  const bool idle = (s == RunnerState::rs_BatsmanIdle && n == RunnerState::rs_RunnerIdle) ||
+                    (s == RunnerState::rs_RunnerIdle && n == RunnerState::rs_BatsmanIdle);
+  const bool turning = (s == RunnerState::rs_RunFollowThrough && n == RunnerState::rs_RunFollowThrough) ||
+                       (WalkingBack(s) && WalkingBack(n));
+  if (idle && (striker.CanTakeRun() || free)) {
+    striker.InitiateRunning();
+    nonStriker.InitiateRunning();
+    if (sync) sync->CallTakeRunRPC(ShotPlayedTimer);
+  } else if (turning && (striker.CanTakeAnother() || free)) {
+    striker.takeAnother = nonStriker.takeAnother = true;
+    if (sync) sync->CallTakeAnotherRunRPC(ShotPlayedTimer);
+  } else {
+    return;
+  }
+  didTakeRunThisBall = true;
+  if (!replay) runTakenTimer.push_back(DeliveryTimer());
+}
+
+void BattingInputManager::Cancel_Run() {
+  BattingShotSelection* shots = Shots();
+  if (!shots || shots->strinkerNonStriker.size() != 2) return;
+  BatsmanRunnerControl& striker = *shots->strinkerNonStriker[0];
+  const RunnerState s = striker.runnerState;
+  if (s == RunnerState::rs_BatsmanIdle || s == RunnerState::rs_RunnerIdle || !striker.CanCancelRun()) return;
+  for (BatsmanRunnerControl* runner : shots->strinkerNonStriker) runner->CancelRun();
+  const bool replay = ActionReplayManager::Running();
+  if (RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance(); sync && MultiplayerBatting() && !replay)
+    sync->CallCancelRunRPC(ShotPlayedTimer);
+  didTakeRunThisBall = true;
+  if (!replay) runCancelTimer.push_back(DeliveryTimer());
+}
+
+void BattingInputManager::TakeOrCancelRun() {
+  BattingShotSelection* shots = Shots();
+  if (!shots || shots->strinkerNonStriker.size() != 2) return;
+  BatsmanRunnerControl& striker = *shots->strinkerNonStriker[0];
+  BatsmanRunnerControl& nonStriker = *shots->strinkerNonStriker[1];
+  const bool replay = ActionReplayManager::Running();
+  RTM_MatchSynchronizer* sync = MultiplayerBatting() && !replay ? RTM_MatchSynchronizer::Instance() : nullptr;
+  // Only the computer's inputs are timed here: the player's come through the buttons.
+  const MatchController* match = MatchController::Get();
+  const bool timed = !replay && !PF_NetworkController::MultiplayerMatch() && match &&
+                     match->myInningType == MatchController::InningType::Bowling;
+  if (striker.runnerState == RunnerState::rs_BatsmanIdle && nonStriker.runnerState == RunnerState::rs_RunnerIdle) {
+    if (striker.CanTakeRun()) {
+      striker.InitiateRunning();
+      nonStriker.InitiateRunning();
+      if (sync) sync->CallTakeRunRPC(ShotPlayedTimer);
+      didTakeRunThisBall = true;
+      if (timed) runTakenTimer.push_back(DeliveryTimer());
+    } else if (aiEnabled && aiAdvance && !replay) {
+      if (GUIManager* display = GUIManager::Instance()) display->GetBackinCrease();
+    }
+    return;
+  }
+  if (striker.CanTakeAnother()) {
+    striker.takeAnother = nonStriker.takeAnother = true;
+    if (sync) sync->CallTakeAnotherRunRPC(ShotPlayedTimer);
+    if (timed) runTakenTimer.push_back(DeliveryTimer());
+  } else if (striker.CanCancelRun()) {
+    striker.CancelRun();
+    nonStriker.CancelRun();
+    if (sync) sync->CallCancelRunRPC(ShotPlayedTimer);
+    if (timed) runCancelTimer.push_back(DeliveryTimer());
+  }
 }

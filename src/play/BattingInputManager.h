@@ -9,7 +9,11 @@
 // - One shot per ball also with advance on: a bare tap is accepted while the ball is in play,
 //   but a second release on the same ball is not, so the recorded shot stays the one played.
 // - Without the heads-up toggles the options still exclude each other.
+// - A remote run input's time is checked: not finite, negative or beyond a minute, it is dropped.
+#include <functional>
 #include <glm/vec3.hpp>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -42,9 +46,20 @@ class BattingInputManager : public platform::Component, public platform::SingleI
   bool advanceInput = false;
   bool defenceInput = false;
   bool enableUserInput = false;
-  // The computer bats; it advances down the pitch.
+  // The computer bats; it steps out for this ball, with this shot power.
   bool aiEnabled = false;
   bool aiAdvance = false;
+  float aiShotPowerPercentage = 0;
+  // The computer's sideways shuffle: nothing raises aiMove yet, so it never moves him.
+  bool aiMove = false;
+  float movDir = 1;
+  glm::vec3 targetMovPos{0.0f};
+  // The computer's direction keys, angles in degrees.
+  std::map<std::string, float, std::less<>> dirDict;
+  // The other phone's run input waiting to be played, and its seconds since its own launch.
+  enum class MPRunType : int { none = 0, takeFirst = 1, takeAnother = 2, cancel = 3 };
+  MPRunType mp_runType = MPRunType::none;
+  float mp_ballDis = 0;
   float offLimit = -0.9f, legLimit = 0.9f;
   glm::vec3 startPos{0.0f};
   bool ShotPlayed = false;
@@ -52,8 +67,6 @@ class BattingInputManager : public platform::Component, public platform::SingleI
   float bowlerDeliverTimerAtShotPlayed = 0;
   bool didTakeRunThisBall = false;
   std::vector<float> runTakenTimer, runCancelTimer, getBackToCreaseTimer_BIPM;
-  // Delivery points at which the computer batsman was asked to play (advance or not).
-  int aiShotsAsked = 0;
 
   // The heads-up toggles, bound with BindToggles.
   platform::ui::Toggle* loftToggle = nullptr;
@@ -62,8 +75,21 @@ class BattingInputManager : public platform::Component, public platform::SingleI
   // Keeps the toggles and makes their value changes run the option handlers.
   void BindToggles(platform::ui::Toggle* loft, platform::ui::Toggle* advance, platform::ui::Toggle* defense);
 
-  // Starts the computer batsman's shot; the shot itself comes with the computer batsman.
+  // The computer batsman: his inputs for the coming ball from the outcome model, his shot, the
+  // shuffle target and step, and his two direction measures.
+  void SetAIShotParameters();
+  void GetInLineOfBall();
   void AIShotPlay(bool advance);
+  void AIMove();
+  float AiShotInput() const;
+  float AiBattingAngle() const;
+  // A run input from the other phone, played at the same time after this phone's launch; false
+  // (with a warning, nothing stored) for an unknown type or a time that is no time.
+  bool MP_RunInput(MPRunType runType, float dist);
+  void MP_TakeRunBasedOnInput();
+  void MP_ForceTakeRun();
+  void MP_ForceTakeAnotherRun();
+  void MP_ForceCancelRun();
   void ShotInput();
   float CalculateAngle() const;
   void BatsmanMove();
@@ -75,14 +101,24 @@ class BattingInputManager : public platform::Component, public platform::SingleI
   void ResetBattingInput();
   void ClearBattingToggles();
   bool DidTakeRunThisBall() const { return didTakeRunThisBall; }
+  // The run inputs, on both runners together: the separate run and cancel buttons, and the
+  // one-button input (the Space key, and the computer batsman's).
+  void Take_Run();
+  void Cancel_Run();
+  void TakeOrCancelRun();
+  // The current bowler's delivery clock, which times run and crease inputs for the replay.
+  static float DeliveryTimer();
+  // How far the nearest chasing fielder is from the ball; 999 when none chases.
+  static float ClosestChaserDistance();
   // A replay plays the recorded shot: no new shot this ball.
   void ShotPlayForReplay();
   // The ball's clocks back to none, for the next ball.
   void ResetBallTimers();
 
  protected:
-  void OnCreate() override { ClaimInstance(); }
+  void OnCreate() override;
   void OnFrame() override;
+  void RegisterMethods(platform::MethodTable& table) const override;
 
  private:
   BattingShotSelection* Shots() const;
@@ -93,4 +129,9 @@ class BattingInputManager : public platform::Component, public platform::SingleI
   // Switches the toggle off (its handler clears the option) or, without one, clears it here.
   static void SwitchOff(platform::ui::Toggle* toggle, bool& option);
   void SwitchLoftOff();
+  // The remote first run starts once this phone's struck ball has flown as long as the other's.
+  void RemoteFirstRun();
+  // The pitching point's share of the way down the pitch (percent) and its x offset from the striker.
+  float PitchingDepth() const;
+  float PitchingOffset() const;
 };

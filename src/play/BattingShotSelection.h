@@ -150,10 +150,22 @@ class BattingShotSelection : public platform::Component {
   // The bat met the ball on this delivery (on the other phone's report in a multiplayer match).
   bool hitSuccess = false;
   bool mp_hitSuccess = false;
+  // Where a right-handed striker stands (runner 0's place when the component starts), and a
+  // left-handed one (a scene value).
+  glm::vec3 strikerStartPos{0.0f};
+  platform::SceneObject* strikerStartPosLefty = nullptr;
+  // The runner's player bats left-handed.
+  static bool BatsLeftHanded(const BatsmanRunnerControl* runner);
   bool StrikerIsLefty() const;
   bool NonStrikerIsLefty() const;
-  // Puts both batsmen back at their creases; the batting positions come with the batting code.
-  void ResetBattingPositions() {}
+  std::shared_ptr<PF_Player> Striker_Player() const;
+  std::shared_ptr<PF_Player> Non_Striker_Player() const;
+  // The pair changes ends: runner 1 becomes the striker.
+  void SwitchStrikerNonStriker();
+  // Both batsmen back at their creases, mirrored for left-handers, the striker idle facing the
+  // bowler and the non-striker at the bowler's end of the bowler's side.
+  void ResetBattingPositions();
+  // The strike after a ball (odd runs, or the run-out rule), then both runners' running state cleared.
   void BallIncrementActions();
   void OverIncrementActions();
   // The batting side's eleven in order, none used yet.
@@ -166,6 +178,8 @@ class BattingShotSelection : public platform::Component {
   // Puts the match's striker (non-striker) on runner 0 (1).
   void AssignStriker();
   void AssignNonStriker();
+  void AssignStriker(const std::shared_ptr<PF_Player>& player);
+  void AssignNonStriker(const std::shared_ptr<PF_Player>& player);
   // Show or hide both runners' models.
   void EnableBothBatsmen();
   void DisableBothBatsmen();

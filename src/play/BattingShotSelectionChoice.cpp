@@ -328,6 +328,11 @@ void BattingShotSelection::StartPlay(float delay, const BattingShotInformation& 
 
 platform::Routine BattingShotSelection::PlayBestShotAfter(float delay, BattingShotInformation version, float speed,
                                                           bool advance) {
+  const MatchController* match = MatchController::Get();
+  const BattingInputManager* input = BattingInputManager::Instance();
+  if (input && match && match->myInningType == MatchController::InningType::Bowling &&
+      !PF_NetworkController::MultiplayerMatch())
+    shotPowerPercentage = input->aiShotPowerPercentage;
   co_await platform::Wait::Seconds(delay);
   if (!advance) {
     PlayShot(version, speed);

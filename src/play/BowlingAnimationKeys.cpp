@@ -8,12 +8,20 @@
 #include "platform/MethodTable.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
+#include "play/BattingInputManager.h"
 #include "presentation/ActionReplayManager.h"
 #include "presentation/CameraManager.h"
 #include "presentation/PF_SoundManager.h"
 
 void BowlingAnimationKeys::OnFrame() {
   if (ballDeliveredTimerCheck) ballDeliveredTimer += runtime().deltaTime();
+}
+
+void BowlingAnimationKeys::StartMovement() {
+  BattingInputManager* batting = BattingInputManager::Instance();
+  if (!batting || !batting->aiEnabled) return;
+  batting->GetInLineOfBall();
+  batting->SetAIShotParameters();
 }
 
 void BowlingAnimationKeys::StartCameraLerp() {

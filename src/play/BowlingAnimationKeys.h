@@ -16,8 +16,8 @@ class BowlingAnimationKeys : public platform::Component {
   float ballDeliveredTimer = 0;
   bool ballDeliveredTimerCheck = false;
 
-  // The computer batsman gets in line with the ball here once his own code exists.
-  void StartMovement() {}
+  // The computer batsman gets in line with the ball and chooses his inputs for it.
+  void StartMovement();
   void StartCameraLerp();
   void DetermineBall();
   void ThrowBallBowler();
