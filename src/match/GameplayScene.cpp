@@ -53,6 +53,7 @@
 #include "play/FielderAI.h"
 #include "play/FielderAnimationKeys.h"
 #include "play/FielderManager.h"
+#include "play/WicketKeeperAnimKeys.h"
 #include "play/WicketKeeperControl.h"
 #include "presentation/ActionReplayManager.h"
 #include "presentation/CameraManager.h"
@@ -367,6 +368,36 @@ void BuildFielders(SceneObject& field) {
   }
 }
 
+// The keeper: his root moves (with a capsule), a holder shown and hidden with him, and the model
+// that carries the animation, its events and the player's appearance.
+WicketKeeperControl& BuildKeeper(platform::Runtime& runtime) {
+  SceneObject& keeper = runtime.CreateObject("WicketKeeper");
+  keeper.SetLocalPosition(glm::vec3(0.3f, 0, -15.0f));
+  keeper.AddComponent<platform::CharacterMover>(0.3f, 1.6f, glm::vec3(0, 0.8f, 0));
+  WicketKeeperControl& keeping = keeper.AddComponent<WicketKeeperControl>();
+  SceneObject& model = keeper.CreateChild("KeeperGOMaster").CreateChild("Model");
+  keeping.keeperAnimator = &model.AddComponent<platform::Animator>(platform::AnimatorController::Load("Animations/Keeper"));
+  model.AddComponent<PlayerCharacteristics>();
+  model.AddComponent<WicketKeeperAnimKeys>();
+  return keeping;
+}
+
+// His spots by bowler type (RAF, LAF, RAMF, LAMF, RAOS, LAOS, RALS, LALS): well back to the fast
+// bowlers, further up to the medium pacers, up at the stumps to the spinners, a little to the
+// off side of the line of the right-arm bowlers' deliveries. Throws are aimed by his gloves,
+// just above the stumps, where he stands to take them.
+void PlaceKeeper(WicketKeeperControl& keeper, SceneObject& pitch) {
+  SceneObject& spots = pitch.CreateChild("KeeperPositions");
+  constexpr std::array<const char*, 8> kTypes{"RAF", "LAF", "RAMF", "LAMF", "RAOS", "LAOS", "RALS", "LALS"};
+  constexpr std::array<float, 4> kDepth{-16.5f, -14.5f, -11.1f, -11.1f};
+  for (std::size_t i = 0; i < kTypes.size(); ++i) {
+    const float x = i % 2 == 0 ? 0.35f : 0.15f;
+    keeper.keeperPositions.push_back(&Marker(spots, kTypes[i], glm::vec3(x, 0, kDepth[i / 2])));
+  }
+  keeper.runOutPosition = &Marker(pitch, "RunOutPosition", glm::vec3(0, 0, -GameplayScene::kStumpsZ - 0.7f));
+  keeper.ballReceiver = &Marker(pitch, "BallReceiver", glm::vec3(0, 0.9f, -GameplayScene::kStumpsZ - 0.4f));
+}
+
 // The interface components the canvas's builders wire their widgets into.
 struct Interface {
   GUIManager& display;
@@ -391,9 +422,7 @@ Interface BuildServices(platform::Runtime& runtime) {
   SceneObject& umpire = runtime.CreateObject("Umpire");
   umpire.SetLocalPosition(glm::vec3(0, 0, 12.0f));
   umpire.AddComponent<UmpireManager>();
-  SceneObject& keeper = runtime.CreateObject("WicketKeeper");
-  keeper.SetLocalPosition(glm::vec3(0, 0.4f, -11.6f));
-  WicketKeeperControl& keeping = keeper.AddComponent<WicketKeeperControl>();
+  WicketKeeperControl& keeping = BuildKeeper(runtime);
   runtime.CreateObject("MatchSettings").AddComponent<MatchSettings>();
   SceneObject& camera = runtime.CreateObject("MainCamera");
   camera.SetLocalPosition(glm::vec3(0, 3.0f, 16.0f));
@@ -443,8 +472,7 @@ void GameplayScene::Build(platform::Runtime& runtime) {
     BuildPitchMarkers(controller, pitch);
     BuildBowlers(runtime, controller);
     BuildBalls(runtime, controller, parts.field);
-    // Throws are aimed by the keeper's gloves, just above the stumps.
-    parts.keeper.ballReceiver = &Marker(pitch, "BallReceiver", glm::vec3(0, 0.9f, -GameplayScene::kStumpsZ - 0.4f));
+    PlaceKeeper(parts.keeper, pitch);
     BuildCanvas(runtime, parts);
   });
 }

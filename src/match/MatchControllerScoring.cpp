@@ -19,6 +19,7 @@
 #include "play/BattingAnimationKeys.h"
 #include "play/FielderAI.h"
 #include "play/FielderManager.h"
+#include "play/WicketKeeperControl.h"
 #include "presentation/ActionReplayManager.h"
 #include "presentation/CutSceneManager.h"
 #include "presentation/CutSceneScript.h"
@@ -34,6 +35,13 @@ using Signal = UmpireManager::UmpireSignal;
 BattingAnimationKeys* StrikerShot() {
   const BatsmanRunnerControl* runner = StrikerRunner();
   return runner ? runner->shotAnimator : nullptr;
+}
+
+// The runner of the keeper's last run-out check, or the striker.
+const BatsmanRunnerControl* JudgedRunner() {
+  const WicketKeeperControl* keeper = WicketKeeperControl::Instance();
+  if (keeper && keeper->_brc) return keeper->_brc;
+  return StrikerRunner();
 }
 
 void Commentate(Commentary type) {
@@ -167,7 +175,7 @@ void MatchController::Out(WicketType type, const std::shared_ptr<PF_Player>& dis
       ball.runsScored = 0;
     } else {
       if (!PF_NetworkController::MultiplayerBowling())
-        if (const BatsmanRunnerControl* runner = StrikerRunner()) ball.runsScored = runner->runCount;
+        if (const BatsmanRunnerControl* runner = JudgedRunner()) ball.runsScored = runner->runCount;
     }
   }
   if (GUIManager* display = GUIManager::Instance()) {

@@ -59,7 +59,10 @@ void ThrowBallPath::ThrowBall() {
   auto* thrown = thrownBallPrefab->GetComponent<::ThrowBall>();
   if (!thrown) return;
   thrown->ThrowBallNow(ballPath);
-  if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->CollectThrowExternal(thrown);
+  if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) {
+    keeper->KeeperWillCollectThrownBall = true;
+    keeper->CollectThrowExternal(thrown);
+  }
 }
 
 void ThrowBallPath::DrawPath() {

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
+#include "play/WicketKeeperControl.h"
 
 float BowlerCharacterstics::Range::Clamp(float x) const {
   return std::clamp(x, std::min(min, max), std::max(min, max));
@@ -17,6 +18,7 @@ void BowlerCharacterstics::AssignBowlerData(const std::shared_ptr<PF_Player>& bo
   bowlerPlayerData = bowlerData;
   if (auto* looks = object().GetComponentInChildren<PlayerCharacteristics>(true))
     looks->SetAllPlayerCharacteristics(bowlerData);
+  if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->SetKeeperPlayerCharacterstics();
 }
 
 float BowlerCharacterstics::SkillLevels() const {

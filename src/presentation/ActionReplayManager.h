@@ -10,6 +10,7 @@
 #include "platform/SingleInstance.h"
 #include "presentation/BatAnimParameters.h"
 #include "presentation/FieldParameters.h"
+#include "presentation/RunScoreParameters.h"
 #include "presentation/ShotParameters.h"
 
 class ActionReplayManager : public platform::Component, public platform::SingleInstance<ActionReplayManager> {
@@ -38,6 +39,10 @@ class ActionReplayManager : public platform::Component, public platform::SingleI
   bool allowSkipOnLastWicket = false;
   MatchController::WicketType wicketType = MatchController::WicketType::None;
 
+  // The keeper may not take a throw while the skipped replay is wound on; he clears it.
+  bool isNotAllowToRecieveThrow = false;
+  // The running of the ball and its run-out verdict.
+  RunScoreParameters runScore_Parameters;
   // Stores the run parameters of the live pass.
   void Save_RunParameters_Replay();
   // Starts the replay's moving background after `invokeTime` seconds.

@@ -43,8 +43,9 @@ class FielderScene : public DeliveryScene {
   }
 
   // The struck ball struck from `from` with `velocity` (the shot's clock restarted), and the
-  // look-ahead ball on the same flight `lead` seconds ahead.
+  // look-ahead ball on the same flight `lead` seconds ahead; the keeper runs to the stumps.
   void Strike(glm::vec3 from, glm::vec3 velocity, float lead = 0.2f) {
+    WicketKeeperControl::Instance()->MoveToWickets();
     Struck().SetActive(true);
     Launch(from, velocity);
     Keys().shotStarted = true;
