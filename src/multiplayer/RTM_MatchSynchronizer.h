@@ -20,6 +20,15 @@ class RTM_MatchSynchronizer : public platform::Component,
   void CallTakeAnotherRunRPC(float sinceLaunch);
   void CallCancelRunRPC(float sinceLaunch);
 
+  // Received from the batting phone. The run inputs go to the batting input, which checks their
+  // time. The keeper's run-out verdict carries the runs completed: held to 0..kMaxRemoteRuns, and
+  // a count the local runners do not show is logged, as the two phones then disagree on the score.
+  static constexpr int kMaxRemoteRuns = 7;
+  void RPC_TakeRun(float sinceLaunch);
+  void RPC_TakeAnotherRun(float sinceLaunch);
+  void RPC_CancelRun(float sinceLaunch);
+  void RPC_KeeperCollectedOnRun(bool runOut, int runCount);
+
  protected:
   void OnCreate() override { ClaimInstance(); }
 };

@@ -340,7 +340,8 @@ void BatsmanRunnerControl::Settle() {
     Fire("IdleAfterShotPlay");
     return;
   }
-  if (const WicketKeeperControl* keeper = WicketKeeperControl::Instance()) RotateTowards2(keeper->object().position());
+  const WicketKeeperControl* keeper = WicketKeeperControl::Instance();
+  if (keeper && keeper->keeperAnimator) RotateTowards2(keeper->keeperAnimator->object().position());
   ChangeRunnerState(State::rs_RunnerIdle);
   Fire("RunnerIdle");
 }
