@@ -20,6 +20,7 @@
 #include "platform/SingleInstance.h"
 
 class BattingShotSelection;
+class RTM_MatchSynchronizer;
 namespace platform {
 class Animator;
 namespace ui {
@@ -129,6 +130,11 @@ class BattingInputManager : public platform::Component, public platform::SingleI
   // Switches the toggle off (its handler clears the option) or, without one, clears it here.
   static void SwitchOff(platform::ui::Toggle* toggle, bool& option);
   void SwitchLoftOff();
+  // The player's and the computer's shuffle: free between the limits, only back inside beyond them.
+  bool ShuffleAllowed(float x, float step) const;
+  // Both runners set off, or both are asked for another run; the other phone is told when sync is set.
+  void StartBothRunning(BattingShotSelection& shots, RTM_MatchSynchronizer* sync) const;
+  void AskBothForAnother(BattingShotSelection& shots, RTM_MatchSynchronizer* sync) const;
   // The remote first run starts once this phone's struck ball has flown as long as the other's.
   void RemoteFirstRun();
   // The pitching point's share of the way down the pitch (percent) and its x offset from the striker.

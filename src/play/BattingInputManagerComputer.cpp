@@ -130,8 +130,7 @@ void BattingInputManager::AIMove() {
   platform::SceneObject& body = shots->brControl->object();
   const float c = movDir * kShuffleStep;
   glm::vec3 at = body.position();
-  const bool inside = at.x > offLimit && at.x < legLimit;
-  const bool mayMove = inside || (at.x <= offLimit && c >= 0) || (at.x >= legLimit && c <= 0);
+  const bool mayMove = ShuffleAllowed(at.x, c);
   if (mayMove) {
     at.x += c * kShuffleRate * runtime().deltaTime();
     body.SetPosition(at);

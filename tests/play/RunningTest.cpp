@@ -186,6 +186,30 @@ TEST_F(Running, TheStrikersStepBackStopsInsideHisGroundAndLastsUntilTheFourSecon
   EXPECT_EQ(striker.runnerState, State::rs_BatsmanIdle);
 }
 
+TEST_F(Running, TheComputersFirstRunWaitsForALiveStruckBallAndOtherwiseSendsAnAdvancedStrikerBack) {
+  struct Case {
+    const char* name;
+    bool struckBallLive;
+    bool advanced;
+    State striker;
+  };
+  // No fielder chases in these cases, so the nearest chaser is as far as can be.
+  for (const Case& c : std::vector<Case>{{"live ball", true, false, State::rs_Running},
+                                         {"ball already taken", false, false, State::rs_BatsmanIdle},
+                                         {"ball taken after advancing", false, true, State::rs_GetBackInCrease}}) {
+    SCOPED_TRACE(c.name);
+    shots().ResetBattingPositions();
+    input().aiEnabled = true;
+    input().aiAdvance = c.advanced;
+    platform::SceneObject& struck = scene.controller().ballAfterHit->object();
+    struck.parent()->SetActive(true);
+    struck.SetActive(c.struckBallLive);
+    scene.keys().AiFirstRun();
+    EXPECT_EQ(runner(0).runnerState, c.striker);
+    EXPECT_EQ(runner(1).runnerState, c.striker == State::rs_Running ? State::rs_Running : State::rs_RunnerIdle);
+  }
+}
+
 // ---- Strike ----
 
 class Strike : public Running {
