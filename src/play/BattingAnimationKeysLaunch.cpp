@@ -300,8 +300,7 @@ void BattingAnimationKeys::FrameIncrement() {
   ++hitFrames;
   Controller* c = Controller::Instance();
   if (!c || !shots || !shots->hitSuccess || c->ballId == ballIdToPlay || !battingShot) return;
-  const bool delivered = c->ball && c->ball->object().activeInHierarchy() && c->ball->ballObject &&
-                         c->ball->ballObject->activeInHierarchy();
+  const bool delivered = c->ball && c->ball->AwaitsStroke();
   if (!delivered && !RemoteShot() && !c->IsBowlerSpinner()) return;
   ballIdToPlay = c->ballId;
   CreateAndFireShot();

@@ -54,6 +54,49 @@ TEST(ShotLaunch, ASwipeAtALiveDeliveryLaunchesTheStruckBallOnceOnTheHitEvent) {
   scene.shots().hitSuccess = false;
   scene.keys().ShotStart();
   EXPECT_EQ(Field().hitBallsHandedOver, 1) << "nor one without a hit";
+  c.ballId = 3;
+  scene.shots().hitSuccess = true;
+  c.ball->DestroyBall();
+  scene.keys().ShotStart();
+  EXPECT_EQ(Field().hitBallsHandedOver, 1) << "nor one after the delivered ball has gone";
+}
+
+struct Delivery {
+  int points;
+  // How far along its flight to the stumps the ball is when the swipe begins.
+  float swipeAt;
+};
+
+// The batsman meets the ball behind the line where a delivery already judged hit is taken out of
+// play: a fast ball is past it before a late, sped-up stroke reaches its hit event, and a slower one
+// before an early stroke's.
+TEST(ShotLaunch, EverySwipeJudgedAHitLaunchesTheStruckBallOnceWhateverTheDeliverySpeed) {
+  const Delivery deliveries[] = {{24, 0}, {24, 0.3f}, {24, 0.6f}, {26, 0}, {26, 0.3f}, {26, 0.6f},
+                                 {36, 0}, {36, 0.3f}, {36, 0.6f}, {48, 0}, {48, 0.4f}, {48, 0.7f},
+                                 {60, 0}, {60, 0.4f}, {60, 0.7f}, {72, 0}, {72, 0.4f}, {72, 0.75f}};
+  for (const Delivery& d : deliveries) {
+    SCOPED_TRACE(testing::Message() << d.points << " points, swipe at " << d.swipeAt);
+    BattingScene scene;
+    Controller& c = scene.controller();
+    BattingShotSelection& shots = scene.shots();
+    c.ballId = 7;
+    Ball& ball = scene.Deliver(0.1f, -5, d.points, 0, true);
+    const int from = static_cast<int>(d.swipeAt * static_cast<float>(d.points));
+    ASSERT_TRUE(scene.runtime.RunUntil([&] { return ball.ballMovePoints >= from; }, 2));
+    scene.Swipe({960, 700}, {960, 300}, 2);
+    ASSERT_TRUE(shots.hitSuccess) << "the swipe is inside the timing window";
+    EXPECT_GE(shots.playSpeed, 1.0f);
+    EXPECT_LE(shots.playSpeed, 2.5f) << "a late stroke is sped up no more than it may be";
+    EXPECT_TRUE(scene.runtime.RunUntil([&] { return c.ballState == Controller::BallState::bs_InPlay; }, 2))
+        << "the ball was left hanging, neither struck nor collected";
+    EXPECT_EQ(Field().hitBallsHandedOver, 1);
+    EXPECT_EQ(scene.keys().ballIdToPlay, 7);
+    EXPECT_FALSE(c.inPlay) << "the delivered ball is gone";
+    // The rest of the stroke and the one after it launch nothing more.
+    scene.runtime.RunFor(1.5);
+    scene.keys().ShotStart();
+    EXPECT_EQ(Field().hitBallsHandedOver, 1);
+  }
 }
 
 struct Launch {
