@@ -20,6 +20,7 @@ void BattingAnimationKeys::RegisterMethods(platform::MethodTable& table) const {
   table.Add("InitiateAdvanceMovement", &BattingAnimationKeys::InitiateAdvanceMovement);
   table.Add("AdvanceComplete", &BattingAnimationKeys::AdvanceComplete);
   table.Add("ResetAnimatorSpeed", &BattingAnimationKeys::ResetAnimatorSpeed);
+  table.Add("ShotCommentry", &BattingAnimationKeys::ShotCommentry);
 }
 
 void BattingAnimationKeys::EventStart() {

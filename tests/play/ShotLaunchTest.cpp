@@ -12,6 +12,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "play/BattingScene.h"
 #include "play/FielderManager.h"
+#include "presentation/CameraManager.h"
+#include "presentation/PF_SoundManager.h"
 
 namespace {
 
@@ -188,6 +190,31 @@ TEST(ShotLaunch, DropIndexAndTimesFollowTheFlight) {
   EXPECT_EQ(hit.boundaryIndex, static_cast<int>(path.size()) - 1);
   EXPECT_NEAR(hit.boundaryTime, 0.02f * static_cast<float>(path.size() - 1), 1e-3f);
   EXPECT_NEAR(hit.dHeight, path[static_cast<std::size_t>(hit.dropIndex)].y, 1e-6f);
+}
+
+TEST(ShotLaunch, TheBatSoundsThenTheShotCameraFollowsTheBallAndOnlyAPowerfulStrokeGetsCommentary) {
+  using Sequence = PF_SoundManager::CommentarySequenceTypes;
+  BattingScene scene;
+  BattingAnimationKeys& keys = scene.keys();
+  // The sound service is made from its template in the game; here it stands alone.
+  PF_SoundManager& sound = scene.runtime.CreateObject("Sound").AddComponent<PF_SoundManager>();
+  const CameraManager& cameras = *CameraManager::Instance();
+  Aim(keys, glm::vec3(0.2f, 0.8f, -8.8f), 90, 0.3f, 30);
+  keys.CreateAndFireShot();
+  EXPECT_EQ(sound.currentSoundClip, PF_SoundManager::SoundClips::k_BallHitBatMedium);
+  EXPECT_NE(cameras.currentCameraStyle, CameraManager::CameraStyle::c_ShotCam);
+  scene.runtime.RunFor(0.15);
+  EXPECT_EQ(cameras.currentCameraStyle, CameraManager::CameraStyle::c_ShotCam) << "a tenth after the launch";
+  EXPECT_EQ(sound.currentCommentarySequenceType, Sequence::c_None);
+  scene.runtime.RunFor(0.4);
+  EXPECT_TRUE(sound.currentCommentarySequenceType == Sequence::c_ShotType_GoodShot ||
+              sound.currentCommentarySequenceType == Sequence::c_BrilliantShot);
+
+  sound.StopCommentarySequence();
+  Aim(keys, glm::vec3(0.2f, 0.8f, -8.8f), 90, 0.3f, 22);
+  keys.CreateAndFireShot();
+  scene.runtime.RunFor(0.6);
+  EXPECT_EQ(sound.currentCommentarySequenceType, Sequence::c_None);
 }
 
 TEST(ShotLaunch, TimingWindowsNarrowWithTheDifficulty) {
