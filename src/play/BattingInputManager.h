@@ -19,7 +19,9 @@
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
 
+class BatsmanCharacteristics;
 class BattingShotSelection;
+class PerBallData;
 class RTM_MatchSynchronizer;
 namespace platform {
 class Animator;
@@ -79,6 +81,15 @@ class BattingInputManager : public platform::Component, public platform::SingleI
   // The computer batsman: his inputs for the coming ball from the outcome model, his shot, the
   // shuffle target and step, and his two direction measures.
   void SetAIShotParameters();
+  // What an outcome of the model asks of the computer batsman, and his base shot power.
+  struct AiInputs {
+    bool loft = false;
+    bool defence = false;
+    bool advance = false;
+    float power = 0;
+  };
+  static AiInputs AiInputsFor(const PerBallData& outcome, float basePower);
+  static float AiBasePower(const BatsmanCharacteristics& skills);
   void GetInLineOfBall();
   void AIShotPlay(bool advance);
   void AIMove();
