@@ -124,9 +124,14 @@ void Controller::ResetTheRunners() {
   const bool runOut = previous && previous->wicket == MatchController::WicketType::RunOut;
   for (BatsmanRunnerControl* runner : battingShotSelection->strinkerNonStriker) {
     if (!runner) continue;
-    runner->triedToTakeRun = false;
     if (runOut) runner->runCount = 0;
+    runner->ResetRunningTrigger();
   }
+  BatsmanRunnerControl* striker = battingShotSelection->brControl;
+  if (striker && striker->runnerState == BatsmanRunnerControl::RunnerState::rs_GetBackInCrease)
+    striker->BackinCreaseToIdle();
+  for (BatsmanRunnerControl* runner : battingShotSelection->strinkerNonStriker)
+    if (runner) runner->triedToTakeRun = false;
 }
 
 // A milestone the striker reached on this ball, inside an over of a match still going on.

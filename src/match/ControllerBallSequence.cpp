@@ -17,6 +17,7 @@
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/render/ScreenFade.h"
+#include "play/BatsmanRunnerControl.h"
 #include "play/BattingInputManager.h"
 #include "play/BattingShotSelection.h"
 #include "play/BowlerCharacterstics.h"
@@ -61,6 +62,7 @@ platform::Routine Controller::BatsmanSideCam(float wait) {
     blockers->EnableBlockerMenu(GUIMenuBlockers::BlockerMenus::bm_NewBatsman_BatsmanStats, true, 1);
   if (CameraManager* cameras = CameraManager::Instance())
     cameras->SelectCamera(CameraManager::CameraStyle::c_BatsmanSideCam, false, false, nullptr, false);
+  if (battingShotSelection && battingShotSelection->brControl) battingShotSelection->brControl->GoToOnCreaseAnim();
   Invoke("ActiveCutSceneCanvas", 0.125);
 }
 
@@ -71,6 +73,7 @@ void Controller::ShowBowlerIntroduction() {
     blockers->EnableBlockerMenu(GUIMenuBlockers::BlockerMenus::bm_NewBowler_BowlerStats, true, 1);
   if (CameraManager* cameras = CameraManager::Instance())
     cameras->SelectCamera(CameraManager::CameraStyle::c_BowlerSideCam, false, false, nullptr, false);
+  if (battingShotSelection && battingShotSelection->brControl) battingShotSelection->brControl->ForceSetIdleAnim();
   ActiveCutSceneCanvas();
 }
 
@@ -85,6 +88,7 @@ platform::Routine Controller::BowlerSideCam(float wait) {
 }
 
 void Controller::SkippedBatsmanCutScene() {
+  if (battingShotSelection && battingShotSelection->brControl) battingShotSelection->brControl->ForceSetIdleAnim();
   if (bowlerCutSceneDone) {
     if (GUIMenuBlockers* blockers = GUIMenuBlockers::Instance()) blockers->HideBlockerMenu();
   } else {
