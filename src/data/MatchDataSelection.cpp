@@ -239,9 +239,6 @@ void MatchData::BatsmanSelected() {
         runner->PlayerRunOut = false;
         runner->runCount = 0;
       }
-  if (match->PreviousBallDataStats && match->PreviousBallDataStats->wicket == Wicket::StumpOut && delivery &&
-      delivery->battingShotSelection && delivery->battingShotSelection->brControl)
-    delivery->battingShotSelection->brControl->BackinCreaseToIdle();
   const bool mayClose = !PF_NetworkController::MultiplayerMatch() || !PF_NetworkController::MultiplayerBowling() ||
                         blocker == GUIMenuBlockers::BlockerMenus::bm_WicketDown_BatsmanSelect;
   if (!mayClose || match->Autoplay) return;
