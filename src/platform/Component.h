@@ -99,6 +99,7 @@ class Component {
   std::uint64_t order_ = 0;  // creation rank, kept for good
   std::uint8_t unused_ = 0;  // Unused bits of callbacks found empty
   std::uint8_t lists_ = 0;   // Lists bits
+  std::uint8_t held_ = 0;    // Lists bits of the lists holding an entry for it, member or not
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
