@@ -105,6 +105,7 @@ class Component {
   bool started_ = false;
   bool live_ = false;
   bool destroyed_ = false;
+  bool hasRoutines_ = false;  // a routine started since its routines were last stopped
   Liveness liveness_;
 };
 

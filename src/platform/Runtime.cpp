@@ -270,22 +270,21 @@ void Runtime::JoinCallbacks(Component& c) {
 }
 
 void Runtime::Leave(Component& c) {
+  if (c.lists_ == 0) return;
   starting_.Remove(c);
   physicsStep_.Remove(c);
   frameCallbacks_.Remove(c);
   lateFrame_.Remove(c);
 }
 
-namespace {
-// The components of the object and of the descendants whose activity follows it, in pre-order.
-void CollectFollowers(SceneObject& object, std::vector<Component*>& out) {
-  for (const auto& c : object.components()) out.push_back(c.get());
-  for (std::size_t i = 0; i < object.childCount(); ++i) {
-    SceneObject* child = object.GetChild(i);
-    if (child->activeSelf()) CollectFollowers(*child, out);
-  }
+// In pre-order, straight from the object's own lists: a shown panel can hold hundreds of widgets.
+void Runtime::CollectFollowers(const SceneObject& object, std::vector<Component*>& out) {
+  for (const auto& c : object.components_) out.push_back(c.get());
+  for (const auto& child : object.children_)
+    if (child->activeSelf_) CollectFollowers(*child, out);
 }
 
+namespace {
 void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out) {
   out.push_back(&object);
   for (std::size_t i = 0; i < object.childCount(); ++i) CollectSubtree(*object.GetChild(i), out);
@@ -387,6 +386,7 @@ RoutineId Runtime::StartRoutine(Component& owner, Routine routine) {
   auto entry = std::make_unique<RoutineEntry>(RoutineEntry{nextId_++, &owner, std::move(routine), {}});
   RoutineEntry& e = *entry;
   routines_.push_back(std::move(entry));
+  owner.hasRoutines_ = true;
   e.running = true;
   const bool alive = e.routine.Begin(e.run);
   e.running = false;
@@ -408,9 +408,12 @@ void Runtime::StopRoutine(RoutineId id) {
     if (e->id == id && !e->stopped) StopEntry(*e);
 }
 
-void Runtime::StopRoutines(const Component& owner) {
+// A hidden panel's widgets mostly never ran a routine: they spare the look through them all.
+void Runtime::StopRoutines(Component& owner) {
+  if (!owner.hasRoutines_) return;
   for (auto& e : routines_)
     if (e->owner == &owner && !e->stopped) StopEntry(*e);
+  owner.hasRoutines_ = false;
 }
 
 void Runtime::Arm(RoutineEntry& e) {
