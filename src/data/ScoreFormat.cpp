@@ -6,14 +6,18 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
+// Whole numbers are written on every board refresh: std::to_string gives the same digits without
+// parsing a format string each time.
 std::string ScoreFormat::Overs(int balls) {
-  return fmt::format("{}.{}", balls / 6, balls % 6);
+  std::string text = std::to_string(balls / 6);
+  text += '.';
+  text += std::to_string(balls % 6);
+  return text;
 }
 
-std::string ScoreFormat::Whole(long long value) {
-  return fmt::format("{}", value);
-}
+std::string ScoreFormat::Whole(long long value) { return std::to_string(value); }
 
 // A float times 100 is exact in double (24 + 7 significant bits), so rounding the product to the
 // nearest integer, ties to even, decides the midpoint on the true value.
@@ -23,7 +27,7 @@ std::string ScoreFormat::Rounded(float value) {
   const long long whole = static_cast<long long>(std::fabs(hundredths)) / 100;
   const long long cents = static_cast<long long>(std::fabs(hundredths)) % 100;
   std::string text = hundredths < 0 ? "-" : "";
-  text += fmt::format("{}", whole);
+  text += std::to_string(whole);
   if (cents == 0) return text;
   return text + (cents % 10 == 0 ? fmt::format(".{}", cents / 10) : fmt::format(".{:02}", cents));
 }
