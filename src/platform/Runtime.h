@@ -113,6 +113,8 @@ class Runtime {
   void Join(Component& component);
   void Leave(Component& component);
   void JoinCallbacks(Component& component);
+  // A quiet component stops being quiet.
+  void Awaken(Component& component);
   void PropagateActivity(SceneObject& object, bool active);
   // The components of the object and of the descendants whose activity follows it.
   static void CollectFollowers(const SceneObject& object, std::vector<Component*>& out);

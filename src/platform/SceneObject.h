@@ -127,7 +127,9 @@ class SceneObject {
   const World& world() const;
   const glm::mat4& worldInverse() const;
 
-  Component& Attach(std::unique_ptr<Component> component);
+  Component& Attach(std::unique_ptr<Component> component, bool quiet);
+  // Counts `delta` more components that are not quiet here and in every ancestor.
+  void AddLoud(std::ptrdiff_t delta);
   std::unique_ptr<SceneObject> Detach();
   void Adopt(std::unique_ptr<SceneObject> child, std::size_t index);
 
@@ -142,6 +144,7 @@ class SceneObject {
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::ptrdiff_t loud_ = 0;  // components that are not quiet, in this object and its descendants
   std::shared_ptr<const Template> template_;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -159,7 +162,7 @@ namespace platform {
 
 template <class T, class... Args>
 T& SceneObject::AddComponent(Args&&... args) {
-  return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+  return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), Component::HasNoCallbacks<T>()));
 }
 
 template <class T>
