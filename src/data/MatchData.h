@@ -230,8 +230,11 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   void PlayerGotOut(const PlayerRef& PlayerOut, MatchController::WicketType type);
   void BattingScoreCard_WicketUpdates(const PlayerRef& entry, MatchController::WicketType type);
   Object* ReturnEntryGotoUT(const std::string& name) const;
+  // While autoplay runs, a ball's chip waits until MakeWaitingChips: a strip is cleared at each
+  // over, so only the chips of the overs the block leaves on it are ever made.
   void AssignBallDetails(Object* BallParent, const std::shared_ptr<PerBallData>& thisBall);
   void ResetBallDetails(Object* BallParent);
+  void MakeWaitingChips();
   // The text of one ball's chip.
   static std::string BallChipText(const PerBallData& ball);
   void _ButtonClick(bool isSpecialClick);
@@ -285,6 +288,12 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   void OnStart() override;
 
  private:
+  struct WaitingChip {
+    Object* strip;
+    std::shared_ptr<PerBallData> ball;
+  };
+  std::vector<WaitingChip> waitingChips;
+  void MakeChip(Object& strip, const PerBallData& ball);
   bool GameWinAdShow = false;
   int goldBalls = 0;
   int trophies = 0;
