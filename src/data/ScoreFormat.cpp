@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -32,8 +33,13 @@ std::string ScoreFormat::Rounded(float value) {
   return text + (cents % 10 == 0 ? fmt::format(".{}", cents / 10) : fmt::format(".{:02}", cents));
 }
 
+// Rates are written on every board refresh; std::to_chars gives the same seven significant digits
+// without a parsed format string. Infinities and NaN keep the format's spelling.
 std::string ScoreFormat::General(float value) {
-  return fmt::format("{:.7g}", static_cast<double>(value));
+  if (!std::isfinite(value)) return fmt::format("{:.7g}", static_cast<double>(value));
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::general, 7).ptr;
+  return std::string(text, end);
 }
 
 std::string ScoreFormat::RoundedRate(int numerator, int divisor, float scale) {
