@@ -29,10 +29,6 @@ void SceneObject::KeepAcrossLoads() {
   keepAcrossLoads_ = true;
 }
 
-SceneObject* SceneObject::GetChild(std::size_t index) const {
-  return index < children_.size() ? children_[index].get() : nullptr;
-}
-
 std::size_t SceneObject::siblingIndex() const {
   const auto& siblings = parent_ ? parent_->children_ : runtime_->roots_;
   const auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == this; });

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Liveness.h"
@@ -48,7 +50,9 @@ class SceneObject {
   // Hierarchy.
   SceneObject* parent() const { return parent_; }
   std::size_t childCount() const { return children_.size(); }
-  SceneObject* GetChild(std::size_t index) const;
+  SceneObject* GetChild(std::size_t index) const {
+    return index < children_.size() ? children_[index].get() : nullptr;
+  }
   std::size_t siblingIndex() const;
   void SetSiblingIndex(std::size_t index);
   void SetAsLastSibling();
@@ -165,10 +169,16 @@ T& SceneObject::AddComponent(Args&&... args) {
   return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), Component::HasNoCallbacks<T>()));
 }
 
+// The exact class is the usual case, and comparing types is much cheaper than a failed cast.
 template <class T>
 T* SceneObject::GetComponent() const {
-  for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+  for (const auto& owned : components_) {
+    Component* c = owned.get();
+    if (c->IsDestroyed()) continue;
+    if constexpr (std::is_base_of_v<Component, T>)
+      if (typeid(*c) == typeid(T)) return static_cast<T*>(c);
+    if (auto* t = dynamic_cast<T*>(c)) return t;
+  }
   return nullptr;
 }
 
