@@ -30,6 +30,7 @@
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
+#include "play/FielderManager.h"
 
 class PerBallData;
 namespace platform {
@@ -217,8 +218,10 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   static FieldList FieldListForAI(MatchMode mode, int ballsFaced, int totalOvers);
   // A preset index drawn uniformly from `count` presets; -1 for an empty list (the field stays).
   static int DrawFieldPreset(std::size_t count);
-  // The field manager holds no presets yet, so the field stays as it is.
+  // Places a preset drawn from the field's list for the innings' progress (the field stays when
+  // that list is empty).
   void GetFieldForAI();
+  static const std::vector<FielderManager::FieldData>& FieldPresets(const FielderManager& field, FieldList list);
 
   // ---- Per-ball panels and scorecards ----
   float PercentageOversCompleted() const;

@@ -10,6 +10,7 @@
 #include "match/PerBallData.h"
 #include "menus/MenuModesController.h"
 #include "multiplayer/PF_NetworkController.h"
+#include "play/FielderManager.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
@@ -446,10 +447,29 @@ int MatchData::DrawFieldPreset(std::size_t count) {
 void MatchData::GetFieldForAI() {
   const MatchController* match = Match();
   const auto batting = match ? match->BattingTeam() : nullptr;
-  if (!batting) return;
+  FielderManager* field = FielderManager::Instance();
+  if (!batting || !field) return;
   const FieldList list =
       FieldListForAI(MenuModesController::matchMode, batting->BallsFaced, match->totalOvers);
-  platform::Log::Message(
-      "computer field from preset list {}; the stadium has no presets yet, the field stays",
-      static_cast<int>(list));
+  const std::vector<FielderManager::FieldData>& presets = FieldPresets(*field, list);
+  const int drawn = DrawFieldPreset(presets.size());
+  if (drawn < 0) {
+    platform::Log::Warning("the computer's field list {} is empty; the field stays", static_cast<int>(list));
+    return;
+  }
+  field->SetFieldFOrAI(presets[static_cast<std::size_t>(drawn)]);
+}
+
+const std::vector<FielderManager::FieldData>& MatchData::FieldPresets(const FielderManager& field, FieldList list) {
+  switch (list) {
+    case FieldList::powerPlay:
+      return field.powerPlayFieldsForStadium;
+    case FieldList::moderate:
+      return field.moderateFieldsForStadium;
+    case FieldList::normal:
+      return field.normalFieldsForStadium;
+    case FieldList::testMatch:
+      break;
+  }
+  return field.testMatchFieldsForStadium;
 }

@@ -15,6 +15,7 @@
 #include "match/WicketsManager.h"
 #include "menus/MenuModesController.h"
 #include "multiplayer/PF_NetworkController.h"
+#include "play/FielderManager.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/render/ScreenFade.h"
@@ -506,6 +507,10 @@ void GUIMenuBlockers::CloseInningsBreak() {
     display->SetOvers(0, 0);
     display->UpdateScorecardFlags(match->BattingTeam(), match->BowlingTeam());
     display->DisableBowlerUI();
+  }
+  if (FielderManager* field = FielderManager::Instance()) {
+    field->fieldIndex = 0;
+    field->SetField(0, true);
   }
   HidePitchMarker();
 }

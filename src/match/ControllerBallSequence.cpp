@@ -112,6 +112,7 @@ platform::Routine Controller::NextBallStart(float wait, CameraManager::CameraSty
     blockers->HideBlockerMenu();
     blockers->EnableGameplayPanel();
   }
+  ChangeFieldAfterBigHits();
   if (CameraManager* cameras = CameraManager::Instance())
     cameras->SelectCamera(cameraStyle, transition, true, nullptr, false);
   if (ActionReplayManager::Running()) {
@@ -121,10 +122,22 @@ platform::Routine Controller::NextBallStart(float wait, CameraManager::CameraSty
   }
   BowlerSkipToStart();
   if (battingShotSelection) battingShotSelection->ResetBattingPositions();
+  if (FielderManager* field = FielderManager::Instance()) field->AdjustField();
   if (wicketManager) wicketManager->ResetWickets();
   if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->ResetKeeper();
   if (ballOnPitchPosition) ballOnPitchPosition->SetActive(true);
   BallTipRotation = true;
+}
+
+void Controller::ChangeFieldAfterBigHits() {
+  const MatchController* match = Match();
+  if (!match || Multiplayer() || ActionReplayManager::Running()) return;
+  if (match->myInningType != MatchController::InningType::Batting) return;
+  const auto big = [](const std::shared_ptr<PerBallData>& ball) { return ball && ball->runsScored > 3; };
+  if (!big(match->PreviousBallDataStats) || !big(match->SecondPreviousBallDataStats) ||
+      !big(match->ThirdPreviousBallDataStats))
+    return;
+  if (MatchData* board = MatchData::Instance()) board->GetFieldForAI();
 }
 
 void Controller::InvokeDelayedBowlStart(float time) {
