@@ -223,6 +223,10 @@ platform::Routine Controller::BowlerRunupStart() {
       if (ballOnPitchPosition) mp_PitchPos = ballOnPitchPosition->position();
     }
     if (ballOnPitchPosition) replay_PitchPos = ballOnPitchPosition->position();
+    if (const FielderManager* field = FielderManager::Instance()) {
+      replay_FieldIndex = field->FieldUnderUse;
+      if (UserBowlsOnline()) mp_FieldIndex = field->FieldUnderUse;
+    }
     if (replay) {
       replay->ball_parameters.sI = replay_SI;
       replay->ball_parameters.speedFill = replay_speedFill;

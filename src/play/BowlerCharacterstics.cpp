@@ -4,10 +4,13 @@
 
 #include "data/PF_BackendData.h"
 #include "data/PF_Player.h"
+#include "data/CurrentMatchTeam.h"
 #include "data/PlayerCharacteristics.h"
+#include "match/MatchController.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
+#include "play/FielderManager.h"
 
 float BowlerCharacterstics::Range::Clamp(float x) const {
   return std::clamp(x, std::min(min, max), std::max(min, max));
@@ -17,6 +20,10 @@ void BowlerCharacterstics::AssignBowlerData(const std::shared_ptr<PF_Player>& bo
   bowlerPlayerData = bowlerData;
   if (auto* looks = object().GetComponentInChildren<PlayerCharacteristics>(true))
     looks->SetAllPlayerCharacteristics(bowlerData);
+  const MatchController* match = MatchController::Instance();
+  const auto bowling = match ? match->BowlingTeam() : nullptr;
+  if (FielderManager* field = FielderManager::Instance(); field && bowling)
+    field->SetFieldersPlayerCharacterstics(bowling->Playing11);
 }
 
 float BowlerCharacterstics::SkillLevels() const {

@@ -1,6 +1,6 @@
 #include "play/FielderManager.h"
 
-#include <cmath>
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "data/MatchData.h"
@@ -34,18 +34,14 @@ const PresetRange kStandardPresets[] = {
     {"normal", 9, 14, &FielderManager::normalFieldsForStadium},
 };
 
-const BattingShotSelection* BattingPair() {
-  return Controller::BattingPair();
-}
-
 bool StrikerIsLefty() {
-  const BattingShotSelection* pair = BattingPair();
+  const BattingShotSelection* pair = Controller::BattingPair();
   return pair && pair->StrikerIsLefty();
 }
 
 // Where the fielders face: the striker's animated model.
 std::optional<glm::vec3> StrikerPosition() {
-  const BattingShotSelection* pair = BattingPair();
+  const BattingShotSelection* pair = Controller::BattingPair();
   if (!pair || !pair->brControl || !pair->brControl->shotAnimator) return std::nullopt;
   return pair->brControl->shotAnimator->object().position();
 }

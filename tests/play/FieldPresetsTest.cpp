@@ -8,10 +8,12 @@
 #include <glm/geometric.hpp>
 
 #include "data/MatchData.h"
+#include "data/PlayerCharacteristics.h"
 #include "hud/GUIManager.h"
 #include "match/DeliveryScene.h"
 #include "match/GameplayScene.h"
 #include "platform/Log.h"
+#include "platform/animation/Animator.h"
 #include "platform/ui/Text.h"
 #include "play/FielderAI.h"
 #include "play/FielderManager.h"
@@ -298,6 +300,51 @@ TEST(FieldPresets, ANewStrikersHandReplacesThePresetInUse) {
   SetStrikerHand(scene, false);
   field.AdjustField();
   EXPECT_EQ(Spots()[2].x, -right[2].x) << "a replay keeps the spots";
+}
+
+TEST(FieldPresets, TheWholeFieldOperationsLeaveTheAppendedBowlerAlone) {
+  DeliveryScene scene;
+  MatchController& match = scene.NewMatch();
+  FielderManager& field = Field();
+  FielderAI& bowler = *scene.controller().GetCurrentBowlerFieldComponent();
+  field.fielders.push_back(&bowler);
+  bowler.animator->SetBool("FielderReadyToCatch", true);
+  bowler.isInsideRing = false;
+  field.SetField(0, true);
+  field.SetIdleAnimationStateOfAllFielders();
+  for (std::size_t i = 0; i < 9; ++i)
+    EXPECT_EQ(field.fielders[i]->animator->GetBool("FielderReadyToCatch"), field.fielders[i]->isInsideRing) << i;
+  EXPECT_TRUE(bowler.animator->GetBool("FielderReadyToCatch")) << "the tenth keeps his pose";
+  field.SetStraightIdleAnimationStateOfAllFielders();
+  EXPECT_FALSE(field.fielders[0]->animator->GetBool("FielderReadyToCatch"));
+  EXPECT_TRUE(bowler.animator->GetBool("FielderReadyToCatch"));
+
+  field.EnableAllFielders();
+  field.DisableAllFielders(true);
+  EXPECT_FALSE(field.fielders[4]->object().activeSelf());
+  EXPECT_TRUE(bowler.enabled()) << "the bowler's fielder stays on";
+  EXPECT_TRUE(bowler.object().activeSelf());
+  field.DisableAllFielders(false);
+  EXPECT_FALSE(bowler.enabled());
+  EXPECT_TRUE(bowler.object().activeSelf()) << "the bowler himself stays on the field";
+  field.EnableAllFielders();
+  EXPECT_TRUE(field.fielders[4]->object().activeSelf());
+  scene.runtime.Step();  // the fielders start
+
+  field.fielders[4]->object().SetPosition({1, 0, 1});
+  field.ResetFielders();
+  EXPECT_EQ(field.fielders[4]->object().position(), field.availablFields[0].fieldPositions[4]);
+  EXPECT_EQ(field.fielders[4]->fielderMode, FielderAI::FielderMode::fm_Idle);
+
+  // Dressing: the fielder who shows the bowler is passed over and the rest take the eleven in order.
+  const PlayerList& eleven = match.BowlingTeam()->Playing11;
+  field.fielders[1]->MyCharacteristics->player = match.bowler;
+  field.SetFieldersPlayerCharacterstics(eleven);
+  EXPECT_EQ(field.fielders[0]->MyCharacteristics->player, eleven[0]);
+  EXPECT_EQ(field.fielders[1]->MyCharacteristics->player, match.bowler);
+  EXPECT_EQ(field.fielders[2]->MyCharacteristics->player, eleven[1]);
+  EXPECT_EQ(field.GetFielderTransform(*eleven[1]), &field.fielders[2]->object());
+  EXPECT_EQ(field.GetFielderTransform(*match.bowler), &field.fielders[1]->object());
 }
 
 // Presets as written into a scratch asset folder.
