@@ -221,7 +221,8 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   // Places a preset drawn from the field's list for the innings' progress (the field stays when
   // that list is empty).
   void GetFieldForAI();
-  static const std::vector<FielderManager::FieldData>& FieldPresets(const FielderManager& field, FieldList list);
+  static const std::vector<FielderManager::FieldData>& FieldPresets(const FielderManager& field,
+                                                                    FieldList list);
 
   // ---- Per-ball panels and scorecards ----
   float PercentageOversCompleted() const;

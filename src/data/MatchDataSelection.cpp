@@ -1,8 +1,7 @@
-#include "data/MatchData.h"
-
 #include <algorithm>
 
 #include "data/BatsmanData.h"
+#include "data/MatchData.h"
 #include "data/MatchDataInternal.h"
 #include "data/Player_Stats.h"
 #include "hud/GUIMenuBlockers.h"
@@ -10,12 +9,12 @@
 #include "match/PerBallData.h"
 #include "menus/MenuModesController.h"
 #include "multiplayer/PF_NetworkController.h"
-#include "play/FielderManager.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "play/BatsmanRunnerControl.h"
 #include "play/BattingShotSelection.h"
+#include "play/FielderManager.h"
 #include "presentation/CutSceneManager.h"
 
 using Wicket = MatchController::WicketType;
@@ -460,7 +459,8 @@ void MatchData::GetFieldForAI() {
   field->SetFieldFOrAI(presets[static_cast<std::size_t>(drawn)]);
 }
 
-const std::vector<FielderManager::FieldData>& MatchData::FieldPresets(const FielderManager& field, FieldList list) {
+const std::vector<FielderManager::FieldData>& MatchData::FieldPresets(const FielderManager& field,
+                                                                      FieldList list) {
   switch (list) {
     case FieldList::powerPlay:
       return field.powerPlayFieldsForStadium;

@@ -1,6 +1,5 @@
 #include "hud/GUIMenuBlockers.h"
 
-
 #include "data/CurrentMatchTeam.h"
 #include "data/MatchData.h"
 #include "data/ScoreFormat.h"
@@ -15,12 +14,12 @@
 #include "match/WicketsManager.h"
 #include "menus/MenuModesController.h"
 #include "multiplayer/PF_NetworkController.h"
-#include "play/FielderManager.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/render/ScreenFade.h"
 #include "platform/ui/Text.h"
 #include "play/BattingShotSelection.h"
+#include "play/FielderManager.h"
 #include "presentation/ActionReplayManager.h"
 #include "presentation/CameraManager.h"
 #include "presentation/CutSceneAnimationKeys.h"

@@ -32,6 +32,7 @@ void PlayHud::Build(SceneObject& canvas, GUIMenuBlockers& gates, GUIManager& dis
     display.fieldSetterPanel = &setter;
     display.FieldTypeName = &Parts::Label(setter, "FieldTypeName");
     display.FieldSetterOKBtn = &Parts::Press(setter, "FieldSetterOKBtn", "OK").object();
-    display.FieldAvailableAfter = &Parts::Label(Parts::Node(setter, "AvailableFrame", false), "FieldAvailableAfter");
+    display.FieldAvailableAfter =
+        &Parts::Label(Parts::Node(setter, "AvailableFrame", false), "FieldAvailableAfter");
   });
 }

@@ -1,9 +1,8 @@
-#include "match/Controller.h"
-
 #include <algorithm>
 
 #include "data/CurrentMatchTeam.h"
 #include "hud/GUIManager.h"
+#include "match/Controller.h"
 #include "match/ControllerInternal.h"
 #include "platform/SceneObject.h"
 #include "platform/animation/Animator.h"
@@ -35,7 +34,8 @@ PF_PlayerBowlingData::BowlerType Controller::LoadCurrentBowlerPlayerData(
     BowlerGameobject->SetLocalRotation(glm::quat(glm::radians(glm::vec3(0, 180, 0))));
   }
   if (bowlerFollowObject) bowlerFollowObject->target = BowlerGameobject;
-  if (FielderManager* field = FielderManager::Instance(); field && field->fielders.size() > FielderManager::kFieldPositions)
+  if (FielderManager* field = FielderManager::Instance();
+      field && field->fielders.size() > FielderManager::kFieldPositions)
     field->fielders.erase(field->fielders.begin() + FielderManager::kFieldPositions);
   return type;
 }
@@ -141,7 +141,8 @@ void Controller::AssignBowlerLevel(int level) {
 }
 
 void Controller::BowlerWalk() {
-  if (FielderAI* fielder = BowlerGameobject ? BowlerGameobject->GetComponentInChildren<FielderAI>(true) : nullptr) {
+  if (FielderAI* fielder =
+          BowlerGameobject ? BowlerGameobject->GetComponentInChildren<FielderAI>(true) : nullptr) {
     fielder->ClearFielderTriggers();
     fielder->SetEnabled(false);
   }
@@ -171,7 +172,8 @@ void Controller::SetBowlerBowling(bool on) {
 std::vector<FielderAI*> Controller::GetAllBowlerFieldComponents() const {
   std::vector<FielderAI*> found;
   for (const platform::SceneObject* model : bowlerGameObjects)
-    if (FielderAI* fielder = model ? model->GetComponentInChildren<FielderAI>(true) : nullptr) found.push_back(fielder);
+    if (FielderAI* fielder = model ? model->GetComponentInChildren<FielderAI>(true) : nullptr)
+      found.push_back(fielder);
   return found;
 }
 

@@ -47,9 +47,9 @@
 #include "play/BattingAnimationKeys.h"
 #include "play/BattingInputManager.h"
 #include "play/BattingShotSelection.h"
-#include "play/BowlingAnimationKeys.h"
 #include "play/BowlerCharacterstics.h"
 #include "play/BowlerMovement.h"
+#include "play/BowlingAnimationKeys.h"
 #include "play/FielderAI.h"
 #include "play/FielderAnimationKeys.h"
 #include "play/FielderManager.h"
@@ -347,7 +347,8 @@ void BuildFieldingAids(platform::Runtime& runtime, FielderManager& field, const 
     body.SetLayer(GameplayScene::kFielderLayer);
     body.AddComponent<platform::CapsuleCollider>(0.4f, 1.8f, 1, glm::vec3(0, 0.9f, 0)).SetTrigger(true);
   };
-  for (FielderAI* fielder : field.object().GetComponentsInChildren<FielderAI>(true)) onFieldersLayer(fielder->object());
+  for (FielderAI* fielder : field.object().GetComponentsInChildren<FielderAI>(true))
+    onFieldersLayer(fielder->object());
   const auto animation = platform::AnimatorController::Load("Animations/Fielder");
   for (SceneObject* model : controller.bowlerGameObjects) {
     FielderAI& fielder = model->AddComponent<FielderAI>();

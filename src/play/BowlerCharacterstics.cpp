@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "data/CurrentMatchTeam.h"
 #include "data/PF_BackendData.h"
 #include "data/PF_Player.h"
-#include "data/CurrentMatchTeam.h"
 #include "data/PlayerCharacteristics.h"
 #include "match/MatchController.h"
 #include "platform/Log.h"

@@ -96,7 +96,8 @@ void FielderManager::GetFieldsFromJson(const std::string& stadiumName) {
     std::vector<FieldData>& list = this->*range.list;
     list.clear();
     for (int n = range.first; n <= range.last; ++n) {
-      auto preset = ReadFieldData("FieldGen/" + stadiumName + "_Field_" + range.kind + "_" + std::to_string(n));
+      auto preset =
+          ReadFieldData("FieldGen/" + stadiumName + "_Field_" + range.kind + "_" + std::to_string(n));
       if (!preset) continue;
       list.push_back(*preset);
       availablFields.push_back(std::move(*preset));
@@ -105,7 +106,8 @@ void FielderManager::GetFieldsFromJson(const std::string& stadiumName) {
   if (MenuModesController::matchMode != MatchMode::TestMatch) return;
   availablFields.clear();
   testMatchFieldsForStadium.clear();
-  const std::string folder = "FieldGen/" + std::string(EnumNames<MatchMode>::Name(MatchMode::TestMatch)) + "/";
+  const std::string folder =
+      "FieldGen/" + std::string(EnumNames<MatchMode>::Name(MatchMode::TestMatch)) + "/";
   for (int n = 0;; ++n) {
     const std::string path = folder + stadiumName + "_Field_testmatch_" + std::to_string(n);
     const std::optional<std::string> text = platform::Resources::LoadText(path);
@@ -132,7 +134,8 @@ std::optional<std::string> FielderManager::FieldLabel(int fieldType, int index) 
   }
 }
 
-std::optional<std::string> FielderManager::UnavailableMessage(int fieldType, float percentDone, int totalOvers) {
+std::optional<std::string> FielderManager::UnavailableMessage(int fieldType, float percentDone,
+                                                              int totalOvers) {
   const bool powerPlay = fieldType == kPowerPlayField;
   const bool defensive = fieldType == kDefensiveField;
   const std::string defensiveMessage =
@@ -193,7 +196,8 @@ void FielderManager::ShowFieldSetter(const FieldData& preset, int index) {
   const MatchController* match = MatchController::Instance();
   const float percent = board ? board->PercentageOversCompleted() : 0.0f;
   const auto message = UnavailableMessage(preset.fieldType, percent, match ? match->totalOvers : 0);
-  platform::SceneObject* frame = display->FieldAvailableAfter ? display->FieldAvailableAfter->object().parent() : nullptr;
+  platform::SceneObject* frame =
+      display->FieldAvailableAfter ? display->FieldAvailableAfter->object().parent() : nullptr;
   if (message) {
     if (display->FieldSetterOKBtn) display->FieldSetterOKBtn->SetActive(false);
     if (display->FieldAvailableAfter) display->FieldAvailableAfter->SetText(*message);
@@ -205,7 +209,8 @@ void FielderManager::ShowFieldSetter(const FieldData& preset, int index) {
 }
 
 void FielderManager::RecordForReplay(const FieldData& preset) {
-  if (ActionReplayManager* replay = ActionReplayManager::instance()) replay->ball_parameters.fieldData = preset;
+  if (ActionReplayManager* replay = ActionReplayManager::instance())
+    replay->ball_parameters.fieldData = preset;
 }
 
 void FielderManager::NextFieldSetting() {

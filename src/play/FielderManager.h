@@ -13,12 +13,11 @@
 // - The boundary fielder is the candidate with the smallest time to the boundary point, a time
 //   of 0 included.
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "data/PF_Player.h"
 #include "platform/Component.h"

@@ -1,8 +1,8 @@
 // Choosing the fielders for a struck ball, and the orders and queries on them while it is in play.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <glm/geometric.hpp>
+#include <limits>
 
 #include "match/Controller.h"
 #include "match/MatchSettings.h"
@@ -108,7 +108,8 @@ void FielderManager::AddCurrentBowlerAsCandidate() {
 bool FielderManager::SendFielderInTheLine(const HitBall& hit) {
   // The fielders' bodies are triggers.
   const auto touched = platform::PhysicsWorld::Current().SphereCast(
-      hit.shotOrigin, kStayRadius, hit.shotDirection, kStayLength, fielderMask, platform::QueryTriggers::Collide);
+      hit.shotOrigin, kStayRadius, hit.shotDirection, kStayLength, fielderMask,
+      platform::QueryTriggers::Collide);
   if (!touched || !touched->object) return false;
   FielderAI* fielder = touched->object->GetComponentInParent<FielderAI>();
   return fielder && StaysForTheBall(*fielder, hit);

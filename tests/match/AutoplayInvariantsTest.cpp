@@ -79,8 +79,8 @@ void ExpectTheCreaseHeld(const MatchController& m, const std::vector<const PerBa
   ASSERT_TRUE(m.striker && m.nonStriker);
   EXPECT_NE(m.striker->playerName, m.nonStriker->playerName) << "one batsman at both ends";
   // A chase won on a ball that took a wicket ends there: nobody walks in for him.
-  const bool wonOnAWicket = !balls.empty() && Stands(*balls.back()) && m._targetScore >= 0 &&
-                            batting.RunsScored > m._targetScore;
+  const bool wonOnAWicket =
+      !balls.empty() && Stands(*balls.back()) && m._targetScore >= 0 && batting.RunsScored > m._targetScore;
   const int atTheCrease = batting.WicketsLost < 10 && !wonOnAWicket ? 2 : 1;
   if (atTheCrease == 2) {
     EXPECT_FALSE(out.count(m.striker->playerName)) << "a dismissed batsman bats on";

@@ -41,7 +41,8 @@ std::vector<bool> Rings() {
 }
 
 void SetStrikerHand(DeliveryScene& scene, bool lefty) {
-  scene.controller().battingShotSelection->brControl->batsmanCharacteristics->batsmanPlayerData->playerBattingData
+  scene.controller()
+      .battingShotSelection->brControl->batsmanCharacteristics->batsmanPlayerData->playerBattingData
       .batsmanType = lefty ? PF_PlayerBattingData::BatsmanType::LHB : PF_PlayerBattingData::BatsmanType::RHB;
 }
 
@@ -58,7 +59,7 @@ TEST(FieldPresets, TheShippedPresetsAreNumberedTypedAndFitTheGround) {
     const FieldData& preset = field.availablFields[static_cast<std::size_t>(i)];
     EXPECT_EQ(preset.id, i);
     EXPECT_EQ(preset.stadiumName, "roma");
-    const int expectedType = i < 5 ? FielderManager::kPowerPlayField
+    const int expectedType = i < 5    ? FielderManager::kPowerPlayField
                              : i < 12 ? FielderManager::kNormalField
                                       : FielderManager::kDefensiveField;
     EXPECT_EQ(preset.fieldType, expectedType);
@@ -119,11 +120,12 @@ TEST(FieldPresets, TheRingHoldsWhatStandsStrictlyWithin30OfItsCentre) {
     glm::vec3 at;
     bool inside;
   } cases[] = {
-      {{1, 0, 2}, true}, {{30.99f, 0, 2}, true}, {{31, 0, 2}, false}, {{1, 0, -28}, false},
-      {{22, 0, 23}, true}, {{1, 29.5f, 2}, true}, {{1, 31, 2}, false}, {{-60, 0, 0}, false},
+      {{1, 0, 2}, true},   {{30.99f, 0, 2}, true}, {{31, 0, 2}, false}, {{1, 0, -28}, false},
+      {{22, 0, 23}, true}, {{1, 29.5f, 2}, true},  {{1, 31, 2}, false}, {{-60, 0, 0}, false},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(FielderManager::IsInsideRing(c.at, centre), c.inside) << c.at.x << " " << c.at.y << " " << c.at.z;
+    EXPECT_EQ(FielderManager::IsInsideRing(c.at, centre), c.inside)
+        << c.at.x << " " << c.at.y << " " << c.at.z;
 }
 
 TEST(FieldPresets, AvailabilityFollowsTheOversBowled) {
@@ -182,7 +184,8 @@ TEST(FieldPresets, TheSetterShowsTheLabelAndHoldsBackWhatIsNotYetAvailable) {
   EXPECT_TRUE(display.FieldSetterOKBtn->activeSelf());
   EXPECT_FALSE(frame.activeSelf());
   EXPECT_EQ(field.FieldUnderUse, 2);
-  EXPECT_EQ(ActionReplayManager::instance()->ball_parameters.fieldData.id, 2) << "the ball's record keeps the field";
+  EXPECT_EQ(ActionReplayManager::instance()->ball_parameters.fieldData.id, 2)
+      << "the ball's record keeps the field";
 
   match.BattingTeam()->BallsFaced = 6 * 17;
   field.SetField(13, true);
@@ -313,7 +316,8 @@ TEST(FieldPresets, TheWholeFieldOperationsLeaveTheAppendedBowlerAlone) {
   field.SetField(0, true);
   field.SetIdleAnimationStateOfAllFielders();
   for (std::size_t i = 0; i < 9; ++i)
-    EXPECT_EQ(field.fielders[i]->animator->GetBool("FielderReadyToCatch"), field.fielders[i]->isInsideRing) << i;
+    EXPECT_EQ(field.fielders[i]->animator->GetBool("FielderReadyToCatch"), field.fielders[i]->isInsideRing)
+        << i;
   EXPECT_TRUE(bowler.animator->GetBool("FielderReadyToCatch")) << "the tenth keeps his pose";
   field.SetStraightIdleAnimationStateOfAllFielders();
   EXPECT_FALSE(field.fielders[0]->animator->GetBool("FielderReadyToCatch"));
@@ -361,8 +365,8 @@ class BrokenPresets : public testing::Test {
   static std::string Preset(int id, int positions) {
     std::string list;
     for (int i = 0; i < positions; ++i) list += std::string(i ? "," : "") + R"({"x": 1, "y": 0, "z": 2})";
-    return R"({"id": )" + std::to_string(id) + R"(, "stadiumName": "roma", "fieldType": 1, "fieldPositions": [)" +
-           list + "]}";
+    return R"({"id": )" + std::to_string(id) +
+           R"(, "stadiumName": "roma", "fieldType": 1, "fieldPositions": [)" + list + "]}";
   }
 
   testing_support::TempFolder assets_;
@@ -397,7 +401,8 @@ TEST_F(BrokenPresets, AreReportedAndLeftOut) {
   MenuModesController::matchMode = MatchMode::TestMatch;
   field->GetFieldsFromJson("roma");
   MenuModesController::matchMode = MatchMode::None;
-  ASSERT_EQ(field->testMatchFieldsForStadium.size(), 1u) << "the broken set is left out, the gap ends the list";
+  ASSERT_EQ(field->testMatchFieldsForStadium.size(), 1u)
+      << "the broken set is left out, the gap ends the list";
   EXPECT_EQ(field->availablFields.size(), 1u);
   EXPECT_EQ(field->powerPlayFieldsForStadium.size(), 1u);
 }

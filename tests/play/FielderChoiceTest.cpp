@@ -40,7 +40,8 @@ class FielderChoice : public testing::Test {
     scene_.NewMatch();
     Field().EnableAllFielders();
     // Everybody waits far behind the keeper, away from every ball below.
-    for (std::size_t i = 0; i < Field().fielders.size(); ++i) Put(i, {-40.0f + 10.0f * static_cast<float>(i), 0, -60});
+    for (std::size_t i = 0; i < Field().fielders.size(); ++i)
+      Put(i, {-40.0f + 10.0f * static_cast<float>(i), 0, -60});
     Bowler().object().SetPosition({60, 0, -60});
   }
 
@@ -145,11 +146,18 @@ struct ChaseCase {
 TEST_F(FielderChoice, ChasersAndTheBoundaryFielder) {
   const ChaseCase cases[] = {
       {"one reachable chaser, the nearest to the bat, plus the boundary fielder",
-       {{1, {3, 0, 30}}, {5, {-3, 0, 45}}, {7, {5, 0, 58}}}, {0, 0, 1}, 25, 140, {1, 7}},
-      {"the boundary fielder is the chaser: nobody else",
-       {{7, {2, 0, 55}}}, {0, 0, 1}, 25, 140, {7}},
+       {{1, {3, 0, 30}}, {5, {-3, 0, 45}}, {7, {5, 0, 58}}},
+       {0, 0, 1},
+       25,
+       140,
+       {1, 7}},
+      {"the boundary fielder is the chaser: nobody else", {{7, {2, 0, 55}}}, {0, 0, 1}, 25, 140, {7}},
       {"nobody can cut it off: the two nearest to the path plus the boundary fielder",
-       {{0, {20, 0, -3}}, {3, {35, 0, -17}}, {8, {50, 0, -20}}}, {1, 0, 0}, 40, 80, {0, 3, 8}},
+       {{0, {20, 0, -3}}, {3, {35, 0, -17}}, {8, {50, 0, -20}}},
+       {1, 0, 0},
+       40,
+       80,
+       {0, 3, 8}},
   };
   for (const ChaseCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,6 +183,22 @@ TEST_F(FielderChoice, ChasersAndTheBoundaryFielder) {
     }
     EXPECT_FLOAT_EQ(Field().GetClosestActiveFielderDistance(), nearest);
   }
+}
+
+TEST_F(FielderChoice, ThinningForTheBallsSpeedSendsTheFarthestIdle) {
+  path_ = Path({0, 0.5f, -9}, {1, 0, 0}, 40, 5, 0.1f, 80);
+  Put(0, {20, 0, -3});
+  Put(3, {35, 0, -17});
+  Put(8, {50, 0, -20});
+  Hit(2);
+  ASSERT_EQ(Field().activeFielders, Active({0, 3, 8}));
+  platform::SceneObject& ball = scene_.runtime.CreateObject("Probe");
+  ball.SetPosition({30, 0, -9});
+  Field().DeactiveExtraFielders(ball, 10);  // keeps ceil((10 / 9 + 10) / 10) = 2
+  EXPECT_EQ(Field().activeFielders, Active({0, 3}));
+  EXPECT_EQ(Fielder(8).fielderMode, Mode::fm_Idle) << "the farthest from the ball";
+  Field().DeactiveExtraFielders(ball, 0);
+  EXPECT_EQ(Field().activeFielders, Active({3})) << "at least one stays";
 }
 
 TEST_F(FielderChoice, ADropAtTheBoundaryLeavesEveryoneUnreachable) {
