@@ -342,8 +342,6 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   float RandomBounce() const;
   BowlerCharacterstics* CurrentSkills() const;
   BowlerMovement* CurrentMovement() const;
-  // The current bowler's movement and action animation on (bowling) or off (fielding).
-  void SetBowlerBowling(bool on);
   bool StrikerIsLefty() const;
   bool Multiplayer() const;
   // A multiplayer match in which this phone bowls.

@@ -149,7 +149,7 @@ void Controller::BowlerWalk() {
   if (GUIManager* display = GUIManager::Instance()) display->EnableSkip();
   BowlerMovement* movement = CurrentMovement();
   if (!movement) return;
-  SetBowlerBowling(true);
+  movement->SetEnabled(true);
   movement->ResetBowlerTriggers();
   if (movement->bowlerState != BowlerMovement::BowlerState::bs_Walk)
     movement->SwitchState(BowlerMovement::BowlerState::bs_Walk);
@@ -159,14 +159,11 @@ FielderAI* Controller::GetCurrentBowlerFieldComponent() {
   FielderAI* fielder = BowlerGameobject ? BowlerGameobject->GetComponentInChildren<FielderAI>(true) : nullptr;
   if (!fielder) return nullptr;
   fielder->SetEnabled(true);
-  SetBowlerBowling(false);
-  return fielder;
-}
-
-void Controller::SetBowlerBowling(bool on) {
-  if (BowlerMovement* movement = CurrentMovement()) movement->SetEnabled(on);
+  // The movement switches the action back on for the next run-up.
+  if (BowlerMovement* movement = CurrentMovement()) movement->SetEnabled(false);
   const auto i = static_cast<std::size_t>(currentBowlerIndex);
-  if (i < bowlerAnimators.size() && bowlerAnimators[i]) bowlerAnimators[i]->SetEnabled(on);
+  if (i < bowlerAnimators.size() && bowlerAnimators[i]) bowlerAnimators[i]->SetEnabled(false);
+  return fielder;
 }
 
 std::vector<FielderAI*> Controller::GetAllBowlerFieldComponents() const {

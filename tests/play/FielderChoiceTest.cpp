@@ -8,6 +8,8 @@
 
 #include "match/DeliveryScene.h"
 #include "match/MatchSettings.h"
+#include "platform/animation/Animator.h"
+#include "play/BowlerMovement.h"
 #include "multiplayer/PF_NetworkController.h"
 #include "multiplayer/RTM_MatchSynchronizer.h"
 #include "platform/SceneObject.h"
@@ -128,9 +130,16 @@ TEST_F(FielderChoice, TheCatchGoesToTheFirstInListOrderWhoCanReachTheDrop) {
   EXPECT_EQ(Moving(), std::vector<std::size_t>{9});
   EXPECT_TRUE(Bowler().isCatch);
   EXPECT_EQ(Field().fielders.size(), 10u) << "still one bowler among the candidates";
+  Controller& c = scene_.controller();
+  const auto bowling = static_cast<std::size_t>(c.currentBowlerIndex);
+  EXPECT_FALSE(c.bowlerMovement[bowling]->enabled()) << "he fields instead of bowling";
+  EXPECT_FALSE(c.bowlerAnimators[bowling]->enabled());
+  c.BowlerWalk();
+  EXPECT_FALSE(Bowler().enabled()) << "walking back switches his fielder off";
+  EXPECT_TRUE(c.bowlerMovement[bowling]->enabled());
 
   const auto bowler = MatchController::Instance()->bowler;
-  scene_.controller().LoadCurrentBowlerPlayerData(bowler, bowler->teamName, bowler->playerName);
+  c.LoadCurrentBowlerPlayerData(bowler, bowler->teamName, bowler->playerName);
   EXPECT_EQ(Field().fielders.size(), 9u) << "loading the bowler takes him off the field's list";
 }
 
