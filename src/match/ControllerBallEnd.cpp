@@ -41,7 +41,7 @@ void Controller::NextBall_i() {
   if (GUIManager* display = GUIManager::Instance()) display->DisableRunnerUI();
   ResetTheStrikersShot();
   if (BallDetections* detections = BallDetections::GetInstance()) detections->ballHitBoundry = false;
-  if (FielderManager* field = FielderManager::Instance()) field->isBallInHandOfFielder = false;
+  if (FielderManager* field = FielderManager::Instance()) ClearTheFieldersBall(*field);
   mp_iswide = false;
   if (UserBowlsOnline()) mp_BallBounce = false;
   ResetTheBallsClocks();
@@ -73,6 +73,16 @@ void Controller::ClearTheField() {
     field->ResetFielders();
     field->currentActiveFielder = nullptr;
   }
+}
+
+void Controller::ClearTheFieldersBall(FielderManager& field) const {
+  field.isBallInHandOfFielder = false;
+  if (field.ballDropMarker) field.ballDropMarker->SetActive(false);
+  if (!Multiplayer()) return;
+  field.mp_FielderCallReceived = false;
+  field.mp_IsCatchOut = false;
+  field.currentActiveFielder_mp = nullptr;
+  field.mp_ActivateFielder.clear();
 }
 
 Controller::BallEnd Controller::ReplayForTheBall() {

@@ -116,6 +116,7 @@ platform::Routine Controller::NextBallStart(float wait, CameraManager::CameraSty
     blockers->HideBlockerMenu();
     blockers->EnableGameplayPanel();
   }
+  ChangeFieldAfterBigHits();
   if (CameraManager* cameras = CameraManager::Instance())
     cameras->SelectCamera(cameraStyle, transition, true, nullptr, false);
   if (ActionReplayManager::Running()) {
@@ -125,10 +126,22 @@ platform::Routine Controller::NextBallStart(float wait, CameraManager::CameraSty
   }
   BowlerSkipToStart();
   if (battingShotSelection) battingShotSelection->ResetBattingPositions();
+  if (FielderManager* field = FielderManager::Instance()) field->AdjustField();
   if (wicketManager) wicketManager->ResetWickets();
   if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->ResetKeeper();
   if (ballOnPitchPosition) ballOnPitchPosition->SetActive(true);
   BallTipRotation = true;
+}
+
+void Controller::ChangeFieldAfterBigHits() {
+  const MatchController* match = Match();
+  if (!match || Multiplayer() || ActionReplayManager::Running()) return;
+  if (match->myInningType != MatchController::InningType::Batting) return;
+  const auto big = [](const std::shared_ptr<PerBallData>& ball) { return ball && ball->runsScored > 3; };
+  if (!big(match->PreviousBallDataStats) || !big(match->SecondPreviousBallDataStats) ||
+      !big(match->ThirdPreviousBallDataStats))
+    return;
+  if (MatchData* board = MatchData::Instance()) board->GetFieldForAI();
 }
 
 void Controller::InvokeDelayedBowlStart(float time) {
@@ -214,6 +227,10 @@ platform::Routine Controller::BowlerRunupStart() {
       if (ballOnPitchPosition) mp_PitchPos = ballOnPitchPosition->position();
     }
     if (ballOnPitchPosition) replay_PitchPos = ballOnPitchPosition->position();
+    if (const FielderManager* field = FielderManager::Instance()) {
+      replay_FieldIndex = field->FieldUnderUse;
+      if (UserBowlsOnline()) mp_FieldIndex = field->FieldUnderUse;
+    }
     if (replay) {
       replay->ball_parameters.sI = replay_SI;
       replay->ball_parameters.speedFill = replay_speedFill;

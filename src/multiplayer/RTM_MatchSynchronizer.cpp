@@ -51,3 +51,7 @@ void RTM_MatchSynchronizer::RPC_KeeperCollectedOnRun(bool runOut, int runCount) 
     platform::Log::Warning("the other phone's run count {} differs from this phone's {}", runs, judged->runCount);
   keeper->MP_CheckRunOut(runOut, runs);
 }
+
+void RTM_MatchSynchronizer::CallFielderGoToChase(int fielderIndex, bool catchable) {
+  fieldersGoToChaseSent.push_back({fielderIndex, catchable});
+}

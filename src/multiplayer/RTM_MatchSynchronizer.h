@@ -1,6 +1,9 @@
 #pragma once
 // The in-match synchroniser of two phones. So far only the innings-start handshake flag and the
-// fielder and run-input messages, which the remote-call code will send.
+// fielder messages (stop, has fielded, the fielder sent after a struck ball) and run-input messages,
+// which the remote-call code will send; the fielders sent are kept in order.
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
 
@@ -28,6 +31,13 @@ class RTM_MatchSynchronizer : public platform::Component,
   void RPC_TakeAnotherRun(float sinceLaunch);
   void RPC_CancelRun(float sinceLaunch);
   void RPC_KeeperCollectedOnRun(bool runOut, int runCount);
+
+  struct FielderGoToChase {
+    int fielderIndex = 0;
+    bool catchable = false;
+  };
+  std::vector<FielderGoToChase> fieldersGoToChaseSent;
+  void CallFielderGoToChase(int fielderIndex, bool catchable);
 
  protected:
   void OnCreate() override { ClaimInstance(); }
