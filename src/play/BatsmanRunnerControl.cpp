@@ -69,7 +69,8 @@ void BatsmanRunnerControl::RegisterMethods(platform::MethodTable& table) const {
 }
 
 std::string BatsmanRunnerControl::Describe() const {
-  return std::string(EnumNames<RunnerState>::Name(runnerState)) + " runs " + std::to_string(runCount);
+  return std::string(EnumNames<RunnerState>::Name(runnerState)) + " runs " + std::to_string(runCount) +
+         (isStriker ? ", on strike" : "");
 }
 
 // ---- Lanes ----

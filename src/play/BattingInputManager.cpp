@@ -23,6 +23,7 @@
 #include "play/BattingShotSelection.h"
 #include "play/BowlerMovement.h"
 #include "play/BowlingAnimationKeys.h"
+#include "play/FielderManager.h"
 #include "presentation/ActionReplayManager.h"
 
 namespace {
@@ -30,6 +31,8 @@ constexpr const char* kIdleToMove = "IdleToMove";
 constexpr float kShuffleRate = 3.5f;
 constexpr float kShuffleThreshold = 0.1f;
 constexpr float kReplayShuffleRate = 2.5f;
+// The nearest chaser's distance without a field.
+constexpr float kNoChaser = 999;
 
 using State = Controller::BallState;
 
@@ -274,7 +277,8 @@ float BattingInputManager::DeliveryTimer() {
 }
 
 float BattingInputManager::ClosestChaserDistance() {
-  return 999;
+  const FielderManager* field = FielderManager::Instance();
+  return field ? field->GetClosestActiveFielderDistance() : kNoChaser;
 }
 
 void BattingInputManager::StartBothRunning(BattingShotSelection& shots, RTM_MatchSynchronizer* sync) const {

@@ -18,7 +18,7 @@ TEST(BattingSwipeScript, TheExecutableSwipesDuringADeliveryAndShowsTheChosenStro
   const std::string stroke = chosen[1].str();
   const std::regex straightOrLeg("(StraightDrive|OnDrive|FullTossDrive|SlogUnloft)_[0-9]+");
   EXPECT_TRUE(std::regex_match(stroke, straightOrLeg)) << stroke;
-  EXPECT_TRUE(std::regex_search(out, std::regex("Striker  rs_BatsmanIdle runs 0  animator Base: " + stroke)))
+  EXPECT_TRUE(std::regex_search(out, std::regex("Striker  rs_BatsmanIdle runs 0, on strike  animator Base: " + stroke)))
       << "the striker plays it, at his crease\n"
       << out;
   if (chosen[2] != "hit") return;

@@ -16,7 +16,10 @@
 #include "multiplayer/RTM_MatchSynchronizer.h"
 #include "platform/Log.h"
 #include "play/BatsmanRunnerControl.h"
+#include "platform/physics/Rigidbody.h"
 #include "play/BattingInputManager.h"
+#include "play/FielderAI.h"
+#include "play/FielderManager.h"
 #include "play/WicketKeeperControl.h"
 #include "BattingScene.h"
 
@@ -207,6 +210,50 @@ TEST_F(Running, TheComputersFirstRunWaitsForALiveStruckBallAndOtherwiseSendsAnAd
     scene.keys().AiFirstRun();
     EXPECT_EQ(runner(0).runnerState, c.striker);
     EXPECT_EQ(runner(1).runnerState, c.striker == State::rs_Running ? State::rs_Running : State::rs_RunnerIdle);
+  }
+}
+
+// The struck ball held still at mid-wicket with one chaser `distance` from it.
+void OneChaserAt(BattingScene& scene, float distance) {
+  platform::SceneObject& struck = scene.controller().ballAfterHit->object();
+  struck.parent()->SetActive(true);
+  struck.SetActive(true);
+  struck.GetComponent<platform::Rigidbody>()->SetKinematic(true);
+  struck.SetPosition(glm::vec3(20, 0.04f, 0));
+  FielderManager& field = *FielderManager::Instance();
+  FielderAI* chaser = field.fielders.front();
+  chaser->object().SetPosition(struck.position() + glm::vec3(distance, 0, 0));
+  chaser->targetBall = struck;
+  field.activeFielders = {chaser};
+}
+
+TEST_F(Running, TheComputerRunsWhenTheNearestChaserIsMoreThanFiveAwayAndRunsAgainWhenMoreThanThree) {
+  input().aiEnabled = true;
+  struct Case {
+    float distance;
+    bool firstRun;
+  };
+  for (const Case& c : std::vector<Case>{{5.0f, false}, {5.05f, true}, {999, true}}) {
+    SCOPED_TRACE(c.distance);
+    shots().ResetBattingPositions();
+    OneChaserAt(scene, c.distance);
+    scene.keys().AiFirstRun();
+    EXPECT_EQ(BothIn(State::rs_Running), c.firstRun);
+  }
+  struct Another {
+    float distance;
+    bool runsAgain;
+  };
+  for (const Another& c : std::vector<Another>{{3.0f, false}, {3.05f, true}}) {
+    SCOPED_TRACE(c.distance);
+    shots().ResetBattingPositions();
+    for (int i = 0; i < 2; ++i) runner(i).ResetVars();
+    OneChaserAt(scene, 999);
+    scene.keys().AiFirstRun();
+    OneChaserAt(scene, c.distance);
+    ASSERT_TRUE(StepUntil([&] { return runner(0).runCount == 1 && runner(1).runCount == 1; }));
+    ASSERT_TRUE(StepUntil([&] { return Resting() || BothIn(State::rs_Running); }));
+    EXPECT_EQ(BothIn(State::rs_Running), c.runsAgain);
   }
 }
 
