@@ -139,11 +139,14 @@ void PrefsStore::TryOpen() {
 void PrefsStore::Adopt(std::vector<PrefsDatabase::Row>& rows) {
   for (auto& row : rows) {
     Entries& entries = In(row.space);
-    if (entries.cleared || entries.dirty.contains(row.key)) continue;
+    if (entries.cleared) continue;
+    Entry& entry = entries.map.try_emplace(std::move(row.key)).first->second;
+    if (entry.dirty) continue;
     if (row.space == Space::Secure) {
-      sealed_.insert_or_assign(std::move(row.key), std::get<PrefsDatabase::Sealed>(std::move(row.value)));
+      entry.value.reset();
+      entry.sealed = std::get<PrefsDatabase::Sealed>(std::move(row.value));
     } else {
-      plain_.values.insert_or_assign(std::move(row.key), FromStored(std::move(row.value)));
+      entry.value = FromStored(std::move(row.value));
     }
   }
 }
@@ -158,7 +161,9 @@ void PrefsStore::OpenNow() {
 const SecureKey* PrefsStore::Key() {
   if (!keyLoaded_) {
     keyLoaded_ = true;
-    const auto ifMissing = sealed_.empty() ? SecureKey::IfMissing::Create : SecureKey::IfMissing::Refuse;
+    const bool sealedWaiting = std::any_of(secure_.map.begin(), secure_.map.end(),
+                                           [](const Node& node) { return node.second.sealed.has_value(); });
+    const auto ifMissing = sealedWaiting ? SecureKey::IfMissing::Refuse : SecureKey::IfMissing::Create;
     key_ = SecureKey::Load(DataFolder::Path(), ifMissing);
   }
   return key_ ? &*key_ : nullptr;
@@ -166,27 +171,29 @@ const SecureKey* PrefsStore::Key() {
 
 const PrefsStore::Value* PrefsStore::Find(Space space, std::string_view key) {
   EnsureOpen();
-  auto& values = In(space).values;
-  if (auto found = values.find(key); found != values.end()) return &found->second;
-  return space == Space::Secure ? OpenSealed(key) : nullptr;
+  auto& map = In(space).map;
+  auto found = map.find(key);
+  if (found == map.end()) return nullptr;
+  if (found->second.value) return &*found->second.value;
+  return found->second.sealed ? OpenSealed(found) : nullptr;
 }
 
-const PrefsStore::Value* PrefsStore::OpenSealed(std::string_view key) {
-  auto found = sealed_.find(key);
-  if (found == sealed_.end()) return nullptr;
+const PrefsStore::Value* PrefsStore::OpenSealed(Map::iterator found) {
   const SecureKey* secret = Key();
   if (secret == nullptr) return nullptr;
-  auto plain = secret->Open(found->second);
+  const std::string_view key = found->first;
+  auto plain = secret->Open(*found->second.sealed);
   auto value = plain ? Unpack(key, *plain) : std::nullopt;
   if (plain) sodium_memzero(plain->data(), plain->size());
-  sealed_.erase(found);
   if (!value) {
     Log::Warning("secure store: the value of \"{}\" cannot be opened (altered, or sealed under another key); "
                  "it reads as missing",
                  key);
+    secure_.map.erase(found);
     return nullptr;
   }
-  return &secure_.values.insert_or_assign(std::string(key), std::move(*value)).first->second;
+  found->second.sealed.reset();
+  return &found->second.value.emplace(std::move(*value));
 }
 
 int PrefsStore::GetInt(Space space, std::string_view key, int fallback) {
@@ -201,83 +208,97 @@ std::string PrefsStore::GetString(Space space, std::string_view key, std::string
   return Typed<std::string>(Find(space, key), fallback);
 }
 
-// Found before it is assigned: a key written again costs no new string.
+// Found before it is made: a key written again costs one lookup and no new string.
+PrefsStore::Node& PrefsStore::Touch(Entries& entries, std::string_view key) {
+  if (auto found = entries.map.find(key); found != entries.map.end()) return *found;
+  return *entries.map.emplace(std::string(key), Entry{}).first;
+}
+
+void PrefsStore::MarkDirty(Entries& entries, Node& node) {
+  if (node.second.dirty) return;
+  node.second.dirty = true;
+  entries.dirty.push_back(&node);
+}
+
 void PrefsStore::Set(Space space, std::string_view key, Value value) {
   EnsureOpen();
   auto& entries = In(space);
-  if (auto found = entries.values.find(key); found != entries.values.end())
-    found->second = std::move(value);
-  else
-    entries.values.emplace(std::string(key), std::move(value));
-  if (!entries.dirty.contains(key)) entries.dirty.emplace(key);
-  if (space == Space::Secure && !sealed_.empty()) {
-    if (auto found = sealed_.find(key); found != sealed_.end()) sealed_.erase(found);
-  }
+  Node& node = Touch(entries, key);
+  node.second.value = std::move(value);
+  node.second.sealed.reset();
+  MarkDirty(entries, node);
 }
 
 bool PrefsStore::HasKey(Space space, std::string_view key) { return Find(space, key) != nullptr; }
 
+// The deletion stays an entry until it is saved: the row may be on disk even when the store never
+// read it (a locked database, a seal that would not open).
 void PrefsStore::DeleteKey(Space space, std::string_view key) {
   EnsureOpen();
   auto& entries = In(space);
-  if (auto found = entries.values.find(key); found != entries.values.end()) entries.values.erase(found);
-  if (space == Space::Secure) {
-    if (auto found = sealed_.find(key); found != sealed_.end()) sealed_.erase(found);
-  }
-  entries.dirty.emplace(key);
+  Node& node = Touch(entries, key);
+  node.second.value.reset();
+  node.second.sealed.reset();
+  MarkDirty(entries, node);
 }
 
 void PrefsStore::DeleteAll(Space space) {
   EnsureOpen();
   secure_ = Entries{};
   secure_.cleared = true;
-  sealed_.clear();
   if (space != Space::Plain) return;
   plain_ = Entries{};
   plain_.cleared = true;
 }
 
-// In key order the rows go into the table's tree one after another; the keys are put in order
+// In key order the rows go into the table's tree one after another; the entries are put in order
 // before the changes are made, so the sort moves no values.
-std::vector<const std::string*> PrefsStore::Ordered(const KeySet& keys) {
-  std::vector<const std::string*> ordered;
-  ordered.reserve(keys.size());
-  for (const auto& key : keys) ordered.push_back(&key);
-  std::sort(ordered.begin(), ordered.end(), [](const auto* a, const auto* b) { return *a < *b; });
-  return ordered;
+void PrefsStore::SortByKey(std::vector<Node*>& nodes) {
+  std::sort(nodes.begin(), nodes.end(), [](const Node* a, const Node* b) { return a->first < b->first; });
 }
 
-PrefsDatabase::Batch PrefsStore::Collect(KeySet& unsealable) {
+PrefsDatabase::Batch PrefsStore::Collect(std::vector<Node*>& unsealable) {
   PrefsDatabase::Batch batch;
   batch.clearPlain = plain_.cleared;
   batch.clearSecure = secure_.cleared;
   batch.changes.reserve(plain_.dirty.size() + secure_.dirty.size());
-  for (const std::string* key : Ordered(plain_.dirty)) {
-    auto found = plain_.values.find(*key);
+  SortByKey(plain_.dirty);
+  for (const Node* node : plain_.dirty) {
     std::optional<PrefsDatabase::Stored> stored;
-    if (found != plain_.values.end()) {
-      stored = std::visit([](const auto& value) { return PrefsDatabase::Stored(value); }, found->second);
+    if (const auto& value = node->second.value) {
+      stored = std::visit([](const auto& typed) { return PrefsDatabase::Stored(typed); }, *value);
     }
-    batch.changes.push_back({Space::Plain, *key, std::move(stored)});
+    batch.changes.push_back({Space::Plain, node->first, std::move(stored)});
   }
+  SortByKey(secure_.dirty);
   std::optional<SecureKey::Nonces> nonces;
-  for (const std::string* key : Ordered(secure_.dirty)) {
-    auto found = secure_.values.find(*key);
-    if (found == secure_.values.end()) {
-      batch.changes.push_back({Space::Secure, *key, std::nullopt});
+  for (Node* node : secure_.dirty) {
+    const auto& value = node->second.value;
+    if (!value) {
+      batch.changes.push_back({Space::Secure, node->first, std::nullopt});
       continue;
     }
     const SecureKey* secret = Key();
     if (secret == nullptr) {
-      unsealable.insert(*key);
+      unsealable.push_back(node);
       continue;
     }
     if (!nonces) nonces = secret->FreshNonces();
-    Bytes plain = Pack(*key, found->second);
-    batch.changes.push_back({Space::Secure, *key, PrefsDatabase::Stored(secret->Seal(plain, *nonces))});
+    Bytes plain = Pack(node->first, *value);
+    batch.changes.push_back({Space::Secure, node->first, PrefsDatabase::Stored(secret->Seal(plain, *nonces))});
     sodium_memzero(plain.data(), plain.size());
   }
   return batch;
+}
+
+// Saved entries are clean again; saved deletions are forgotten.
+void PrefsStore::Saved(Entries& entries) {
+  for (Node* node : entries.dirty) {
+    node->second.dirty = false;
+    if (!node->second.value) entries.map.erase(entries.map.find(node->first));
+  }
+  entries.dirty.clear();
+  entries.cleared = false;
 }
 
 bool PrefsStore::Save() {
@@ -285,14 +306,13 @@ bool PrefsStore::Save() {
   const bool changed = plain_.cleared || secure_.cleared || !plain_.dirty.empty() || !secure_.dirty.empty();
   if (!opened_ || !changed) return true;
   if (!database_) return false;
-  KeySet unsealable;
+  std::vector<Node*> unsealable;
   if (!database_->Apply(Collect(unsealable))) return false;
   if (!unsealable.empty()) Log::Error("secure store: without a key, {} secure values were not saved", unsealable.size());
-  plain_.dirty.clear();
-  plain_.cleared = false;
-  secure_.dirty = std::move(unsealable);
-  secure_.cleared = false;
-  return secure_.dirty.empty();
+  Saved(plain_);
+  Saved(secure_);
+  for (Node* node : unsealable) MarkDirty(secure_, *node);  // still to save
+  return unsealable.empty();
 }
 
 void PrefsStore::Close() {
@@ -304,7 +324,6 @@ void PrefsStore::Close() {
   key_.reset();
   plain_ = Entries{};
   secure_ = Entries{};
-  sealed_.clear();
 }
 
 }  // namespace platform
