@@ -48,7 +48,7 @@ std::optional<PrefsDatabase::Stored> ColumnValue(sqlite3_stmt* statement, Type t
 }
 
 // A row's parameters are four in a row from `first` (space, key, type, value).
-bool BindValue(sqlite3_stmt* statement, const PrefsDatabase::Stored& value, int first = 1) {
+bool BindValue(sqlite3_stmt* statement, const PrefsDatabase::Bound& value, int first = 1) {
   struct Binder {
     sqlite3_stmt* statement;
     int type;
@@ -61,11 +61,11 @@ bool BindValue(sqlite3_stmt* statement, const PrefsDatabase::Stored& value, int 
       sqlite3_bind_int(statement, type, static_cast<int>(Type::Float));
       return sqlite3_bind_double(statement, value, number);
     }
-    int operator()(const std::string& text) const {
+    int operator()(std::string_view text) const {
       sqlite3_bind_int(statement, type, static_cast<int>(Type::String));
       return sqlite3_bind_text64(statement, value, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
-    int operator()(const PrefsDatabase::Sealed& bytes) const {
+    int operator()(std::span<const unsigned char> bytes) const {
       sqlite3_bind_int(statement, type, static_cast<int>(Type::Sealed));
       return sqlite3_bind_blob64(statement, value, bytes.data(), bytes.size(), SQLITE_STATIC);
     }
@@ -73,7 +73,7 @@ bool BindValue(sqlite3_stmt* statement, const PrefsDatabase::Stored& value, int 
   return std::visit(Binder{statement, first + 2, first + 3}, value) == SQLITE_OK;
 }
 
-bool BindKey(sqlite3_stmt* statement, PrefsDatabase::Space space, const std::string& key, int first = 1) {
+bool BindKey(sqlite3_stmt* statement, PrefsDatabase::Space space, std::string_view key, int first = 1) {
   return sqlite3_bind_int(statement, first, static_cast<int>(space)) == SQLITE_OK &&
          sqlite3_bind_text64(statement, first + 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
 }

@@ -35,9 +35,14 @@ uint32_t ReadU32(const unsigned char* bytes) {
   return value;
 }
 
-Bytes Pack(std::string_view key, const PrefsStore::Value& value) {
-  Bytes plain;
-  plain.reserve(kHeader + key.size() + 16);
+size_t PackedSize(std::string_view key, const PrefsStore::Value& value) {
+  const auto* text = std::get_if<std::string>(&value);
+  return kHeader + key.size() + (text ? text->size() : 4);
+}
+
+// Into `plain`, which holds PackedSize bytes already, so no copy of them is left behind by growing.
+void Pack(std::string_view key, const PrefsStore::Value& value, Bytes& plain) {
+  plain.clear();
   plain.push_back(static_cast<unsigned char>(kInt + value.index()));
   AppendU32(plain, static_cast<uint32_t>(key.size()));
   AppendRaw(plain, key.data(), key.size());
@@ -51,7 +56,6 @@ Bytes Pack(std::string_view key, const PrefsStore::Value& value) {
     const auto& text = std::get<std::string>(value);
     AppendRaw(plain, text.data(), text.size());
   }
-  return plain;
 }
 
 std::optional<PrefsStore::Value> Unpack(std::string_view key, const Bytes& plain) {
@@ -87,6 +91,10 @@ T Typed(const PrefsStore::Value* value, F&& fallback) {
     if (const T* typed = std::get_if<T>(value)) return *typed;
   }
   return T(std::forward<F>(fallback));
+}
+
+PrefsDatabase::Bound Borrow(const PrefsStore::Value& value) {
+  return std::visit([](const auto& typed) -> PrefsDatabase::Bound { return typed; }, value);
 }
 
 PrefsStore::Value FromStored(PrefsDatabase::Stored&& stored) {
@@ -257,36 +265,50 @@ void PrefsStore::SortByKey(std::vector<Node*>& nodes) {
   std::sort(nodes.begin(), nodes.end(), [](const Node* a, const Node* b) { return a->first < b->first; });
 }
 
-PrefsDatabase::Batch PrefsStore::Collect(std::vector<Node*>& unsealable) {
+// The changes borrow the entries' keys and values; sealed values go one after another into
+// `sealed`, sized first so that it never moves.
+PrefsDatabase::Batch PrefsStore::Collect(std::vector<Node*>& unsealable, Bytes& sealed) {
   PrefsDatabase::Batch batch;
   batch.clearPlain = plain_.cleared;
   batch.clearSecure = secure_.cleared;
   batch.changes.reserve(plain_.dirty.size() + secure_.dirty.size());
   SortByKey(plain_.dirty);
   for (const Node* node : plain_.dirty) {
-    std::optional<PrefsDatabase::Stored> stored;
-    if (const auto& value = node->second.value) {
-      stored = std::visit([](const auto& typed) { return PrefsDatabase::Stored(typed); }, *value);
-    }
-    batch.changes.push_back({Space::Plain, node->first, std::move(stored)});
+    const auto& value = node->second.value;
+    batch.changes.push_back({Space::Plain, node->first, value ? std::optional(Borrow(*value)) : std::nullopt});
   }
   SortByKey(secure_.dirty);
+  size_t sealedSize = 0;
+  size_t largest = 0;
+  for (const Node* node : secure_.dirty) {
+    if (!node->second.value) continue;
+    const size_t size = PackedSize(node->first, *node->second.value);
+    sealedSize += SecureKey::kSealOverhead + size;
+    largest = std::max(largest, size);
+  }
+  const SecureKey* secret = sealedSize > 0 ? Key() : nullptr;
   std::optional<SecureKey::Nonces> nonces;
+  Bytes plain;
+  if (secret != nullptr) {
+    nonces = secret->FreshNonces();
+    sealed.reserve(sealedSize);
+    plain.reserve(largest);
+  }
   for (Node* node : secure_.dirty) {
     const auto& value = node->second.value;
     if (!value) {
       batch.changes.push_back({Space::Secure, node->first, std::nullopt});
       continue;
     }
-    const SecureKey* secret = Key();
     if (secret == nullptr) {
       unsealable.push_back(node);
       continue;
     }
-    if (!nonces) nonces = secret->FreshNonces();
-    Bytes plain = Pack(node->first, *value);
-    batch.changes.push_back({Space::Secure, node->first, PrefsDatabase::Stored(secret->Seal(plain, *nonces))});
+    Pack(node->first, *value, plain);
+    const size_t at = sealed.size();
+    secret->Seal(plain, *nonces, sealed);
     sodium_memzero(plain.data(), plain.size());
+    batch.changes.push_back({Space::Secure, node->first, std::span<const unsigned char>(sealed).subspan(at)});
   }
   return batch;
 }
@@ -307,7 +329,8 @@ bool PrefsStore::Save() {
   if (!opened_ || !changed) return true;
   if (!database_) return false;
   std::vector<Node*> unsealable;
-  if (!database_->Apply(Collect(unsealable))) return false;
+  Bytes sealed;
+  if (!database_->Apply(Collect(unsealable, sealed))) return false;
   if (!unsealable.empty()) Log::Error("secure store: without a key, {} secure values were not saved", unsealable.size());
   Saved(plain_);
   Saved(secure_);

@@ -88,7 +88,7 @@ class PrefsStore {
   static void MarkDirty(Entries& entries, Node& node);
   static void Saved(Entries& entries);
   static void SortByKey(std::vector<Node*>& nodes);
-  PrefsDatabase::Batch Collect(std::vector<Node*>& unsealable);
+  PrefsDatabase::Batch Collect(std::vector<Node*>& unsealable, SecureKey::Bytes& sealed);
 
   bool opened_ = false;  // an open was tried
   bool locked_ = false;  // ...and found the database locked

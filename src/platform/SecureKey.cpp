@@ -185,21 +185,21 @@ SecureKey::Nonces SecureKey::FreshNonces() const {
   return nonces;
 }
 
-SecureKey::Bytes SecureKey::Seal(std::span<const unsigned char> plain, Nonces& nonces) const {
+void SecureKey::Seal(std::span<const unsigned char> plain, Nonces& nonces, Bytes& out) const {
   static_assert(Nonces::kPrefix + sizeof nonces.count_ == crypto_secretbox_NONCEBYTES);
-  Bytes sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size());
-  unsigned char* nonce = sealed.data();
+  static_assert(kSealOverhead == crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES);
+  const std::size_t at = out.size();
+  out.resize(at + kSealOverhead + plain.size());
+  unsigned char* nonce = out.data() + at;
   std::memcpy(nonce, nonces.prefix_.data(), Nonces::kPrefix);
   const std::uint64_t count = nonces.count_++;
   for (std::size_t i = 0; i < sizeof count; ++i) nonce[Nonces::kPrefix + i] = static_cast<unsigned char>(count >> (8 * i));
   crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, plain.data(), plain.size(), nonce, key_.data());
-  return sealed;
 }
 
 std::optional<SecureKey::Bytes> SecureKey::Open(std::span<const unsigned char> sealed) const {
-  constexpr size_t kOverhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
-  if (sealed.size() < kOverhead) return std::nullopt;
-  Bytes plain(sealed.size() - kOverhead);
+  if (sealed.size() < kSealOverhead) return std::nullopt;
+  Bytes plain(sealed.size() - kSealOverhead);
   const unsigned char* nonce = sealed.data();
   if (crypto_secretbox_open_easy(plain.data(), nonce + crypto_secretbox_NONCEBYTES,
                                  sealed.size() - crypto_secretbox_NONCEBYTES, nonce, key_.data()) != 0) {

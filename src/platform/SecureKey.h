@@ -46,8 +46,10 @@ class SecureKey {
   };
   Nonces FreshNonces() const;
 
-  // The batch's next nonce followed by the authenticated ciphertext.
-  Bytes Seal(std::span<const unsigned char> plain, Nonces& nonces) const;
+  // What a sealed value takes beyond its plain bytes: the nonce and the authenticator.
+  static constexpr std::size_t kSealOverhead = 40;
+  // Appends the batch's next nonce followed by the authenticated ciphertext.
+  void Seal(std::span<const unsigned char> plain, Nonces& nonces, Bytes& out) const;
   // Nothing when the sealed bytes were altered, truncated or sealed under another key.
   std::optional<Bytes> Open(std::span<const unsigned char> sealed) const;
 
