@@ -260,9 +260,37 @@ void PrefsStore::DeleteAll(Space space) {
 }
 
 // In key order the rows go into the table's tree one after another; the entries are put in order
-// before the changes are made, so the sort moves no values.
+// before the changes are made, so the sort moves no values. The order is the table's: bytes, then
+// length. Keys often share a long start ("Career_..."), so each is first compared by the eight
+// bytes after the start all share, read once as one number; only keys equal there are compared whole.
 void PrefsStore::SortByKey(std::vector<Node*>& nodes) {
-  std::sort(nodes.begin(), nodes.end(), [](const Node* a, const Node* b) { return a->first < b->first; });
+  if (nodes.size() < 2) return;
+  const std::string_view first = nodes.front()->first;
+  size_t shared = first.size();
+  for (const Node* node : nodes) {
+    const std::string_view key = node->first;
+    shared = std::mismatch(first.begin(), first.begin() + std::min(shared, key.size()), key.begin()).first - first.begin();
+  }
+  struct Item {
+    uint64_t window;  // the bytes after the shared start, big-endian, zeros past the end
+    Node* node;
+  };
+  std::vector<Item> items;
+  items.reserve(nodes.size());
+  for (Node* node : nodes) {
+    const std::string_view rest = std::string_view(node->first).substr(shared);
+    uint64_t window = 0;
+    for (size_t i = 0; i < sizeof window; ++i) {
+      window = (window << 8) | (i < rest.size() ? static_cast<unsigned char>(rest[i]) : 0u);
+    }
+    items.push_back({window, node});
+  }
+  // Windows in order are keys in order (a shorter key reads as zeros, and sorts first either way).
+  std::sort(items.begin(), items.end(), [shared](const Item& a, const Item& b) {
+    if (a.window != b.window) return a.window < b.window;
+    return std::string_view(a.node->first).substr(shared) < std::string_view(b.node->first).substr(shared);
+  });
+  for (size_t i = 0; i < items.size(); ++i) nodes[i] = items[i].node;
 }
 
 // The changes borrow the entries' keys and values; sealed values go one after another into
