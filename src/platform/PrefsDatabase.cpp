@@ -91,10 +91,10 @@ std::string UpsertSql(int rows) {
   return sql;
 }
 
+// Every use binds all of a statement's parameters, so the old ones need no clearing.
 bool StepDone(sqlite3_stmt* statement) {
   const bool done = sqlite3_step(statement) == SQLITE_DONE;
   sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
   return done;
 }
 
@@ -106,7 +106,9 @@ void PrefsDatabase::Finalize::operator()(sqlite3_stmt* statement) const { sqlite
 
 PrefsDatabase::Opened PrefsDatabase::Open(const std::filesystem::path& file) {
   sqlite3* raw = nullptr;
-  const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // One thread uses the connection, so SQLite need not lock it around every call.
+  const int opened =
+      sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   PrefsDatabase database{std::unique_ptr<sqlite3, Close>(raw)};
   if (opened != SQLITE_OK) return {.problem = raw ? sqlite3_errmsg(raw) : "out of memory"};
   sqlite3_busy_timeout(raw, kLockWaitMs);
