@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -179,22 +180,45 @@ bool SecureKey::CreateFresh(const fs::path& file) {
   return created;
 }
 
+SecureKey::Nonces::~Nonces() { sodium_memzero(subkey_.data(), subkey_.size()); }
+
 SecureKey::Nonces SecureKey::FreshNonces() const {
   Nonces nonces;
   randombytes_buf(nonces.prefix_.data(), nonces.prefix_.size());
+  crypto_core_hsalsa20(nonces.subkey_.data(), nonces.prefix_.data(), key_.data(), nullptr);
   return nonces;
 }
 
+// XSalsa20-Poly1305 as secretbox builds it: HSalsa20 of key and the nonce's first 16 bytes gives
+// a Salsa20 key (the batch's), used with the nonce's last 8 bytes. The stream's first 32 bytes
+// key Poly1305, the bytes after them encrypt the value, and the authenticator covers the ciphertext.
 void SecureKey::Seal(std::span<const unsigned char> plain, Nonces& nonces, Bytes& out) const {
   static_assert(Nonces::kPrefix + sizeof nonces.count_ == crypto_secretbox_NONCEBYTES);
   static_assert(kSealOverhead == crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES);
+  static_assert(crypto_core_hsalsa20_OUTPUTBYTES == kSize && crypto_stream_salsa20_KEYBYTES == kSize);
+  constexpr std::size_t kAuthKey = crypto_onetimeauth_poly1305_KEYBYTES;
+  constexpr std::size_t kBlock = 64;
   const std::size_t at = out.size();
   out.resize(at + kSealOverhead + plain.size());
   unsigned char* nonce = out.data() + at;
   std::memcpy(nonce, nonces.prefix_.data(), Nonces::kPrefix);
   const std::uint64_t count = nonces.count_++;
   for (std::size_t i = 0; i < sizeof count; ++i) nonce[Nonces::kPrefix + i] = static_cast<unsigned char>(count >> (8 * i));
-  crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, plain.data(), plain.size(), nonce, key_.data());
+  const unsigned char* streamNonce = nonce + Nonces::kPrefix;
+  unsigned char* mac = nonce + crypto_secretbox_NONCEBYTES;
+  unsigned char* cipher = mac + crypto_secretbox_MACBYTES;
+
+  std::array<unsigned char, kBlock> first{};  // the authenticator's key, then the value's start
+  const std::size_t head = std::min(plain.size(), kBlock - kAuthKey);
+  std::copy_n(plain.data(), head, first.data() + kAuthKey);
+  crypto_stream_salsa20_xor(first.data(), first.data(), kAuthKey + head, streamNonce, nonces.subkey_.data());
+  std::copy_n(first.data() + kAuthKey, head, cipher);
+  if (plain.size() > head) {
+    crypto_stream_salsa20_xor_ic(cipher + head, plain.data() + head, plain.size() - head, streamNonce, 1,
+                                 nonces.subkey_.data());
+  }
+  crypto_onetimeauth_poly1305(mac, cipher, plain.size(), first.data());
+  sodium_memzero(first.data(), first.size());
 }
 
 std::optional<SecureKey::Bytes> SecureKey::Open(std::span<const unsigned char> sealed) const {
