@@ -3,8 +3,10 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <numeric>
 #include <vector>
 
 #include "platform/DataFolder.h"
@@ -261,8 +263,9 @@ void PrefsStore::DeleteAll(Space space) {
 
 // In key order the rows go into the table's tree one after another; the entries are put in order
 // before the changes are made, so the sort moves no values. The order is the table's: bytes, then
-// length. Keys often share a long start ("Career_..."), so each is first compared by the eight
-// bytes after the start all share, read once as one number; only keys equal there are compared whole.
+// length. Keys often share a long start ("Career_..."), so each key is read once into the eight
+// bytes after the start all share, as one number, and the numbers are sorted a byte at a time
+// (only the bytes that differ somewhere); keys whose numbers are equal are then compared whole.
 void PrefsStore::SortByKey(std::vector<Node*>& nodes) {
   if (nodes.size() < 2) return;
   const std::string_view first = nodes.front()->first;
@@ -277,6 +280,8 @@ void PrefsStore::SortByKey(std::vector<Node*>& nodes) {
   };
   std::vector<Item> items;
   items.reserve(nodes.size());
+  uint64_t anySet = 0;
+  uint64_t allSet = ~uint64_t{0};
   for (Node* node : nodes) {
     const std::string_view rest = std::string_view(node->first).substr(shared);
     uint64_t window = 0;
@@ -284,12 +289,25 @@ void PrefsStore::SortByKey(std::vector<Node*>& nodes) {
       window = (window << 8) | (i < rest.size() ? static_cast<unsigned char>(rest[i]) : 0u);
     }
     items.push_back({window, node});
+    anySet |= window;
+    allSet &= window;
   }
   // Windows in order are keys in order (a shorter key reads as zeros, and sorts first either way).
-  std::sort(items.begin(), items.end(), [shared](const Item& a, const Item& b) {
-    if (a.window != b.window) return a.window < b.window;
-    return std::string_view(a.node->first).substr(shared) < std::string_view(b.node->first).substr(shared);
-  });
+  std::vector<Item> sorted(items.size());
+  for (int shift = 0; shift < 64; shift += 8) {
+    if ((((anySet ^ allSet) >> shift) & 0xFF) == 0) continue;
+    std::array<size_t, 257> at{};
+    for (const Item& item : items) ++at[((item.window >> shift) & 0xFF) + 1];
+    std::partial_sum(at.begin(), at.end(), at.begin());
+    for (const Item& item : items) sorted[at[(item.window >> shift) & 0xFF]++] = item;
+    items.swap(sorted);
+  }
+  const auto rest = [shared](const Item& item) { return std::string_view(item.node->first).substr(shared); };
+  for (auto run = items.begin(); run != items.end();) {
+    const auto end = std::find_if(run, items.end(), [&](const Item& item) { return item.window != run->window; });
+    if (end - run > 1) std::sort(run, end, [&](const Item& a, const Item& b) { return rest(a) < rest(b); });
+    run = end;
+  }
   for (size_t i = 0; i < items.size(); ++i) nodes[i] = items[i].node;
 }
 
