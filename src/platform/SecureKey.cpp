@@ -192,33 +192,45 @@ SecureKey::Nonces SecureKey::FreshNonces() const {
 // XSalsa20-Poly1305 as secretbox builds it: HSalsa20 of key and the nonce's first 16 bytes gives
 // a Salsa20 key (the batch's), used with the nonce's last 8 bytes. The stream's first 32 bytes
 // key Poly1305, the bytes after them encrypt the value, and the authenticator covers the ciphertext.
+// Salsa20's blocks are made one by one from the core function (the nonce's last 8 bytes and the
+// block's number, little-endian): for a value of a few dozen bytes that takes half the time of
+// the library's stream call, which is set up for long streams.
 void SecureKey::Seal(std::span<const unsigned char> plain, Nonces& nonces, Bytes& out) const {
   static_assert(Nonces::kPrefix + sizeof nonces.count_ == crypto_secretbox_NONCEBYTES);
   static_assert(kSealOverhead == crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES);
-  static_assert(crypto_core_hsalsa20_OUTPUTBYTES == kSize && crypto_stream_salsa20_KEYBYTES == kSize);
+  static_assert(crypto_core_hsalsa20_OUTPUTBYTES == kSize && crypto_core_salsa20_KEYBYTES == kSize);
   constexpr std::size_t kAuthKey = crypto_onetimeauth_poly1305_KEYBYTES;
-  constexpr std::size_t kBlock = 64;
+  constexpr std::size_t kStreamNonce = crypto_secretbox_NONCEBYTES - Nonces::kPrefix;
   const std::size_t at = out.size();
   out.resize(at + kSealOverhead + plain.size());
   unsigned char* nonce = out.data() + at;
   std::memcpy(nonce, nonces.prefix_.data(), Nonces::kPrefix);
   const std::uint64_t count = nonces.count_++;
   for (std::size_t i = 0; i < sizeof count; ++i) nonce[Nonces::kPrefix + i] = static_cast<unsigned char>(count >> (8 * i));
-  const unsigned char* streamNonce = nonce + Nonces::kPrefix;
   unsigned char* mac = nonce + crypto_secretbox_NONCEBYTES;
   unsigned char* cipher = mac + crypto_secretbox_MACBYTES;
 
-  std::array<unsigned char, kBlock> first{};  // the authenticator's key, then the value's start
-  const std::size_t head = std::min(plain.size(), kBlock - kAuthKey);
-  std::copy_n(plain.data(), head, first.data() + kAuthKey);
-  crypto_stream_salsa20_xor(first.data(), first.data(), kAuthKey + head, streamNonce, nonces.subkey_.data());
-  std::copy_n(first.data() + kAuthKey, head, cipher);
-  if (plain.size() > head) {
-    crypto_stream_salsa20_xor_ic(cipher + head, plain.data() + head, plain.size() - head, streamNonce, 1,
-                                 nonces.subkey_.data());
+  std::array<unsigned char, crypto_core_salsa20_INPUTBYTES> input{};  // stream nonce, block number
+  std::copy_n(nonce + Nonces::kPrefix, kStreamNonce, input.data());
+  std::array<unsigned char, crypto_core_salsa20_OUTPUTBYTES> block{};
+  std::array<unsigned char, kAuthKey> authKey{};
+  std::size_t done = 0;
+  for (std::uint64_t number = 0;; ++number) {
+    for (std::size_t i = 0; i < sizeof number; ++i) input[kStreamNonce + i] = static_cast<unsigned char>(number >> (8 * i));
+    crypto_core_salsa20(block.data(), input.data(), nonces.subkey_.data(), nullptr);
+    std::size_t from = 0;
+    if (number == 0) {
+      std::copy_n(block.data(), kAuthKey, authKey.data());
+      from = kAuthKey;
+    }
+    const std::size_t size = std::min(block.size() - from, plain.size() - done);
+    for (std::size_t i = 0; i < size; ++i) cipher[done + i] = plain[done + i] ^ block[from + i];
+    done += size;
+    if (done == plain.size()) break;
   }
-  crypto_onetimeauth_poly1305(mac, cipher, plain.size(), first.data());
-  sodium_memzero(first.data(), first.size());
+  crypto_onetimeauth_poly1305(mac, cipher, plain.size(), authKey.data());
+  sodium_memzero(block.data(), block.size());
+  sodium_memzero(authKey.data(), authKey.size());
 }
 
 std::optional<SecureKey::Bytes> SecureKey::Open(std::span<const unsigned char> sealed) const {
