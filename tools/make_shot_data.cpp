@@ -34,9 +34,9 @@ constexpr int kFirstFrame = 12;  // 0.4 s at 30 a second
 constexpr float kRadius = 0.8f;
 constexpr float kStepPerSample = 0.1f;
 constexpr float kClipLength = 1.2f;
-// The bat meets the ball half a second into the clip; its hit event comes a tenth earlier, while a
-// pace bowler's delivered ball is still in flight in front of the batsman (it is taken out of play
-// once past him with a hit decided, and the launch needs it).
+// The bat meets the ball half a second into the clip; its hit event comes where the sampled swing
+// begins, as the recorder marks it. A late stroke is sped up, so the ball may by then be past the
+// line where a delivery judged hit leaves play: the launch waits for the hit event all the same.
 constexpr float kHitTime = 0.4f;
 constexpr float kEndTime = 0.7f;
 // Sold separately: the last two versions of each special stroke.

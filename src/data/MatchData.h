@@ -30,6 +30,7 @@
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
+#include "play/FielderManager.h"
 
 class PerBallData;
 namespace platform {
@@ -217,8 +218,11 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   static FieldList FieldListForAI(MatchMode mode, int ballsFaced, int totalOvers);
   // A preset index drawn uniformly from `count` presets; -1 for an empty list (the field stays).
   static int DrawFieldPreset(std::size_t count);
-  // The field manager holds no presets yet, so the field stays as it is.
+  // Places a preset drawn from the field's list for the innings' progress (the field stays when
+  // that list is empty).
   void GetFieldForAI();
+  static const std::vector<FielderManager::FieldData>& FieldPresets(const FielderManager& field,
+                                                                    FieldList list);
 
   // ---- Per-ball panels and scorecards ----
   float PercentageOversCompleted() const;
@@ -230,8 +234,11 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   void PlayerGotOut(const PlayerRef& PlayerOut, MatchController::WicketType type);
   void BattingScoreCard_WicketUpdates(const PlayerRef& entry, MatchController::WicketType type);
   Object* ReturnEntryGotoUT(const std::string& name) const;
+  // While autoplay runs, a ball's chip waits until MakeWaitingChips: a strip is cleared at each
+  // over, so only the chips of the overs the block leaves on it are ever made.
   void AssignBallDetails(Object* BallParent, const std::shared_ptr<PerBallData>& thisBall);
   void ResetBallDetails(Object* BallParent);
+  void MakeWaitingChips();
   // The text of one ball's chip.
   static std::string BallChipText(const PerBallData& ball);
   void _ButtonClick(bool isSpecialClick);
@@ -285,6 +292,12 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   void OnStart() override;
 
  private:
+  struct WaitingChip {
+    Object* strip;
+    std::shared_ptr<PerBallData> ball;
+  };
+  std::vector<WaitingChip> waitingChips;
+  void MakeChip(Object& strip, const PerBallData& ball);
   bool GameWinAdShow = false;
   int goldBalls = 0;
   int trophies = 0;

@@ -192,14 +192,31 @@ std::string MatchData::BallChipText(const PerBallData& ball) {
 
 void MatchData::AssignBallDetails(Object* BallParent, const std::shared_ptr<PerBallData>& thisBall) {
   if (!BallParent || !thisBall || BallParent->childCount() == 0) return;
-  Object* chip = object().runtime().Instantiate(*BallParent->GetChild(0), BallParent);
+  if (const MatchController* match = Match(); match && match->Autoplay) {
+    waitingChips.push_back({BallParent, thisBall});
+    return;
+  }
+  MakeChip(*BallParent, *thisBall);
+}
+
+// In the order the balls came, after the strip's chips made before the block.
+void MatchData::MakeWaitingChips() {
+  const std::vector<WaitingChip> waiting = std::move(waitingChips);
+  waitingChips.clear();
+  for (const WaitingChip& w : waiting) MakeChip(*w.strip, *w.ball);
+}
+
+// A copy of the strip's first chip, its template.
+void MatchData::MakeChip(Object& strip, const PerBallData& ball) {
+  Object* chip = object().runtime().Instantiate(*strip.GetChild(0), &strip);
   if (!chip) return;
   chip->SetActive(true);
-  Write(chip, {0}, BallChipText(*thisBall));
+  Write(chip, {0}, BallChipText(ball));
 }
 
 void MatchData::ResetBallDetails(Object* BallParent) {
   if (!BallParent) return;
+  std::erase_if(waitingChips, [BallParent](const WaitingChip& w) { return w.strip == BallParent; });
   while (BallParent->childCount() > 1)
     object().runtime().Destroy(*BallParent->GetChild(BallParent->childCount() - 1));
 }

@@ -1,8 +1,7 @@
-#include "data/MatchData.h"
-
 #include <algorithm>
 
 #include "data/BatsmanData.h"
+#include "data/MatchData.h"
 #include "data/MatchDataInternal.h"
 #include "data/Player_Stats.h"
 #include "hud/GUIMenuBlockers.h"
@@ -15,6 +14,7 @@
 #include "platform/SceneObject.h"
 #include "play/BatsmanRunnerControl.h"
 #include "play/BattingShotSelection.h"
+#include "play/FielderManager.h"
 #include "presentation/CutSceneManager.h"
 
 using Wicket = MatchController::WicketType;
@@ -451,10 +451,30 @@ int MatchData::DrawFieldPreset(std::size_t count) {
 void MatchData::GetFieldForAI() {
   const MatchController* match = Match();
   const auto batting = match ? match->BattingTeam() : nullptr;
-  if (!batting) return;
+  FielderManager* field = FielderManager::Instance();
+  if (!batting || !field) return;
   const FieldList list =
       FieldListForAI(MenuModesController::matchMode, batting->BallsFaced, match->totalOvers);
-  platform::Log::Message(
-      "computer field from preset list {}; the stadium has no presets yet, the field stays",
-      static_cast<int>(list));
+  const std::vector<FielderManager::FieldData>& presets = FieldPresets(*field, list);
+  const int drawn = DrawFieldPreset(presets.size());
+  if (drawn < 0) {
+    platform::Log::Warning("the computer's field list {} is empty; the field stays", static_cast<int>(list));
+    return;
+  }
+  field->SetFieldFOrAI(presets[static_cast<std::size_t>(drawn)]);
+}
+
+const std::vector<FielderManager::FieldData>& MatchData::FieldPresets(const FielderManager& field,
+                                                                      FieldList list) {
+  switch (list) {
+    case FieldList::powerPlay:
+      return field.powerPlayFieldsForStadium;
+    case FieldList::moderate:
+      return field.moderateFieldsForStadium;
+    case FieldList::normal:
+      return field.normalFieldsForStadium;
+    case FieldList::testMatch:
+      break;
+  }
+  return field.testMatchFieldsForStadium;
 }

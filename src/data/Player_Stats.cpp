@@ -9,12 +9,15 @@ constexpr std::string_view kMilestoneDefault = "-1+abc+def";
 
 }  // namespace
 
-// Composed in one piece: the career keys are built on every ball.
 std::string Player_Stats::GetStatsSaveKey(std::string_view key, std::string_view suffix) {
+  return std::string(StatsKey(key, suffix));
+}
+
+std::string_view Player_Stats::StatsKey(std::string_view key, std::string_view suffix) {
+  static std::string stored;
   const MatchMode mode = MenuModesController::matchMode;
   const std::string_view prefix = mode == MatchMode::ODI ? std::string_view() : EnumNames<MatchMode>::Name(mode);
-  std::string stored;
-  stored.reserve(prefix.size() + key.size() + suffix.size());
+  stored.clear();
   stored.append(prefix).append(key).append(suffix);
   return stored;
 }

@@ -156,23 +156,26 @@ class Player_Stats {
 
   // The mode prefix followed by the base key and the suffix (a team or player name, if any).
   static std::string GetStatsSaveKey(std::string_view key, std::string_view suffix = {});
+  // The same key in one buffer kept for reuse, as career keys are built on every ball; the view
+  // holds until the next call.
+  static std::string_view StatsKey(std::string_view key, std::string_view suffix = {});
 
   template <CareerValue T>
   static T GetKeyValue(std::string_view key) {
-    return CareerStore::Get<T>(GetStatsSaveKey(key));
+    return CareerStore::Get<T>(StatsKey(key));
   }
   template <CareerValue T>
   static T GetKeyValue(std::string_view key, std::string_view teamName) {
-    return CareerStore::Get<T>(GetStatsSaveKey(key, teamName));
+    return CareerStore::Get<T>(StatsKey(key, teamName));
   }
   template <CareerInput T>
   static bool SetKeyValue(std::string_view key, const T& value) {
-    CareerStore::Set(GetStatsSaveKey(key), value);
+    CareerStore::Set(StatsKey(key), value);
     return true;
   }
   template <CareerInput T>
   static bool SetKeyValue(std::string_view key, std::string_view teamName, const T& value) {
-    CareerStore::Set(GetStatsSaveKey(key, teamName), value);
+    CareerStore::Set(StatsKey(key, teamName), value);
     return true;
   }
 

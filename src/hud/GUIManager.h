@@ -26,6 +26,13 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   platform::SceneObject* OverBallsDetailGO = nullptr;
   platform::ui::Text* SixDistText = nullptr;
 
+  // The field setter: the shown preset's label, the button that applies it and the availability
+  // message, whose parent object is its frame. The field presets write them.
+  platform::SceneObject* fieldSetterPanel = nullptr;
+  platform::ui::Text* FieldTypeName = nullptr;
+  platform::SceneObject* FieldSetterOKBtn = nullptr;
+  platform::ui::Text* FieldAvailableAfter = nullptr;
+
   // The bowler's power meter. For the computer bowler it fills by itself and then starts the
   // run-up (Controller::BowlerUICallBack) after kAutoFillSeconds.
   static constexpr float kAutoFillSeconds = 0.5f;

@@ -1,6 +1,5 @@
 #include "hud/GUIMenuBlockers.h"
 
-
 #include "data/CurrentMatchTeam.h"
 #include "data/MatchData.h"
 #include "data/ScoreFormat.h"
@@ -20,6 +19,7 @@
 #include "platform/render/ScreenFade.h"
 #include "platform/ui/Text.h"
 #include "play/BattingShotSelection.h"
+#include "play/FielderManager.h"
 #include "presentation/ActionReplayManager.h"
 #include "presentation/CameraManager.h"
 #include "presentation/CutSceneAnimationKeys.h"
@@ -506,6 +506,10 @@ void GUIMenuBlockers::CloseInningsBreak() {
     display->SetOvers(0, 0);
     display->UpdateScorecardFlags(match->BattingTeam(), match->BowlingTeam());
     display->DisableBowlerUI();
+  }
+  if (FielderManager* field = FielderManager::Instance()) {
+    field->fieldIndex = 0;
+    field->SetField(0, true);
   }
   HidePitchMarker();
 }

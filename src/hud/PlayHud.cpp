@@ -7,6 +7,7 @@
 #include "hud/ScreenParts.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
 
 using platform::SceneObject;
 using Parts = ScreenParts;
@@ -27,5 +28,11 @@ void PlayHud::Build(SceneObject& canvas, GUIMenuBlockers& gates, GUIManager& dis
       chip->SetActive(false);
     display.OverBallsDetailGO = &strip;
     display.SixDistText = &Parts::Label(hud, "SixDistance");
+    SceneObject& setter = Parts::Node(hud, "FieldSetter", false);
+    display.fieldSetterPanel = &setter;
+    display.FieldTypeName = &Parts::Label(setter, "FieldTypeName");
+    display.FieldSetterOKBtn = &Parts::Press(setter, "FieldSetterOKBtn", "OK").object();
+    display.FieldAvailableAfter =
+        &Parts::Label(Parts::Node(setter, "AvailableFrame", false), "FieldAvailableAfter");
   });
 }

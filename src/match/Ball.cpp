@@ -234,6 +234,10 @@ void Ball::DestroyBall() {
   if (Controller* controller = Controller::Instance()) controller->inPlay = false;
 }
 
+bool Ball::AwaitsStroke() const {
+  return ballObject && ballObject->activeSelf();
+}
+
 void Ball::StopBallAtPoint(int pointIndex) {
   maxPointsOnPath = pointIndex;
   totalPointsOnPath = pointIndex;

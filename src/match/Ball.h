@@ -80,6 +80,9 @@ class Ball : public platform::Component {
   void ThrowBall(glm::vec3 releasePosition);
   void LoadBall();
   void DestroyBall();
+  // Neither hit, collected nor over: in flight, or taken out of play past the batsman for a stroke
+  // judged a hit whose hit event is still to come (the batsman meets the ball behind that line).
+  bool AwaitsStroke() const;
   void StopBallAtPoint(int pointIndex);
   int GetAIShotFrame() const;
 

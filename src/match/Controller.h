@@ -40,6 +40,8 @@ class BallAfterHit;
 class BattingShotSelection;
 class BowlerCharacterstics;
 class BowlerMovement;
+class FielderAI;
+class FielderManager;
 class PitchCharacterstics;
 class ThrowBall;
 class WicketsManager;
@@ -272,6 +274,9 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   void BowlerWalk();
   void BowlerSkipToStart();
   platform::SceneObject* GetCurrentBowlerObject() const { return BowlerGameobject; }
+  // Switches the current bowler from bowling to fielding and gives his fielder, if his model has one.
+  FielderAI* GetCurrentBowlerFieldComponent();
+  std::vector<FielderAI*> GetAllBowlerFieldComponents() const;
   void DisableAllBowlers();
   void EnableCurrentBowler();
 
@@ -328,6 +333,8 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   platform::Routine NextBallStart(float wait, CameraManager::CameraStyle cameraStyle, bool transition);
   platform::Routine BowlerRunupStart();
   void ComputerChoosesDelivery();
+  // After three balls of four or more the computer sets another field (single-player, user batting).
+  void ChangeFieldAfterBigHits();
   void DrawFactors();
   void StoreFactors();
   void ShowBowlerIntroduction();
@@ -346,6 +353,8 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   // The end of a ball (NextBall_i), in its order.
   enum class BallEnd { Count, Replay, ReplayRunning };
   void ClearTheField();
+  // The fielders' hold of the ball, the landing marker and the other phone's fielders.
+  void ClearTheFieldersBall(FielderManager& field) const;
   // Switches the bowler's-end stumps' colliders on; a piece without one is logged and skipped.
   void EnableBowlerEndStumps();
   // A replay for this ball instead of counting it, or one already running.

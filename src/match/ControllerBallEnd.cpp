@@ -41,7 +41,7 @@ void Controller::NextBall_i() {
   if (GUIManager* display = GUIManager::Instance()) display->DisableRunnerUI();
   ResetTheStrikersShot();
   if (BallDetections* detections = BallDetections::GetInstance()) detections->ballHitBoundry = false;
-  if (FielderManager* field = FielderManager::Instance()) field->isBallInHandOfFielder = false;
+  if (FielderManager* field = FielderManager::Instance()) ClearTheFieldersBall(*field);
   mp_iswide = false;
   if (UserBowlsOnline()) mp_BallBounce = false;
   ResetTheBallsClocks();
@@ -73,6 +73,16 @@ void Controller::ClearTheField() {
     field->ResetFielders();
     field->currentActiveFielder = nullptr;
   }
+}
+
+void Controller::ClearTheFieldersBall(FielderManager& field) const {
+  field.isBallInHandOfFielder = false;
+  if (field.ballDropMarker) field.ballDropMarker->SetActive(false);
+  if (!Multiplayer()) return;
+  field.mp_FielderCallReceived = false;
+  field.mp_IsCatchOut = false;
+  field.currentActiveFielder_mp = nullptr;
+  field.mp_ActivateFielder.clear();
 }
 
 Controller::BallEnd Controller::ReplayForTheBall() {
@@ -124,9 +134,14 @@ void Controller::ResetTheRunners() {
   const bool runOut = previous && previous->wicket == MatchController::WicketType::RunOut;
   for (BatsmanRunnerControl* runner : battingShotSelection->strinkerNonStriker) {
     if (!runner) continue;
-    runner->triedToTakeRun = false;
     if (runOut) runner->runCount = 0;
+    runner->ResetRunningTrigger();
   }
+  BatsmanRunnerControl* striker = battingShotSelection->brControl;
+  if (striker && striker->runnerState == BatsmanRunnerControl::RunnerState::rs_GetBackInCrease)
+    striker->BackinCreaseToIdle();
+  for (BatsmanRunnerControl* runner : battingShotSelection->strinkerNonStriker)
+    if (runner) runner->triedToTakeRun = false;
 }
 
 // A milestone the striker reached on this ball, inside an over of a match still going on.

@@ -17,6 +17,7 @@
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/render/ScreenFade.h"
+#include "play/BatsmanRunnerControl.h"
 #include "play/BattingInputManager.h"
 #include "play/BattingShotSelection.h"
 #include "play/BowlerCharacterstics.h"
@@ -61,6 +62,7 @@ platform::Routine Controller::BatsmanSideCam(float wait) {
     blockers->EnableBlockerMenu(GUIMenuBlockers::BlockerMenus::bm_NewBatsman_BatsmanStats, true, 1);
   if (CameraManager* cameras = CameraManager::Instance())
     cameras->SelectCamera(CameraManager::CameraStyle::c_BatsmanSideCam, false, false, nullptr, false);
+  if (battingShotSelection && battingShotSelection->brControl) battingShotSelection->brControl->GoToOnCreaseAnim();
   Invoke("ActiveCutSceneCanvas", 0.125);
 }
 
@@ -71,6 +73,7 @@ void Controller::ShowBowlerIntroduction() {
     blockers->EnableBlockerMenu(GUIMenuBlockers::BlockerMenus::bm_NewBowler_BowlerStats, true, 1);
   if (CameraManager* cameras = CameraManager::Instance())
     cameras->SelectCamera(CameraManager::CameraStyle::c_BowlerSideCam, false, false, nullptr, false);
+  if (battingShotSelection && battingShotSelection->brControl) battingShotSelection->brControl->ForceSetIdleAnim();
   ActiveCutSceneCanvas();
 }
 
@@ -85,6 +88,7 @@ platform::Routine Controller::BowlerSideCam(float wait) {
 }
 
 void Controller::SkippedBatsmanCutScene() {
+  if (battingShotSelection && battingShotSelection->brControl) battingShotSelection->brControl->ForceSetIdleAnim();
   if (bowlerCutSceneDone) {
     if (GUIMenuBlockers* blockers = GUIMenuBlockers::Instance()) blockers->HideBlockerMenu();
   } else {
@@ -112,6 +116,7 @@ platform::Routine Controller::NextBallStart(float wait, CameraManager::CameraSty
     blockers->HideBlockerMenu();
     blockers->EnableGameplayPanel();
   }
+  ChangeFieldAfterBigHits();
   if (CameraManager* cameras = CameraManager::Instance())
     cameras->SelectCamera(cameraStyle, transition, true, nullptr, false);
   if (ActionReplayManager::Running()) {
@@ -121,10 +126,22 @@ platform::Routine Controller::NextBallStart(float wait, CameraManager::CameraSty
   }
   BowlerSkipToStart();
   if (battingShotSelection) battingShotSelection->ResetBattingPositions();
+  if (FielderManager* field = FielderManager::Instance()) field->AdjustField();
   if (wicketManager) wicketManager->ResetWickets();
   if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->ResetKeeper();
   if (ballOnPitchPosition) ballOnPitchPosition->SetActive(true);
   BallTipRotation = true;
+}
+
+void Controller::ChangeFieldAfterBigHits() {
+  const MatchController* match = Match();
+  if (!match || Multiplayer() || ActionReplayManager::Running()) return;
+  if (match->myInningType != MatchController::InningType::Batting) return;
+  const auto big = [](const std::shared_ptr<PerBallData>& ball) { return ball && ball->runsScored > 3; };
+  if (!big(match->PreviousBallDataStats) || !big(match->SecondPreviousBallDataStats) ||
+      !big(match->ThirdPreviousBallDataStats))
+    return;
+  if (MatchData* board = MatchData::Instance()) board->GetFieldForAI();
 }
 
 void Controller::InvokeDelayedBowlStart(float time) {
@@ -210,6 +227,10 @@ platform::Routine Controller::BowlerRunupStart() {
       if (ballOnPitchPosition) mp_PitchPos = ballOnPitchPosition->position();
     }
     if (ballOnPitchPosition) replay_PitchPos = ballOnPitchPosition->position();
+    if (const FielderManager* field = FielderManager::Instance()) {
+      replay_FieldIndex = field->FieldUnderUse;
+      if (UserBowlsOnline()) mp_FieldIndex = field->FieldUnderUse;
+    }
     if (replay) {
       replay->ball_parameters.sI = replay_SI;
       replay->ball_parameters.speedFill = replay_speedFill;

@@ -1,15 +1,17 @@
-#include "match/Controller.h"
-
 #include <algorithm>
 
 #include "data/CurrentMatchTeam.h"
 #include "hud/GUIManager.h"
+#include "match/Controller.h"
 #include "match/ControllerInternal.h"
 #include "platform/SceneObject.h"
+#include "platform/animation/Animator.h"
 #include "play/BatsmanRunnerControl.h"
 #include "play/BattingShotSelection.h"
 #include "play/BowlerCharacterstics.h"
 #include "play/BowlerMovement.h"
+#include "play/FielderAI.h"
+#include "play/FielderManager.h"
 #include "presentation/ZFollow.h"
 
 using namespace controller_internal;
@@ -32,6 +34,9 @@ PF_PlayerBowlingData::BowlerType Controller::LoadCurrentBowlerPlayerData(
     BowlerGameobject->SetLocalRotation(glm::quat(glm::radians(glm::vec3(0, 180, 0))));
   }
   if (bowlerFollowObject) bowlerFollowObject->target = BowlerGameobject;
+  if (FielderManager* field = FielderManager::Instance();
+      field && field->fielders.size() > FielderManager::kFieldPositions)
+    field->fielders.erase(field->fielders.begin() + FielderManager::kFieldPositions);
   return type;
 }
 
@@ -138,6 +143,11 @@ void Controller::AssignBowlerLevel(int level) {
 }
 
 void Controller::BowlerWalk() {
+  if (FielderAI* fielder =
+          BowlerGameobject ? BowlerGameobject->GetComponentInChildren<FielderAI>(true) : nullptr) {
+    fielder->ClearFielderTriggers();
+    fielder->SetEnabled(false);
+  }
   if (GUIManager* display = GUIManager::Instance()) display->EnableSkip();
   BowlerMovement* movement = CurrentMovement();
   if (!movement) return;
@@ -145,6 +155,25 @@ void Controller::BowlerWalk() {
   movement->ResetBowlerTriggers();
   if (movement->bowlerState != BowlerMovement::BowlerState::bs_Walk)
     movement->SwitchState(BowlerMovement::BowlerState::bs_Walk);
+}
+
+FielderAI* Controller::GetCurrentBowlerFieldComponent() {
+  FielderAI* fielder = BowlerGameobject ? BowlerGameobject->GetComponentInChildren<FielderAI>(true) : nullptr;
+  if (!fielder) return nullptr;
+  fielder->SetEnabled(true);
+  // The movement switches the action back on for the next run-up.
+  if (BowlerMovement* movement = CurrentMovement()) movement->SetEnabled(false);
+  const auto i = static_cast<std::size_t>(currentBowlerIndex);
+  if (i < bowlerAnimators.size() && bowlerAnimators[i]) bowlerAnimators[i]->SetEnabled(false);
+  return fielder;
+}
+
+std::vector<FielderAI*> Controller::GetAllBowlerFieldComponents() const {
+  std::vector<FielderAI*> found;
+  for (const platform::SceneObject* model : bowlerGameObjects)
+    if (FielderAI* fielder = model ? model->GetComponentInChildren<FielderAI>(true) : nullptr)
+      found.push_back(fielder);
+  return found;
 }
 
 void Controller::BowlerSkipToStart() {

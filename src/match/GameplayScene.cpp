@@ -34,6 +34,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterMover.h"
 #include "platform/physics/CylinderWall.h"
 #include "platform/physics/Rigidbody.h"
@@ -47,9 +48,9 @@
 #include "play/BattingAnimationKeys.h"
 #include "play/BattingInputManager.h"
 #include "play/BattingShotSelection.h"
-#include "play/BowlingAnimationKeys.h"
 #include "play/BowlerCharacterstics.h"
 #include "play/BowlerMovement.h"
+#include "play/BowlingAnimationKeys.h"
 #include "play/FielderAI.h"
 #include "play/FielderAnimationKeys.h"
 #include "play/FielderManager.h"
@@ -399,6 +400,32 @@ void PlaceKeeper(WicketKeeperControl& keeper, SceneObject& pitch) {
   keeper.ballReceiver = &Marker(pitch, "BallReceiver", glm::vec3(0, 0.9f, -GameplayScene::kStumpsZ - 0.4f));
 }
 
+// What the field's choice needs of the scene: every fielder, and every bowler model with a fielder
+// of his own that is off while he bowls, on the fielders' layer with a trigger the line test finds
+// (a trigger, so that the struck ball flies on); the line test's mask; the landing marker.
+void BuildFieldingAids(platform::Runtime& runtime, FielderManager& field, const Controller& controller) {
+  const auto onFieldersLayer = [](SceneObject& body) {
+    body.SetLayer(GameplayScene::kFielderLayer);
+    body.AddComponent<platform::CapsuleCollider>(0.4f, 1.8f, 1, glm::vec3(0, 0.9f, 0)).SetTrigger(true);
+  };
+  for (FielderAI* fielder : field.object().GetComponentsInChildren<FielderAI>(true))
+    onFieldersLayer(fielder->object());
+  const auto animation = platform::AnimatorController::Load("Animations/Fielder");
+  for (SceneObject* model : controller.bowlerGameObjects) {
+    FielderAI& fielder = model->AddComponent<FielderAI>();
+    fielder.isBowler = true;
+    fielder.MyFieldIndex = GameplayScene::kFielders;
+    fielder.animator = &model->CreateChild("FielderPose").AddComponent<platform::Animator>(animation);
+    fielder.SetEnabled(false);
+    onFieldersLayer(*model);
+  }
+  field.fielderMask = 1u << GameplayScene::kFielderLayer;
+  SceneObject& marker = runtime.CreateObject("BallDropMarker");
+  marker.AddComponent<platform::Renderer>();
+  marker.SetActive(false);
+  field.ballDropMarker = &marker;
+}
+
 // The interface components the canvas's builders wire their widgets into.
 struct Interface {
   GUIManager& display;
@@ -473,6 +500,7 @@ void GameplayScene::Build(platform::Runtime& runtime) {
     BuildPitchMarkers(controller, pitch);
     BuildBowlers(runtime, controller);
     BuildBalls(runtime, controller, parts.field);
+    BuildFieldingAids(runtime, parts.field, controller);
     PlaceKeeper(parts.keeper, pitch);
     BuildCanvas(runtime, parts);
   });

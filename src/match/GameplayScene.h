@@ -1,8 +1,10 @@
 #pragma once
 // Builds the "Gameplay" scene: the ground (pitch, creases, stumps on their layer, the boundary
 // wall), the delivery's markers (release points, pitch marker, end and stumps points, the wide
-// lines and the bowling area), the eight bowler models, the ball, the struck ball and the thrown
-// ball, the nine fielders (children of "FielderManager"), the keeper with his spots, the match
+// lines and the bowling area), the eight bowler models (each with a fielder of his own, off while
+// he bowls), the ball, the struck ball and the thrown ball, the nine fielders (children of
+// "FielderManager", on the fielders' layer) and the landing marker "BallDropMarker", the keeper with
+// his spots, the match
 // scene's components (among them the phase switch "MatchState" and the autoplay dialog's
 // "AutoplayManager") and the canvas: the scoreboard screens, the gate panels, the play HUD, the
 // autoplay dialog and the banners ("InfoCanvas").
@@ -24,6 +26,7 @@ class GameplayScene {
   static constexpr int kBatsmanLayer = 9;
   static constexpr int kGroundLayer = 10;
   static constexpr int kBoundaryLayer = 11;
+  static constexpr int kFielderLayer = 12;
   // Half the distance between the stumps, metres.
   static constexpr float kStumpsZ = 10.06f;
   static constexpr float kBoundaryRadius = 65.0f;

@@ -1,5 +1,8 @@
 #include "multiplayer/RTM_MatchSynchronizer.h"
 
+#include "play/BattingInputManager.h"
+#include "play/WicketKeeperControl.h"
+
 void RTM_MatchSynchronizer::CallStopFielder(bool) {}
 
 void RTM_MatchSynchronizer::CallFielderHasFielded() {}
@@ -13,3 +16,31 @@ void RTM_MatchSynchronizer::CallCancelRunRPC(float) {}
 void RTM_MatchSynchronizer::CallKeeperCollectedOnStump(bool) {}
 
 void RTM_MatchSynchronizer::CallKeeperCollectedOnRun(bool, int) {}
+
+namespace {
+using RunType = BattingInputManager::MPRunType;
+
+void RunInput(RunType type, float sinceLaunch) {
+  if (BattingInputManager* input = BattingInputManager::Instance()) input->MP_RunInput(type, sinceLaunch);
+}
+}  // namespace
+
+void RTM_MatchSynchronizer::RPC_TakeRun(float sinceLaunch) {
+  RunInput(RunType::takeFirst, sinceLaunch);
+}
+
+void RTM_MatchSynchronizer::RPC_TakeAnotherRun(float sinceLaunch) {
+  RunInput(RunType::takeAnother, sinceLaunch);
+}
+
+void RTM_MatchSynchronizer::RPC_CancelRun(float sinceLaunch) {
+  RunInput(RunType::cancel, sinceLaunch);
+}
+
+void RTM_MatchSynchronizer::RPC_KeeperCollectedOnRun(bool runOut, int runCount) {
+  if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->MP_CheckRunOut(runOut, runCount);
+}
+
+void RTM_MatchSynchronizer::CallFielderGoToChase(int fielderIndex, bool catchable) {
+  fieldersGoToChaseSent.push_back({fielderIndex, catchable});
+}

@@ -1,6 +1,9 @@
 #pragma once
 // The in-match synchroniser of two phones. So far only the innings-start handshake flag and the
-// fielder and run-input messages and the keeper's verdicts, which the remote-call code will send.
+// fielder messages (stop, has fielded, the fielder sent after a struck ball), run-input messages and
+// the keeper's verdicts, which the remote-call code will send; the fielders sent are kept in order.
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
 
@@ -22,6 +25,21 @@ class RTM_MatchSynchronizer : public platform::Component,
   // The batting phone's stumping and run-out verdicts (with the judged runner's runs).
   void CallKeeperCollectedOnStump(bool stumpOut);
   void CallKeeperCollectedOnRun(bool runOut, int runCount);
+
+  // Received from the batting phone. The run inputs go to the batting input, which checks their
+  // time; the keeper's run-out verdict goes to the keeper, who bounds its runs and checks it
+  // against the local runners.
+  void RPC_TakeRun(float sinceLaunch);
+  void RPC_TakeAnotherRun(float sinceLaunch);
+  void RPC_CancelRun(float sinceLaunch);
+  void RPC_KeeperCollectedOnRun(bool runOut, int runCount);
+
+  struct FielderGoToChase {
+    int fielderIndex = 0;
+    bool catchable = false;
+  };
+  std::vector<FielderGoToChase> fieldersGoToChaseSent;
+  void CallFielderGoToChase(int fielderIndex, bool catchable);
 
  protected:
   void OnCreate() override { ClaimInstance(); }

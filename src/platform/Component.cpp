@@ -14,6 +14,10 @@ void Component::OnPhysicsStep() { unused_ |= kNoPhysicsStep; }
 void Component::OnFrame() { unused_ |= kNoFrame; }
 void Component::OnLateFrame() { unused_ |= kNoLateFrame; }
 
+bool Component::QuietlyLive() const {
+  return created_ && enabled_ && !destroyed_ && object_->activeInHierarchy();
+}
+
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled || destroyed_) return;
   enabled_ = enabled;

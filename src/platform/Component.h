@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/Contact.h"
 #include "platform/Liveness.h"
@@ -33,7 +34,7 @@ class Component {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   // Enabled, on an object active in the hierarchy, and created.
-  bool IsActiveAndEnabled() const { return live_; }
+  bool IsActiveAndEnabled() const { return quiet_ ? QuietlyLive() : live_; }
   bool IsDestroyed() const { return destroyed_; }
 
   template <class T>
@@ -90,6 +91,23 @@ class Component {
 
   const MethodTable& Methods() const;
 
+  // A class that overrides none of the lifecycle callbacks (most widgets): its components are
+  // quiet, so showing or hiding their objects calls nothing and the runtime need not visit them.
+  // Whether one is live is worked out when asked instead of kept.
+  template <class T>
+  static constexpr bool HasNoCallbacks() {
+    using Callback = void (Component::*)();
+    return requires { requires std::is_same_v<decltype(&T::OnCreate), Callback>; } &&
+           requires { requires std::is_same_v<decltype(&T::OnEnable), Callback>; } &&
+           requires { requires std::is_same_v<decltype(&T::OnStart), Callback>; } &&
+           requires { requires std::is_same_v<decltype(&T::OnPhysicsStep), Callback>; } &&
+           requires { requires std::is_same_v<decltype(&T::OnFrame), Callback>; } &&
+           requires { requires std::is_same_v<decltype(&T::OnLateFrame), Callback>; } &&
+           requires { requires std::is_same_v<decltype(&T::OnDisable), Callback>; } &&
+           requires { requires std::is_same_v<decltype(&T::OnDestroy), Callback>; };
+  }
+  bool QuietlyLive() const;
+
   enum Unused : std::uint8_t { kNoPhysicsStep = 1, kNoFrame = 2, kNoLateFrame = 4 };
   // Membership bits of the runtime's pass lists.
   enum Lists : std::uint8_t { kStarting = 1, kPhysicsStepList = 2, kFrameList = 4, kLateFrameList = 8 };
@@ -99,11 +117,14 @@ class Component {
   std::uint64_t order_ = 0;  // creation rank, kept for good
   std::uint8_t unused_ = 0;  // Unused bits of callbacks found empty
   std::uint8_t lists_ = 0;   // Lists bits
+  std::uint8_t held_ = 0;    // Lists bits of the lists holding an entry for it, member or not
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
   bool live_ = false;
   bool destroyed_ = false;
+  bool hasRoutines_ = false;  // a routine started since its routines were last stopped
+  bool quiet_ = false;        // see HasNoCallbacks; it stops being quiet when it starts a routine
   Liveness liveness_;
 };
 

@@ -3,7 +3,8 @@
 // callback goes to). A walk visits every member in order, members added behind the walk's
 // position during it too. Membership is a bit on the component, so leaving costs nothing: the
 // entry stays (and is reused when the component comes back) until the list is compacted, which
-// happens only while no walk runs and before a destroyed member's memory goes.
+// happens only while no walk runs and before a destroyed member's memory goes. A second bit says
+// the component's entry is held, so coming back costs no search either.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -48,7 +48,7 @@ std::optional<PrefsDatabase::Stored> ColumnValue(sqlite3_stmt* statement, Type t
 }
 
 // A row's parameters are four in a row from `first` (space, key, type, value).
-bool BindValue(sqlite3_stmt* statement, const PrefsDatabase::Stored& value, int first = 1) {
+bool BindValue(sqlite3_stmt* statement, const PrefsDatabase::Bound& value, int first = 1) {
   struct Binder {
     sqlite3_stmt* statement;
     int type;
@@ -61,11 +61,11 @@ bool BindValue(sqlite3_stmt* statement, const PrefsDatabase::Stored& value, int 
       sqlite3_bind_int(statement, type, static_cast<int>(Type::Float));
       return sqlite3_bind_double(statement, value, number);
     }
-    int operator()(const std::string& text) const {
+    int operator()(std::string_view text) const {
       sqlite3_bind_int(statement, type, static_cast<int>(Type::String));
       return sqlite3_bind_text64(statement, value, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
-    int operator()(const PrefsDatabase::Sealed& bytes) const {
+    int operator()(std::span<const unsigned char> bytes) const {
       sqlite3_bind_int(statement, type, static_cast<int>(Type::Sealed));
       return sqlite3_bind_blob64(statement, value, bytes.data(), bytes.size(), SQLITE_STATIC);
     }
@@ -73,7 +73,7 @@ bool BindValue(sqlite3_stmt* statement, const PrefsDatabase::Stored& value, int 
   return std::visit(Binder{statement, first + 2, first + 3}, value) == SQLITE_OK;
 }
 
-bool BindKey(sqlite3_stmt* statement, PrefsDatabase::Space space, const std::string& key, int first = 1) {
+bool BindKey(sqlite3_stmt* statement, PrefsDatabase::Space space, std::string_view key, int first = 1) {
   return sqlite3_bind_int(statement, first, static_cast<int>(space)) == SQLITE_OK &&
          sqlite3_bind_text64(statement, first + 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
 }
@@ -91,10 +91,10 @@ std::string UpsertSql(int rows) {
   return sql;
 }
 
+// Every use binds all of a statement's parameters, so the old ones need no clearing.
 bool StepDone(sqlite3_stmt* statement) {
   const bool done = sqlite3_step(statement) == SQLITE_DONE;
   sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
   return done;
 }
 
@@ -106,7 +106,9 @@ void PrefsDatabase::Finalize::operator()(sqlite3_stmt* statement) const { sqlite
 
 PrefsDatabase::Opened PrefsDatabase::Open(const std::filesystem::path& file) {
   sqlite3* raw = nullptr;
-  const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // One thread uses the connection, so SQLite need not lock it around every call.
+  const int opened =
+      sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   PrefsDatabase database{std::unique_ptr<sqlite3, Close>(raw)};
   if (opened != SQLITE_OK) return {.problem = raw ? sqlite3_errmsg(raw) : "out of memory"};
   sqlite3_busy_timeout(raw, kLockWaitMs);

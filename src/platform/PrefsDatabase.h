@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -26,10 +28,12 @@ class PrefsDatabase {
     std::string key;
     Stored value;
   };
+  // A change borrows its key and value from the caller, who keeps them until Apply returns.
+  using Bound = std::variant<int, float, std::string_view, std::span<const unsigned char>>;
   struct Change {
     Space space;
-    std::string key;
-    std::optional<Stored> value;  // nothing: delete the row
+    std::string_view key;
+    std::optional<Bound> value;  // nothing: delete the row
   };
   struct Batch {
     bool clearPlain = false;   // rows of the plain space are deleted before the changes apply

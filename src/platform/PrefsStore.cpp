@@ -3,8 +3,10 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <numeric>
 #include <vector>
 
 #include "platform/DataFolder.h"
@@ -35,9 +37,14 @@ uint32_t ReadU32(const unsigned char* bytes) {
   return value;
 }
 
-Bytes Pack(std::string_view key, const PrefsStore::Value& value) {
-  Bytes plain;
-  plain.reserve(kHeader + key.size() + 16);
+size_t PackedSize(std::string_view key, const PrefsStore::Value& value) {
+  const auto* text = std::get_if<std::string>(&value);
+  return kHeader + key.size() + (text ? text->size() : 4);
+}
+
+// Into `plain`, which holds PackedSize bytes already, so no copy of them is left behind by growing.
+void Pack(std::string_view key, const PrefsStore::Value& value, Bytes& plain) {
+  plain.clear();
   plain.push_back(static_cast<unsigned char>(kInt + value.index()));
   AppendU32(plain, static_cast<uint32_t>(key.size()));
   AppendRaw(plain, key.data(), key.size());
@@ -51,7 +58,6 @@ Bytes Pack(std::string_view key, const PrefsStore::Value& value) {
     const auto& text = std::get<std::string>(value);
     AppendRaw(plain, text.data(), text.size());
   }
-  return plain;
 }
 
 std::optional<PrefsStore::Value> Unpack(std::string_view key, const Bytes& plain) {
@@ -87,6 +93,10 @@ T Typed(const PrefsStore::Value* value, F&& fallback) {
     if (const T* typed = std::get_if<T>(value)) return *typed;
   }
   return T(std::forward<F>(fallback));
+}
+
+PrefsDatabase::Bound Borrow(const PrefsStore::Value& value) {
+  return std::visit([](const auto& typed) -> PrefsDatabase::Bound { return typed; }, value);
 }
 
 PrefsStore::Value FromStored(PrefsDatabase::Stored&& stored) {
@@ -139,11 +149,14 @@ void PrefsStore::TryOpen() {
 void PrefsStore::Adopt(std::vector<PrefsDatabase::Row>& rows) {
   for (auto& row : rows) {
     Entries& entries = In(row.space);
-    if (entries.cleared || entries.dirty.contains(row.key)) continue;
+    if (entries.cleared) continue;
+    Entry& entry = entries.map.try_emplace(std::move(row.key)).first->second;
+    if (entry.dirty) continue;
     if (row.space == Space::Secure) {
-      sealed_.insert_or_assign(std::move(row.key), std::get<PrefsDatabase::Sealed>(std::move(row.value)));
+      entry.value.reset();
+      entry.sealed = std::get<PrefsDatabase::Sealed>(std::move(row.value));
     } else {
-      plain_.values.insert_or_assign(std::move(row.key), FromStored(std::move(row.value)));
+      entry.value = FromStored(std::move(row.value));
     }
   }
 }
@@ -158,7 +171,9 @@ void PrefsStore::OpenNow() {
 const SecureKey* PrefsStore::Key() {
   if (!keyLoaded_) {
     keyLoaded_ = true;
-    const auto ifMissing = sealed_.empty() ? SecureKey::IfMissing::Create : SecureKey::IfMissing::Refuse;
+    const bool sealedWaiting = std::any_of(secure_.map.begin(), secure_.map.end(),
+                                           [](const Node& node) { return node.second.sealed.has_value(); });
+    const auto ifMissing = sealedWaiting ? SecureKey::IfMissing::Refuse : SecureKey::IfMissing::Create;
     key_ = SecureKey::Load(DataFolder::Path(), ifMissing);
   }
   return key_ ? &*key_ : nullptr;
@@ -166,27 +181,29 @@ const SecureKey* PrefsStore::Key() {
 
 const PrefsStore::Value* PrefsStore::Find(Space space, std::string_view key) {
   EnsureOpen();
-  auto& values = In(space).values;
-  if (auto found = values.find(key); found != values.end()) return &found->second;
-  return space == Space::Secure ? OpenSealed(key) : nullptr;
+  auto& map = In(space).map;
+  auto found = map.find(key);
+  if (found == map.end()) return nullptr;
+  if (found->second.value) return &*found->second.value;
+  return found->second.sealed ? OpenSealed(found) : nullptr;
 }
 
-const PrefsStore::Value* PrefsStore::OpenSealed(std::string_view key) {
-  auto found = sealed_.find(key);
-  if (found == sealed_.end()) return nullptr;
+const PrefsStore::Value* PrefsStore::OpenSealed(Map::iterator found) {
   const SecureKey* secret = Key();
   if (secret == nullptr) return nullptr;
-  auto plain = secret->Open(found->second);
+  const std::string_view key = found->first;
+  auto plain = secret->Open(*found->second.sealed);
   auto value = plain ? Unpack(key, *plain) : std::nullopt;
   if (plain) sodium_memzero(plain->data(), plain->size());
-  sealed_.erase(found);
   if (!value) {
     Log::Warning("secure store: the value of \"{}\" cannot be opened (altered, or sealed under another key); "
                  "it reads as missing",
                  key);
+    secure_.map.erase(found);
     return nullptr;
   }
-  return &secure_.values.insert_or_assign(std::string(key), std::move(*value)).first->second;
+  found->second.sealed.reset();
+  return &found->second.value.emplace(std::move(*value));
 }
 
 int PrefsStore::GetInt(Space space, std::string_view key, int fallback) {
@@ -201,83 +218,155 @@ std::string PrefsStore::GetString(Space space, std::string_view key, std::string
   return Typed<std::string>(Find(space, key), fallback);
 }
 
-// Found before it is assigned: a key written again costs no new string.
+// Found before it is made: a key written again costs one lookup and no new string.
+PrefsStore::Node& PrefsStore::Touch(Entries& entries, std::string_view key) {
+  if (auto found = entries.map.find(key); found != entries.map.end()) return *found;
+  return *entries.map.emplace(std::string(key), Entry{}).first;
+}
+
+void PrefsStore::MarkDirty(Entries& entries, Node& node) {
+  if (node.second.dirty) return;
+  node.second.dirty = true;
+  entries.dirty.push_back(&node);
+}
+
 void PrefsStore::Set(Space space, std::string_view key, Value value) {
   EnsureOpen();
   auto& entries = In(space);
-  if (auto found = entries.values.find(key); found != entries.values.end())
-    found->second = std::move(value);
-  else
-    entries.values.emplace(std::string(key), std::move(value));
-  if (!entries.dirty.contains(key)) entries.dirty.emplace(key);
-  if (space == Space::Secure && !sealed_.empty()) {
-    if (auto found = sealed_.find(key); found != sealed_.end()) sealed_.erase(found);
-  }
+  Node& node = Touch(entries, key);
+  node.second.value = std::move(value);
+  node.second.sealed.reset();
+  MarkDirty(entries, node);
 }
 
 bool PrefsStore::HasKey(Space space, std::string_view key) { return Find(space, key) != nullptr; }
 
+// The deletion stays an entry until it is saved: the row may be on disk even when the store never
+// read it (a locked database, a seal that would not open).
 void PrefsStore::DeleteKey(Space space, std::string_view key) {
   EnsureOpen();
   auto& entries = In(space);
-  if (auto found = entries.values.find(key); found != entries.values.end()) entries.values.erase(found);
-  if (space == Space::Secure) {
-    if (auto found = sealed_.find(key); found != sealed_.end()) sealed_.erase(found);
-  }
-  entries.dirty.emplace(key);
+  Node& node = Touch(entries, key);
+  node.second.value.reset();
+  node.second.sealed.reset();
+  MarkDirty(entries, node);
 }
 
 void PrefsStore::DeleteAll(Space space) {
   EnsureOpen();
   secure_ = Entries{};
   secure_.cleared = true;
-  sealed_.clear();
   if (space != Space::Plain) return;
   plain_ = Entries{};
   plain_.cleared = true;
 }
 
-// In key order the rows go into the table's tree one after another; the keys are put in order
-// before the changes are made, so the sort moves no values.
-std::vector<const std::string*> PrefsStore::Ordered(const KeySet& keys) {
-  std::vector<const std::string*> ordered;
-  ordered.reserve(keys.size());
-  for (const auto& key : keys) ordered.push_back(&key);
-  std::sort(ordered.begin(), ordered.end(), [](const auto* a, const auto* b) { return *a < *b; });
-  return ordered;
+// In key order the rows go into the table's tree one after another; the entries are put in order
+// before the changes are made, so the sort moves no values. The order is the table's: bytes, then
+// length. Keys often share a long start ("Career_..."), so each key is read once into the eight
+// bytes after the start all share, as one number, and the numbers are sorted a byte at a time
+// (only the bytes that differ somewhere); keys whose numbers are equal are then compared whole.
+void PrefsStore::SortByKey(std::vector<Node*>& nodes) {
+  if (nodes.size() < 2) return;
+  const std::string_view first = nodes.front()->first;
+  size_t shared = first.size();
+  for (const Node* node : nodes) {
+    const std::string_view key = node->first;
+    shared = std::mismatch(first.begin(), first.begin() + std::min(shared, key.size()), key.begin()).first - first.begin();
+  }
+  struct Item {
+    uint64_t window;  // the bytes after the shared start, big-endian, zeros past the end
+    Node* node;
+  };
+  std::vector<Item> items;
+  items.reserve(nodes.size());
+  uint64_t anySet = 0;
+  uint64_t allSet = ~uint64_t{0};
+  for (Node* node : nodes) {
+    const std::string_view rest = std::string_view(node->first).substr(shared);
+    uint64_t window = 0;
+    for (size_t i = 0; i < sizeof window; ++i) {
+      window = (window << 8) | (i < rest.size() ? static_cast<unsigned char>(rest[i]) : 0u);
+    }
+    items.push_back({window, node});
+    anySet |= window;
+    allSet &= window;
+  }
+  // Windows in order are keys in order (a shorter key reads as zeros, and sorts first either way).
+  std::vector<Item> sorted(items.size());
+  for (int shift = 0; shift < 64; shift += 8) {
+    if ((((anySet ^ allSet) >> shift) & 0xFF) == 0) continue;
+    std::array<size_t, 257> at{};
+    for (const Item& item : items) ++at[((item.window >> shift) & 0xFF) + 1];
+    std::partial_sum(at.begin(), at.end(), at.begin());
+    for (const Item& item : items) sorted[at[(item.window >> shift) & 0xFF]++] = item;
+    items.swap(sorted);
+  }
+  const auto rest = [shared](const Item& item) { return std::string_view(item.node->first).substr(shared); };
+  for (auto run = items.begin(); run != items.end();) {
+    const auto end = std::find_if(run, items.end(), [&](const Item& item) { return item.window != run->window; });
+    if (end - run > 1) std::sort(run, end, [&](const Item& a, const Item& b) { return rest(a) < rest(b); });
+    run = end;
+  }
+  for (size_t i = 0; i < items.size(); ++i) nodes[i] = items[i].node;
 }
 
-PrefsDatabase::Batch PrefsStore::Collect(KeySet& unsealable) {
+// The changes borrow the entries' keys and values; sealed values go one after another into
+// `sealed`, sized first so that it never moves.
+PrefsDatabase::Batch PrefsStore::Collect(std::vector<Node*>& unsealable, Bytes& sealed) {
   PrefsDatabase::Batch batch;
   batch.clearPlain = plain_.cleared;
   batch.clearSecure = secure_.cleared;
   batch.changes.reserve(plain_.dirty.size() + secure_.dirty.size());
-  for (const std::string* key : Ordered(plain_.dirty)) {
-    auto found = plain_.values.find(*key);
-    std::optional<PrefsDatabase::Stored> stored;
-    if (found != plain_.values.end()) {
-      stored = std::visit([](const auto& value) { return PrefsDatabase::Stored(value); }, found->second);
-    }
-    batch.changes.push_back({Space::Plain, *key, std::move(stored)});
+  SortByKey(plain_.dirty);
+  for (const Node* node : plain_.dirty) {
+    const auto& value = node->second.value;
+    batch.changes.push_back({Space::Plain, node->first, value ? std::optional(Borrow(*value)) : std::nullopt});
   }
+  SortByKey(secure_.dirty);
+  size_t sealedSize = 0;
+  size_t largest = 0;
+  for (const Node* node : secure_.dirty) {
+    if (!node->second.value) continue;
+    const size_t size = PackedSize(node->first, *node->second.value);
+    sealedSize += SecureKey::kSealOverhead + size;
+    largest = std::max(largest, size);
+  }
+  const SecureKey* secret = sealedSize > 0 ? Key() : nullptr;
   std::optional<SecureKey::Nonces> nonces;
-  for (const std::string* key : Ordered(secure_.dirty)) {
-    auto found = secure_.values.find(*key);
-    if (found == secure_.values.end()) {
-      batch.changes.push_back({Space::Secure, *key, std::nullopt});
+  Bytes plain;
+  if (secret != nullptr) {
+    nonces = secret->FreshNonces();
+    sealed.reserve(sealedSize);
+    plain.reserve(largest);
+  }
+  for (Node* node : secure_.dirty) {
+    const auto& value = node->second.value;
+    if (!value) {
+      batch.changes.push_back({Space::Secure, node->first, std::nullopt});
       continue;
     }
-    const SecureKey* secret = Key();
     if (secret == nullptr) {
-      unsealable.insert(*key);
+      unsealable.push_back(node);
       continue;
     }
-    if (!nonces) nonces = secret->FreshNonces();
-    Bytes plain = Pack(*key, found->second);
-    batch.changes.push_back({Space::Secure, *key, PrefsDatabase::Stored(secret->Seal(plain, *nonces))});
+    Pack(node->first, *value, plain);
+    const size_t at = sealed.size();
+    secret->Seal(plain, *nonces, sealed);
     sodium_memzero(plain.data(), plain.size());
+    batch.changes.push_back({Space::Secure, node->first, std::span<const unsigned char>(sealed).subspan(at)});
   }
   return batch;
+}
+
+// Saved entries are clean again; saved deletions are forgotten.
+void PrefsStore::Saved(Entries& entries) {
+  for (Node* node : entries.dirty) {
+    node->second.dirty = false;
+    if (!node->second.value) entries.map.erase(entries.map.find(node->first));
+  }
+  entries.dirty.clear();
+  entries.cleared = false;
 }
 
 bool PrefsStore::Save() {
@@ -285,14 +374,14 @@ bool PrefsStore::Save() {
   const bool changed = plain_.cleared || secure_.cleared || !plain_.dirty.empty() || !secure_.dirty.empty();
   if (!opened_ || !changed) return true;
   if (!database_) return false;
-  KeySet unsealable;
-  if (!database_->Apply(Collect(unsealable))) return false;
+  std::vector<Node*> unsealable;
+  Bytes sealed;
+  if (!database_->Apply(Collect(unsealable, sealed))) return false;
   if (!unsealable.empty()) Log::Error("secure store: without a key, {} secure values were not saved", unsealable.size());
-  plain_.dirty.clear();
-  plain_.cleared = false;
-  secure_.dirty = std::move(unsealable);
-  secure_.cleared = false;
-  return secure_.dirty.empty();
+  Saved(plain_);
+  Saved(secure_);
+  for (Node* node : unsealable) MarkDirty(secure_, *node);  // still to save
+  return unsealable.empty();
 }
 
 void PrefsStore::Close() {
@@ -304,7 +393,6 @@ void PrefsStore::Close() {
   key_.reset();
   plain_ = Entries{};
   secure_ = Entries{};
-  sealed_.clear();
 }
 
 }  // namespace platform

@@ -22,7 +22,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -61,13 +60,19 @@ class PrefsStore {
     using is_transparent = void;
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
   };
-  template <class T>
-  using Map = std::unordered_map<std::string, T, Hash, std::equal_to<>>;
-  using KeySet = std::unordered_set<std::string, Hash, std::equal_to<>>;
+  // What the store knows of one key: its value, or a deletion still to save, or (secure) the
+  // sealed row read from disk, opened on first use.
+  struct Entry {
+    std::optional<Value> value;
+    std::optional<PrefsDatabase::Sealed> sealed;
+    bool dirty = false;  // set or deleted since the last save
+  };
+  using Map = std::unordered_map<std::string, Entry, Hash, std::equal_to<>>;
+  using Node = Map::value_type;
 
   struct Entries {
-    Map<Value> values;
-    KeySet dirty;  // keys set or deleted since the last save
+    Map map;
+    std::vector<Node*> dirty;  // the entries marked dirty, each once; nodes keep their place
     bool cleared = false;
   };
 
@@ -77,10 +82,13 @@ class PrefsStore {
   void Adopt(std::vector<PrefsDatabase::Row>& rows);
   const SecureKey* Key();
   const Value* Find(Space space, std::string_view key);
-  const Value* OpenSealed(std::string_view key);
+  const Value* OpenSealed(Map::iterator found);
   Entries& In(Space space) { return space == Space::Plain ? plain_ : secure_; }
-  static std::vector<const std::string*> Ordered(const KeySet& keys);
-  PrefsDatabase::Batch Collect(KeySet& unsealable);
+  static Node& Touch(Entries& entries, std::string_view key);
+  static void MarkDirty(Entries& entries, Node& node);
+  static void Saved(Entries& entries);
+  static void SortByKey(std::vector<Node*>& nodes);
+  PrefsDatabase::Batch Collect(std::vector<Node*>& unsealable, SecureKey::Bytes& sealed);
 
   bool opened_ = false;  // an open was tried
   bool locked_ = false;  // ...and found the database locked
@@ -89,7 +97,6 @@ class PrefsStore {
   std::optional<SecureKey> key_;
   Entries plain_;
   Entries secure_;
-  Map<PrefsDatabase::Sealed> sealed_;  // secure rows read from disk, opened on first use
 };
 
 }  // namespace platform

@@ -165,7 +165,11 @@ void Runtime::EndFrame() {
   if (componentsRemoved_)
     for (ComponentList* list : {&starting_, &physicsStep_, &frameCallbacks_, &lateFrame_}) list->Compact();
   for (SceneObject* object : componentSweep_)
-    std::erase_if(object->components_, [](const auto& c) { return c->destroyed_; });
+    std::erase_if(object->components_, [object](const auto& c) {
+      if (!c->destroyed_) return false;
+      if (!c->quiet_) object->AddLoud(-1);
+      return true;
+    });
   componentSweep_.clear();
   graveyard_.clear();
   // Slots only move when a destroyed component leaves the list.
@@ -235,6 +239,11 @@ void Runtime::Register(Component& component) {
 }
 
 void Runtime::Activate(Component& c, std::optional<std::uint64_t> activeAt) {
+  // Its creation callback is empty, so it counts as created once its build is over.
+  if (c.quiet_) {
+    if (building_ == 0) c.created_ = true;
+    return;
+  }
   const auto active = [&] { return activeAt == activityChanges_ || c.object_->activeInHierarchy(); };
   if (c.destroyed_ || !active()) return;
   if (!c.created_) {
@@ -270,22 +279,24 @@ void Runtime::JoinCallbacks(Component& c) {
 }
 
 void Runtime::Leave(Component& c) {
+  if (c.lists_ == 0) return;
   starting_.Remove(c);
   physicsStep_.Remove(c);
   frameCallbacks_.Remove(c);
   lateFrame_.Remove(c);
 }
 
-namespace {
-// The components of the object and of the descendants whose activity follows it, in pre-order.
-void CollectFollowers(SceneObject& object, std::vector<Component*>& out) {
-  for (const auto& c : object.components()) out.push_back(c.get());
-  for (std::size_t i = 0; i < object.childCount(); ++i) {
-    SceneObject* child = object.GetChild(i);
-    if (child->activeSelf()) CollectFollowers(*child, out);
-  }
+// In pre-order, straight from the object's own lists. Quiet components are left out, and so is
+// every subtree that holds only quiet ones: a shown panel can hold hundreds of widgets.
+void Runtime::CollectFollowers(const SceneObject& object, std::vector<Component*>& out) {
+  if (object.loud_ == 0) return;
+  for (const auto& c : object.components_)
+    if (!c->quiet_) out.push_back(c.get());
+  for (const auto& child : object.children_)
+    if (child->activeSelf_) CollectFollowers(*child, out);
 }
 
+namespace {
 void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out) {
   out.push_back(&object);
   for (std::size_t i = 0; i < object.childCount(); ++i) CollectSubtree(*object.GetChild(i), out);
@@ -387,6 +398,8 @@ RoutineId Runtime::StartRoutine(Component& owner, Routine routine) {
   auto entry = std::make_unique<RoutineEntry>(RoutineEntry{nextId_++, &owner, std::move(routine), {}});
   RoutineEntry& e = *entry;
   routines_.push_back(std::move(entry));
+  if (owner.quiet_) Awaken(owner);
+  owner.hasRoutines_ = true;
   e.running = true;
   const bool alive = e.routine.Begin(e.run);
   e.running = false;
@@ -396,6 +409,16 @@ RoutineId Runtime::StartRoutine(Component& owner, Routine routine) {
   }
   Arm(e);
   return e.id;
+}
+
+// Its routine must stop when the object is hidden, so it is visited from now on. Its callbacks
+// are known empty: it counts as started with no per-frame callbacks.
+void Runtime::Awaken(Component& c) {
+  c.live_ = c.QuietlyLive();
+  c.quiet_ = false;
+  c.started_ = true;
+  c.unused_ = Component::kNoPhysicsStep | Component::kNoFrame | Component::kNoLateFrame;
+  c.object_->AddLoud(1);
 }
 
 void Runtime::StopEntry(RoutineEntry& e) {
@@ -408,9 +431,12 @@ void Runtime::StopRoutine(RoutineId id) {
     if (e->id == id && !e->stopped) StopEntry(*e);
 }
 
-void Runtime::StopRoutines(const Component& owner) {
+// A hidden panel's widgets mostly never ran a routine: they spare the look through them all.
+void Runtime::StopRoutines(Component& owner) {
+  if (!owner.hasRoutines_) return;
   for (auto& e : routines_)
     if (e->owner == &owner && !e->stopped) StopEntry(*e);
+  owner.hasRoutines_ = false;
 }
 
 void Runtime::Arm(RoutineEntry& e) {

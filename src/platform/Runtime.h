@@ -113,7 +113,11 @@ class Runtime {
   void Join(Component& component);
   void Leave(Component& component);
   void JoinCallbacks(Component& component);
+  // A quiet component stops being quiet.
+  void Awaken(Component& component);
   void PropagateActivity(SceneObject& object, bool active);
+  // The components of the object and of the descendants whose activity follows it.
+  static void CollectFollowers(const SceneObject& object, std::vector<Component*>& out);
   void DestroyNow(SceneObject& object);
   // Runs the destroy callback and drops the component's slot, delayed calls and routines.
   void Retire(Component& component);
@@ -133,7 +137,7 @@ class Runtime {
 
   RoutineId StartRoutine(Component& owner, Routine routine);
   void StopRoutine(RoutineId id);
-  void StopRoutines(const Component& owner);
+  void StopRoutines(Component& owner);
   void StopEntry(RoutineEntry& entry);
   void Arm(RoutineEntry& entry);
   bool IsDue(const RoutineEntry& entry, Phase phase) const;

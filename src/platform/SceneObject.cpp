@@ -29,10 +29,6 @@ void SceneObject::KeepAcrossLoads() {
   keepAcrossLoads_ = true;
 }
 
-SceneObject* SceneObject::GetChild(std::size_t index) const {
-  return index < children_.size() ? children_[index].get() : nullptr;
-}
-
 std::size_t SceneObject::siblingIndex() const {
   const auto& siblings = parent_ ? parent_->children_ : runtime_->roots_;
   const auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == this; });
@@ -58,6 +54,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
   const auto it = siblings.begin() + static_cast<std::ptrdiff_t>(siblingIndex());
   auto self = std::move(*it);
   siblings.erase(it);
+  if (parent_) parent_->AddLoud(-loud_);
   parent_ = nullptr;
   ++runtime_->activityChanges_;
   Moved();
@@ -66,6 +63,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 
 void SceneObject::Adopt(std::unique_ptr<SceneObject> child, std::size_t index) {
   child->parent_ = this;
+  AddLoud(child->loud_);
   ++runtime_->activityChanges_;
   child->Moved();
   index = std::min(index, children_.size());
@@ -91,6 +89,10 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
   }
   Moved();
   if (activeInHierarchy() != wasActive) runtime_->PropagateActivity(*this, !wasActive);
+}
+
+void SceneObject::AddLoud(std::ptrdiff_t delta) {
+  for (SceneObject* o = this; o; o = o->parent_) o->loud_ += delta;
 }
 
 SceneObject& SceneObject::CreateChild(std::string name) { return runtime_->CreateObject(std::move(name), this); }
@@ -177,9 +179,11 @@ glm::vec3 SceneObject::InverseTransformPoint(glm::vec3 world) const {
   return glm::vec3(worldInverse() * glm::vec4(world, 1.0f));
 }
 
-Component& SceneObject::Attach(std::unique_ptr<Component> component) {
+Component& SceneObject::Attach(std::unique_ptr<Component> component, bool quiet) {
   Component& ref = *component;
   ref.object_ = this;
+  ref.quiet_ = quiet;
+  if (!quiet) AddLoud(1);
   components_.push_back(std::move(component));
   runtime_->Register(ref);
   return ref;

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Liveness.h"
@@ -48,7 +50,9 @@ class SceneObject {
   // Hierarchy.
   SceneObject* parent() const { return parent_; }
   std::size_t childCount() const { return children_.size(); }
-  SceneObject* GetChild(std::size_t index) const;
+  SceneObject* GetChild(std::size_t index) const {
+    return index < children_.size() ? children_[index].get() : nullptr;
+  }
   std::size_t siblingIndex() const;
   void SetSiblingIndex(std::size_t index);
   void SetAsLastSibling();
@@ -127,7 +131,9 @@ class SceneObject {
   const World& world() const;
   const glm::mat4& worldInverse() const;
 
-  Component& Attach(std::unique_ptr<Component> component);
+  Component& Attach(std::unique_ptr<Component> component, bool quiet);
+  // Counts `delta` more components that are not quiet here and in every ancestor.
+  void AddLoud(std::ptrdiff_t delta);
   std::unique_ptr<SceneObject> Detach();
   void Adopt(std::unique_ptr<SceneObject> child, std::size_t index);
 
@@ -142,6 +148,7 @@ class SceneObject {
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::ptrdiff_t loud_ = 0;  // components that are not quiet, in this object and its descendants
   std::shared_ptr<const Template> template_;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -159,13 +166,19 @@ namespace platform {
 
 template <class T, class... Args>
 T& SceneObject::AddComponent(Args&&... args) {
-  return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+  return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), Component::HasNoCallbacks<T>()));
 }
 
+// The exact class is the usual case, and comparing types is much cheaper than a failed cast.
 template <class T>
 T* SceneObject::GetComponent() const {
-  for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+  for (const auto& owned : components_) {
+    Component* c = owned.get();
+    if (c->IsDestroyed()) continue;
+    if constexpr (std::is_base_of_v<Component, T>)
+      if (typeid(*c) == typeid(T)) return static_cast<T*>(c);
+    if (auto* t = dynamic_cast<T*>(c)) return t;
+  }
   return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -179,27 +180,62 @@ bool SecureKey::CreateFresh(const fs::path& file) {
   return created;
 }
 
+SecureKey::Nonces::~Nonces() { sodium_memzero(subkey_.data(), subkey_.size()); }
+
 SecureKey::Nonces SecureKey::FreshNonces() const {
   Nonces nonces;
   randombytes_buf(nonces.prefix_.data(), nonces.prefix_.size());
+  crypto_core_hsalsa20(nonces.subkey_.data(), nonces.prefix_.data(), key_.data(), nullptr);
   return nonces;
 }
 
-SecureKey::Bytes SecureKey::Seal(std::span<const unsigned char> plain, Nonces& nonces) const {
+// XSalsa20-Poly1305 as secretbox builds it: HSalsa20 of key and the nonce's first 16 bytes gives
+// a Salsa20 key (the batch's), used with the nonce's last 8 bytes. The stream's first 32 bytes
+// key Poly1305, the bytes after them encrypt the value, and the authenticator covers the ciphertext.
+// Salsa20's blocks are made one by one from the core function (the nonce's last 8 bytes and the
+// block's number, little-endian): for a value of a few dozen bytes that takes half the time of
+// the library's stream call, which is set up for long streams.
+void SecureKey::Seal(std::span<const unsigned char> plain, Nonces& nonces, Bytes& out) const {
   static_assert(Nonces::kPrefix + sizeof nonces.count_ == crypto_secretbox_NONCEBYTES);
-  Bytes sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size());
-  unsigned char* nonce = sealed.data();
+  static_assert(kSealOverhead == crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES);
+  static_assert(crypto_core_hsalsa20_OUTPUTBYTES == kSize && crypto_core_salsa20_KEYBYTES == kSize);
+  constexpr std::size_t kAuthKey = crypto_onetimeauth_poly1305_KEYBYTES;
+  constexpr std::size_t kStreamNonce = crypto_secretbox_NONCEBYTES - Nonces::kPrefix;
+  const std::size_t at = out.size();
+  out.resize(at + kSealOverhead + plain.size());
+  unsigned char* nonce = out.data() + at;
   std::memcpy(nonce, nonces.prefix_.data(), Nonces::kPrefix);
   const std::uint64_t count = nonces.count_++;
   for (std::size_t i = 0; i < sizeof count; ++i) nonce[Nonces::kPrefix + i] = static_cast<unsigned char>(count >> (8 * i));
-  crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, plain.data(), plain.size(), nonce, key_.data());
-  return sealed;
+  unsigned char* mac = nonce + crypto_secretbox_NONCEBYTES;
+  unsigned char* cipher = mac + crypto_secretbox_MACBYTES;
+
+  std::array<unsigned char, crypto_core_salsa20_INPUTBYTES> input{};  // stream nonce, block number
+  std::copy_n(nonce + Nonces::kPrefix, kStreamNonce, input.data());
+  std::array<unsigned char, crypto_core_salsa20_OUTPUTBYTES> block{};
+  std::array<unsigned char, kAuthKey> authKey{};
+  std::size_t done = 0;
+  for (std::uint64_t number = 0;; ++number) {
+    for (std::size_t i = 0; i < sizeof number; ++i) input[kStreamNonce + i] = static_cast<unsigned char>(number >> (8 * i));
+    crypto_core_salsa20(block.data(), input.data(), nonces.subkey_.data(), nullptr);
+    std::size_t from = 0;
+    if (number == 0) {
+      std::copy_n(block.data(), kAuthKey, authKey.data());
+      from = kAuthKey;
+    }
+    const std::size_t size = std::min(block.size() - from, plain.size() - done);
+    for (std::size_t i = 0; i < size; ++i) cipher[done + i] = plain[done + i] ^ block[from + i];
+    done += size;
+    if (done == plain.size()) break;
+  }
+  crypto_onetimeauth_poly1305(mac, cipher, plain.size(), authKey.data());
+  sodium_memzero(block.data(), block.size());
+  sodium_memzero(authKey.data(), authKey.size());
 }
 
 std::optional<SecureKey::Bytes> SecureKey::Open(std::span<const unsigned char> sealed) const {
-  constexpr size_t kOverhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
-  if (sealed.size() < kOverhead) return std::nullopt;
-  Bytes plain(sealed.size() - kOverhead);
+  if (sealed.size() < kSealOverhead) return std::nullopt;
+  Bytes plain(sealed.size() - kSealOverhead);
   const unsigned char* nonce = sealed.data();
   if (crypto_secretbox_open_easy(plain.data(), nonce + crypto_secretbox_NONCEBYTES,
                                  sealed.size() - crypto_secretbox_NONCEBYTES, nonce, key_.data()) != 0) {

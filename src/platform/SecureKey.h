@@ -33,21 +33,29 @@ class SecureKey {
   ~SecureKey();
 
   // The nonces of one batch of seals: a random prefix drawn once, then a counter, so a batch
-  // costs one draw and no nonce repeats under a key.
+  // costs one draw and no nonce repeats under a key. The cipher turns key and prefix into the
+  // key each value is encrypted with; with one prefix a batch derives it once.
   class Nonces {
    public:
     static constexpr std::size_t kPrefix = 16;
+    Nonces(const Nonces&) = default;
+    Nonces& operator=(const Nonces&) = default;
+    ~Nonces();
 
    private:
     friend class SecureKey;
     Nonces() = default;
     std::array<unsigned char, kPrefix> prefix_{};
     std::uint64_t count_ = 0;
+    std::array<unsigned char, kSize> subkey_{};
   };
   Nonces FreshNonces() const;
 
-  // The batch's next nonce followed by the authenticated ciphertext.
-  Bytes Seal(std::span<const unsigned char> plain, Nonces& nonces) const;
+  // What a sealed value takes beyond its plain bytes: the nonce and the authenticator.
+  static constexpr std::size_t kSealOverhead = 40;
+  // Appends the batch's next nonce followed by the authenticated ciphertext: the bytes
+  // crypto_secretbox_easy makes under that nonce.
+  void Seal(std::span<const unsigned char> plain, Nonces& nonces, Bytes& out) const;
   // Nothing when the sealed bytes were altered, truncated or sealed under another key.
   std::optional<Bytes> Open(std::span<const unsigned char> sealed) const;
 

@@ -69,7 +69,8 @@ void BatsmanRunnerControl::RegisterMethods(platform::MethodTable& table) const {
 }
 
 std::string BatsmanRunnerControl::Describe() const {
-  return std::string(EnumNames<RunnerState>::Name(runnerState)) + " runs " + std::to_string(runCount);
+  return std::string(EnumNames<RunnerState>::Name(runnerState)) + " runs " + std::to_string(runCount) +
+         (isStriker ? ", on strike" : "");
 }
 
 // ---- Lanes ----
@@ -340,7 +341,8 @@ void BatsmanRunnerControl::Settle() {
     Fire("IdleAfterShotPlay");
     return;
   }
-  if (const WicketKeeperControl* keeper = WicketKeeperControl::Instance()) RotateTowards2(keeper->object().position());
+  const WicketKeeperControl* keeper = WicketKeeperControl::Instance();
+  if (keeper && keeper->keeperAnimator) RotateTowards2(keeper->keeperAnimator->object().position());
   ChangeRunnerState(State::rs_RunnerIdle);
   Fire("RunnerIdle");
 }

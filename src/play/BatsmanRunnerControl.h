@@ -119,7 +119,7 @@ class BatsmanRunnerControl : public platform::Component {
   bool AtBattingEnd() const;
   bool IsBattingEndPoint(const platform::SceneObject* point) const;
 
-  // "<state> runs <n>".
+  // "<state> runs <n>", and ", on strike" for the striker.
   std::string Describe() const override;
 
  protected:

@@ -27,6 +27,7 @@ void BattingAnimationKeys::RegisterMethods(platform::MethodTable& table) const {
   table.Add("InitiateAdvanceMovement", &BattingAnimationKeys::InitiateAdvanceMovement);
   table.Add("AdvanceComplete", &BattingAnimationKeys::AdvanceComplete);
   table.Add("ResetAnimatorSpeed", &BattingAnimationKeys::ResetAnimatorSpeed);
+  table.Add("ShotCommentry", &BattingAnimationKeys::ShotCommentry);
   table.Add("AiFirstRun", &BattingAnimationKeys::AiFirstRun);
 }
 

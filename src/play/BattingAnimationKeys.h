@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/Component.h"
+#include "platform/Routine.h"
 
 namespace platform {
 class Collider;
@@ -62,6 +63,10 @@ class BattingAnimationKeys : public platform::Component {
   void CreateShot();
   void FireImaginary();
   void CreateAndFireShot();
+  // The shot camera follows the struck ball `wait` seconds after the launch.
+  platform::Routine ShotCam(float wait, platform::SceneObject* ballPref);
+  // Half a second after a powerful stroke, the commentators praise it.
+  void ShotCommentry();
   // The boundary along the launch ray, the drop point and the path, handed to the field.
   void TrajectoryCalculations(platform::Rigidbody& body, glm::vec3 force, glm::vec3 dir, glm::vec3 hP2, float yAngle,
                               glm::vec3 xzRotation);

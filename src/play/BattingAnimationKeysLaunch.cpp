@@ -26,6 +26,8 @@
 #include "play/FielderManager.h"
 #include "play/WicketKeeperControl.h"
 #include "presentation/ActionReplayManager.h"
+#include "presentation/CameraManager.h"
+#include "presentation/PF_SoundManager.h"
 
 namespace {
 using platform::Random;
@@ -300,8 +302,7 @@ void BattingAnimationKeys::FrameIncrement() {
   ++hitFrames;
   Controller* c = Controller::Instance();
   if (!c || !shots || !shots->hitSuccess || c->ballId == ballIdToPlay || !battingShot) return;
-  const bool delivered = c->ball && c->ball->object().activeInHierarchy() && c->ball->ballObject &&
-                         c->ball->ballObject->activeInHierarchy();
+  const bool delivered = c->ball && c->ball->AwaitsStroke();
   if (!delivered && !RemoteShot() && !c->IsBowlerSpinner()) return;
   ballIdToPlay = c->ballId;
   CreateAndFireShot();
@@ -331,11 +332,28 @@ void BattingAnimationKeys::CreateAndFireShot() {
     body->AddImpulse(impulse);
   }
   struck->ResetBall();
+  if (PF_SoundManager* sound = PF_SoundManager::GetInstance())
+    sound->PlaySoundEffect(PF_SoundManager::SoundClips::k_BallHitBatMedium, 1);
+  Invoke("ShotCommentry", 0.5);
   if (c->ball) c->ball->DestroyBall();
+  StartRoutine(ShotCam(0.1f, &ball));
   ghostTimeDiff = runtime().timeSinceSceneLoad() - ghostFiredAt_;
   if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->MoveToWickets();
   c->ChangeBallState(Controller::BallState::bs_InPlay);
   BattingInputManager* input = BattingInputManager::Instance();
   if (input && input->aiEnabled) Invoke("AiFirstRun", 1.0);
   if (input) input->ShotPlayed = true;
+}
+
+platform::Routine BattingAnimationKeys::ShotCam(float wait, platform::SceneObject* ballPref) {
+  co_await platform::Wait::Seconds(wait);
+  if (CameraManager* cameras = CameraManager::Instance())
+    cameras->SelectCamera(CameraManager::CameraStyle::c_ShotCam, false, true, ballPref, false);
+}
+
+void BattingAnimationKeys::ShotCommentry() {
+  PF_SoundManager* sound = PF_SoundManager::GetInstance();
+  if (speedPowerFactor <= 22 || !sound) return;
+  using Sequence = PF_SoundManager::CommentarySequenceTypes;
+  sound->PlayCommentarySequence(Random::Range(0, 10) > 6 ? Sequence::c_ShotType_GoodShot : Sequence::c_BrilliantShot);
 }

@@ -23,6 +23,7 @@
 #include "play/BattingShotSelection.h"
 #include "play/BowlerMovement.h"
 #include "play/BowlingAnimationKeys.h"
+#include "play/FielderManager.h"
 #include "presentation/ActionReplayManager.h"
 
 namespace {
@@ -30,6 +31,8 @@ constexpr const char* kIdleToMove = "IdleToMove";
 constexpr float kShuffleRate = 3.5f;
 constexpr float kShuffleThreshold = 0.1f;
 constexpr float kReplayShuffleRate = 2.5f;
+// The nearest chaser's distance without a field.
+constexpr float kNoChaser = 999;
 
 using State = Controller::BallState;
 
@@ -154,9 +157,7 @@ void BattingInputManager::BatsmanMove() {
     const float c = std::clamp(swipeStartPos.x - pointer.x, offLimit, legLimit);
     swipeStartPos = pointer;
     glm::vec3 at = body.position();
-    const bool inside = at.x > offLimit && at.x < legLimit;
-    const bool mayMove = inside || (at.x <= offLimit && c >= 0) || (at.x >= legLimit && c <= 0);
-    if (mayMove) {
+    if (ShuffleAllowed(at.x, c)) {
       at.x += c * kShuffleRate * runtime().unscaledDeltaTime();
       body.SetPosition(at);
       SetIdleToMove(std::abs(c) >= kShuffleThreshold);
@@ -166,6 +167,11 @@ void BattingInputManager::BatsmanMove() {
     swipeTime += runtime().deltaTime();
   }
   if (platform::Input::GetMouseButtonUp(0)) SetIdleToMove(false);
+}
+
+bool BattingInputManager::ShuffleAllowed(float x, float step) const {
+  if (x > offLimit && x < legLimit) return true;
+  return (x <= offLimit && step >= 0) || (x >= legLimit && step <= 0);
 }
 
 void BattingInputManager::BindToggles(platform::ui::Toggle* loft, platform::ui::Toggle* advance,
@@ -271,7 +277,18 @@ float BattingInputManager::DeliveryTimer() {
 }
 
 float BattingInputManager::ClosestChaserDistance() {
-  return 999;
+  const FielderManager* field = FielderManager::Instance();
+  return field ? field->GetClosestActiveFielderDistance() : kNoChaser;
+}
+
+void BattingInputManager::StartBothRunning(BattingShotSelection& shots, RTM_MatchSynchronizer* sync) const {
+  for (BatsmanRunnerControl* runner : shots.strinkerNonStriker) runner->InitiateRunning();
+  if (sync) sync->CallTakeRunRPC(ShotPlayedTimer);
+}
+
+void BattingInputManager::AskBothForAnother(BattingShotSelection& shots, RTM_MatchSynchronizer* sync) const {
+  for (BatsmanRunnerControl* runner : shots.strinkerNonStriker) runner->takeAnother = true;
+  if (sync) sync->CallTakeAnotherRunRPC(ShotPlayedTimer);
 }
 
 void BattingInputManager::Take_Run() {
@@ -288,12 +305,9 @@ void BattingInputManager::Take_Run() {
   const bool turning = (s == RunnerState::rs_RunFollowThrough && n == RunnerState::rs_RunFollowThrough) ||
                        (WalkingBack(s) && WalkingBack(n));
   if (idle && (striker.CanTakeRun() || free)) {
-    striker.InitiateRunning();
-    nonStriker.InitiateRunning();
-    if (sync) sync->CallTakeRunRPC(ShotPlayedTimer);
+    StartBothRunning(*shots, sync);
   } else if (turning && (striker.CanTakeAnother() || free)) {
-    striker.takeAnother = nonStriker.takeAnother = true;
-    if (sync) sync->CallTakeAnotherRunRPC(ShotPlayedTimer);
+    AskBothForAnother(*shots, sync);
   } else {
     return;
   }
@@ -328,9 +342,7 @@ void BattingInputManager::TakeOrCancelRun() {
                      match->myInningType == MatchController::InningType::Bowling;
   if (striker.runnerState == RunnerState::rs_BatsmanIdle && nonStriker.runnerState == RunnerState::rs_RunnerIdle) {
     if (striker.CanTakeRun()) {
-      striker.InitiateRunning();
-      nonStriker.InitiateRunning();
-      if (sync) sync->CallTakeRunRPC(ShotPlayedTimer);
+      StartBothRunning(*shots, sync);
       didTakeRunThisBall = true;
       if (timed) runTakenTimer.push_back(DeliveryTimer());
     } else if (aiEnabled && aiAdvance && !replay) {
@@ -339,8 +351,7 @@ void BattingInputManager::TakeOrCancelRun() {
     return;
   }
   if (striker.CanTakeAnother()) {
-    striker.takeAnother = nonStriker.takeAnother = true;
-    if (sync) sync->CallTakeAnotherRunRPC(ShotPlayedTimer);
+    AskBothForAnother(*shots, sync);
     if (timed) runTakenTimer.push_back(DeliveryTimer());
   } else if (striker.CanCancelRun()) {
     striker.CancelRun();

@@ -19,7 +19,10 @@
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
 
+class BatsmanCharacteristics;
 class BattingShotSelection;
+class PerBallData;
+class RTM_MatchSynchronizer;
 namespace platform {
 class Animator;
 namespace ui {
@@ -78,6 +81,15 @@ class BattingInputManager : public platform::Component, public platform::SingleI
   // The computer batsman: his inputs for the coming ball from the outcome model, his shot, the
   // shuffle target and step, and his two direction measures.
   void SetAIShotParameters();
+  // What an outcome of the model asks of the computer batsman, and his base shot power.
+  struct AiInputs {
+    bool loft = false;
+    bool defence = false;
+    bool advance = false;
+    float power = 0;
+  };
+  static AiInputs AiInputsFor(const PerBallData& outcome, float basePower);
+  static float AiBasePower(const BatsmanCharacteristics& skills);
   void GetInLineOfBall();
   void AIShotPlay(bool advance);
   void AIMove();
@@ -129,6 +141,11 @@ class BattingInputManager : public platform::Component, public platform::SingleI
   // Switches the toggle off (its handler clears the option) or, without one, clears it here.
   static void SwitchOff(platform::ui::Toggle* toggle, bool& option);
   void SwitchLoftOff();
+  // The player's and the computer's shuffle: free between the limits, only back inside beyond them.
+  bool ShuffleAllowed(float x, float step) const;
+  // Both runners set off, or both are asked for another run; the other phone is told when sync is set.
+  void StartBothRunning(BattingShotSelection& shots, RTM_MatchSynchronizer* sync) const;
+  void AskBothForAnother(BattingShotSelection& shots, RTM_MatchSynchronizer* sync) const;
   // The remote first run starts once this phone's struck ball has flown as long as the other's.
   void RemoteFirstRun();
   // The pitching point's share of the way down the pitch (percent) and its x offset from the striker.

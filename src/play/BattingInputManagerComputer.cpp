@@ -36,14 +36,6 @@ int N() {
   return platform::Random::Range(0, 100);
 }
 
-float BasePower(const BatsmanCharacteristics* skills) {
-  if (!skills) return 0;
-  const float p = skills->shotPowerPercentageAtAnimationSpeed1X;
-  const float m = skills->powerMultiplier;
-  if (m < 0.8f) return p * R(m, 16.0f / 19.0f);
-  return platform::Random::Value() < 0.2f ? p * R(0.6f, m) : p * R(m, 1);
-}
-
 glm::vec3 PitchingPoint() {
   const Controller* c = Controller::Instance();
   return c && c->ballOnPitchPosition ? c->ballOnPitchPosition->localPosition() : glm::vec3(0.0f);
@@ -61,40 +53,55 @@ void BattingInputManager::RegisterMethods(platform::MethodTable& table) const {
 
 // ---- The coming ball ----
 
+float BattingInputManager::AiBasePower(const BatsmanCharacteristics& skills) {
+  const float p = skills.shotPowerPercentageAtAnimationSpeed1X;
+  const float m = skills.powerMultiplier;
+  if (m < 0.8f) return p * R(m, 16.0f / 19.0f);
+  return platform::Random::Value() < 0.2f ? p * R(0.6f, m) : p * R(m, 1);
+}
+
+BattingInputManager::AiInputs BattingInputManager::AiInputsFor(const PerBallData& outcome, float basePower) {
+  AiInputs in;
+  in.power = basePower;
+  if (outcome.wicket != MatchController::WicketType::None) {
+    in.loft = true;
+    in.power *= R(0.5f, 0.85f);
+  } else if (outcome.isFour) {
+    in.loft = !(platform::Random::Value() > 0.25f);
+    in.advance = N() <= 9;
+    in.power *= in.loft ? R(0.7f, 0.9f) : R(1, 1.3f);
+  } else if (outcome.isSix) {
+    in.loft = true;
+    in.advance = N() <= 14;
+  } else if (outcome.runsScored == 2 || outcome.runsScored == 3) {
+    in.advance = N() <= 4;
+    in.power *= R(0.6f, 0.95f);
+  } else if (outcome.runsScored == 1) {
+    in.advance = N() <= 4;
+    in.power *= R(0.5f, 0.85f);
+  } else {
+    in.defence = true;
+    in.power *= R(0.45f, 0.55f);
+  }
+  return in;
+}
+
 void BattingInputManager::SetAIShotParameters() {
   advanceInput = false;
   defenceInput = false;
   aiAdvance = false;
   shotInputType = ShotInputType::None;
   const BattingShotSelection* shots = Shots();
-  float p = BasePower(shots && shots->brControl ? shots->brControl->batsmanCharacteristics : nullptr);
+  const BatsmanCharacteristics* skills = shots && shots->brControl ? shots->brControl->batsmanCharacteristics : nullptr;
+  const float p = skills ? AiBasePower(*skills) : 0;
   MatchController* match = MatchController::Get();
   if (!match) return;
   PerBallData outcome;
-  match->CalculateWhatHappenedOnBall(outcome);
-  bool loft = false;
-  if (outcome.wicket != MatchController::WicketType::None) {
-    loft = true;
-    p *= R(0.5f, 0.85f);
-  } else if (outcome.isFour) {
-    loft = !(platform::Random::Value() > 0.25f);
-    aiAdvance = N() <= 9;
-    p *= loft ? R(0.7f, 0.9f) : R(1, 1.3f);
-  } else if (outcome.isSix) {
-    loft = true;
-    aiAdvance = N() <= 14;
-  } else if (outcome.runsScored == 2 || outcome.runsScored == 3) {
-    aiAdvance = N() <= 4;
-    p *= R(0.6f, 0.95f);
-  } else if (outcome.runsScored == 1) {
-    aiAdvance = N() <= 4;
-    p *= R(0.5f, 0.85f);
-  } else {
-    defenceInput = true;
-    p *= R(0.45f, 0.55f);
-  }
-  if (loft) shotInputType = ShotInputType::Loft;
-  aiShotPowerPercentage = p;
+  const AiInputs in = AiInputsFor(match->CalculateWhatHappenedOnBall(outcome), p);
+  if (in.loft) shotInputType = ShotInputType::Loft;
+  defenceInput = in.defence;
+  aiAdvance = in.advance;
+  aiShotPowerPercentage = in.power;
 }
 
 void BattingInputManager::AIShotPlay(bool advance) {
@@ -130,8 +137,7 @@ void BattingInputManager::AIMove() {
   platform::SceneObject& body = shots->brControl->object();
   const float c = movDir * kShuffleStep;
   glm::vec3 at = body.position();
-  const bool inside = at.x > offLimit && at.x < legLimit;
-  const bool mayMove = inside || (at.x <= offLimit && c >= 0) || (at.x >= legLimit && c <= 0);
+  const bool mayMove = ShuffleAllowed(at.x, c);
   if (mayMove) {
     at.x += c * kShuffleRate * runtime().deltaTime();
     body.SetPosition(at);

@@ -11,6 +11,7 @@
 #include "platform/SceneObject.h"
 #include "play/BatsmanCharacteristics.h"
 #include "play/BatsmanRunnerControl.h"
+#include "play/WicketKeeperControl.h"
 #include "presentation/ActionReplayManager.h"
 
 void BattingShotSelection::OnStart() {
@@ -46,7 +47,11 @@ bool StrikeChanges(const BatsmanRunnerControl& striker) {
     return !dismissalReplay;
   if (ball->wicket != Wicket::RunOut || !striker.triedToTakeRun || ActionReplayManager::Running() || dismissalReplay)
     return false;
-  return false;
+  const WicketKeeperControl* keeper = WicketKeeperControl::Instance();
+  const BatsmanRunnerControl* judged = keeper ? keeper->_brc : nullptr;
+  if (!judged) return false;
+  const bool even = judged->runCount % 2 == 0;
+  return even != striker.CancelledRunout;
 }
 }  // namespace
 

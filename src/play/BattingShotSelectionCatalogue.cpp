@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "economy/LockerRoomController.h"
@@ -31,6 +32,18 @@ BattingShotSelection::ShotList Shared(std::vector<BattingShotSelection::BattingS
 BattingShotSelection::ShotRef FirstNamed(const BattingShotSelection::ShotList& list, Name name) {
   const auto found = std::find_if(list.begin(), list.end(), [name](const auto& shot) { return shot->shotName == name; });
   return found == list.end() ? nullptr : *found;
+}
+
+// The special-shot list is read at every innings start; parsing it again is spared while its
+// text stays the one last parsed well (a malformed one is parsed, and reported, each time).
+const std::optional<platform::PlistValue>& SpecialShotList() {
+  static std::optional<std::string> parsedText;
+  static std::optional<platform::PlistValue> parsed;
+  auto text = platform::Resources::LoadText(BattingShotSelection::kSpecialShotsResource);
+  if (text && text == parsedText) return parsed;
+  parsed = text ? platform::PropertyList::Parse(*text) : std::nullopt;
+  parsedText = parsed ? std::move(text) : std::nullopt;
+  return parsed;
 }
 
 // A whole number written as a string (the property list's form); nothing otherwise.
@@ -165,8 +178,7 @@ void BattingShotSelection::LoadAllTheShots_Conditional(bool enableAllSpecialShot
     shot->shotVariety = LoadVersions(shot->shotName);
     if (shot->shotVariety.empty()) platform::Log::Warning("stroke {} has no shot data", ShotNameText(shot->shotName));
   }
-  const auto text = platform::Resources::LoadText(kSpecialShotsResource);
-  const auto list = text ? platform::PropertyList::Parse(*text) : std::nullopt;
+  const auto& list = SpecialShotList();
   if (!list) {
     platform::Log::Error("special-shot list \"{}\" is missing or malformed", kSpecialShotsResource);
     return;

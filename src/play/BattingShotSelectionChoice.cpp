@@ -379,7 +379,8 @@ void BattingShotSelection::PlayAdvance(const BattingShotInformation& version, fl
 
 void BattingShotSelection::GoToIdleAfterShotPlayed() {
   platform::Animator* animator = ShotAnimator(brControl);
-  if (!animator) return;
+  // A striker who has set off keeps his running animation; he settles into his idle himself.
+  if (!animator || brControl->triedToTakeRun) return;
   animator->ResetTrigger("Idle");
   animator->SetTrigger("IdleAfterShotPlay");
 }

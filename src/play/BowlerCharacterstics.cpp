@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "data/CurrentMatchTeam.h"
 #include "data/PF_BackendData.h"
 #include "data/PF_Player.h"
 #include "data/PlayerCharacteristics.h"
+#include "match/MatchController.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
+#include "play/FielderManager.h"
 #include "play/WicketKeeperControl.h"
 
 float BowlerCharacterstics::Range::Clamp(float x) const {
@@ -19,6 +22,10 @@ void BowlerCharacterstics::AssignBowlerData(const std::shared_ptr<PF_Player>& bo
   if (auto* looks = object().GetComponentInChildren<PlayerCharacteristics>(true))
     looks->SetAllPlayerCharacteristics(bowlerData);
   if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->SetKeeperPlayerCharacterstics();
+  const MatchController* match = MatchController::Instance();
+  const auto bowling = match ? match->BowlingTeam() : nullptr;
+  if (FielderManager* field = FielderManager::Instance(); field && bowling)
+    field->SetFieldersPlayerCharacterstics(bowling->Playing11);
 }
 
 float BowlerCharacterstics::SkillLevels() const {

@@ -212,6 +212,7 @@ void BowlerMovement::SkipToStart() {
   BatsmanRunnerControl* striker =
       controller && controller->battingShotSelection ? controller->battingShotSelection->brControl : nullptr;
   if (!striker) return;
+  striker->ResetRunningTrigger();
   if (auto* body = striker->object().GetComponent<platform::Animator>(); body && body->controller())
     body->ResetTrigger("IdleAfterShotPlay");
   if (striker->shotAnimator)

@@ -148,12 +148,17 @@ TEST_F(Gates, TheOverSummaryOffersAutoplayUntilTheOversAreUsedUp) {
   EXPECT_FALSE(autoplay.activeSelf()) << "no overs are left to buy";
 }
 
-TEST_F(Gates, ClosingTheInningsBreakChangesTheInnings) {
+TEST_F(Gates, ClosingTheInningsBreakChangesTheInningsAndPutsTheFirstFieldBack) {
   EndFirstInnings();
   ASSERT_EQ(gates_->currentBlocker, Gate::bm_InningComplete_MatchStats);
+  FielderManager& field = *FielderManager::Instance();
+  field.SetField(6, true);
+  field.fieldIndex = 6;
   gates_->HideBlockerMenu();
   EXPECT_TRUE(match_->lastInnings);
   EXPECT_EQ(match_->_targetScore, 12.0f);
+  EXPECT_EQ(field.fieldIndex, 0);
+  EXPECT_EQ(field.FieldUnderUse, 0);
 }
 
 TEST_F(Gates, ClosingWithTheParentHiddenOnlyClearsTheGate) {

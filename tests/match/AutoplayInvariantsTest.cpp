@@ -78,7 +78,11 @@ void ExpectTheCreaseHeld(const MatchController& m, const std::vector<const PerBa
   EXPECT_EQ(static_cast<int>(out.size()), batting.WicketsLost);
   ASSERT_TRUE(m.striker && m.nonStriker);
   EXPECT_NE(m.striker->playerName, m.nonStriker->playerName) << "one batsman at both ends";
-  if (batting.WicketsLost < 10) {
+  // A chase won on a ball that took a wicket ends there: nobody walks in for him.
+  const bool wonOnAWicket =
+      !balls.empty() && Stands(*balls.back()) && m._targetScore >= 0 && batting.RunsScored > m._targetScore;
+  const int atTheCrease = batting.WicketsLost < 10 && !wonOnAWicket ? 2 : 1;
+  if (atTheCrease == 2) {
     EXPECT_FALSE(out.count(m.striker->playerName)) << "a dismissed batsman bats on";
     EXPECT_FALSE(out.count(m.nonStriker->playerName)) << "a dismissed batsman bats on";
   }
@@ -87,8 +91,8 @@ void ExpectTheCreaseHeld(const MatchController& m, const std::vector<const PerBa
     batted += Batted(*p) ? 1 : 0;
     notOut += Batted(*p) && !p->_currentMatchBattingStats->hasDismissed ? 1 : 0;
   }
-  EXPECT_EQ(batted, std::min(11, batting.WicketsLost + 2));
-  EXPECT_EQ(notOut, batting.WicketsLost < 10 ? 2 : 1);
+  EXPECT_EQ(batted, std::min(11, batting.WicketsLost + atTheCrease));
+  EXPECT_EQ(notOut, atTheCrease);
 }
 
 void ExpectTheBattingCardAddsUp(const MatchController& m, const MatchData& board) {

@@ -111,9 +111,9 @@ inline void BuildGameplay(platform::Runtime& r) {
   delivery.AddComponent<BattingInputManager>();
 
   platform::SceneObject& field = r.CreateObject("Field");
-  FielderManager& fielders = field.AddComponent<FielderManager>();
-  for (int i = 0; i < 9; ++i)
-    fielders.fielders.push_back(&field.CreateChild("Fielder" + std::to_string(i)).AddComponent<FielderAI>());
+  // The field collects its nine fielders when it is created.
+  field.AddComponent<FielderManager>();
+  for (int i = 0; i < 9; ++i) field.CreateChild("Fielder" + std::to_string(i)).AddComponent<FielderAI>();
   field.CreateChild("Keeper").AddComponent<WicketKeeperControl>();
 
   platform::SceneObject& umpires = r.CreateObject("Umpires");

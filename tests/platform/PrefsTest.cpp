@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sodium.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <functional>
@@ -296,6 +298,59 @@ TEST_F(PrefsTest, NoTwoSealedValuesShareANonce) {
   std::sort(nonces.begin(), nonces.end());
   EXPECT_EQ(std::adjacent_find(nonces.begin(), nonces.end()), nonces.end());
   EXPECT_EQ(SecurePrefs::GetInt("value299"), -299);
+}
+
+// The sealed row is a secretbox (nonce, then authenticated ciphertext) of the type tag, the key's
+// length (4 bytes, little-endian), the key and the value: rows written by earlier versions must
+// read, and what is written now must open with the plain library call.
+TEST_F(PrefsTest, SealedRowsAreSecretboxesOfTypeKeyAndValue) {
+  ScopedEnv setting("CRICKET_SECURE_KEY", kKeyA);
+  std::array<unsigned char, crypto_secretbox_KEYBYTES> raw{};
+  ASSERT_EQ(sodium_hex2bin(raw.data(), raw.size(), kKeyA, 64, nullptr, nullptr, nullptr), 0);
+  using Bytes = std::vector<unsigned char>;
+  const auto layout = [](unsigned char tag, const std::string& key, const Bytes& value) {
+    Bytes plain(5 + key.size() + value.size());
+    plain[0] = tag;
+    plain[1] = static_cast<unsigned char>(key.size());
+    std::copy(key.begin(), key.end(), plain.begin() + 5);
+    std::copy(value.begin(), value.end(), plain.begin() + 5 + static_cast<long>(key.size()));
+    return plain;
+  };
+  const std::string longText(100, 'x');  // several cipher blocks
+  SecurePrefs::SetString("token", "abc");
+  SecurePrefs::SetInt("gold", 500);
+  SecurePrefs::SetString("long", longText);
+  ASSERT_TRUE(SecurePrefs::Save());
+  const std::vector<std::pair<std::string, Bytes>> written = {
+      {"token", layout(3, "token", {'a', 'b', 'c'})},
+      {"gold", layout(1, "gold", {0xF4, 0x01, 0, 0})},
+      {"long", layout(3, "long", Bytes(longText.begin(), longText.end()))},
+  };
+  for (const auto& [key, expected] : written) {
+    SCOPED_TRACE(key);
+    const Bytes blob = SealedBlob(key);
+    ASSERT_EQ(blob.size(), crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + expected.size());
+    Bytes plain(expected.size());
+    ASSERT_EQ(crypto_secretbox_open_easy(plain.data(), blob.data() + crypto_secretbox_NONCEBYTES,
+                                         blob.size() - crypto_secretbox_NONCEBYTES, blob.data(), raw.data()),
+              0);
+    EXPECT_EQ(plain, expected);
+  }
+
+  const auto sealOldWay = [&](const Bytes& plain) {
+    Bytes blob(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size());
+    randombytes_buf(blob.data(), crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(blob.data() + crypto_secretbox_NONCEBYTES, plain.data(), plain.size(), blob.data(), raw.data());
+    return blob;
+  };
+  const Bytes wallet = sealOldWay(layout(1, "wallet", {0x39, 0x30, 0, 0}));
+  Sql("INSERT INTO prefs (space, key, type, value) VALUES (1, 'wallet', 4, ?1)", &wallet);
+  const Bytes motto = sealOldWay(layout(3, "motto", Bytes(longText.begin(), longText.end())));
+  Sql("INSERT INTO prefs (space, key, type, value) VALUES (1, 'motto', 4, ?1)", &motto);
+  Reopen();
+  EXPECT_EQ(SecurePrefs::GetInt("wallet"), 12345);
+  EXPECT_EQ(SecurePrefs::GetString("motto"), longText);
+  EXPECT_EQ(SecurePrefs::GetString("token"), "abc");
 }
 
 TEST_F(PrefsTest, AlteredSecureValuesReadAsMissingWithAWarning) {

@@ -34,6 +34,17 @@ class Recorder : public Component {
   bool framed_ = false;
 };
 
+// No lifecycle callback of its own, as a widget: showing and hiding its object calls nothing.
+class Quiet : public Component {
+ public:
+  Routine Count(int& counter) {
+    for (;;) {
+      ++counter;
+      co_await Wait::NextFrame();
+    }
+  }
+};
+
 class Keeper : public Component, public SingleInstance<Keeper> {
  public:
   static Keeper* GetInstance() { return Get(); }
@@ -178,6 +189,54 @@ TEST(SceneObject, ComponentEnabledFlag) {
   EXPECT_EQ(rt.Find("o")->GetComponent<Recorder>(), nullptr);
   rt.Step();
   EXPECT_TRUE(rt.Find("o")->components().empty());
+}
+
+// Components without callbacks are not visited when their objects are shown or hidden; whether
+// they are live still follows the hierarchy, and the components with callbacks below them, moved
+// about or not, still hear every change.
+TEST(SceneObject, QuietComponentsFollowTheHierarchyAndLeaveTheOthersHeard) {
+  Journal j;  // outlives the runtime, whose teardown still reports
+  Runtime rt;
+  SceneObject& panel = rt.CreateObject("panel");
+  SceneObject& row = panel.CreateChild("row");
+  Quiet& label = row.AddComponent<Quiet>();
+  SceneObject& holder = rt.CreateObject("holder");
+  SceneObject& cell = holder.CreateChild("quiet").CreateChild("cell");
+  cell.AddComponent<Quiet>();
+  cell.AddComponent<Recorder>(j, "cell");
+  EXPECT_TRUE(label.IsActiveAndEnabled());
+  panel.SetActive(false);
+  EXPECT_FALSE(label.IsActiveAndEnabled());
+  panel.SetActive(true);
+  EXPECT_TRUE(label.IsActiveAndEnabled());
+  label.SetEnabled(false);
+  EXPECT_FALSE(label.IsActiveAndEnabled());
+  label.SetEnabled(true);
+
+  // The loud cell moves below a row whose siblings hold only quiet components.
+  holder.GetChild(0)->SetParent(&row);
+  EXPECT_EQ(holder.childCount(), 0u);
+  panel.SetActive(false);
+  panel.SetActive(true);
+  row.GetChild(0)->SetParent(&holder);
+  panel.SetActive(false);
+  holder.SetActive(false);
+  EXPECT_EQ(j, (Journal{"cell:create", "cell:enable", "cell:disable", "cell:enable", "cell:disable"}));
+
+  // One that starts a routine is stopped with its object like any other.
+  panel.SetActive(true);
+  int counter = 0;
+  label.StartRoutine(label.Count(counter));
+  rt.Step();
+  EXPECT_EQ(counter, 2);
+  panel.SetActive(false);
+  EXPECT_FALSE(label.IsActiveAndEnabled());
+  rt.Step();
+  EXPECT_EQ(counter, 2);
+  panel.SetActive(true);
+  EXPECT_TRUE(label.IsActiveAndEnabled());
+  rt.Destroy(row);
+  EXPECT_FALSE(label.IsActiveAndEnabled());
 }
 
 TEST(SceneObject, WorldTransformsComposeAndInvert) {

@@ -20,11 +20,13 @@ class FielderScene : public DeliveryScene {
  public:
   static constexpr float kGravity = 9.81f;
 
-  // The field shown as when the match's first ball comes: the fielders and the keeper.
+  // The field shown as when the match's first ball comes: the fielders (started, on the first
+  // preset) and the keeper.
   FielderScene() {
     NewMatch();
-    for (int i = 0; i < 9; ++i) Fielder(i).object().SetActive(true);
+    Field().EnableAllFielders();
     WicketKeeperControl::Instance()->EnableKeeper();
+    runtime.Step();
   }
 
   FielderAI& Fielder(int i) const {

@@ -12,6 +12,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "play/BattingScene.h"
 #include "play/FielderManager.h"
+#include "presentation/CameraManager.h"
+#include "presentation/PF_SoundManager.h"
 
 namespace {
 
@@ -54,6 +56,49 @@ TEST(ShotLaunch, ASwipeAtALiveDeliveryLaunchesTheStruckBallOnceOnTheHitEvent) {
   scene.shots().hitSuccess = false;
   scene.keys().ShotStart();
   EXPECT_EQ(Field().hitBallsHandedOver, 1) << "nor one without a hit";
+  c.ballId = 3;
+  scene.shots().hitSuccess = true;
+  c.ball->DestroyBall();
+  scene.keys().ShotStart();
+  EXPECT_EQ(Field().hitBallsHandedOver, 1) << "nor one after the delivered ball has gone";
+}
+
+struct Delivery {
+  int points;
+  // How far along its flight to the stumps the ball is when the swipe begins.
+  float swipeAt;
+};
+
+// The batsman meets the ball behind the line where a delivery already judged hit is taken out of
+// play: a fast ball is past it before a late, sped-up stroke reaches its hit event, and a slower one
+// before an early stroke's.
+TEST(ShotLaunch, EverySwipeJudgedAHitLaunchesTheStruckBallOnceWhateverTheDeliverySpeed) {
+  const Delivery deliveries[] = {{24, 0}, {24, 0.3f}, {24, 0.6f}, {26, 0}, {26, 0.3f}, {26, 0.6f},
+                                 {36, 0}, {36, 0.3f}, {36, 0.6f}, {48, 0}, {48, 0.4f}, {48, 0.7f},
+                                 {60, 0}, {60, 0.4f}, {60, 0.7f}, {72, 0}, {72, 0.4f}, {72, 0.75f}};
+  for (const Delivery& d : deliveries) {
+    SCOPED_TRACE(testing::Message() << d.points << " points, swipe at " << d.swipeAt);
+    BattingScene scene;
+    Controller& c = scene.controller();
+    BattingShotSelection& shots = scene.shots();
+    c.ballId = 7;
+    Ball& ball = scene.Deliver(0.1f, -5, d.points, 0, true);
+    const int from = static_cast<int>(d.swipeAt * static_cast<float>(d.points));
+    ASSERT_TRUE(scene.runtime.RunUntil([&] { return ball.ballMovePoints >= from; }, 2));
+    scene.Swipe({960, 700}, {960, 300}, 2);
+    ASSERT_TRUE(shots.hitSuccess) << "the swipe is inside the timing window";
+    EXPECT_GE(shots.playSpeed, 1.0f);
+    EXPECT_LE(shots.playSpeed, 2.5f) << "a late stroke is sped up no more than it may be";
+    EXPECT_TRUE(scene.runtime.RunUntil([&] { return c.ballState == Controller::BallState::bs_InPlay; }, 2))
+        << "the ball was left hanging, neither struck nor collected";
+    EXPECT_EQ(Field().hitBallsHandedOver, 1);
+    EXPECT_EQ(scene.keys().ballIdToPlay, 7);
+    EXPECT_FALSE(c.inPlay) << "the delivered ball is gone";
+    // The rest of the stroke and the one after it launch nothing more.
+    scene.runtime.RunFor(1.5);
+    scene.keys().ShotStart();
+    EXPECT_EQ(Field().hitBallsHandedOver, 1);
+  }
 }
 
 struct Launch {
@@ -145,6 +190,31 @@ TEST(ShotLaunch, DropIndexAndTimesFollowTheFlight) {
   EXPECT_EQ(hit.boundaryIndex, static_cast<int>(path.size()) - 1);
   EXPECT_NEAR(hit.boundaryTime, 0.02f * static_cast<float>(path.size() - 1), 1e-3f);
   EXPECT_NEAR(hit.dHeight, path[static_cast<std::size_t>(hit.dropIndex)].y, 1e-6f);
+}
+
+TEST(ShotLaunch, TheBatSoundsThenTheShotCameraFollowsTheBallAndOnlyAPowerfulStrokeGetsCommentary) {
+  using Sequence = PF_SoundManager::CommentarySequenceTypes;
+  BattingScene scene;
+  BattingAnimationKeys& keys = scene.keys();
+  // The sound service is made from its template in the game; here it stands alone.
+  PF_SoundManager& sound = scene.runtime.CreateObject("Sound").AddComponent<PF_SoundManager>();
+  const CameraManager& cameras = *CameraManager::Instance();
+  Aim(keys, glm::vec3(0.2f, 0.8f, -8.8f), 90, 0.3f, 30);
+  keys.CreateAndFireShot();
+  EXPECT_EQ(sound.currentSoundClip, PF_SoundManager::SoundClips::k_BallHitBatMedium);
+  EXPECT_NE(cameras.currentCameraStyle, CameraManager::CameraStyle::c_ShotCam);
+  scene.runtime.RunFor(0.15);
+  EXPECT_EQ(cameras.currentCameraStyle, CameraManager::CameraStyle::c_ShotCam) << "a tenth after the launch";
+  EXPECT_EQ(sound.currentCommentarySequenceType, Sequence::c_None);
+  scene.runtime.RunFor(0.4);
+  EXPECT_TRUE(sound.currentCommentarySequenceType == Sequence::c_ShotType_GoodShot ||
+              sound.currentCommentarySequenceType == Sequence::c_BrilliantShot);
+
+  sound.StopCommentarySequence();
+  Aim(keys, glm::vec3(0.2f, 0.8f, -8.8f), 90, 0.3f, 22);
+  keys.CreateAndFireShot();
+  scene.runtime.RunFor(0.6);
+  EXPECT_EQ(sound.currentCommentarySequenceType, Sequence::c_None);
 }
 
 TEST(ShotLaunch, TimingWindowsNarrowWithTheDifficulty) {
