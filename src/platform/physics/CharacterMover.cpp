@@ -20,7 +20,8 @@ void CharacterMover::Move(glm::vec3 displacement) {
     return;
   }
   PhysicsWorld& world = runtime().GetSystem<PhysicsWorld>();
-  world.SyncToBullet();
+  // The slides keep the centre within the displacement's length of where it starts.
+  world.BeginMove(*this, glm::length(displacement) + groundProbe_);
   const glm::vec3 start = worldCenter();
   glm::vec3 center = start;
   glm::vec3 left = displacement;

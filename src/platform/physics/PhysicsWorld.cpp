@@ -620,6 +620,76 @@ glm::vec3 PhysicsWorld::ClosestPoint(const Collider& collider, glm::vec3 point) 
   return collider.ClosestPointOnBounds(point);
 }
 
+namespace {
+// Sweeps are tested against the broadphase boxes grown by this much: a cast may report a hit a
+// hair short of touching, and a box fresh from registration has no contact margin yet.
+constexpr btScalar kSweepSlack = 0.01;
+
+// The bodies whose broadphase boxes overlap a box.
+struct BoxQuery : btBroadphaseAabbCallback {
+  explicit BoxQuery(std::vector<PhysicsBody*>& found) : found(found) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (PhysicsBody* body = BodyFrom(static_cast<const btCollisionObject*>(proxy->m_clientObject)))
+      found.push_back(body);
+    return true;
+  }
+  std::vector<PhysicsBody*>& found;
+};
+
+// The nearest surface a sweep moves into, of the hits offered to it: the lower id on a tie, then
+// the first offered.
+struct NearestInto : btCollisionWorld::ConvexResultCallback {
+  explicit NearestInto(glm::vec3 direction) : direction(ToBt(direction)) {}
+  void Offer(const RawHit& h) {
+    if (!(h.normal.dot(direction) < -kIntoSurface)) return;
+    if (!best || h.fraction < best->fraction || (h.fraction == best->fraction && h.body->id() < best->body->id()))
+      best = h;
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    btVector3 normal = normalInWorldSpace
+                           ? r.m_hitNormalLocal
+                           : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    Offer({body, static_cast<float>(r.m_hitFraction), r.m_hitPointLocal, normal.safeNormalize()});
+    return m_closestHitFraction;
+  }
+  PhysicsBody* body = nullptr;  // the one being swept against
+  btVector3 direction;
+  std::optional<RawHit> best;
+};
+
+// The capsule (core from a to b) moving by motion against a box or the wall in closed form;
+// undecided for any other shape.
+ClosedFormSweep MeetInClosedForm(const PhysicsBody& other, const btVector3& a, const btVector3& b, btScalar radius,
+                                 const btVector3& motion) {
+  const btCollisionObject& o = other.object();
+  if (other.shape().kind == ColliderShape::Kind::Wall) {
+    const ColliderShape& wall = other.shape();
+    return ClosedFormSweep::CapsuleInsideWall(a, b, radius, motion, o.getWorldTransform(),
+                                              wall.radius * std::cos(glm::pi<float>() / wall.segments));
+  }
+  if (o.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return {};
+  const auto* box = static_cast<const btBoxShape*>(o.getCollisionShape());
+  return ClosedFormSweep::CapsuleBox(a, b, radius, motion, o.getWorldTransform(), box->getHalfExtentsWithMargin(),
+                                     box->getMargin());
+}
+}  // namespace
+
+void PhysicsWorld::BeginMove(const CharacterMover& mover, float reach) {
+  SyncToBullet();
+  moverNear_.clear();
+  PhysicsBody* self = static_cast<const Collider&>(mover).body_;
+  if (!self) return;
+  btVector3 low, high;
+  self->object().getCollisionShape()->getAabb(self->object().getWorldTransform(), low, high);
+  const btVector3 grow(reach + kSweepSlack, reach + kSweepSlack, reach + kSweepSlack);
+  BoxQuery query(moverNear_);
+  bullet_->broadphase.aabbTest(low - grow, high + grow, query);
+  const SceneObject& own = mover.object();
+  std::erase_if(moverNear_, [&](const PhysicsBody* other) {
+    return other == self || !other->object().hasContactResponse() || Between(other->collider().object(), own);
+  });
+}
+
 std::optional<RaycastHit> PhysicsWorld::SweepMover(const CharacterMover& mover, glm::vec3 fromCenter,
                                                    glm::vec3 displacement) {
   PhysicsBody* self = static_cast<const Collider&>(mover).body_;
@@ -627,42 +697,40 @@ std::optional<RaycastHit> PhysicsWorld::SweepMover(const CharacterMover& mover, 
   if (!self || !(length > 0.0f)) return std::nullopt;
   btConvexShape* shape = self->convexShape();
   const glm::vec3 dir = displacement / length;
-  const SceneObject& own = mover.object();
   const btQuaternion turn = ToBt(mover.worldRotation());
-  // Boxes (the ground, stumps, walls) are met in closed form where that decides the case: the
-  // ground under a walking mover then costs no iterative sweep sideways nor below.
   const ColliderShape& capsule = self->shape();
   btVector3 axis(0, 0, 0);
   axis[capsule.axis] = std::max(0.0f, capsule.height * 0.5f - capsule.radius);
   const btVector3 core = btMatrix3x3(turn) * axis;
-  const btVector3 from = ToBt(fromCenter), motion = ToBt(displacement);
-  std::vector<RawHit> closedForm;
-  SweepCollector sweep([&](const btCollisionObject* o) {
-    PhysicsBody* other = BodyFrom(o);
-    if (!other || other == self || !o->hasContactResponse() || Between(other->collider().object(), own)) return false;
-    ClosedFormSweep met;
-    if (other->shape().kind == ColliderShape::Kind::Wall) {
-      const ColliderShape& wall = other->shape();
-      met = ClosedFormSweep::CapsuleInsideWall(from - core, from + core, capsule.radius, motion,
-                                               o->getWorldTransform(),
-                                               wall.radius * std::cos(glm::pi<float>() / wall.segments));
-    } else if (o->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-      const auto* box = static_cast<const btBoxShape*>(o->getCollisionShape());
-      met = ClosedFormSweep::CapsuleBox(from - core, from + core, capsule.radius, motion, o->getWorldTransform(),
-                                        box->getHalfExtentsWithMargin(), box->getMargin());
+  const btVector3 motion = ToBt(displacement);
+  const btTransform from(turn, ToBt(fromCenter)), to(turn, from.getOrigin() + motion);
+  // The box the capsule sweeps through: only bodies whose broadphase boxes meet it can be met.
+  btVector3 low, high, endLow, endHigh;
+  shape->getAabb(from, low, high);
+  shape->getAabb(to, endLow, endHigh);
+  const btVector3 slack(kSweepSlack, kSweepSlack, kSweepSlack);
+  low.setMin(endLow);
+  high.setMax(endHigh);
+  low -= slack;
+  high += slack;
+  // Boxes (the ground, stumps, walls) and the wall are met in closed form where that decides the
+  // case: the ground under a walking mover then costs no iterative sweep sideways nor below.
+  NearestInto nearest(dir);
+  for (PhysicsBody* other : moverNear_) {
+    btCollisionObject& o = other->object();
+    const btBroadphaseProxy* proxy = o.getBroadphaseHandle();
+    if (!TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
+    const ClosedFormSweep met =
+        MeetInClosedForm(*other, from.getOrigin() - core, from.getOrigin() + core, capsule.radius, motion);
+    if (met.result == ClosedFormSweep::Result::Hit) {
+      nearest.Offer({other, static_cast<float>(met.fraction), met.point, met.normal});
+    } else if (met.result == ClosedFormSweep::Result::Undecided) {
+      nearest.body = other;
+      btCollisionWorld::objectQuerySingle(shape, from, to, &o, o.getCollisionShape(), o.getWorldTransform(), nearest, 0);
     }
-    if (met.result == ClosedFormSweep::Result::Hit)
-      closedForm.push_back({other, static_cast<float>(met.fraction), met.point, met.normal});
-    return met.result == ClosedFormSweep::Result::Undecided;
-  });
-  bullet_->world.convexSweepTest(shape, btTransform(turn, from), btTransform(turn, from + motion), sweep);
-  sweep.hits.insert(sweep.hits.end(), closedForm.begin(), closedForm.end());
-  std::vector<RawHit> into;
-  for (const RawHit& h : sweep.hits)
-    if (h.normal.dot(ToBt(dir)) < -kIntoSurface) into.push_back(h);
-  const auto nearest = NearestPerBody(std::move(into));
-  if (nearest.empty()) return std::nullopt;
-  return ToHit(nearest.front(), dir, length);
+  }
+  if (!nearest.best) return std::nullopt;
+  return ToHit(*nearest.best, dir, length);
 }
 
 }  // namespace platform

@@ -108,10 +108,12 @@ class PhysicsWorld : public RuntimeSystem {
   void Remove(Collider& collider);
   void Rebuild(Collider& collider);
   void RebuildObject(SceneObject& object);
-  // The nearest solid collider the mover's capsule meets moving by displacement with its centre
-  // at fromCenter, ignoring its own object and its children; only surfaces it moves into count.
-  // It sees the poses of the last SyncToBullet: the mover syncs once before its sweeps, as nothing
-  // it may meet moves while it moves.
+  // Syncs with Bullet and gathers the solid colliders a mover may meet in one move while its
+  // centre stays within reach of where it stands, leaving out its own object and its children.
+  void BeginMove(const CharacterMover& mover, float reach);
+  // The nearest of those the mover's capsule meets moving by displacement with its centre at
+  // fromCenter; only surfaces it moves into count. It sees the poses of the BeginMove before, as
+  // nothing it may meet moves while it moves.
   std::optional<RaycastHit> SweepMover(const CharacterMover& mover, glm::vec3 fromCenter, glm::vec3 displacement);
 
   PhysicsBody* BodyOf(std::uint64_t id) const;
@@ -141,6 +143,7 @@ class PhysicsWorld : public RuntimeSystem {
   PairTable<bool> touching_;       // the pairs reported as touching; true for triggers
   PairTable<bool> nextTouching_;   // touching_ being rebuilt
   std::vector<std::uint64_t> resting_;
+  std::vector<PhysicsBody*> moverNear_;  // gathered by BeginMove
   std::uint64_t nextId_ = 1;
 };
 
