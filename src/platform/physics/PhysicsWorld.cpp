@@ -224,7 +224,7 @@ PhysicsWorld::PhysicsWorld(Runtime&) : bullet_(std::make_unique<Bullet>()) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
-  for (auto& [id, body] : bodies_) {
+  for (auto& body : bodies_) {
     Unlink(*body);
     body->collider().body_ = nullptr;
   }
@@ -235,7 +235,7 @@ PhysicsWorld& PhysicsWorld::Current() { return Runtime::Current().GetSystem<Phys
 void PhysicsWorld::SetGravity(glm::vec3 gravity) {
   gravity_ = gravity;
   bullet_->world.setGravity(ToBt(gravity));
-  for (auto& [id, body] : bodies_) {
+  for (auto& body : bodies_) {
     body->ApplyGravity(gravity);
     if (body->kind() == PhysicsBody::Kind::Dynamic) body->object().activate(true);
   }
@@ -244,8 +244,9 @@ void PhysicsWorld::SetGravity(glm::vec3 gravity) {
 // ---- Registration ----
 
 PhysicsBody* PhysicsWorld::BodyOf(std::uint64_t id) const {
-  const auto it = bodies_.find(id);
-  return it == bodies_.end() ? nullptr : it->second.get();
+  const auto it = std::lower_bound(bodies_.begin(), bodies_.end(), id,
+                                   [](const auto& body, std::uint64_t key) { return body->id() < key; });
+  return it != bodies_.end() && (*it)->id() == id ? it->get() : nullptr;
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -253,7 +254,7 @@ void PhysicsWorld::Add(Collider& collider) {
   const std::uint64_t id = nextId_++;
   auto body = std::make_unique<PhysicsBody>(id, collider);
   collider.body_ = body.get();
-  bodies_.emplace(id, std::move(body));
+  bodies_.push_back(std::move(body));
   RebuildObject(collider.object());
 }
 
@@ -264,7 +265,7 @@ void PhysicsWorld::Remove(Collider& collider) {
   Unlink(*body);
   collider.body_ = nullptr;
   std::erase_if(touching_, [id](const auto& entry) { return entry.first.first == id || entry.first.second == id; });
-  bodies_.erase(id);
+  std::erase_if(bodies_, [id](const auto& other) { return other->id() == id; });
   if (!collider.object().IsDestroyed()) RebuildObject(collider.object());
 }
 
@@ -318,7 +319,7 @@ void PhysicsWorld::Build(PhysicsBody& body) {
 
 void PhysicsWorld::SyncToBullet() {
   std::vector<PhysicsBody*> rescaled;
-  for (auto& [id, body] : bodies_) {
+  for (auto& body : bodies_) {
     if (body->Unmoved()) continue;
     if (body->ScaleChanged()) rescaled.push_back(body.get());
     else if (body->FollowObject()) bullet_->world.updateSingleAabb(&body->object());
@@ -328,10 +329,10 @@ void PhysicsWorld::SyncToBullet() {
 
 void PhysicsWorld::Simulate(float dt) {
   SyncToBullet();
-  for (auto& [id, body] : bodies_) body->BeginStep(dt);
+  for (auto& body : bodies_) body->BeginStep(dt);
   const std::vector<Crossing> crossings = SweepFastBodies(dt);
   bullet_->world.stepSimulation(dt, 0, dt);
-  for (auto& [id, body] : bodies_) body->NoteKinematicVelocity();
+  for (auto& body : bodies_) body->NoteKinematicVelocity();
   CollectTouches();
   CorrectFreeFlight(dt);
   WriteBack();
@@ -341,7 +342,7 @@ void PhysicsWorld::Simulate(float dt) {
 // Crossings come by body, each body's in the order it meets them.
 std::vector<PhysicsWorld::Crossing> PhysicsWorld::SweepFastBodies(float dt) {
   std::vector<Crossing> crossings;
-  for (auto& [id, body] : bodies_) {
+  for (auto& body : bodies_) {
     if (!body->stepped() || !body->rigidbody()->continuousCollision() || body->isTrigger()) continue;
     btConvexShape* shape = body->convexShape();
     if (!shape) continue;
@@ -356,10 +357,9 @@ std::vector<PhysicsWorld::Crossing> PhysicsWorld::SweepFastBodies(float dt) {
     btTransform to = from;
     to.setOrigin(from.getOrigin() + motion);
     SceneObject& self = body->collider().object();
-    const PhysicsBody* moving = body.get();  // clang 14 cannot capture a structured binding
     SweepCollector sweep([&](const btCollisionObject* o) {
       const PhysicsBody* other = BodyFrom(o);
-      return other && other != moving && &other->collider().object() != &self;
+      return other && other != body.get() && &other->collider().object() != &self;
     });
     bullet_->world.convexSweepTest(shape, from, to, sweep);
     // A surface stops the sweep when the rest of the step would take the body deeper into it
@@ -372,7 +372,7 @@ std::vector<PhysicsWorld::Crossing> PhysicsWorld::SweepFastBodies(float dt) {
         nearest = std::min(nearest, h.fraction);
     // Triggers beyond the surface that stops the body are never reached.
     for (const RawHit& h : NearestPerBody(sweep.hits))
-      if (h.body->isTrigger() && h.fraction <= nearest) crossings.push_back({id, h.body->id(), h.fraction});
+      if (h.body->isTrigger() && h.fraction <= nearest) crossings.push_back({body->id(), h.body->id(), h.fraction});
     if (nearest >= 1.0f) continue;
     const float carry = nearest * length + std::min(kCarryDepth * extent, (1.0f - nearest) * length);
     btTransform at = from;
@@ -428,8 +428,8 @@ void PhysicsWorld::CorrectFreeFlight(float dt) {
   const auto resting = [this](std::uint64_t id) { return std::binary_search(resting_.begin(), resting_.end(), id); };
   // Bullet moves by the velocity at the end of the step, which over-counts a constant acceleration
   // by a dt^2 / 2; a body that touched nothing gets that back, making its flight exact.
-  for (auto& [id, body] : bodies_) {
-    if (!body->stepped() || resting(id)) continue;
+  for (auto& body : bodies_) {
+    if (!body->stepped() || resting(body->id())) continue;
     btRigidBody& rigid = *body->rigid();
     btTransform pose = rigid.getWorldTransform();
     pose.setOrigin(pose.getOrigin() - ToBt(body->stepAcceleration()) * (0.5f * dt * dt));
@@ -440,7 +440,7 @@ void PhysicsWorld::CorrectFreeFlight(float dt) {
 
 void PhysicsWorld::WriteBack() {
   // Only dynamic bodies moved in the step; the others' boxes are current since SyncToBullet.
-  for (auto& [id, body] : bodies_)
+  for (auto& body : bodies_)
     if (body->WriteBack()) bullet_->world.updateSingleAabb(&body->object());
 }
 

@@ -29,7 +29,6 @@
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <limits>
-#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -135,7 +134,7 @@ class PhysicsWorld : public RuntimeSystem {
 
   std::unique_ptr<Bullet> bullet_;
   glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
-  std::map<std::uint64_t, std::unique_ptr<PhysicsBody>> bodies_;  // by id, so in creation order
+  std::vector<std::unique_ptr<PhysicsBody>> bodies_;  // by id, so in creation order
   // Sorted by key, one entry a key; kept between steps so their storage is reused.
   template <class V>
   using PairTable = std::vector<std::pair<PairKey, V>>;
