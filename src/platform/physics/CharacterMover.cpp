@@ -26,7 +26,7 @@ void CharacterMover::Move(glm::vec3 displacement) {
   glm::vec3 center = start;
   glm::vec3 left = displacement;
   for (int i = 0; i < kMaxSlides && glm::length(left) > kMinMove; ++i) {
-    const auto hit = world.SweepMover(*this, center, left);
+    const auto hit = world.SweepMover(center, left);
     if (!hit) {
       center += left;
       break;
@@ -41,7 +41,7 @@ void CharacterMover::Move(glm::vec3 displacement) {
   o.SetPosition(o.position() + (center - start));
 
   const glm::vec3 up(0.0f, 1.0f, 0.0f);
-  const auto ground = world.SweepMover(*this, center + up * groundProbe_, -up * (2.0f * groundProbe_));
+  const auto ground = world.SweepMover(center + up * groundProbe_, -up * (2.0f * groundProbe_));
   grounded_ = ground && ground->normal.y >= kGroundFacing;
 }
 

@@ -190,10 +190,37 @@ struct SolidPairFilter : btOverlapFilterCallback {
   }
 };
 
+// A character mover's capsule during one move: its pose and the colliders near it.
+struct MoverSweep {
+  // Sweeps are tested against the broadphase boxes grown by this much: a cast may report a hit a
+  // hair short of touching, and a box fresh from registration has no contact margin yet.
+  static constexpr btScalar kSlack = 0.01;
+
+  PhysicsBody* self = nullptr;
+  btQuaternion turn;
+  btVector3 core;  // from the centre to one end of the capsule's core
+  btScalar radius = 0;
+  std::vector<PhysicsBody*> near;
+
+  // The box the capsule sweeps through from center by motion, grown by the slack.
+  void Bounds(const btVector3& center, const btVector3& motion, btVector3& low, btVector3& high) const {
+    const btVector3 end = center + motion;
+    low = high = center - core;
+    for (const btVector3& p : {center + core, end - core, end + core}) {
+      low.setMin(p);
+      high.setMax(p);
+    }
+    const btScalar grow = radius + kSlack;
+    low -= btVector3(grow, grow, grow);
+    high += btVector3(grow, grow, grow);
+  }
+};
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
   Bullet() { world.getPairCache()->setOverlapFilterCallback(&filter); }
+  MoverSweep move;
   SolidPairFilter filter;
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
@@ -621,10 +648,6 @@ glm::vec3 PhysicsWorld::ClosestPoint(const Collider& collider, glm::vec3 point) 
 }
 
 namespace {
-// Sweeps are tested against the broadphase boxes grown by this much: a cast may report a hit a
-// hair short of touching, and a box fresh from registration has no contact margin yet.
-constexpr btScalar kSweepSlack = 0.01;
-
 // The bodies whose broadphase boxes overlap a box.
 struct BoxQuery : btBroadphaseAabbCallback {
   explicit BoxQuery(std::vector<PhysicsBody*>& found) : found(found) {}
@@ -676,52 +699,47 @@ ClosedFormSweep MeetInClosedForm(const PhysicsBody& other, const btVector3& a, c
 
 void PhysicsWorld::BeginMove(const CharacterMover& mover, float reach) {
   SyncToBullet();
-  moverNear_.clear();
-  PhysicsBody* self = static_cast<const Collider&>(mover).body_;
-  if (!self) return;
+  MoverSweep& move = bullet_->move;
+  move.near.clear();
+  move.self = static_cast<const Collider&>(mover).body_;
+  if (!move.self) return;
+  const ColliderShape& capsule = move.self->shape();
+  move.turn = ToBt(mover.worldRotation());
+  btVector3 axis(0, 0, 0);
+  axis[capsule.axis] = std::max(0.0f, capsule.height * 0.5f - capsule.radius);
+  move.core = btMatrix3x3(move.turn) * axis;
+  move.radius = capsule.radius;
+  const btVector3 center = move.self->object().getWorldTransform().getOrigin();
   btVector3 low, high;
-  self->object().getCollisionShape()->getAabb(self->object().getWorldTransform(), low, high);
-  const btVector3 grow(reach + kSweepSlack, reach + kSweepSlack, reach + kSweepSlack);
-  BoxQuery query(moverNear_);
+  move.Bounds(center, btVector3(0, 0, 0), low, high);
+  const btVector3 grow(reach, reach, reach);
+  BoxQuery query(move.near);
   bullet_->broadphase.aabbTest(low - grow, high + grow, query);
   const SceneObject& own = mover.object();
-  std::erase_if(moverNear_, [&](const PhysicsBody* other) {
-    return other == self || !other->object().hasContactResponse() || Between(other->collider().object(), own);
+  std::erase_if(move.near, [&](const PhysicsBody* other) {
+    return other == move.self || !other->object().hasContactResponse() || Between(other->collider().object(), own);
   });
 }
 
-std::optional<RaycastHit> PhysicsWorld::SweepMover(const CharacterMover& mover, glm::vec3 fromCenter,
-                                                   glm::vec3 displacement) {
-  PhysicsBody* self = static_cast<const Collider&>(mover).body_;
+std::optional<RaycastHit> PhysicsWorld::SweepMover(glm::vec3 fromCenter, glm::vec3 displacement) {
+  const MoverSweep& move = bullet_->move;
   const float length = glm::length(displacement);
-  if (!self || !(length > 0.0f)) return std::nullopt;
-  btConvexShape* shape = self->convexShape();
+  if (!move.self || !(length > 0.0f)) return std::nullopt;
+  btConvexShape* shape = move.self->convexShape();
   const glm::vec3 dir = displacement / length;
-  const btQuaternion turn = ToBt(mover.worldRotation());
-  const ColliderShape& capsule = self->shape();
-  btVector3 axis(0, 0, 0);
-  axis[capsule.axis] = std::max(0.0f, capsule.height * 0.5f - capsule.radius);
-  const btVector3 core = btMatrix3x3(turn) * axis;
   const btVector3 motion = ToBt(displacement);
-  const btTransform from(turn, ToBt(fromCenter)), to(turn, from.getOrigin() + motion);
-  // The box the capsule sweeps through: only bodies whose broadphase boxes meet it can be met.
-  btVector3 low, high, endLow, endHigh;
-  shape->getAabb(from, low, high);
-  shape->getAabb(to, endLow, endHigh);
-  const btVector3 slack(kSweepSlack, kSweepSlack, kSweepSlack);
-  low.setMin(endLow);
-  high.setMax(endHigh);
-  low -= slack;
-  high += slack;
+  const btTransform from(move.turn, ToBt(fromCenter)), to(move.turn, from.getOrigin() + motion);
+  const btVector3 a = from.getOrigin() - move.core, b = from.getOrigin() + move.core;
+  btVector3 low, high;
+  move.Bounds(from.getOrigin(), motion, low, high);
   // Boxes (the ground, stumps, walls) and the wall are met in closed form where that decides the
   // case: the ground under a walking mover then costs no iterative sweep sideways nor below.
   NearestInto nearest(dir);
-  for (PhysicsBody* other : moverNear_) {
+  for (PhysicsBody* other : move.near) {
     btCollisionObject& o = other->object();
     const btBroadphaseProxy* proxy = o.getBroadphaseHandle();
     if (!TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
-    const ClosedFormSweep met =
-        MeetInClosedForm(*other, from.getOrigin() - core, from.getOrigin() + core, capsule.radius, motion);
+    const ClosedFormSweep met = MeetInClosedForm(*other, a, b, move.radius, motion);
     if (met.result == ClosedFormSweep::Result::Hit) {
       nearest.Offer({other, static_cast<float>(met.fraction), met.point, met.normal});
     } else if (met.result == ClosedFormSweep::Result::Undecided) {

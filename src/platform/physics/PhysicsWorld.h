@@ -110,10 +110,10 @@ class PhysicsWorld : public RuntimeSystem {
   // Syncs with Bullet and gathers the solid colliders a mover may meet in one move while its
   // centre stays within reach of where it stands, leaving out its own object and its children.
   void BeginMove(const CharacterMover& mover, float reach);
-  // The nearest of those the mover's capsule meets moving by displacement with its centre at
-  // fromCenter; only surfaces it moves into count. It sees the poses of the BeginMove before, as
+  // The nearest of those the last BeginMove's mover meets moving by displacement with its centre
+  // at fromCenter; only surfaces it moves into count. It sees the poses of that BeginMove, as
   // nothing it may meet moves while it moves.
-  std::optional<RaycastHit> SweepMover(const CharacterMover& mover, glm::vec3 fromCenter, glm::vec3 displacement);
+  std::optional<RaycastHit> SweepMover(glm::vec3 fromCenter, glm::vec3 displacement);
 
   PhysicsBody* BodyOf(std::uint64_t id) const;
   void Build(PhysicsBody& body);
@@ -142,7 +142,6 @@ class PhysicsWorld : public RuntimeSystem {
   PairTable<bool> touching_;       // the pairs reported as touching; true for triggers
   PairTable<bool> nextTouching_;   // touching_ being rebuilt
   std::vector<std::uint64_t> resting_;
-  std::vector<PhysicsBody*> moverNear_;  // gathered by BeginMove
   std::uint64_t nextId_ = 1;
 };
 
