@@ -95,6 +95,14 @@ struct RayCollector : btCollisionWorld::AllHitsRayResultCallback {
   QueryFilter filter;
 };
 
+// A convex sweep's hit on body, its normal in world space.
+RawHit HitOf(const btCollisionWorld::LocalConvexResult& r, PhysicsBody* body, bool normalInWorldSpace) {
+  btVector3 normal = normalInWorldSpace
+                         ? r.m_hitNormalLocal
+                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+  return {body, static_cast<float>(r.m_hitFraction), r.m_hitPointLocal, normal.safeNormalize()};
+}
+
 // Every surface a convex shape meets along a sweep.
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
   explicit SweepCollector(std::function<bool(const btCollisionObject*)> accept) : accept(std::move(accept)) {}
@@ -102,11 +110,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     return accept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-    btVector3 normal = normalInWorldSpace
-                           ? r.m_hitNormalLocal
-                           : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    hits.push_back({BodyFrom(r.m_hitCollisionObject), static_cast<float>(r.m_hitFraction), r.m_hitPointLocal,
-                    normal.safeNormalize()});
+    hits.push_back(HitOf(r, BodyFrom(r.m_hitCollisionObject), normalInWorldSpace));
     return m_closestHitFraction;
   }
   std::function<bool(const btCollisionObject*)> accept;
@@ -669,10 +673,7 @@ struct NearestInto : btCollisionWorld::ConvexResultCallback {
       best = h;
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-    btVector3 normal = normalInWorldSpace
-                           ? r.m_hitNormalLocal
-                           : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    Offer({body, static_cast<float>(r.m_hitFraction), r.m_hitPointLocal, normal.safeNormalize()});
+    Offer(HitOf(r, body, normalInWorldSpace));
     return m_closestHitFraction;
   }
   PhysicsBody* body = nullptr;  // the one being swept against
@@ -732,8 +733,9 @@ std::optional<RaycastHit> PhysicsWorld::SweepMover(glm::vec3 fromCenter, glm::ve
   const btVector3 a = from.getOrigin() - move.core, b = from.getOrigin() + move.core;
   btVector3 low, high;
   move.Bounds(from.getOrigin(), motion, low, high);
-  // Boxes (the ground, stumps, walls) and the wall are met in closed form where that decides the
-  // case: the ground under a walking mover then costs no iterative sweep sideways nor below.
+  // Boxes (the ground, stumps) and the boundary wall are met in closed form where that decides
+  // the case, the rest by Bullet's cast: the ground under a walking mover costs no iterative
+  // sweep sideways nor below.
   NearestInto nearest(dir);
   for (PhysicsBody* other : move.near) {
     btCollisionObject& o = other->object();
