@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Runtime.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterMover.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/SphereCollider.h"
 
 using namespace platform;
 
@@ -76,6 +79,43 @@ TEST_F(PhysicsMover, HoveringJustAboveTheGroundItStillStandsAndStops) {
   EXPECT_FLOAT_EQ(at().y, 0.01f);
   mover->Move({0.0f, 0.5f, 0.0f});
   EXPECT_FALSE(mover->isGrounded()) << "half a metre up";
+}
+
+// Whatever stands in the way stops the mover in front of it, also when it was put or moved there
+// since the last step: the mover sweeps against where things stand now.
+TEST_F(PhysicsMover, StopsInFrontOfWhatStandsInTheWay) {
+  struct Case {
+    const char* name;
+    std::function<void(SceneObject&)> build;
+    float stop;  // where the mover's centre stops, skin width aside
+  };
+  const Case cases[] = {
+      {"another mover", [](SceneObject& o) { o.AddComponent<CharacterMover>(kRadius, 1.8f); }, 2.0f - 2 * kRadius},
+      {"a ball", [](SceneObject& o) { o.AddComponent<SphereCollider>(0.2f, glm::vec3(0.0f, 0.9f, 0.0f)); },
+       2.0f - 0.2f - kRadius},
+      {"a post", [](SceneObject& o) { o.AddComponent<CapsuleCollider>(0.1f, 3.0f); }, 2.0f - 0.1f - kRadius},
+      {"a box turned on its edge",
+       [](SceneObject& o) {
+         o.SetRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
+         o.AddComponent<BoxCollider>(glm::vec3(1.0f, 2.0f, 1.0f));
+       },
+       2.0f - std::sqrt(0.5f) - kRadius},
+  };
+  for (const Case& c : cases)
+    for (const bool movedIn : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (movedIn ? ", moved in" : ", put there"));
+      mover->object().SetPosition({0.0f, 0.0f, 0.0f});
+      SceneObject& thing = rt.CreateObject("thing");
+      thing.SetPosition(movedIn ? glm::vec3(8.0f, 0.0f, 2.0f) : glm::vec3(0.0f, 0.0f, 2.0f));
+      c.build(thing);
+      if (movedIn) {
+        rt.Step(Runtime::kFixedDeltaTime);
+        thing.SetPosition({0.0f, 0.0f, 2.0f});
+      }
+      for (int k = 0; k < 20; ++k) mover->Move({0.0f, 0.0f, 0.2f});
+      EXPECT_NEAR(at().z, c.stop - mover->skinWidth(), 0.02f);
+      rt.Destroy(thing);
+    }
 }
 
 TEST_F(PhysicsMover, IgnoresColliderOnItsOwnChildren) {
