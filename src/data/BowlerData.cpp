@@ -1,7 +1,7 @@
 #include "data/BowlerData.h"
 
 std::string BowlerData::GetBestBowlingFigures(std::string_view key, std::string_view playerName) {
-  return CareerStore::GetString(Player_Stats::GetStatsSaveKey(key, playerName), "0/0");
+  return CareerStore::GetString(Player_Stats::StatsKey(key, playerName), "0/0");
 }
 
 bool BowlerData::SetBestBowlingFigures(std::string_view key, std::string_view playerName,

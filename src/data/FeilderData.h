@@ -18,11 +18,11 @@ class FeilderData {
 
   template <CareerValue T>
   static T GetKeyValue(std::string_view key, std::string_view playerName) {
-    return CareerStore::Get<T>(Player_Stats::GetStatsSaveKey(key, playerName));
+    return CareerStore::Get<T>(Player_Stats::StatsKey(key, playerName));
   }
   template <CareerInput T>
   static bool SetKeyValue(std::string_view key, std::string_view playerName, const T& value) {
-    CareerStore::Set(Player_Stats::GetStatsSaveKey(key, playerName), value);
+    CareerStore::Set(Player_Stats::StatsKey(key, playerName), value);
     return true;
   }
 };
