@@ -179,31 +179,44 @@ const SecureKey* PrefsStore::Key() {
   return key_ ? &*key_ : nullptr;
 }
 
-const PrefsStore::Value* PrefsStore::Find(Space space, std::string_view key) {
-  EnsureOpen();
-  auto& map = In(space).map;
-  auto found = map.find(key);
-  if (found == map.end()) return nullptr;
-  if (found->second.value) return &*found->second.value;
-  return found->second.sealed ? OpenSealed(found) : nullptr;
+// A counter is read, then written under the same key: the entry last found answers the second
+// lookup without hashing the key again.
+PrefsStore::Node* PrefsStore::Lookup(Entries& entries, std::string_view key) {
+  if (entries.last != nullptr && entries.last->first == key) return entries.last;
+  auto found = entries.map.find(key);
+  if (found == entries.map.end()) return nullptr;
+  return entries.last = &*found;
 }
 
-const PrefsStore::Value* PrefsStore::OpenSealed(Map::iterator found) {
+void PrefsStore::Erase(Entries& entries, Node& node) {
+  if (entries.last == &node) entries.last = nullptr;
+  entries.map.erase(entries.map.find(node.first));
+}
+
+const PrefsStore::Value* PrefsStore::Find(Space space, std::string_view key) {
+  EnsureOpen();
+  Node* found = Lookup(In(space), key);
+  if (found == nullptr) return nullptr;
+  if (found->second.value) return &*found->second.value;
+  return found->second.sealed ? OpenSealed(*found) : nullptr;
+}
+
+const PrefsStore::Value* PrefsStore::OpenSealed(Node& found) {
   const SecureKey* secret = Key();
   if (secret == nullptr) return nullptr;
-  const std::string_view key = found->first;
-  auto plain = secret->Open(*found->second.sealed);
+  const std::string_view key = found.first;
+  auto plain = secret->Open(*found.second.sealed);
   auto value = plain ? Unpack(key, *plain) : std::nullopt;
   if (plain) sodium_memzero(plain->data(), plain->size());
   if (!value) {
     Log::Warning("secure store: the value of \"{}\" cannot be opened (altered, or sealed under another key); "
                  "it reads as missing",
                  key);
-    secure_.map.erase(found);
+    Erase(secure_, found);
     return nullptr;
   }
-  found->second.sealed.reset();
-  return &found->second.value.emplace(std::move(*value));
+  found.second.sealed.reset();
+  return &found.second.value.emplace(std::move(*value));
 }
 
 int PrefsStore::GetInt(Space space, std::string_view key, int fallback) {
@@ -220,8 +233,8 @@ std::string PrefsStore::GetString(Space space, std::string_view key, std::string
 
 // Found before it is made: a key written again costs one lookup and no new string.
 PrefsStore::Node& PrefsStore::Touch(Entries& entries, std::string_view key) {
-  if (auto found = entries.map.find(key); found != entries.map.end()) return *found;
-  return *entries.map.emplace(std::string(key), Entry{}).first;
+  if (Node* found = Lookup(entries, key)) return *found;
+  return *(entries.last = &*entries.map.emplace(std::string(key), Entry{}).first);
 }
 
 void PrefsStore::MarkDirty(Entries& entries, Node& node) {
@@ -363,7 +376,7 @@ PrefsDatabase::Batch PrefsStore::Collect(std::vector<Node*>& unsealable, Bytes& 
 void PrefsStore::Saved(Entries& entries) {
   for (Node* node : entries.dirty) {
     node->second.dirty = false;
-    if (!node->second.value) entries.map.erase(entries.map.find(node->first));
+    if (!node->second.value) Erase(entries, *node);
   }
   entries.dirty.clear();
   entries.cleared = false;

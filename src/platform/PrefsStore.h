@@ -73,6 +73,7 @@ class PrefsStore {
   struct Entries {
     Map map;
     std::vector<Node*> dirty;  // the entries marked dirty, each once; nodes keep their place
+    Node* last = nullptr;      // the entry last looked up or made, while it stays in the map
     bool cleared = false;
   };
 
@@ -82,8 +83,10 @@ class PrefsStore {
   void Adopt(std::vector<PrefsDatabase::Row>& rows);
   const SecureKey* Key();
   const Value* Find(Space space, std::string_view key);
-  const Value* OpenSealed(Map::iterator found);
+  const Value* OpenSealed(Node& found);
   Entries& In(Space space) { return space == Space::Plain ? plain_ : secure_; }
+  static Node* Lookup(Entries& entries, std::string_view key);
+  static void Erase(Entries& entries, Node& node);
   static Node& Touch(Entries& entries, std::string_view key);
   static void MarkDirty(Entries& entries, Node& node);
   static void Saved(Entries& entries);
