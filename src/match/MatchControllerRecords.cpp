@@ -94,20 +94,21 @@ void MatchController::BestBowlingFigures(PF_Player& bowlerPlayer) {
   const int W = figures.wicketsScored;
   const int R2 = figures.runsGiven;
   const std::string& name = bowlerPlayer.playerName;
-  const std::string record = std::to_string(R2) + "/" + std::to_string(W);
+  // Made only for a record broken, which few balls do.
+  const auto record = [W, R2] { return std::to_string(R2) + "/" + std::to_string(W); };
   const auto better = [W, R2](int storedWickets, int storedRuns) {
     return W > storedWickets || (W == storedWickets && R2 < storedRuns);
   };
   if (better(BowlerData::GetKeyValue<int>(BowlerData::key_bestFiguresWickets, name),
              BowlerData::GetKeyValue<int>(BowlerData::key_bestFiguresRuns, name))) {
-    BowlerData::SetBestBowlingFigures(BowlerData::key_bestFigures, name, record);
+    BowlerData::SetBestBowlingFigures(BowlerData::key_bestFigures, name, record());
     BowlerData::SetKeyValue(BowlerData::key_bestFiguresRuns, name, R2);
     BowlerData::SetKeyValue(BowlerData::key_bestFiguresWickets, name, W);
   }
   if (myInningType == InningType::Bowling &&
       better(Player_Stats::GetKeyValue<int>(Player_Stats::key_bestBowlingFiguresWickets),
              Player_Stats::GetKeyValue<int>(Player_Stats::key_bestBowlingFiguresRuns))) {
-    Player_Stats::SetBestBowlingFigures(Player_Stats::key_bestBowllingFigures, record);
+    Player_Stats::SetBestBowlingFigures(Player_Stats::key_bestBowllingFigures, record());
     Player_Stats::SetKeyValue(Player_Stats::key_bestBowlingFiguresRuns, R2);
     Player_Stats::SetKeyValue(Player_Stats::key_bestBowlingFiguresWickets, W);
   }
@@ -122,8 +123,9 @@ void MatchController::HighestTeamTotal() {
   if (myInningType != InningType::Batting || _currentMatchType != MatchTypes::SinglePlayerQuickMatch) return;
   if (MenuModesController::FiveDayMatch() || !myTeam) return;
   const auto key = Player_Stats::key_highestRunsScoredWRTTeam;
-  const int storedRuns = Player_Stats::GetRunsofHighestRunsWRTTeam(key, myTeam->TeamName);
-  const int storedWickets = Player_Stats::GetWicketsofHighestRunsWRTTeam(key, myTeam->TeamName);
+  const std::string stored = Player_Stats::GetHighestRunsWRTTeam(key, myTeam->TeamName);
+  const int storedRuns = CareerStore::RecordField(stored, '/', 0, 0);
+  const int storedWickets = CareerStore::RecordField(stored, '/', 1, 0);
   const int runs = myTeam->RunsScored;
   const int wickets = myTeam->WicketsLost;
   if (runs > storedRuns || (runs == storedRuns && wickets < storedWickets))
