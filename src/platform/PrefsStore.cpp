@@ -179,6 +179,27 @@ const SecureKey* PrefsStore::Key() {
   return key_ ? &*key_ : nullptr;
 }
 
+// Keys are short and read on every ball: eight bytes a round, the tail a byte at a time, then
+// mixed so the low bits the buckets use depend on all of them. Which order the map keeps its
+// entries in shows nowhere: a save sorts them.
+size_t PrefsStore::Hash::operator()(std::string_view text) const {
+  constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+  uint64_t hash = text.size() * kMultiplier;
+  const char* at = text.data();
+  size_t left = text.size();
+  for (; left >= sizeof(uint64_t); at += sizeof(uint64_t), left -= sizeof(uint64_t)) {
+    uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    hash = (hash ^ word) * kMultiplier;
+    hash ^= hash >> 29;
+  }
+  uint64_t tail = 0;
+  for (size_t i = 0; i < left; ++i) tail |= uint64_t{static_cast<unsigned char>(at[i])} << (8 * i);
+  hash = (hash ^ tail) * kMultiplier;
+  hash ^= hash >> 32;
+  return static_cast<size_t>(hash);
+}
+
 // A counter is read, then written under the same key: the entry last found answers the second
 // lookup without hashing the key again.
 PrefsStore::Node* PrefsStore::Lookup(Entries& entries, std::string_view key) {

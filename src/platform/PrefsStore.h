@@ -58,7 +58,7 @@ class PrefsStore {
  private:
   struct Hash {
     using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    size_t operator()(std::string_view text) const;
   };
   // What the store knows of one key: its value, or a deletion still to save, or (secure) the
   // sealed row read from disk, opened on first use.
