@@ -1,5 +1,7 @@
 #include "data/Player_Stats.h"
 
+#include <algorithm>
+
 #include "menus/MenuModesController.h"
 
 namespace {
@@ -13,13 +15,18 @@ std::string Player_Stats::GetStatsSaveKey(std::string_view key, std::string_view
   return std::string(StatsKey(key, suffix));
 }
 
+// The buffer only grows: a key is copied into its start, with no bookkeeping of its length.
 std::string_view Player_Stats::StatsKey(std::string_view key, std::string_view suffix) {
   static std::string stored;
   const MatchMode mode = MenuModesController::matchMode;
   const std::string_view prefix = mode == MatchMode::ODI ? std::string_view() : EnumNames<MatchMode>::Name(mode);
-  stored.clear();
-  stored.append(prefix).append(key).append(suffix);
-  return stored;
+  const std::size_t size = prefix.size() + key.size() + suffix.size();
+  if (stored.size() < size) stored.resize(size);
+  char* out = stored.data();
+  out = std::copy(prefix.begin(), prefix.end(), out);
+  out = std::copy(key.begin(), key.end(), out);
+  std::copy(suffix.begin(), suffix.end(), out);
+  return {stored.data(), size};
 }
 
 std::string Player_Stats::GetBestBowlingFigures(std::string_view key) {
