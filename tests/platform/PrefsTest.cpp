@@ -177,6 +177,21 @@ TEST_P(EachStore, SavePersistsDeletions) {
   EXPECT_EQ(s.getInt("afterClear", 0), 3);
 }
 
+// The store keeps the entry it looked up last; one a save has dropped must not answer for its key.
+TEST_P(EachStore, AKeyDeletedAndSavedReadsAsMissingAndIsWrittenAnew) {
+  const Store& s = GetParam();
+  s.setInt("counter", 1);
+  ASSERT_TRUE(PlainPrefs::Save());
+  s.deleteKey("counter");
+  ASSERT_TRUE(PlainPrefs::Save());
+  EXPECT_FALSE(s.hasKey("counter"));
+  EXPECT_EQ(s.getInt("counter", 7), 7);
+  s.setInt("counter", s.getInt("counter", 0) + 2);
+  ASSERT_TRUE(PlainPrefs::Save());
+  Reopen();
+  EXPECT_EQ(s.getInt("counter", 0), 2);
+}
+
 TEST_P(EachStore, ReadingAnotherTypeThanWrittenGivesTheDefault) {
   const Store& s = GetParam();
   s.setInt("int", 5);
