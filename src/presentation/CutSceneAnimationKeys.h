@@ -1,7 +1,7 @@
 #pragma once
 // The events that end the cut-scenes and continue the match. Most end events fade the screen to
-// black (0.5 s delay) and continue once it is black. So far the opening, the toss, the walk-out
-// and the match won; the other cut-scenes' events come with their animations.
+// black (0.5 s delay) and continue once it is black. The dismissal scenes chain into each other
+// and end in the next batsman, the over end or the innings end.
 #include <functional>
 
 #include "platform/Component.h"
@@ -30,7 +30,31 @@ class CutSceneAnimationKeys : public platform::Component {
   // Fills the result; after the fade the result gate.
   void MatchWinSequenceComplete();
 
+  // The dismissal chain: the stumps, the run-out or stumping appeal, the catch, the bowler's dance.
+  void BowledSequenceComplete();
+  void RunOutSequenceComplete();
+  void CatchOutSequenceComplete();
+  void PlayerDancingComplete();
+  // Guarded end of the celebration.
+  void BowlingCelebrateComplete();
+  void BowlingCelebrateComplete_Continue();
+  // The decision after a wicket: the next batsman, or the innings end at the tenth.
+  void BowlingCelebrateComplete_Continue_AfterBlackScreen();
+  // Guarded; after the fade the batsman choice or, on the over's last ball, the over end.
+  void BatsmanOutComplete();
+  // Guarded; after the fade the bowler's camera and the play HUD.
+  void BatsmanInComplete();
+  void BatsmanCelebMilestoneComplete();
+  // Guarded; after the fade the over summary.
+  void DrinksBreak_Complete();
+  void Invoker();
+
  private:
   // The guard: false when this showing has already ended.
   bool Pass();
+  // The replay of the dismissal, or the batsman walking off with his figures.
+  void NextBatsmanStep();
+  void BatsmanOutContinue();
+  // A five-day innings all out: the result against the other innings is not built yet.
+  void TestMatchAllOut();
 };

@@ -1,10 +1,15 @@
 #include "presentation/CutSceneManager.h"
 
+#include "data/MatchData.h"
 #include "hud/GUIMenuBlockers.h"
+#include "hud/InfoCanvasManager.h"
+#include "match/Controller.h"
 #include "match/MatchController.h"
 #include "platform/SceneObject.h"
+#include "presentation/CameraManager.h"
 #include "presentation/CutSceneAnimationKeys.h"
 #include "presentation/CutSceneScript.h"
+#include "presentation/PF_SoundManager.h"
 
 void CutSceneManager::OnCreate() {
   ClaimInstance();
@@ -61,24 +66,93 @@ platform::Routine CutSceneManager::EndWithoutAnimation(CutSceneStyle style, int 
     case CutSceneStyle::cs_MatchWonBowling:
       keys.MatchWinSequenceComplete();
       break;
-    case CutSceneStyle::cs_BowlingCelebrate:
+    default:
+      // Until these scenes have their clips, each ends with its own event after a plausible length.
+      co_await platform::Wait::Seconds(kStandInSceneSeconds);
+      if (showing == showing_) FireEndEvent(style);
+      break;
+  }
+}
+
+void CutSceneManager::FireEndEvent(CutSceneStyle style) {
+  CutSceneAnimationKeys& keys = *animationKeys;
+  switch (style) {
     case CutSceneStyle::cs_Bowled:
+      keys.BowledSequenceComplete();
+      break;
     case CutSceneStyle::cs_RunOut:
-    case CutSceneStyle::cs_Catchout:
-    case CutSceneStyle::cs_PlayerDance:
     case CutSceneStyle::cs_StumpOut:
+      keys.RunOutSequenceComplete();
+      break;
+    case CutSceneStyle::cs_Catchout:
+      keys.CatchOutSequenceComplete();
+      break;
+    case CutSceneStyle::cs_PlayerDance:
+      keys.PlayerDancingComplete();
+      break;
+    case CutSceneStyle::cs_BowlingCelebrate:
+      keys.BowlingCelebrateComplete();
+      break;
     case CutSceneStyle::cs_BatsmanGoingOut:
+      keys.BatsmanOutComplete();
+      break;
     case CutSceneStyle::cs_BatsmanGoingIn:
+      keys.BatsmanInComplete();
+      break;
     case CutSceneStyle::cs_BatsmanCelebMilestoneT:
     case CutSceneStyle::cs_BatsmanCelebMilestoneF:
     case CutSceneStyle::cs_BatsmanCelebMilestoneH:
+      keys.BatsmanCelebMilestoneComplete();
+      break;
     case CutSceneStyle::cs_DrinksBreak:
-      // Until these scenes have their clips and end events, each is over after a plausible length,
-      // so the bowler who waits for it walks back on.
-      co_await platform::Wait::Seconds(kStandInSceneSeconds);
-      if (showing == showing_) DisableAllCutScenes();
+      keys.DrinksBreak_Complete();
       break;
     default:
       break;
   }
+}
+
+void CutSceneManager::SkipCutScene() {
+  if (cutsceneCanvas) cutsceneCanvas->SetActive(false);
+  CutSceneAnimationKeys& keys = *animationKeys;
+  switch (currentCutScene) {
+    case CutSceneStyle::cs_None:
+      SkipIntroductionCamera();
+      break;
+    case CutSceneStyle::cs_Commentary:
+      keys.CommentaryComplete();
+      if (PF_SoundManager* sound = PF_SoundManager::GetInstance())
+        sound->PlayCommentarySequence(PF_SoundManager::CommentarySequenceTypes::c_Toss_Introduction);
+      break;
+    case CutSceneStyle::cs_BowlingCelebrate:
+      if (!keys.scenePassed) {
+        keys.scenePassed = true;
+        keys.BowlingCelebrateComplete_Continue();
+      }
+      if (InfoCanvasManager* banners = InfoCanvasManager::Instance()) banners->SetitOffNow();
+      break;
+    case CutSceneStyle::cs_BatsmanGoingOut:
+    case CutSceneStyle::cs_BatsmanGoingIn:
+    case CutSceneStyle::cs_DrinksBreak:
+      FireEndEvent(currentCutScene);
+      break;
+    case CutSceneStyle::cs_TeamEnteringScene1:
+    case CutSceneStyle::cs_TeamEnteringScene2:
+    case CutSceneStyle::cs_TeamEnteringScene3:
+      keys.TeamsEntryComplete();
+      break;
+    default:
+      break;
+  }
+  if (MatchData* board = MatchData::Instance()) board->_ButtonClick(false);
+}
+
+void CutSceneManager::SkipIntroductionCamera() {
+  const CameraManager* cameras = CameraManager::Instance();
+  Controller* delivery = Controller::Instance();
+  if (!cameras || !delivery) return;
+  if (cameras->currentCameraStyle == CameraManager::CameraStyle::c_BatsmanSideCam)
+    delivery->SkippedBatsmanCutScene();
+  else if (cameras->currentCameraStyle == CameraManager::CameraStyle::c_BowlerSideCam)
+    delivery->SkippedBowlerCutScene();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The cut-scene player: shows one cut-scene at a time and records it as the one playing. The
-// scenes have no animations yet, so the manager fires the end events of those whose events are
-// built (the opening, the toss, the walk-out, the match won) on the frame after they start, the
-// toss's end once its call is made; the others play until the match flow moves on.
+// scenes have no animations yet, so the manager fires their end events itself: the opening's, the
+// walk-out's and the match won's on the frame after they start, the toss's once its call is made,
+// the dismissal, batsman, milestone and drinks scenes' after a stand-in length.
 #include <cstdint>
 #include <vector>
 
@@ -61,12 +61,18 @@ class CutSceneManager : public platform::Component, public platform::SingleInsta
   // the match and plays at time scale 1.
   void EnableCutScene(CutSceneStyle sceneStyle);
   void DisableAllCutScenes();
+  // The overlay's skip control: the current scene's end at once, for the scenes that may be skipped.
+  void SkipCutScene();
 
  protected:
   void OnCreate() override;
 
  private:
   platform::Routine EndWithoutAnimation(CutSceneStyle style, int showing);
+  // The end event of a scene that has no clip to fire it.
+  void FireEndEvent(CutSceneStyle style);
+  // The delivery's introduction of a new batsman or bowler.
+  void SkipIntroductionCamera();
   static constexpr float kStandInSceneSeconds = 3.0f;
   // Counts showings, so that the end of a replaced or stopped cut-scene is dropped.
   int showing_ = 0;

@@ -20,15 +20,7 @@ class Gates : public ::testing::Test {
     match_ = &scene_.NewMatch(MatchController::MatchTypes::SinglePlayerQuickMatch, 2);
     scene_.Load();
     MatchScene::StartInnings(*match_, true);
-    gates_ = GUIMenuBlockers::Instance();
-    platform::SceneObject& parent = scene_.runtime.CreateObject("BlockerPanels");
-    gates_->blockerMenuParent = &parent;
-    for (int i = 0; i < static_cast<int>(Gate::COUNT); ++i) {
-      gates_->blockerPanels.push_back(&parent.CreateChild("Gate" + std::to_string(i)));
-      gates_->blockerPanels.back()->SetActive(false);
-    }
-    parent.SetActive(false);
-    gates_->gameplayMenuParent = &scene_.runtime.CreateObject("PlayHud");
+    gates_ = &scene_.GatePanels();
   }
 
   void PlayTo(int balls) {

@@ -6,7 +6,9 @@
 
 #include "data/CurrentMatchTeam.h"
 #include "data/DataTemplates.h"
+#include "data/MatchData.h"
 #include "data/PF_Player.h"
+#include "hud/GUIMenuBlockers.h"
 #include "match/Ball.h"
 #include "match/BallAfterHit.h"
 #include "match/Controller.h"
@@ -76,6 +78,24 @@ class DeliveryScene {
     delivery.LoadCurrentBowlerPlayerData(bowler, bowler->teamName, bowler->playerName);
     delivery.DisableUserBowlingInputs();
     return match;
+  }
+
+  // The user's answer when the wicket gate asks for the next batsman: the first of the eleven
+  // who is neither out nor in, confirmed.
+  void ChooseNextBatsmanIfAsked() const {
+    const GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
+    MatchData* board = MatchData::Instance();
+    const MatchController* match = MatchController::Instance();
+    if (!gates || !board ||
+        gates->currentBlocker != GUIMenuBlockers::BlockerMenus::bm_WicketDown_BatsmanSelect)
+      return;
+    for (const auto& player : match->BattingTeam()->Playing11) {
+      const CM_BattingStats& figures = *player->_currentMatchBattingStats;
+      if (player == match->striker || player == match->nonStriker || figures.hasDismissed) continue;
+      board->NextBatsmanSelected = player;
+      break;
+    }
+    board->BatsmanSelected();
   }
 
   // The struck ball launched from `hit` as a shot launches it: shown, reset, given `velocity`, in play.

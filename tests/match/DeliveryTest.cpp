@@ -162,6 +162,7 @@ TEST(Delivery, AHeadlessOverOfSixComputerDeliveries) {
   c.NextBall(CameraManager::CameraStyle::c_BowlerCam, false);
   const bool done = scene.runtime.RunUntil(
       [&] {
+        scene.ChooseNextBatsmanIfAsked();
         if (c.ballState != last) {
           if (c.ballState == State::bs_Collected) ++collected;
           if (c.ballState == State::bs_BallDead) ++dead;

@@ -168,6 +168,20 @@ class MatchScene {
     match.bowler = match.BowlingTeam()->Playing11[10];
   }
 
+  // The gates with one hidden panel each under a hidden parent, and the play HUD's parent.
+  GUIMenuBlockers& GatePanels() {
+    GUIMenuBlockers& gates = *GUIMenuBlockers::Instance();
+    platform::SceneObject& parent = runtime.CreateObject("BlockerPanels");
+    gates.blockerMenuParent = &parent;
+    for (int i = 0; i < static_cast<int>(GUIMenuBlockers::BlockerMenus::COUNT); ++i) {
+      gates.blockerPanels.push_back(&parent.CreateChild("Gate" + std::to_string(i)));
+      gates.blockerPanels.back()->SetActive(false);
+    }
+    parent.SetActive(false);
+    gates.gameplayMenuParent = &runtime.CreateObject("PlayHud");
+    return gates;
+  }
+
   platform::Animator& Umpire() const { return *UmpireManager::GetSharedInstance()->UmpireAnimator; }
   BattingShotSelection& Pair() const { return *Controller::Instance()->battingShotSelection; }
   BatsmanRunnerControl& StrikerRunner() const { return *Pair().brControl; }

@@ -67,6 +67,7 @@ TEST(BowlerRunUp, AnOverOfSixRunUpsReleasesEachBallAfterItIsDeterminedAndWalksBa
   c.NextBall(CameraManager::CameraStyle::c_BowlerCam, false);
   ASSERT_TRUE(scene.runtime.RunUntil(
       [&] {
+        scene.ChooseNextBatsmanIfAsked();
         if (bowler.bowlerState != last && bowler.bowlerState == State::bs_Walk) ++walks;
         last = bowler.bowlerState;
         return match.BattingTeam()->BallsFaced >= 6;
@@ -80,9 +81,17 @@ TEST(BowlerRunUp, AnOverOfSixRunUpsReleasesEachBallAfterItIsDeterminedAndWalksBa
   EXPECT_EQ(log.idsAtRelease, (std::vector<int>{1, 2, 3, 4, 5, 6})) << "each release throws the ball just built";
   EXPECT_GE(walks, 5) << "he walks back after every ball";
 
-  // After the sixth ball he walks back to his mark and stops there: the over is complete.
-  ASSERT_TRUE(scene.runtime.RunUntil([&] { return bowler.bowlerState == State::bs_RunupIdle; }, 30));
-  EXPECT_NEAR(bowler.object().position().z, bowler.target.z, 0.1f);
+  // After the sixth ball he walks back to his mark and stops there: the over is complete. A wicket
+  // on that ball holds him while the fielders celebrate, and the over summary then pauses the match.
+  const GUIMenuBlockers& gates = *GUIMenuBlockers::Instance();
+  const auto summaryOpen = [&] {
+    return gates.currentBlocker == GUIMenuBlockers::BlockerMenus::bm_OverComplete_MatchStats;
+  };
+  ASSERT_TRUE(
+      scene.runtime.RunUntil([&] { return bowler.bowlerState == State::bs_RunupIdle || summaryOpen(); }, 30));
+  if (!summaryOpen()) {
+    EXPECT_NEAR(bowler.object().position().z, bowler.target.z, 0.1f);
+  }
   scene.runtime.RunFor(5);
   EXPECT_EQ(c.ballId, 6) << "no seventh ball from the walk back";
 }

@@ -1,0 +1,267 @@
+// The dismissal chain and what follows it: the next batsman, the over end, the innings end, and
+// the batsman, milestone and drinks scenes.
+#include "data/CurrentMatchTeam.h"
+#include "data/MatchData.h"
+#include "hud/GUIMenuBlockers.h"
+#include "match/Controller.h"
+#include "match/MatchController.h"
+#include "match/PerBallData.h"
+#include "match/UmpireManager.h"
+#include "match/WicketsManager.h"
+#include "menus/MenuModesController.h"
+#include "menus/SettingController.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/animation/Animator.h"
+#include "play/BowlerMovement.h"
+#include "play/FielderManager.h"
+#include "play/WicketKeeperControl.h"
+#include "presentation/ActionReplayManager.h"
+#include "presentation/CameraManager.h"
+#include "presentation/CutSceneAnimationKeys.h"
+#include "presentation/CutSceneManager.h"
+#include "presentation/CutSceneScript.h"
+#include "presentation/PF_SoundManager.h"
+
+namespace {
+using Gate = GUIMenuBlockers::BlockerMenus;
+using Scene = CutSceneManager::CutSceneStyle;
+using Camera = CameraManager::CameraStyle;
+using Wicket = MatchController::WicketType;
+
+void Play(Scene style) {
+  if (CutSceneManager* scenes = CutSceneManager::Instance()) scenes->EnableCutScene(style);
+}
+void StopScenes() {
+  if (CutSceneManager* scenes = CutSceneManager::Instance()) scenes->DisableAllCutScenes();
+}
+void Select(Camera style, bool useOwnRotation = false) {
+  if (CameraManager* cameras = CameraManager::Instance())
+    cameras->SelectCamera(style, false, false, nullptr, useOwnRotation);
+}
+void Open(Gate gate, float timescale = 0) {
+  if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->EnableBlockerMenu(gate, true, timescale);
+}
+void AskNextBall() {
+  if (Controller* delivery = Controller::Instance()) delivery->NextBall(Camera::c_BowlerCam, false);
+}
+void GameplayPanelOn() {
+  if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->EnableGameplayPanel(false);
+}
+void KeeperOn() {
+  if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->EnableKeeper();
+}
+void StumpsBack() {
+  if (const Controller* delivery = Controller::Instance())
+    if (delivery->wicketManager) delivery->wicketManager->object().SetActive(true);
+}
+void CrowdCheer() {
+  if (SettingController::GetCrowdOnOffStatus()) return;
+  if (PF_SoundManager* sound = PF_SoundManager::GetInstance())
+    sound->PlaySoundEffect(PF_SoundManager::SoundClips::k_SixAudience, 1);
+}
+void Speak(PF_SoundManager::CommentarySequenceTypes sequence) {
+  if (PF_SoundManager* sound = PF_SoundManager::GetInstance()) sound->PlayCommentarySequence(sequence);
+}
+
+// The first two children of the bowler's body holder: his model and kit.
+void BowlerBody(bool shown) {
+  const Controller* delivery = Controller::Instance();
+  if (!delivery || !delivery->BowlerGameobject) return;
+  const BowlerMovement* movement = delivery->BowlerGameobject->GetComponent<BowlerMovement>();
+  platform::SceneObject* master = movement ? movement->BowlerGOMaster : nullptr;
+  if (!master) return;
+  for (std::size_t i = 0; i < 2; ++i)
+    if (platform::SceneObject* part = master->GetChild(i)) part->SetActive(shown);
+}
+void ShowBowler() {
+  BowlerBody(true);
+}
+
+bool ReplaysLive() {
+  const ActionReplayManager* replays = ActionReplayManager::instance();
+  return replays && replays->isReplaysEnabled && !replays->isInReplayMode && !replays->replayIterationOut;
+}
+bool ReplayDue() {
+  const ActionReplayManager* replays = ActionReplayManager::instance();
+  return replays && replays->showReplayForCurrentBall && replays->isReplaysEnabled &&
+         replays->replayIterationOut;
+}
+bool ReplaysEnabled() {
+  const ActionReplayManager* replays = ActionReplayManager::instance();
+  return replays && replays->isReplaysEnabled;
+}
+}  // namespace
+
+void CutSceneAnimationKeys::BowledSequenceComplete() {
+  BowlerBody(false);
+  StumpsBack();
+  if (!ActionReplayManager::ReplayPlaying()) Play(Scene::cs_PlayerDance);
+}
+
+void CutSceneAnimationKeys::RunOutSequenceComplete() {
+  if (ReplaysLive()) {
+    ShowBowler();
+    return;
+  }
+  const MatchController* match = MatchController::Get();
+  const PerBallData* ball = !match             ? nullptr
+                            : ReplaysEnabled() ? match->CurrentBallDataStats.get()
+                                               : match->PreviousBallDataStats.get();
+  const Wicket type = ball ? ball->wicket : Wicket::None;
+  if (type == Wicket::StumpOut) {
+    Play(Scene::cs_PlayerDance);
+    Speak(PF_SoundManager::CommentarySequenceTypes::c_Out_Generic);
+  } else if (type == Wicket::RunOut) {
+    Play(Scene::cs_BowlingCelebrate);
+    Speak(PF_SoundManager::CommentarySequenceTypes::c_Out_RunOut);
+  }
+  CrowdCheer();
+  StumpsBack();
+  if (!ActionReplayManager::Running()) KeeperOn();
+}
+
+void CutSceneAnimationKeys::CatchOutSequenceComplete() {
+  if (ReplaysLive()) return;
+  ShowBowler();
+  Play(Scene::cs_BowlingCelebrate);
+  CrowdCheer();
+  const CutSceneManager* scenes = CutSceneManager::Instance();
+  const auto index = static_cast<std::size_t>(Scene::cs_Catchout);
+  if (scenes && index < scenes->cutScenes.size() && scenes->cutScenes[index])
+    if (platform::SceneObject* holder = scenes->cutScenes[index]->object().parent()) holder->SetActive(false);
+}
+
+void CutSceneAnimationKeys::PlayerDancingComplete() {
+  StumpsBack();
+  if (ReplaysLive()) return;
+  ShowBowler();
+  Play(Scene::cs_BowlingCelebrate);
+}
+
+void CutSceneAnimationKeys::BowlingCelebrateComplete() {
+  if (!Pass()) return;
+  BowlingCelebrateComplete_Continue();
+}
+
+void CutSceneAnimationKeys::BowlingCelebrateComplete_Continue() {
+  const CutSceneManager* scenes = CutSceneManager::Instance();
+  if (scenes && scenes->currentCutScene == Scene::cs_MatchWonBowling) {
+    MatchWinSequenceComplete();
+    return;
+  }
+  if (ActionReplayManager::Running()) {
+    BowlingCelebrateComplete_Continue_AfterBlackScreen();
+    return;
+  }
+  FadeToBlack(kFade, [this] { BowlingCelebrateComplete_Continue_AfterBlackScreen(); });
+}
+
+void CutSceneAnimationKeys::BowlingCelebrateComplete_Continue_AfterBlackScreen() {
+  MatchController* match = MatchController::Get();
+  const auto batting = match ? match->BattingTeam() : nullptr;
+  const bool allOut = batting && batting->WicketsLost == 10;
+  if (MenuModesController::LimitedOvers()) {
+    if (!allOut) {
+      NextBatsmanStep();
+    } else {
+      if (MatchData* board = MatchData::Instance()) board->InningsCompleteUpdates();
+      StopScenes();
+      if (const UmpireManager* umpires = UmpireManager::GetSharedInstance())
+        if (umpires->UmpireAnimator) umpires->UmpireAnimator->object().SetActive(true);
+      Select(Camera::c_MatchStart);
+      Open(Gate::bm_InningComplete_MatchStats);
+    }
+  } else if (MenuModesController::FiveDayMatch()) {
+    if (!allOut) {
+      platform::Log::Message("wicket down in a five-day match: the next batsman comes in");
+      NextBatsmanStep();
+    } else {
+      TestMatchAllOut();
+    }
+  } else {
+    return;
+  }
+  StumpsBack();
+  KeeperOn();
+}
+
+void CutSceneAnimationKeys::TestMatchAllOut() {
+  MatchController* match = MatchController::Get();
+  if (match && match->overBalls != 6) match->overBalls = 0;
+  StopScenes();
+  ShowBowler();
+  platform::Log::Warning("five-day innings all out: the innings result is not decided here yet");
+}
+
+void CutSceneAnimationKeys::NextBatsmanStep() {
+  if (ReplayDue()) {
+    StopScenes();
+    if (CameraManager* cameras = CameraManager::Instance()) cameras->DisableAllCameras();
+    if (CutSceneManager* scenes = CutSceneManager::Instance())
+      if (scenes->cutsceneCanvas) scenes->cutsceneCanvas->SetActive(false);
+    ActionReplayManager::instance()->ShowReplay();
+    return;
+  }
+  Play(Scene::cs_BatsmanGoingOut);
+  ShowBowler();
+  Open(Gate::bm_WicketDown_BatsmanMatchStats, 1);
+}
+
+void CutSceneAnimationKeys::BatsmanOutComplete() {
+  if (!Pass()) return;
+  FadeToBlack(kFade, [this] { BatsmanOutContinue(); });
+}
+
+void CutSceneAnimationKeys::BatsmanOutContinue() {
+  StopScenes();
+  if (FielderManager* field = FielderManager::Instance()) field->EnableAllFielders();
+  const MatchController* match = MatchController::Get();
+  const int overBalls = match ? match->overBalls : 0;
+  if (overBalls > 5) {
+    if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->EnableBlockerOverEnd(true, true, 0);
+  } else {
+    Open(Gate::bm_WicketDown_BatsmanSelect);
+  }
+  Select(Camera::c_BowlerCam);
+  KeeperOn();
+  const auto& previous = match ? match->PreviousBallDataStats : nullptr;
+  if (overBalls == 0 && previous && previous->ball == MatchController::BallType::legit) AskNextBall();
+  ShowBowler();
+  KeeperOn();
+}
+
+void CutSceneAnimationKeys::BatsmanInComplete() {
+  if (!Pass()) return;
+  FadeToBlack(kFade, [] {
+    StopScenes();
+    GameplayPanelOn();
+    Select(Camera::c_BowlerCam);
+    MatchController* match = MatchController::Get();
+    if (!match || !match->savedMatchLoaded) return;
+    match->savedMatchLoaded = false;
+    AskNextBall();
+  });
+}
+
+void CutSceneAnimationKeys::BatsmanCelebMilestoneComplete() {
+  FadeToBlack(kFade, [] {
+    if (MatchController* match = MatchController::Get()) match->TFH_Info = -1;
+    StopScenes();
+    GameplayPanelOn();
+    Select(Camera::c_BowlerCam);
+  });
+}
+
+void CutSceneAnimationKeys::DrinksBreak_Complete() {
+  if (!Pass()) return;
+  FadeToBlack(kFade, [] {
+    StopScenes();
+    Select(Camera::c_BowlerWalk, true);
+    Open(Gate::bm_OverComplete_MatchStats);
+  });
+}
+
+void CutSceneAnimationKeys::Invoker() {
+  AskNextBall();
+}
