@@ -350,6 +350,17 @@ void BuildBalls(platform::Runtime& runtime, Controller& controller, FielderManag
 // Nine fielders under the field, each a root with his behaviour, a model that carries the
 // animation, its events and the player's appearance, and the ball he shows in his hand. The field
 // presets place them; until then they stand on a ring inside the fielding circle.
+// The fielder's animated model: the animation, its events and the ball shown in his hand.
+void AnimateFielder(FielderAI& fielder, SceneObject& model,
+                    const std::shared_ptr<const platform::AnimatorController>& animation) {
+  fielder.animator = &model.AddComponent<platform::Animator>(animation);
+  FielderAnimationKeys& keys = model.AddComponent<FielderAnimationKeys>();
+  SceneObject& hand = Marker(model, "BallInHand", glm::vec3(0.3f, 1.1f, 0.3f));
+  hand.AddComponent<platform::Renderer>();
+  hand.SetActive(false);
+  fielder.ballRenderer = keys.ballRenderer = &hand;
+}
+
 void BuildFielders(SceneObject& field) {
   const auto animation = platform::AnimatorController::Load("Animations/Fielder");
   for (int i = 0; i < GameplayScene::kFielders; ++i) {
@@ -359,13 +370,8 @@ void BuildFielders(SceneObject& field) {
     FielderAI& fielder = root.AddComponent<FielderAI>();
     fielder.MyFieldIndex = i;
     SceneObject& model = root.CreateChild("Model");
-    fielder.animator = &model.AddComponent<platform::Animator>(animation);
     model.AddComponent<PlayerCharacteristics>();
-    FielderAnimationKeys& keys = model.AddComponent<FielderAnimationKeys>();
-    SceneObject& hand = Marker(model, "BallInHand", glm::vec3(0.3f, 1.1f, 0.3f));
-    hand.AddComponent<platform::Renderer>();
-    hand.SetActive(false);
-    fielder.ballRenderer = keys.ballRenderer = &hand;
+    AnimateFielder(fielder, model, animation);
   }
 }
 
@@ -415,7 +421,7 @@ void BuildFieldingAids(platform::Runtime& runtime, FielderManager& field, const 
     FielderAI& fielder = model->AddComponent<FielderAI>();
     fielder.isBowler = true;
     fielder.MyFieldIndex = GameplayScene::kFielders;
-    fielder.animator = &model->CreateChild("FielderPose").AddComponent<platform::Animator>(animation);
+    AnimateFielder(fielder, model->CreateChild("FielderPose"), animation);
     fielder.SetEnabled(false);
     onFieldersLayer(*model);
   }

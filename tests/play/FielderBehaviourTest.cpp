@@ -264,6 +264,39 @@ TEST(FielderBehaviour, AFieldedBallIsThrownToTheKeepersReceivingPointAndTheBallE
   EXPECT_FALSE(WicketKeeperControl::Instance()->KeeperWillCollectThrownBall);
 }
 
+// The bowler, the tenth fielder, fields with the same events as the others: he has the ball in his
+// hand, throws it to the keeper and the ball ends.
+TEST(FielderBehaviour, ABallTheBowlerFieldsIsThrownToTheKeeperAndTheBallEnds) {
+  FielderScene scene;
+  scene.controller().battingShotSelection->hitSuccess = true;
+  FielderAI& bowler = *scene.controller().GetCurrentBowlerFieldComponent();
+  ASSERT_TRUE(bowler.isBowler);
+  ASSERT_NE(bowler.ballRenderer, nullptr) << "a ball in his hand";
+  EXPECT_FALSE(bowler.ballRenderer->activeSelf());
+  EXPECT_EQ(bowler.animator->object().GetComponent<FielderAnimationKeys>()->ballRenderer, bowler.ballRenderer);
+  const glm::vec3 at(2, 0, 6);
+  bowler.object().SetPosition(at);
+  const glm::vec3 from = at + glm::vec3(0, 0.04f, -8);
+  scene.Strike(from, glm::vec3(0, 0, 6));
+  scene.controller().bouncedThisPlay = true;
+  bowler.GoToChase(at, 0.5f, &scene.Struck(), &scene.Ghost(), false);
+
+  bool inHand = false;
+  const ThrowBallPath& throws = *scene.Field().throwBallPath;
+  ASSERT_TRUE(scene.runtime.RunUntil(
+      [&] {
+        inHand = inHand || bowler.ballRenderer->activeSelf();
+        return !throws.ballPath.empty();
+      },
+      6))
+      << FielderScene::State(bowler) << ", ball state " << static_cast<int>(scene.controller().ballState);
+  EXPECT_TRUE(inHand);
+  EXPECT_FALSE(bowler.ballRenderer->activeSelf()) << "the ball has left his hand";
+  ASSERT_TRUE(scene.runtime.RunUntil(
+      [&] { return scene.controller().ballState == Controller::BallState::bs_Collected; }, 6));
+  EXPECT_TRUE(scene.controller().IsInvoking("NextBall_i")) << "the ball ends";
+}
+
 // Fielder `runner` of the active fielders reaches his point after the ball has passed his
 // intercept point; the others chase already. Each intercept point lies `iDist` from the ball.
 struct Thinning {
