@@ -346,6 +346,8 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   bool Multiplayer() const;
   // A multiplayer match in which this phone bowls.
   bool UserBowlsOnline() const;
+  // The run-up's start (and the bowler's base) to the side isOverTheWicket now names.
+  void MoveStartToSide();
   const std::vector<BallReleasePoint>& ReleaseList(bool leftArm) const;
   platform::SceneObject* FallbackReleasePoint(const std::vector<BallReleasePoint>& list,
                                               const std::string& family);

@@ -91,10 +91,16 @@ PlayerList& Controller::Sort(PlayerList& players) {
 
 void Controller::BowlerSwitchSide() {
   isOverTheWicket = !isOverTheWicket;
+  MoveStartToSide();
+  // The non-striker stands clear of the bowler's new side.
+  if (battingShotSelection) battingShotSelection->PlaceNonStrikerAtBowlersEnd();
+  AdjustNonStrikerRotation();
+}
+
+void Controller::MoveStartToSide() {
   if (!startingPoint) return;
   glm::vec3 start = startingPoint->position();
-  const bool spinner = IsBowlerSpinner();
-  if (spinner) {
+  if (IsBowlerSpinner()) {
     start.x = isOverTheWicket ? defaultStartPos.x : defaultStartPos.x * -0.5402f;
     if (BaseParent)
       BaseParent->SetLocalPosition(isOverTheWicket ? glm::vec3(0.0f)
@@ -108,7 +114,6 @@ void Controller::BowlerSwitchSide() {
     }
   }
   startingPoint->SetPosition(start);
-  AdjustNonStrikerRotation();
 }
 
 void Controller::BolwerSwitchToDefaultSide() {

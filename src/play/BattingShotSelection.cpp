@@ -77,15 +77,21 @@ void BattingShotSelection::ResetBattingPositions() {
                                                                     : strikerStartPos);
   nonStriker.object().SetLocalScale(glm::vec3(BatsLeftHanded(&nonStriker) ? -1.0f : 1.0f, 1, 1));
   if (striker.batsmanLeftCreasePoint) striker.object().SetRotation(striker.batsmanLeftCreasePoint->rotation());
-  Controller* delivery = Controller::Instance();
-  const bool side1 = delivery && delivery->GetBowlerPitchSide() == Controller::PitchSide::ps_Right;
-  if (platform::SceneObject* spot = side1 ? nonStriker.bowlerLeftCreasePoint : nonStriker.bowlerRightCreasePoint)
-    nonStriker.object().SetPosition(spot->position());
+  PlaceNonStrikerAtBowlersEnd();
   if (nonStriker.bowlerLeftCreasePoint) nonStriker.object().SetRotation(nonStriker.bowlerLeftCreasePoint->rotation());
   striker.ForceSetIdleAnim();
   nonStriker.ForceSetRunnerIdle();
   if (platform::SceneObject* parent = striker.object().parent()) parent->SetLocalScale(glm::vec3(1.0f));
-  if (delivery) delivery->AdjustNonStrikerRotation();
+  if (Controller* delivery = Controller::Instance()) delivery->AdjustNonStrikerRotation();
+}
+
+void BattingShotSelection::PlaceNonStrikerAtBowlersEnd() {
+  if (strinkerNonStriker.size() != 2 || !strinkerNonStriker[1]) return;
+  BatsmanRunnerControl& nonStriker = *strinkerNonStriker[1];
+  const Controller* delivery = Controller::Instance();
+  const bool side1 = delivery && delivery->GetBowlerPitchSide() == Controller::PitchSide::ps_Right;
+  if (platform::SceneObject* spot = side1 ? nonStriker.bowlerLeftCreasePoint : nonStriker.bowlerRightCreasePoint)
+    nonStriker.object().SetPosition(spot->position());
 }
 
 void BattingShotSelection::PopulateInitialBattingList() {

@@ -165,6 +165,8 @@ class BattingShotSelection : public platform::Component {
   // Both batsmen back at their creases, mirrored for left-handers, the striker idle facing the
   // bowler and the non-striker at the bowler's end of the bowler's side.
   void ResetBattingPositions();
+  // The non-striker at the bowler's-end crease point of the bowler's side (left for ps_Right).
+  void PlaceNonStrikerAtBowlersEnd();
   // The strike after a ball (odd runs, or the run-out rule), then both runners' running state cleared.
   void BallIncrementActions();
   void OverIncrementActions();

@@ -14,6 +14,8 @@
 #include "match/WicketsManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Text.h"
+#include "play/BatsmanRunnerControl.h"
+#include "play/BattingShotSelection.h"
 #include "play/WicketKeeperControl.h"
 
 namespace {
@@ -150,6 +152,32 @@ TEST(Delivery, ANewBatsmanAndANewBowlerAreIntroducedBeforeTheFirstBall) {
   c.nextBallCalled = false;
   c.NextBall(CameraManager::CameraStyle::c_BowlerCam, false);
   EXPECT_FALSE(c.nextBallCalled) << "nothing once the match is complete";
+}
+
+// Going around the wicket and back: the run-up's start moves across and the non-striker stands at
+// the bowler's-end crease point clear of the bowler's new side.
+TEST(Delivery, SwitchingSidesMovesTheRunUpAndTheNonStriker) {
+  using Type = PF_PlayerBowlingData::BowlerType;
+  for (const Type type : {Type::RAF, Type::LAMF, Type::RAOS, Type::LALS}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    DeliveryScene scene;
+    scene.NewMatch(type);
+    Controller& c = scene.controller();
+    BatsmanRunnerControl& nonStriker = *c.battingShotSelection->strinkerNonStriker.at(1);
+    c.battingShotSelection->ResetBattingPositions();
+    const glm::vec3 over = nonStriker.object().position();
+    const float startOver = c.startingPoint->position().x;
+    for (const bool around : {true, false}) {
+      SCOPED_TRACE(around ? "around" : "back over");
+      c.BowlerSwitchSide();
+      EXPECT_EQ(c.isOverTheWicket, !around);
+      const bool right = c.GetBowlerPitchSide() == Controller::PitchSide::ps_Right;
+      const platform::SceneObject* spot = right ? nonStriker.bowlerLeftCreasePoint : nonStriker.bowlerRightCreasePoint;
+      EXPECT_EQ(nonStriker.object().position(), spot->position());
+      EXPECT_EQ(c.startingPoint->position().x == startOver, !around);
+    }
+    EXPECT_EQ(nonStriker.object().position(), over) << "back where he stood over the wicket";
+  }
 }
 
 TEST(Delivery, AHeadlessOverOfSixComputerDeliveries) {
