@@ -44,6 +44,7 @@ void Controller::NextBall_i() {
   if (FielderManager* field = FielderManager::Instance()) ClearTheFieldersBall(*field);
   mp_iswide = false;
   if (UserBowlsOnline()) mp_BallBounce = false;
+  if (WicketKeeperControl* keeper = WicketKeeperControl::Instance(); keeper && Multiplayer()) keeper->ResetVerdicts();
   ResetTheBallsClocks();
   ResetTheRunners();
   ShowMilestone();

@@ -423,6 +423,7 @@ void Controller::MP_ClearInningData() {
   if (battingShotSelection) battingShotSelection->MP_ResetShotParameters();
   mp_BallBounce = false;
   if (FielderManager* field = FielderManager::Instance()) field->isBallInHandOfFielder = false;
+  if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->ResetVerdicts();
 }
 
 void Controller::MP_ResetBallParameters() {

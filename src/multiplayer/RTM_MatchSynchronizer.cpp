@@ -13,9 +13,18 @@ void RTM_MatchSynchronizer::CallTakeAnotherRunRPC(float) {}
 
 void RTM_MatchSynchronizer::CallCancelRunRPC(float) {}
 
-void RTM_MatchSynchronizer::CallKeeperCollectedOnStump(bool) {}
+void RTM_MatchSynchronizer::CallKeeperCollectedOnStump(bool stumpOut) {
+  keeperMessagesSent.push_back({KeeperMessage::Kind::StumpVerdict, stumpOut, 0});
+}
 
-void RTM_MatchSynchronizer::CallKeeperCollectedOnRun(bool, int) {}
+void RTM_MatchSynchronizer::CallKeeperCollectedOnRun(bool runOut, int runCount) {
+  keeperMessagesSent.push_back({KeeperMessage::Kind::RunVerdict, runOut, runCount});
+}
+
+void RTM_MatchSynchronizer::CallKeeperVerdictRequest(bool runOut) {
+  keeperMessagesSent.push_back(
+      {runOut ? KeeperMessage::Kind::RunVerdictRequest : KeeperMessage::Kind::StumpVerdictRequest, false, 0});
+}
 
 namespace {
 using RunType = BattingInputManager::MPRunType;
@@ -37,8 +46,16 @@ void RTM_MatchSynchronizer::RPC_CancelRun(float sinceLaunch) {
   RunInput(RunType::cancel, sinceLaunch);
 }
 
+void RTM_MatchSynchronizer::RPC_KeeperCollectedOnStump(bool stumpOut) {
+  if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->MP_CheckStumpOut(stumpOut);
+}
+
 void RTM_MatchSynchronizer::RPC_KeeperCollectedOnRun(bool runOut, int runCount) {
   if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->MP_CheckRunOut(runOut, runCount);
+}
+
+void RTM_MatchSynchronizer::RPC_KeeperVerdictRequest(bool runOut) {
+  if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->MP_ResendVerdict(runOut);
 }
 
 void RTM_MatchSynchronizer::CallFielderGoToChase(int fielderIndex, bool catchable) {

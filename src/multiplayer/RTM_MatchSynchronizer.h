@@ -1,7 +1,8 @@
 #pragma once
 // The in-match synchroniser of two phones. So far only the innings-start handshake flag and the
 // fielder messages (stop, has fielded, the fielder sent after a struck ball), run-input messages and
-// the keeper's verdicts, which the remote-call code will send; the fielders sent are kept in order.
+// the keeper's verdicts and requests for them, which the remote-call code will send; the fielders
+// and the keeper's messages sent are kept in order.
 #include <vector>
 
 #include "platform/Component.h"
@@ -25,6 +26,9 @@ class RTM_MatchSynchronizer : public platform::Component,
   // The batting phone's stumping and run-out verdicts (with the judged runner's runs).
   void CallKeeperCollectedOnStump(bool stumpOut);
   void CallKeeperCollectedOnRun(bool runOut, int runCount);
+  // The bowling phone asks again for a stumping or run-out verdict it has waited too long for
+  // ("RPC_KeeperVerdictRequest").
+  void CallKeeperVerdictRequest(bool runOut);
 
   // Received from the batting phone. The run inputs go to the batting input, which checks their
   // time; the keeper's run-out verdict goes to the keeper, who bounds its runs and checks it
@@ -32,7 +36,18 @@ class RTM_MatchSynchronizer : public platform::Component,
   void RPC_TakeRun(float sinceLaunch);
   void RPC_TakeAnotherRun(float sinceLaunch);
   void RPC_CancelRun(float sinceLaunch);
+  void RPC_KeeperCollectedOnStump(bool stumpOut);
   void RPC_KeeperCollectedOnRun(bool runOut, int runCount);
+  void RPC_KeeperVerdictRequest(bool runOut);
+
+  // The keeper's messages handed to the remote-call code, in order.
+  struct KeeperMessage {
+    enum class Kind { StumpVerdict, RunVerdict, StumpVerdictRequest, RunVerdictRequest };
+    Kind kind = Kind::StumpVerdict;
+    bool out = false;
+    int runCount = 0;
+  };
+  std::vector<KeeperMessage> keeperMessagesSent;
 
   struct FielderGoToChase {
     int fielderIndex = 0;

@@ -12,9 +12,13 @@
 // - Verdicts from the other phone are held to 0 .. kMaxRemoteRuns runs; a remote verdict that
 //   disagrees with what the local runners show is logged and the remote one is applied. A run-out
 //   verdict that comes after the stumps were broken here brings its runs to the ball with it.
+// - The bowling phone waits kVerdictWaitSeconds of real time for a verdict, asks again, waits as
+//   long once more and then plays the ball on as not out; a verdict that comes after that brings
+//   only its runs, and one still owed when the ball ends is dropped rather than taken for the next.
 #include <array>
 #include <cstdint>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +63,9 @@ class WicketKeeperControl : public platform::Component, public platform::SingleI
   static constexpr float kMaxCollectSpeed = 8.0f;
   // The most runs a ball can carry from the other phone.
   static constexpr int kMaxRemoteRuns = 7;
+  // Real seconds the bowling phone waits for a verdict before asking again, and again before it
+  // gives up on it.
+  static constexpr double kVerdictWaitSeconds = 5.0;
 
   static WicketKeeperControl* Instance() { return Get(); }
   // "Low", "Mid", "High", "Jump".
@@ -139,6 +146,10 @@ class WicketKeeperControl : public platform::Component, public platform::SingleI
   // A verdict of the other phone (its runs held to 0 .. kMaxRemoteRuns).
   void MP_CheckStumpOut(bool stumpOut);
   void MP_CheckRunOut(bool runOut, int runCount);
+  // Batting phone: the other phone asks again for this ball's verdict; sent again once given.
+  void MP_ResendVerdict(bool runOut);
+  // End of a ball of a two-phone match: no verdict waited for, received or given.
+  void ResetVerdicts();
   // The runner a run-out is judged on: the striker, or the non-striker when the striker set off
   // for the bowler's end.
   BatsmanRunnerControl* RunnerAtKeepersEnd() const;
@@ -163,10 +174,33 @@ class WicketKeeperControl : public platform::Component, public platform::SingleI
   void RunOutSteps(BatsmanRunnerControl& runner);
   void MarkPairRunOut();
   void GiveRunnersRemoteRuns();
+  // Bowling phone: the wait for one kind of verdict on the current ball.
+  struct VerdictWait {
+    bool runOut = false;
+    platform::RoutineId routine = 0;
+    // Given up on: the ball went on as not out.
+    bool timedOut = false;
+    // Given up on in the ball before and never received: the next one to come is that ball's.
+    bool owed = false;
+  };
+  // Batting phone: the verdict given on the current ball.
+  struct SentVerdict {
+    bool out = false;
+    int runCount = 0;
+  };
   // Applies a verdict at the keeper's own event on the bowling phone, or waits for it.
   template <class Check>
-  void AwaitVerdict(Check& state, void (WicketKeeperControl::*force)());
+  void AwaitVerdict(Check& state, VerdictWait& wait, void (WicketKeeperControl::*force)());
   template <class Check>
-  void TakeVerdict(Check& state, bool out, void (WicketKeeperControl::*force)());
+  platform::Routine VerdictTimeOut(Check& state, VerdictWait& wait);
+  template <class Check>
+  void TakeVerdict(Check& state, VerdictWait& wait, bool out, void (WicketKeeperControl::*force)());
+  // A verdict that belongs to the ball before is dropped (and logged).
+  static bool DropOwedVerdict(VerdictWait& wait);
+  void SendVerdict(bool runOut, SentVerdict verdict);
   platform::RoutineId receiveRoutine_ = 0;
+  VerdictWait stumpWait_{false};
+  VerdictWait runWait_{true};
+  std::optional<SentVerdict> sentStumpVerdict_;
+  std::optional<SentVerdict> sentRunVerdict_;
 };

@@ -221,14 +221,13 @@ void WicketKeeperControl::StumpsCheckEvent() {
     }
   }
   if (MultiplayerBatting()) {
-    if (RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance())
-      sync->CallKeeperCollectedOnStump(verdict);
+    SendVerdict(false, {verdict, 0});
     return;
   }
   const BattingShotSelection* pair = Controller::BattingPair();
   if (!PF_NetworkController::MultiplayerBowling() || (pair && pair->mp_hitSuccess) || ReplayCameraShowing())
     return;
-  AwaitVerdict(mp_StumpOutCheck, &WicketKeeperControl::ForceStumpOut);
+  AwaitVerdict(mp_StumpOutCheck, stumpWait_, &WicketKeeperControl::ForceStumpOut);
 }
 
 void WicketKeeperControl::WicketsHitEvent() {
@@ -245,22 +244,60 @@ void WicketKeeperControl::WicketsHitEvent() {
     current->runsScored += mp_runCount;
   }
   if (MultiplayerBatting()) {
-    if (RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance())
-      sync->CallKeeperCollectedOnRun(verdict, _brc ? _brc->runCount : 0);
+    SendVerdict(true, {verdict, _brc ? _brc->runCount : 0});
     return;
   }
   if (!PF_NetworkController::MultiplayerBowling() || ReplayCameraShowing()) return;
   GiveRunnersRemoteRuns();
-  AwaitVerdict(mp_RunOutCheck, &WicketKeeperControl::ForceRunOut);
+  AwaitVerdict(mp_RunOutCheck, runWait_, &WicketKeeperControl::ForceRunOut);
+}
+
+void WicketKeeperControl::SendVerdict(bool runOut, SentVerdict verdict) {
+  (runOut ? sentRunVerdict_ : sentStumpVerdict_) = verdict;
+  RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance();
+  if (!sync) return;
+  if (runOut)
+    sync->CallKeeperCollectedOnRun(verdict.out, verdict.runCount);
+  else
+    sync->CallKeeperCollectedOnStump(verdict.out);
+}
+
+void WicketKeeperControl::MP_ResendVerdict(bool runOut) {
+  // Not judged here yet: the keeper's own event sends it.
+  const std::optional<SentVerdict> sent = runOut ? sentRunVerdict_ : sentStumpVerdict_;
+  if (sent) SendVerdict(runOut, *sent);
+}
+
+void WicketKeeperControl::ResetVerdicts() {
+  mp_StumpOutCheck = MP_StumpOutCheck::none;
+  mp_RunOutCheck = MP_RunOutCheck::none;
+  mp_runCount = 0;
+  for (VerdictWait* wait : {&stumpWait_, &runWait_}) {
+    StopRoutine(wait->routine);
+    wait->owed = wait->timedOut;
+    wait->timedOut = false;
+  }
+  sentStumpVerdict_.reset();
+  sentRunVerdict_.reset();
+}
+
+bool WicketKeeperControl::DropOwedVerdict(VerdictWait& wait) {
+  if (!wait.owed) return false;
+  wait.owed = false;
+  platform::Log::Warning("keeper: a {} verdict of the ball before came after it ended; dropped",
+                         wait.runOut ? "run-out" : "stumping");
+  return true;
 }
 
 template <class Check>
-void WicketKeeperControl::AwaitVerdict(Check& state, void (WicketKeeperControl::*force)()) {
+void WicketKeeperControl::AwaitVerdict(Check& state, VerdictWait& wait, void (WicketKeeperControl::*force)()) {
   switch (state) {
     case Check::none:
       runtime().SetTimeScale(0);
       ShowWait(true);
       state = Check::inWait;
+      StopRoutine(wait.routine);
+      wait.routine = StartRoutine(VerdictTimeOut(state, wait));
       return;
     case Check::isOut:
       (this->*force)();
@@ -276,26 +313,55 @@ void WicketKeeperControl::AwaitVerdict(Check& state, void (WicketKeeperControl::
   }
 }
 
+// Frozen behind the wait panel: ask again after a while, and after as long again go on without it.
 template <class Check>
-void WicketKeeperControl::TakeVerdict(Check& state, bool out, void (WicketKeeperControl::*force)()) {
+platform::Routine WicketKeeperControl::VerdictTimeOut(Check& state, VerdictWait& wait) {
+  const char* kind = wait.runOut ? "run-out" : "stumping";
+  co_await platform::Wait::RealSeconds(kVerdictWaitSeconds);
+  if (state != Check::inWait) co_return;
+  platform::Log::Warning("keeper: no {} verdict from the other phone after {} s; asking again", kind,
+                         kVerdictWaitSeconds);
+  if (RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->CallKeeperVerdictRequest(wait.runOut);
+  co_await platform::Wait::RealSeconds(kVerdictWaitSeconds);
+  if (state != Check::inWait) co_return;
+  platform::Log::Warning("keeper: still no {} verdict from the other phone; the ball goes on as not out", kind);
+  state = Check::isNotOut;
+  wait.timedOut = true;
+  runtime().SetTimeScale(1);
+  ShowWait(false);
+}
+
+template <class Check>
+void WicketKeeperControl::TakeVerdict(Check& state, VerdictWait& wait, bool out,
+                                      void (WicketKeeperControl::*force)()) {
   const bool waiting = state == Check::inWait;
   state = out ? Check::isOut : Check::isNotOut;
+  if (wait.timedOut) {
+    wait.timedOut = false;
+    if (out)
+      platform::Log::Warning("keeper: the other phone's {} came after the ball went on as not out; not applied",
+                             wait.runOut ? "run-out" : "stumping");
+    return;
+  }
   if (!waiting) return;
+  StopRoutine(wait.routine);
   if (out) (this->*force)();
   runtime().SetTimeScale(1);
   ShowWait(false);
 }
 
 void WicketKeeperControl::MP_CheckStumpOut(bool stumpOut) {
+  if (DropOwedVerdict(stumpWait_)) return;
   if (stumpOut != StrikerStumpable()) {
     ++remoteDisagreements;
     platform::Log::Warning("keeper: the other phone gives the striker {} stumped; here he is {}",
                            stumpOut ? "" : "not", StrikerStumpable() ? "out of his ground" : "safe");
   }
-  TakeVerdict(mp_StumpOutCheck, stumpOut, &WicketKeeperControl::ForceStumpOut);
+  TakeVerdict(mp_StumpOutCheck, stumpWait_, stumpOut, &WicketKeeperControl::ForceStumpOut);
 }
 
 void WicketKeeperControl::MP_CheckRunOut(bool runOut, int runCount) {
+  if (DropOwedVerdict(runWait_)) return;
   const BatsmanRunnerControl* runner = RunnerAtKeepersEnd();
   const int local = runner ? std::clamp(runner->runCount, 0, kMaxRemoteRuns) : 0;
   if (runCount < 0 || runCount > kMaxRemoteRuns) {
@@ -312,11 +378,11 @@ void WicketKeeperControl::MP_CheckRunOut(bool runOut, int runCount) {
   mp_runCount = runCount;
   // The stumps were broken here before the verdict came, with no runs known yet: the ball gets
   // them now.
-  if (mp_RunOutCheck == MP_RunOutCheck::inWait) {
+  if (mp_RunOutCheck == MP_RunOutCheck::inWait || runWait_.timedOut) {
     if (PerBallData* current = CurrentBall()) current->runsScored += runCount;
     GiveRunnersRemoteRuns();
   }
-  TakeVerdict(mp_RunOutCheck, runOut, &WicketKeeperControl::ForceRunOut);
+  TakeVerdict(mp_RunOutCheck, runWait_, runOut, &WicketKeeperControl::ForceRunOut);
 }
 
 void WicketKeeperControl::GiveRunnersRemoteRuns() {

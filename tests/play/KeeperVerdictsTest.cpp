@@ -7,6 +7,7 @@
 #include "data/MatchData.h"
 #include "hud/GUIMenuBlockers.h"
 #include "multiplayer/PF_NetworkController.h"
+#include "multiplayer/RTM_MatchSynchronizer.h"
 #include "play/BatsmanRunnerControl.h"
 #include "play/BattingInputManager.h"
 #include "play/KeeperScene.h"
@@ -115,17 +116,22 @@ INSTANTIATE_TEST_SUITE_P(
                     Stumping{"SteppingBackFarOut", Type::RAOS, 1.5f, true, false, Ball::legit, false, true}),
     [](const testing::TestParamInfo<Stumping>& info) { return info.param.name; });
 
+// A missed ball with the striker down the pitch: the spinner's is stumped once it is in the
+// keeper's gloves, well before the ball ends; the fast bowler's is not.
 TEST(WicketKeeper, HisCollectStumpsAStrikerDownThePitchBeforeTheBallEnds) {
-  Verdicts scene;
-  scene.Bowler(Type::RALS);
-  Verdicts::Place(scene.Runner(0), 0.6f);
-  scene.Deliver(scene.KeeperAt().x + 0.3f, 0.6f, 0.3f);
-  scene.StepsUntil([&] { return scene.controller().ballState == Controller::BallState::bs_Collected; });
-  ASSERT_EQ(scene.controller().ballState, Controller::BallState::bs_Collected);
-  EXPECT_EQ(scene.CurrentBall().wicket, Wicket::None) << "judged after the ball is in his gloves";
-  scene.StepsUntil([&] { return scene.CurrentBall().wicket != Wicket::None; }, 60);
-  EXPECT_EQ(scene.CurrentBall().wicket, Wicket::StumpOut);
-  EXPECT_TRUE(scene.controller().IsInvoking("NextBall_i")) << "well inside the ball's end";
+  for (const Type bowler : {Type::RALS, Type::RAF}) {
+    SCOPED_TRACE(static_cast<int>(bowler));
+    Verdicts scene;
+    scene.Bowler(bowler);
+    Verdicts::Place(scene.Runner(0), 0.6f);
+    scene.Deliver(scene.KeeperAt().x + 0.3f, 0.6f, 0.3f);
+    scene.StepsUntil([&] { return scene.controller().ballState == Controller::BallState::bs_Collected; });
+    ASSERT_EQ(scene.controller().ballState, Controller::BallState::bs_Collected);
+    EXPECT_EQ(scene.CurrentBall().wicket, Wicket::None) << "judged after the ball is in his gloves";
+    scene.StepsUntil([&] { return scene.CurrentBall().wicket != Wicket::None; }, 60);
+    EXPECT_EQ(scene.CurrentBall().wicket, bowler == Type::RALS ? Wicket::StumpOut : Wicket::None);
+    EXPECT_TRUE(scene.controller().IsInvoking("NextBall_i")) << "well inside the ball's end";
+  }
 }
 
 TEST(WicketKeeper, AStruckBallIsNeverAStumping) {
@@ -265,16 +271,87 @@ TEST(WicketKeeper, AThrowThatBeatsTheRunnerRunsHimOutBeforeTheBallIsCollected) {
   EXPECT_TRUE(scene.controller().IsInvoking("NextBall_i"));
 }
 
-// The bowling phone of a two-phone match.
+// A ball struck into the field and run: the return is thrown in once the runners have `runs` on
+// the board and are `onTheirWay` to another or not; the keeper breaks the stumps with it.
+struct Return {
+  const char* name;
+  int runs;
+  bool onTheirWay;
+  bool out;
+  std::size_t judged;  // the runner making for the keeper's end
+};
+
+class Returns : public testing::TestWithParam<Return> {};
+
+TEST_P(Returns, TheRunsComeToTheBallWhenTheStumpsAreBrokenAndALateReturnRunsOutTheRightRunner) {
+  const Return c = GetParam();
+  Verdicts scene;
+  Controller& delivery = scene.controller();
+  delivery.battingShotSelection->ResetBattingPositions();
+  delivery.battingShotSelection->hitSuccess = true;
+  scene.Strike(glm::vec3(0.2f, 0.1f, -8.8f), glm::vec3(4, 0, 4));
+  delivery.ballState = Controller::BallState::bs_InPlay;
+  BattingInputManager& input = *BattingInputManager::Instance();
+  input.Take_Run();
+  const auto both = [&](auto test) { return test(scene.Runner(0)) && test(scene.Runner(1)); };
+  const int wanted = c.onTheirWay ? c.runs + 1 : c.runs;
+  for (int run = 1; run < wanted; ++run) {
+    scene.StepsUntil([&] { return scene.Runner(0).runCount == run && scene.Runner(0).CanTakeAnother(); }, 1000);
+    ASSERT_TRUE(scene.Runner(0).CanTakeAnother()) << "run " << run;
+    input.TakeOrCancelRun();
+  }
+  scene.StepsUntil([&] {
+    return both([&](const BatsmanRunnerControl& r) {
+      return r.runCount == c.runs && (!c.onTheirWay || r.runnerState == RunState::rs_Running);
+    });
+  }, 1000);
+  ASSERT_EQ(scene.Runner(0).runCount, c.runs);
+  ASSERT_EQ(scene.CurrentBall().runsScored, 0) << "nothing on the ball before the stumps are broken";
+
+  delivery.ChangeBallState(Controller::BallState::bs_Thrown);
+  scene.Throw(glm::vec3(12, 1, -2));
+  Controller::BallState atTheRuns = Controller::BallState::bs_Runup;
+  scene.StepsUntil([&] {
+    if (scene.CurrentBall().runsScored != 0 && atTheRuns == Controller::BallState::bs_Runup)
+      atTheRuns = delivery.ballState;
+    return delivery.ballState == Controller::BallState::bs_Collected;
+  });
+  ASSERT_EQ(delivery.ballState, Controller::BallState::bs_Collected);
+  EXPECT_EQ(atTheRuns, Controller::BallState::bs_Thrown) << "added as the stumps are broken, before the catch is done";
+  EXPECT_EQ(scene.CurrentBall().runsScored, c.runs);
+  EXPECT_EQ(scene.Keeper()._brc, &scene.Runner(c.judged));
+  EXPECT_EQ(scene.CurrentBall().wicket == Wicket::RunOut, c.out);
+  if (c.out) {
+    EXPECT_EQ(scene.CurrentBall().WicketOf, scene.PlayerOf(c.judged));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WicketKeeper, Returns,
+    testing::Values(Return{"TwoRunAndHome", 2, false, false, 0},
+                    Return{"SlowReturnOnTheThirdRunCatchesTheNonStriker", 2, true, true, 1},
+                    Return{"SlowReturnOnTheSecondRunCatchesTheStriker", 1, true, true, 0}),
+    [](const testing::TestParamInfo<Return>& info) { return info.param.name; });
+
+// One phone of a two-phone match, the bowling one unless told otherwise.
 class BowlingPhone : public Verdicts {
  public:
-  BowlingPhone() {
+  explicit BowlingPhone(MatchController::InningType mine = MatchController::InningType::Bowling) {
     network = &runtime.CreateObject("Network").AddComponent<PF_NetworkController>();
     network->isMultiplayerMatch = true;
-    MatchController::Instance()->myInningType = MatchController::InningType::Bowling;
+    sync = &runtime.CreateObject("Sync").AddComponent<RTM_MatchSynchronizer>();
+    MatchController::Instance()->myInningType = mine;
   }
   ~BowlingPhone() { network->isMultiplayerMatch = false; }
+  using Message = RTM_MatchSynchronizer::KeeperMessage;
+  // The kinds of the keeper's messages sent so far.
+  std::vector<Message::Kind> Sent() const {
+    std::vector<Message::Kind> kinds;
+    for (const Message& m : sync->keeperMessagesSent) kinds.push_back(m.kind);
+    return kinds;
+  }
   PF_NetworkController* network;
+  RTM_MatchSynchronizer* sync;
 };
 
 TEST(WicketKeeper, TheBowlingPhoneAppliesTheVerdictWhicheverComesFirst) {
@@ -350,6 +427,98 @@ TEST(WicketKeeper, RemoteRunsOutOfRangeAreRefusedAndDisagreementsNoted) {
     EXPECT_EQ(striker.runCount, c.kept);
     EXPECT_EQ(scene.CurrentBall().wicket == Wicket::RunOut, c.out);
   }
+}
+
+// The bowling phone frozen at its own event asks again after five seconds and, after five more,
+// plays the ball on as not out; a verdict that comes after that brings only its runs, once.
+TEST(WicketKeeper, AVerdictWaitedForInVainIsAskedForAgainThenTheBallGoesOnNotOut) {
+  using Kind = BowlingPhone::Message::Kind;
+  for (const bool lateOut : {false, true}) {
+    SCOPED_TRACE(lateOut ? "a late run-out" : "a late not out");
+    BowlingPhone scene;
+    WicketKeeperControl& keeper = scene.Keeper();
+    Verdicts::Running(scene.Runner(0), RunState::rs_Running, 1);
+    keeper.WicketsHitEvent();
+    ASSERT_EQ(keeper.mp_RunOutCheck, Check::inWait);
+    scene.runtime.RunFor(4.9);
+    EXPECT_TRUE(scene.Sent().empty()) << "not yet";
+    scene.runtime.RunFor(0.2);
+    EXPECT_EQ(scene.Sent(), std::vector<Kind>{Kind::RunVerdictRequest});
+    EXPECT_EQ(scene.runtime.timeScale(), 0.0f) << "still frozen";
+    scene.runtime.RunFor(5);
+    EXPECT_EQ(keeper.mp_RunOutCheck, Check::isNotOut);
+    EXPECT_EQ(scene.runtime.timeScale(), 1.0f);
+    EXPECT_FALSE(GUIMenuBlockers::Instance()->multiplayerWaitShown);
+    EXPECT_EQ(scene.Sent().size(), 1u) << "asked once";
+
+    keeper.MP_CheckRunOut(lateOut, 1);
+    EXPECT_EQ(scene.CurrentBall().runsScored, 1) << "its runs were not added yet";
+    EXPECT_EQ(scene.CurrentBall().wicket, Wicket::None) << "the ball went on as not out";
+    keeper.MP_CheckRunOut(lateOut, 1);
+    EXPECT_EQ(scene.CurrentBall().runsScored, 1) << "the answer to the second asking adds nothing";
+  }
+}
+
+TEST(WicketKeeper, AVerdictThatComesAfterTheSecondAskingIsAppliedAsUsual) {
+  BowlingPhone scene;
+  WicketKeeperControl& keeper = scene.Keeper();
+  Verdicts::Place(scene.Runner(0), 0.6f);
+  scene.Bowler(Type::RAOS);
+  keeper.StumpsCheckEvent();
+  scene.runtime.RunFor(7);
+  ASSERT_EQ(scene.Sent(), std::vector<BowlingPhone::Message::Kind>{BowlingPhone::Message::Kind::StumpVerdictRequest});
+  keeper.MP_CheckStumpOut(true);
+  EXPECT_EQ(scene.CurrentBall().wicket, Wicket::StumpOut);
+  EXPECT_EQ(scene.runtime.timeScale(), 1.0f);
+  scene.runtime.RunFor(5);
+  EXPECT_EQ(keeper.mp_StumpOutCheck, StumpCheck::isOut) << "no time-out once answered";
+  EXPECT_EQ(scene.sync->keeperMessagesSent.size(), 1u);
+}
+
+// The end of a ball clears what the bowling phone held: runs received with a verdict are not
+// added again on the next ball, and a verdict given up on that comes after the ball is dropped
+// instead of being taken as the next ball's.
+TEST(WicketKeeper, TheEndOfABallLeavesNoVerdictOrRunsForTheNext) {
+  BowlingPhone scene;
+  WicketKeeperControl& keeper = scene.Keeper();
+  Verdicts::Running(scene.Runner(0), RunState::rs_BatsmanIdle, 2);
+  keeper.MP_CheckRunOut(false, 2);
+  keeper.WicketsHitEvent();
+  EXPECT_EQ(scene.CurrentBall().runsScored, 2);
+  keeper.ResetVerdicts();
+  EXPECT_EQ(keeper.mp_runCount, 0);
+
+  scene.CurrentBall().runsScored = 0;
+  keeper.WicketsHitEvent();
+  EXPECT_EQ(scene.CurrentBall().runsScored, 0) << "no runs of the ball before";
+  scene.runtime.RunFor(10.1);
+  ASSERT_EQ(keeper.mp_RunOutCheck, Check::isNotOut) << "given up on";
+  keeper.ResetVerdicts();
+  keeper.MP_CheckRunOut(true, 0);
+  EXPECT_EQ(keeper.mp_RunOutCheck, Check::none) << "the verdict of the ball before is dropped";
+  keeper.MP_CheckRunOut(false, 0);
+  EXPECT_EQ(keeper.mp_RunOutCheck, Check::isNotOut) << "this ball's verdict is taken";
+}
+
+// The batting phone answers the asking again with the verdict it gave on this ball, and with
+// nothing before it has judged or after the ball.
+TEST(WicketKeeper, TheBattingPhoneSendsItsVerdictAgainWhenAsked) {
+  using Kind = BowlingPhone::Message::Kind;
+  BowlingPhone scene(MatchController::InningType::Batting);
+  WicketKeeperControl& keeper = scene.Keeper();
+  Verdicts::Running(scene.Runner(0), RunState::rs_BatsmanIdle, 2);
+  scene.sync->RPC_KeeperVerdictRequest(true);
+  EXPECT_TRUE(scene.Sent().empty()) << "not judged yet";
+  keeper.WicketsHitEvent();
+  scene.sync->RPC_KeeperVerdictRequest(false);
+  scene.sync->RPC_KeeperVerdictRequest(true);
+  ASSERT_EQ(scene.Sent(), (std::vector<Kind>{Kind::RunVerdict, Kind::RunVerdict}))
+      << "no stumping was judged";
+  EXPECT_FALSE(scene.sync->keeperMessagesSent[1].out);
+  EXPECT_EQ(scene.sync->keeperMessagesSent[1].runCount, 2);
+  keeper.ResetVerdicts();
+  scene.sync->RPC_KeeperVerdictRequest(true);
+  EXPECT_EQ(scene.Sent().size(), 2u);
 }
 
 }  // namespace
