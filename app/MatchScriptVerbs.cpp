@@ -4,10 +4,13 @@
 #include <array>
 #include <charconv>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "data/PF_BackendData.h"
 #include "data/PF_Team.h"
+#include "hud/GUIManager.h"
+#include "match/Controller.h"
 #include "match/GameplayScene.h"
 #include "match/MatchController.h"
 #include "menus/MenuModesController.h"
@@ -81,6 +84,44 @@ std::optional<std::string> SetUpMatch(const std::string& args) {
   return std::nullopt;
 }
 
+// The delivery buttons in order; the delivery controller takes the index minus one.
+constexpr std::array<const char*, 4> kDeliveries{"left", "straight", "right", "slow"};
+
+std::optional<std::string> BowlDelivery(const std::string& args) {
+  std::istringstream words(args);
+  std::string choice, fillWord, limitWord, extra;
+  words >> choice >> fillWord >> limitWord >> extra;
+  const auto found = std::find(kDeliveries.begin(), kDeliveries.end(), choice);
+  if (found == kDeliveries.end() || fillWord.empty() || !extra.empty())
+    return std::string("bowl needs: left|straight|right|slow FILL [LIMIT]");
+  float fill = -1;
+  const auto [end, ec] = std::from_chars(fillWord.data(), fillWord.data() + fillWord.size(), fill);
+  if (ec != std::errc() || end != fillWord.data() + fillWord.size() || !(fill >= 0 && fill <= 1))
+    return "bowl: the power must be a number from 0 to 1, got \"" + fillWord + "\"";
+  const std::optional<double> limit =
+      limitWord.empty() ? platform::Script::kDefaultUntilLimit : platform::Script::ParseSeconds(limitWord);
+  if (!limit) return platform::Script::SecondsRefused("bowl: the limit", limitWord);
+  platform::Runtime& runtime = platform::Runtime::Current();
+  const auto open = [] {
+    const GUIManager* display = GUIManager::Instance();
+    return display && display->bowlerInputsOpen && !display->directed && Controller::Instance();
+  };
+  if (!runtime.RunUntil(open, *limit)) {
+    std::ostringstream reason;
+    reason << "bowl: the bowling inputs did not open within " << *limit << " s";
+    return reason.str();
+  }
+  GUIManager::Instance()->directed = true;
+  Controller& delivery = *Controller::Instance();
+  delivery.SetBallDirection(static_cast<int>(found - kDeliveries.begin()) - 1);
+  delivery.SetSpeedFactor(fill);
+  delivery.BowlerUICallBack();
+  return std::nullopt;
+}
+
 }  // namespace
 
-void AddMatchVerbs(platform::Script& script) { script.AddVerb("match", SetUpMatch); }
+void AddMatchVerbs(platform::Script& script) {
+  script.AddVerb("match", SetUpMatch);
+  script.AddVerb("bowl", BowlDelivery);
+}

@@ -4,6 +4,10 @@
 //   match ODI|T20 USER_TEAM vs OPPONENT [OVERS]
 // OVERS is one of the set-up screens' choices, 2 to 90 (50 for ODI and 20 for T20 by default);
 // a team cannot play itself.
+// The `bowl` verb bowls the user's delivery, as the delivery buttons and the power meter will:
+//   bowl left|straight|right|slow FILL [LIMIT]
+// It waits up to LIMIT seconds (30 by default) for the bowling inputs to open, then chooses the
+// delivery and gives it the power FILL (0 to 1; above 0.73 a no-ball) and the run-up starts.
 namespace platform {
 class Script;
 }

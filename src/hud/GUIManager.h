@@ -43,8 +43,14 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   float ballFill = 0;
   void StartBallFill(float fill, Controller::BallDirection direction);
   void EndBallFillAI();
-  void EnableBowlerUI() {}
-  void DisableBowlerUI() {}
+  // The user's bowling inputs are open for the ball, from the delivery start to the release (the
+  // panel with the delivery buttons and the power meter is still to come).
+  bool bowlerInputsOpen = false;
+  void EnableBowlerUI() {
+    bowlerInputsOpen = true;
+    directed = false;
+  }
+  void DisableBowlerUI() { bowlerInputsOpen = false; }
   void EnableSkip() {}
   // The first ball's controls for the side; the controls come with the display, so only the time
   // scale and the user's side are set.
