@@ -68,10 +68,15 @@ platform::Routine CutSceneManager::EndWithoutAnimation(CutSceneStyle style, int 
       break;
     default:
       // Until these scenes have their clips, each ends with its own event after a plausible length.
-      co_await platform::Wait::Seconds(kStandInSceneSeconds);
+      co_await platform::Wait::Seconds(StandInSeconds(style));
       if (showing == showing_) FireEndEvent(style);
       break;
   }
+}
+
+float CutSceneManager::StandInSeconds(CutSceneStyle style) {
+  const bool readsTheCountedBall = style == CutSceneStyle::cs_RunOut || style == CutSceneStyle::cs_StumpOut;
+  return readsTheCountedBall ? kStandInWicketSceneSeconds : kStandInSceneSeconds;
 }
 
 void CutSceneManager::FireEndEvent(CutSceneStyle style) {

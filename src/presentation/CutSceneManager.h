@@ -74,6 +74,10 @@ class CutSceneManager : public platform::Component, public platform::SingleInsta
   // The delivery's introduction of a new batsman or bowler.
   void SkipIntroductionCamera();
   static constexpr float kStandInSceneSeconds = 3.0f;
+  // A run-out or stumping scene reads the counted ball at its end, so it outlasts the ball's end
+  // (3 s after the wicket).
+  static constexpr float kStandInWicketSceneSeconds = 4.5f;
+  static float StandInSeconds(CutSceneStyle style);
   // Counts showings, so that the end of a replaced or stopped cut-scene is dropped.
   int showing_ = 0;
 };
