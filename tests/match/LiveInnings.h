@@ -59,14 +59,19 @@ class LiveInnings {
 
   // A single-player T20 match of `overs` overs, the user's side `mine` bowling first to `theirs`:
   // the opening bowler and the computer's openers confirmed as offered, the walk-out played, and
-  // the bowling handed to the computer before the first ball. False, with `error` set, when a gate
-  // did not open.
+  // the bowling handed to the computer before the first ball. False, with `error` set, for an
+  // unknown team or a gate that did not open.
   bool Start(const std::string& mine, const std::string& theirs, int overs = 20) {
     MenuModesController::matchMode = MatchMode::T20;
     MatchController& match = *MatchController::Instance();
     const PF_BackendData& roster = *PF_BackendData::GetSharedInstance();
-    match.SelectMyTeam(mine, roster.GetTeamData(mine)->GetPlayersList(11));
-    match.SelectEnemyTeam(theirs, roster.GetTeamData(theirs)->GetPlayersList(11));
+    const auto user = roster.GetTeamData(mine), opponent = roster.GetTeamData(theirs);
+    if (!user || !opponent) {
+      error = "no team \"" + (user ? theirs : mine) + "\"";
+      return false;
+    }
+    match.SelectMyTeam(mine, user->GetPlayersList(11));
+    match.SelectEnemyTeam(theirs, opponent->GetPlayersList(11));
     match._currentMatchType = MatchController::MatchTypes::SinglePlayerQuickMatch;
     match.totalOvers = overs;
     match.useTestRandomValue = false;
@@ -106,8 +111,7 @@ class LiveInnings {
   bool Play(int legalBalls, double stallSeconds, const std::function<void(const PerBallData&)>& onBall = {}) {
     double gameMark = runtime.time(), realMark = runtime.realTime();
     while (!InningsOver() && Batting().BallsFaced < legalBalls) {
-      runtime.Step();
-      AnswerGate();
+      Step();
       if (const PerBallData* counted = Match().PreviousBallDataStats.get(); counted != lastBall_) {
         lastBall_ = counted;
         ++ballsCounted;
@@ -122,6 +126,12 @@ class LiveInnings {
       }
     }
     return true;
+  }
+
+  // One frame, then the answer to a gate that waits for the player.
+  void Step() {
+    runtime.Step();
+    AnswerGate();
   }
 
   // The ball's state and position, the gate and cut-scene, and every fielder's mode, animation state
