@@ -142,7 +142,8 @@ class LiveInnings {
     out << "balls " << Batting().BallsFaced << ", ball state " << static_cast<int>(delivery.ballState);
     if (delivery.ballAfterHit) {
       const platform::SceneObject& struck = delivery.ballAfterHit->object();
-      out << ", struck ball " << (struck.activeInHierarchy() ? "at " : "hidden at ") << Point(struck.position());
+      out << ", struck ball " << (struck.activeInHierarchy() ? "at " : "hidden at ")
+          << Point(struck.position());
     }
     if (const GUIMenuBlockers* gates = GUIMenuBlockers::Instance())
       out << ", gate " << static_cast<int>(gates->currentBlocker);
@@ -152,8 +153,8 @@ class LiveInnings {
     if (const FielderManager* field = FielderManager::Instance())
       for (const FielderAI* fielder : field->fielders) {
         if (!fielder) continue;
-        out << "\n  " << fielder->object().name() << " mode " << static_cast<int>(fielder->fielderMode) << " \""
-            << (fielder->animator ? fielder->animator->CurrentStateName() : "") << "\" at "
+        out << "\n  " << fielder->object().name() << " mode " << static_cast<int>(fielder->fielderMode)
+            << " \"" << (fielder->animator ? fielder->animator->CurrentStateName() : "") << "\" at "
             << Point(fielder->object().position()) << (fielder->targetBall ? " with a target ball" : "");
       }
     return out.str();

@@ -2,11 +2,10 @@
 // The real "Gameplay" scene with a match under way, for driving the fielders: the struck ball and
 // the look-ahead ball put in flight by hand, and stepping by physics steps.
 #include <cmath>
-#include <string>
-
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "match/DeliveryScene.h"
 #include "platform/SceneObject.h"

@@ -32,7 +32,7 @@ TEST(LiveInnings, OversPlayedThroughOverEndsAndAWicketAddUp) {
   LiveInnings innings(1);
   ASSERT_TRUE(innings.Start("India", "New Zealand")) << innings.error;
   std::vector<PerBallData> balls;
-  constexpr int kOvers = 4;
+  constexpr int kOvers = 6;
   ASSERT_TRUE(innings.Play(kOvers * 6, 120, [&](const PerBallData& ball) { balls.push_back(ball); }))
       << innings.error;
 
@@ -40,7 +40,7 @@ TEST(LiveInnings, OversPlayedThroughOverEndsAndAWicketAddUp) {
   const Tally t = Count(balls);
   EXPECT_EQ(batting.BallsFaced, kOvers * 6);
   EXPECT_EQ(t.legal, batting.BallsFaced);
-  ASSERT_GE(t.wickets, 1) << "this seed's overs take a wicket";
+  ASSERT_GE(t.wickets, 2) << "this seed's overs take wickets, each of the man then in";
   EXPECT_EQ(t.wickets, batting.WicketsLost);
 
   int batsmenRuns = 0, dismissed = 0;
