@@ -3,6 +3,7 @@
 // with their buttons. The innings' figures must add up to the balls that were played.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "data/CM_BattingStats.h"
@@ -28,19 +29,11 @@ Tally Count(const std::vector<PerBallData>& balls) {
   return t;
 }
 
-TEST(LiveInnings, OversPlayedThroughOverEndsAndAWicketAddUp) {
-  LiveInnings innings(1);
-  ASSERT_TRUE(innings.Start("India", "New Zealand")) << innings.error;
-  std::vector<PerBallData> balls;
-  constexpr int kOvers = 6;
-  ASSERT_TRUE(innings.Play(kOvers * 6, 120, [&](const PerBallData& ball) { balls.push_back(ball); }))
-      << innings.error;
-
+// The batting side's figures against the balls played: balls, runs, wickets, and the bowlers'.
+void ExpectTheFiguresAddUp(const LiveInnings& innings, const std::vector<PerBallData>& balls) {
   const CurrentMatchTeam& batting = innings.Batting();
   const Tally t = Count(balls);
-  EXPECT_EQ(batting.BallsFaced, kOvers * 6);
   EXPECT_EQ(t.legal, batting.BallsFaced);
-  ASSERT_GE(t.wickets, 2) << "this seed's overs take wickets, each of the man then in";
   EXPECT_EQ(t.wickets, batting.WicketsLost);
 
   int batsmenRuns = 0, dismissed = 0;
@@ -50,7 +43,7 @@ TEST(LiveInnings, OversPlayedThroughOverEndsAndAWicketAddUp) {
     dismissed += figures.hasDismissed ? 1 : 0;
   }
   EXPECT_EQ(batsmenRuns + batting.Extras, batting.RunsScored);
-  EXPECT_EQ(dismissed, batting.WicketsLost);
+  EXPECT_EQ(dismissed, batting.WicketsLost) << "each wicket the man then in";
 
   int delivered = 0, conceded = 0, taken = 0, bowlers = 0;
   for (const auto& player : innings.Match().BowlingTeam()->Playing11) {
@@ -64,6 +57,35 @@ TEST(LiveInnings, OversPlayedThroughOverEndsAndAWicketAddUp) {
   EXPECT_EQ(conceded, batting.RunsScored - t.byes);
   EXPECT_EQ(taken, batting.WicketsLost - t.runOuts);
   EXPECT_GE(bowlers, 2) << "each over end brings another bowler";
+}
+
+TEST(LiveInnings, OversPlayedThroughOverEndsAndWicketsAddUp) {
+  LiveInnings innings(1);
+  ASSERT_TRUE(innings.Start("India", "New Zealand")) << innings.error;
+  std::vector<PerBallData> balls;
+  constexpr int kOvers = 6;
+  ASSERT_TRUE(innings.Play(kOvers * 6, 120, [&](const PerBallData& ball) { balls.push_back(ball); }))
+      << innings.error;
+  EXPECT_EQ(innings.Batting().BallsFaced, kOvers * 6);
+  ASSERT_GE(Count(balls).wickets, 2) << "this seed's overs take wickets";
+  ExpectTheFiguresAddUp(innings, balls);
+}
+
+// This seed's innings ends all out, a catch among its wickets.
+TEST(LiveInnings, AWholeInningsEndsAtTheInningsBreakAndAddsUp) {
+  LiveInnings innings(144);
+  ASSERT_TRUE(innings.Start("Australia", "New Zealand")) << innings.error;
+  std::vector<PerBallData> balls;
+  ASSERT_TRUE(innings.Play(120, 120, [&](const PerBallData& ball) { balls.push_back(ball); }))
+      << innings.error;
+  EXPECT_TRUE(innings.InningsOver());
+  const CurrentMatchTeam& batting = innings.Batting();
+  EXPECT_TRUE(batting.WicketsLost == 10 || batting.BallsFaced == 120)
+      << batting.WicketsLost << " down after " << batting.BallsFaced << " balls";
+  EXPECT_TRUE(std::any_of(balls.begin(), balls.end(), [](const PerBallData& ball) {
+    return ball.wicket == MatchController::WicketType::CatchOut;
+  }));
+  ExpectTheFiguresAddUp(innings, balls);
 }
 
 }  // namespace
