@@ -1,11 +1,11 @@
 #include "hud/GUIManager.h"
 
 #include "hud/AutoplayManager.h"
+#include "match/Controller.h"
 #include "match/MatchController.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
-#include "play/BowlerCharacterstics.h"
 #include "play/BatsmanRunnerControl.h"
 #include "play/BattingInputManager.h"
 #include "play/BattingShotSelection.h"
@@ -61,24 +61,8 @@ void GUIManager::GoToMenu() {
   runtime().LoadScene("MenuScene");
 }
 
-void GUIManager::StartBallFill(float fill, Controller::BallDirection) {
-  ballFill = fill;
-  const Controller* controller = Controller::Instance();
-  if (controller && controller->enableBallPlaceAI) Invoke("EndBallFillAI", kAutoFillSeconds);
-}
-
-void GUIManager::EndBallFillAI() {
-  if (Controller* controller = Controller::Instance()) controller->BowlerUICallBack();
-}
-
-void GUIManager::ShowBallSpeed(int frames) {
-  ++speedShownCount;
-  shownSpeedMph = BowlerCharacterstics::SpeedMph(static_cast<float>(frames));
-  shownSpeedKmh = shownSpeedMph * BowlerCharacterstics::kKmhPerMph;
-}
-
 void GUIManager::RegisterMethods(platform::MethodTable& table) const {
-  table.Add("EndBallFillAI", &GUIManager::EndBallFillAI);
+  table.Add("BatsmanShotMeterValOff", &GUIManager::BatsmanShotMeterValOff);
 }
 
 void GUIManager::AutoplayStart(bool fullinnings) {
