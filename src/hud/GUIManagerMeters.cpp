@@ -241,15 +241,16 @@ void GUIManager::SetPerfectSHotAreaOnSlider() {
   widen(earlyLateShotAreaImage, lateTimingValue);
 }
 
+// In single precision, as the shot launch judges the same windows: a shot on a band's edge gets
+// the grade the launch gave it.
 SceneObject* GUIManager::TimingGradeLabel(float val) const {
-  const double v = val;
-  const double p = perfectTimingValue, n = notPerfectTimingValue, l = lateTimingValue;
-  if (v < 0.5 - l) return TooEarlyGO;
-  if (v < 0.5 - n) return EarlyGO;
-  if (v < 0.5 - p) return NearPerfectGO;
-  if (v <= 0.5 + p) return PerfectGO;
-  if (v <= 0.5 + n) return NearPerfectGO;
-  if (v <= 0.5 + l) return LateGO;
+  const float p = perfectTimingValue, n = notPerfectTimingValue, l = lateTimingValue;
+  if (val < 0.5f - l) return TooEarlyGO;
+  if (val < 0.5f - n) return EarlyGO;
+  if (val < 0.5f - p) return NearPerfectGO;
+  if (val <= 0.5f + p) return PerfectGO;
+  if (val <= 0.5f + n) return NearPerfectGO;
+  if (val <= 0.5f + l) return LateGO;
   return TooLateGO;
 }
 
