@@ -9,6 +9,7 @@
 #include "data/PF_BackendData.h"
 #include "hud/GUIManager.h"
 #include "match/DeliveryScene.h"
+#include "platform/SecurePrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Click.h"
 #include "platform/ui/Image.h"
@@ -204,6 +205,45 @@ TEST(HudMeters, ThePowerAtThePressBecomesTheSpeedAndAboveTheThresholdANoBall) {
     scene.runtime.RunFor(0.5);
     EXPECT_EQ(display.ballMeterFillBowler->fillAmount(), pressed) << "the meter stops at the press";
     EXPECT_TRUE(RunsUp(delivery));
+  }
+}
+
+TEST(HudMeters, TheOtherPhonesDeliveryShowsItsButtonAndItsPowerBecomesTheSpeed) {
+  DeliveryScene scene;
+  MatchController& match = scene.NewMatch();
+  match._currentMatchType = MatchController::MatchTypes::MultiplayerRandomMatch;
+  Controller& c = scene.controller();
+  const GUIManager& display = *GUIManager::Instance();
+  c.ballState = Controller::BallState::bs_Runup;
+  c.MP_ParametersReceived(1, 0.6f, c.ballOnPitchPosition->position(), 0);
+  EXPECT_EQ(display.ballMeterFill->fillAmount(), 0.6f);
+  EXPECT_EQ(c.replay_speedFill, 0.6f) << "the power meter that ends the ball hands on the received level";
+  EXPECT_TRUE(display.ballDirectionButtons[2]->object().activeSelf());
+  EXPECT_FALSE(display.ballDirectionButtons[1]->object().activeSelf());
+  EXPECT_TRUE(display.ballDirectionArrows[2]->activeSelf());
+  ASSERT_TRUE(scene.runtime.RunUntil([&] { return RunsUp(c); }, 2));
+}
+
+TEST(HudMeters, TheFirstBallTheUserBowlsAfterTheTutorialShowsItsHintUntilTapped) {
+  for (const bool tutorialDone : {false, true}) {
+    SCOPED_TRACE(tutorialDone);
+    DeliveryScene scene;
+    MatchController& match = scene.NewMatch();
+    match.myInningType = MatchController::InningType::Bowling;
+    if (tutorialDone) {
+      platform::SecurePrefs::SetString("BowlingTutorial", "Off");
+      platform::SecurePrefs::SetString("BowlingTutOnce", "True");
+    }
+    Controller& c = scene.controller();
+    c.EnableUserBowlingInputs();
+    const GUIManager& display = *GUIManager::Instance();
+    c.NextBall(CameraManager::CameraStyle::c_BowlerCam, false);
+    ASSERT_TRUE(scene.runtime.RunUntil([&] { return display.bowlerUIPanel->activeInHierarchy(); }, 30));
+    scene.runtime.RunFor(0.5);
+    EXPECT_EQ(display.Bowling_SP_FirstBlocker->activeSelf(), tutorialDone);
+    if (!tutorialDone) continue;
+    ASSERT_TRUE(platform::ui::Click("Canvas/HUD/BowlingFirstBall/TapToContinue"));
+    EXPECT_FALSE(display.Bowling_SP_FirstBlocker->activeSelf());
   }
 }
 
