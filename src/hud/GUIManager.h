@@ -113,7 +113,6 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   void SetEarlyLateSlider(float val);
   void ReSetEarlyLateSlider();
   void BatsmanShotMeterValOff();
-  static int ReturnPercentageBattingMeter(float val) { return static_cast<int>(val * 100); }
   // The grade label of a shot at val against the bands, or nullptr while the labels are missing.
   platform::SceneObject* TimingGradeLabel(float val) const;
   // The delivery's speed from its path's point count, never below 0, shown after 1.5 s for 2.5 s.
