@@ -2,7 +2,6 @@
 // buttons and power meter, the shot-timing grades and the speed read-out.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
