@@ -6,10 +6,6 @@
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "play/BowlerCharacterstics.h"
-#include "play/BatsmanRunnerControl.h"
-#include "play/BattingInputManager.h"
-#include "play/BattingShotSelection.h"
-#include "presentation/ActionReplayManager.h"
 
 void GUIManager::SetScore(int, int) {}
 
@@ -21,40 +17,12 @@ std::string GUIManager::UpdateTargetScore() {
   return {};
 }
 
-void GUIManager::DisableRunnerUI() {}
-
-void GUIManager::GetBackinCrease() {
-  Controller* delivery = Controller::Instance();
-  BattingInputManager* input = BattingInputManager::Instance();
-  if (input && !ActionReplayManager::Running()) input->getBackToCreaseTimer_BIPM.push_back(BattingInputManager::DeliveryTimer());
-  BattingShotSelection* pair = delivery ? delivery->battingShotSelection : nullptr;
-  if (!pair || pair->strinkerNonStriker.empty() || !pair->strinkerNonStriker[0]) return;
-  BatsmanRunnerControl& striker = *pair->strinkerNonStriker[0];
-  striker.ChangeRunnerState(BatsmanRunnerControl::RunnerState::rs_GetBackInCrease);
-  striker.BackToCreaseAnim();
-}
-
 void GUIManager::SetBattingTeamInScoreCard(const std::shared_ptr<CurrentMatchTeam>&) {}
 
 void GUIManager::UpdateScorecardFlags(const std::shared_ptr<CurrentMatchTeam>&,
                                       const std::shared_ptr<CurrentMatchTeam>&) {}
 
 void GUIManager::UpdateInningBasicDetailEverywhere() {}
-
-void GUIManager::EnableSkipInitial(bool batting) {
-  runtime().SetTimeScale(1);
-  if (MatchController* match = MatchController::Get())
-    match->myInningType = batting ? MatchController::InningType::Batting : MatchController::InningType::Bowling;
-  Controller* delivery = Controller::Instance();
-  BattingInputManager* input = BattingInputManager::Instance();
-  if (batting) {
-    if (delivery) delivery->DisableUserBowlingInputs();
-    if (input) input->EnableUserBattingInputs();
-  } else {
-    if (delivery) delivery->EnableUserBowlingInputs();
-    if (input) input->DisableUserBattingInputs();
-  }
-}
 
 void GUIManager::GoToMenu() {
   if (LoadingScreen) LoadingScreen->SetActive(true);
@@ -79,6 +47,7 @@ void GUIManager::ShowBallSpeed(int frames) {
 
 void GUIManager::RegisterMethods(platform::MethodTable& table) const {
   table.Add("EndBallFillAI", &GUIManager::EndBallFillAI);
+  table.Add("Skip", &GUIManager::Skip);
 }
 
 void GUIManager::AutoplayStart(bool fullinnings) {

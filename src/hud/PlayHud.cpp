@@ -1,6 +1,7 @@
 #include "hud/PlayHud.h"
 
 #include "data/ScoreboardScreens.h"
+#include "hud/ControlsHud.h"
 #include "hud/AutoplayManager.h"
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
@@ -28,11 +29,6 @@ void PlayHud::Build(SceneObject& canvas, GUIMenuBlockers& gates, GUIManager& dis
       chip->SetActive(false);
     display.OverBallsDetailGO = &strip;
     display.SixDistText = &Parts::Label(hud, "SixDistance");
-    SceneObject& setter = Parts::Node(hud, "FieldSetter", false);
-    display.fieldSetterPanel = &setter;
-    display.FieldTypeName = &Parts::Label(setter, "FieldTypeName");
-    display.FieldSetterOKBtn = &Parts::Press(setter, "FieldSetterOKBtn", "OK").object();
-    display.FieldAvailableAfter =
-        &Parts::Label(Parts::Node(setter, "AvailableFrame", false), "FieldAvailableAfter");
+    ControlsHud::Build(hud, display);
   });
 }

@@ -7,6 +7,7 @@
 
 #include "data/PF_BackendData.h"
 #include "data/PF_Player.h"
+#include "hud/GUIManager.h"
 #include "match/Ball.h"
 #include "match/BallAfterHit.h"
 #include "match/Controller.h"
@@ -343,6 +344,7 @@ void BattingAnimationKeys::CreateAndFireShot() {
   BattingInputManager* input = BattingInputManager::Instance();
   if (input && input->aiEnabled) Invoke("AiFirstRun", 1.0);
   if (input) input->ShotPlayed = true;
+  if (GUIManager* display = GUIManager::Instance()) display->EnableRunnerUI();
 }
 
 platform::Routine BattingAnimationKeys::ShotCam(float wait, platform::SceneObject* ballPref) {
