@@ -186,7 +186,8 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   void OnCreate() override { ClaimInstance(); }
   // Hands the shot toggles to the batting input, opens the quick toss and shows the last bowler's kind.
   void OnStart() override;
-  void OnFrame() override;
+  // After the frame's movement, so the running controls show where the runners are now.
+  void OnLateFrame() override;
 
  private:
   // The spin or the fast indicator, with its picture.

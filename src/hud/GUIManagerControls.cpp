@@ -76,7 +76,7 @@ void GUIManager::OnStart() {
   ShowBowlerKind(platform::PlainPrefs::GetInt(kSpinPref) == 1);
 }
 
-void GUIManager::OnFrame() {
+void GUIManager::OnLateFrame() {
   if (runnerPanel && runnerPanel->activeInHierarchy()) UpdateRunnerControls();
 }
 
