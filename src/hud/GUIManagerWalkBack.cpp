@@ -20,12 +20,7 @@ bool Shown(const platform::SceneObject* object) {
 }  // namespace
 
 void GUIManager::EnableSkipInitial(bool batting) {
-  if (Shown(skipWalk)) return;
-  runtime().SetTimeScale(1);
-  Show(batsmanUIPanel, false);
-  Show(skipWalk, true);
-  Show(testSelectionPanel, false);
-  Show(TossUIPanel, false);
+  // The user's side changes with the innings even when the last walk-back left the skip shown.
   MatchController* match = MatchController::Get();
   Controller* delivery = Controller::Instance();
   BattingInputManager* input = BattingInputManager::Instance();
@@ -36,9 +31,15 @@ void GUIManager::EnableSkipInitial(bool batting) {
     if (delivery) delivery->EnableUserBowlingInputs();
     if (input) input->DisableUserBattingInputs();
   }
-  if (!match) return;
-  match->myInningType = batting ? MatchController::InningType::Batting : MatchController::InningType::Bowling;
-  match->SetupGround();
+  if (match)
+    match->myInningType = batting ? MatchController::InningType::Batting : MatchController::InningType::Bowling;
+  if (Shown(skipWalk)) return;
+  runtime().SetTimeScale(1);
+  Show(batsmanUIPanel, false);
+  Show(skipWalk, true);
+  Show(testSelectionPanel, false);
+  Show(TossUIPanel, false);
+  if (match) match->SetupGround();
 }
 
 void GUIManager::EnableSkip() {

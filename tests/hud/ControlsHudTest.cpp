@@ -22,6 +22,7 @@
 #include "play/BattingScene.h"
 #include "play/FielderManager.h"
 #include "presentation/CameraManager.h"
+#include "presentation/PF_SoundManager.h"
 
 namespace {
 using testing_support::BattingScene;
@@ -215,6 +216,23 @@ TEST(ControlsHud, ABowlerStepsThroughThePresetsWithoutStoppingTheGameAndOkPlaces
   EXPECT_EQ(field.FieldUnderUse, field.fieldIndex);
   EXPECT_FALSE(display.changeFieldCommentryPlay) << "the field change was heard or let go";
   EXPECT_FALSE(Shown(display.fieldSetterPanel));
+
+  PF_SoundManager& sound = scene.runtime.CreateObject("Sound").AddComponent<PF_SoundManager>();
+  constexpr int kCloses = 400;
+  int heard = 0;
+  for (int i = 0; i < kCloses; ++i) {
+    sound.StopCommentarySequence();
+    display.EnableFieldSetter();
+    display.NextField();
+    display.DisableFieldSetter();
+    heard += sound.currentCommentarySequenceType == PF_SoundManager::CommentarySequenceTypes::c_FieldChange;
+  }
+  EXPECT_NEAR(heard, kCloses * 4 / 10, kCloses / 10) << "four field changes in ten are commented on";
+  sound.StopCommentarySequence();
+  display.EnableFieldSetter();
+  display.DisableFieldSetter();
+  EXPECT_EQ(sound.currentCommentarySequenceType, PF_SoundManager::CommentarySequenceTypes::c_None)
+      << "no change, no comment";
 }
 
 // Which of the batting controls, the running controls and the skip button show.
@@ -398,6 +416,13 @@ TEST(ControlsHud, TheSkipButtonOnlyActsWhileTheBowlerWalksBack) {
   EXPECT_FALSE(display.skipWalk->activeSelf());
   EXPECT_FALSE(display.spinFastPanel->activeSelf());
   EXPECT_TRUE(display.batsmanUIPanel->activeSelf()) << "the computer bowls: the batting controls come back";
+
+  // A new innings after a walk-back that was never skipped still gives the user his new side.
+  display.EnableSkip();
+  display.EnableSkipInitial(false);
+  EXPECT_EQ(MatchController::Instance()->myInningType, MatchController::InningType::Bowling);
+  EXPECT_TRUE(scene.controller().enableUserInput);
+  EXPECT_FALSE(BattingInputManager::Instance()->enableUserInput);
 }
 
 }  // namespace
