@@ -95,8 +95,9 @@ void BuildFieldSetter(SceneObject& hud, GUIManager& display) {
   display.FieldAvailableAfter = &Parts::Label(Parts::Node(setter, "AvailableFrame", false), "FieldAvailableAfter");
 }
 
-// Either choice of the quick toss sets the user's innings and closes the panel.
-void TossChoices(SceneObject& parent, std::string name, SceneObject& panel) {
+// Either choice of the quick toss sets the user's innings and closes the panel; the computer's
+// choice puts the bowling button first.
+void TossChoices(SceneObject& parent, std::string name, SceneObject& panel, bool bowlFirst) {
   SceneObject& choices = Parts::Node(parent, std::move(name), false);
   const auto choose = [&panel](MatchController::InningType side) {
     return [&panel, side] {
@@ -104,15 +105,18 @@ void TossChoices(SceneObject& parent, std::string name, SceneObject& panel) {
       panel.SetActive(false);
     };
   };
-  Button(choices, "BatButton", "BAT", choose(MatchController::InningType::Batting));
-  Button(choices, "BowlButton", "BOWL", choose(MatchController::InningType::Bowling));
+  const auto bat = [&] { Button(choices, "BatButton", "BAT", choose(MatchController::InningType::Batting)); };
+  const auto bowl = [&] { Button(choices, "BowlButton", "BOWL", choose(MatchController::InningType::Bowling)); };
+  if (bowlFirst) bowl();
+  bat();
+  if (!bowlFirst) bowl();
 }
 
 void BuildQuickToss(SceneObject& hud, GUIManager& display) {
   SceneObject& toss = Parts::Node(hud, "QuickToss", false);
   display.TossUIPanel = &toss;
-  TossChoices(toss, "UserChooses", toss);
-  TossChoices(toss, "ComputerChose", toss);
+  TossChoices(toss, "UserChooses", toss, false);
+  TossChoices(toss, "ComputerChose", toss, true);
   Button(toss, "TossButton", "TOSS", [&display] { display.ExecuteToss(); });
 }
 }  // namespace

@@ -8,8 +8,8 @@
 // "FieldWindowSmall", whose press opens the field setter "FieldSetter" (hidden: "FieldTypeName",
 // "FieldSetterOKBtn", "FieldSetterNextBtn", "FieldSetterPreviousBtn", "LeftBattingSide",
 // "RightBattingSide", "AvailableFrame/FieldAvailableAfter"); "SkipWalk"; "SpinFast" with "SpinB"
-// and "FastB"; "QuickToss" with "UserChooses", "ComputerChose" (each "BatButton", "BowlButton")
-// and "TossButton".
+// and "FastB"; "QuickToss" with "UserChooses" ("BatButton", "BowlButton"), "ComputerChose"
+// ("BowlButton", "BatButton") and "TossButton".
 namespace platform {
 class SceneObject;
 }

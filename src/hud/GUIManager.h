@@ -154,7 +154,6 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   void NextField();
   void PreviousField();
   void mp_FieldSetter(bool isActive);
-  void mp_FieldChange(bool) {}
   // The skip button while the bowler walks back, and the spin/fast indicator, whose last state
   // the plain preference "Spin" keeps.
   static constexpr const char* kSpinPref = "Spin";

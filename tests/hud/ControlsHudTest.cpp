@@ -235,6 +235,49 @@ TEST(ControlsHud, ABowlerStepsThroughThePresetsWithoutStoppingTheGameAndOkPlaces
       << "no change, no comment";
 }
 
+TEST(ControlsHud, TheBattingPhoneWatchesTheBowlersFieldSetterWithoutItsButtons) {
+  DeliveryScene scene;
+  scene.NewMatch();
+  GUIManager& display = Display();
+  display.mp_FieldSetter(true);
+  EXPECT_TRUE(display.fieldSetterPanel->activeSelf());
+  for (const platform::SceneObject* button :
+       {display.FieldSetterOKBtn, display.FieldSetterNextBtn, display.FieldSetterPreviousBtn})
+    EXPECT_FALSE(button->activeSelf()) << button->name();
+  display.mp_FieldSetter(false);
+  EXPECT_FALSE(display.fieldSetterPanel->activeSelf());
+}
+
+TEST(ControlsHud, TheQuickTossShowsOneOutcomeAndTheComputersChoiceLeavesOneButtonPressable) {
+  DeliveryScene scene;
+  MatchController& match = scene.NewMatch();
+  GUIManager& display = Display();
+  platform::SceneObject& toss = *display.TossUIPanel;
+  EXPECT_TRUE(toss.activeSelf()) << "open from the start";
+  EXPECT_TRUE(toss.GetChild(2)->activeSelf());
+  int won = 0, lost = 0;
+  for (int i = 0; i < 100; ++i) {
+    display.EnableTossUI();
+    display.ExecuteToss();
+    const bool userChooses = toss.GetChild(0)->activeSelf();
+    const platform::SceneObject& computer = *toss.GetChild(1);
+    EXPECT_NE(userChooses, computer.activeSelf());
+    EXPECT_FALSE(toss.GetChild(2)->activeSelf());
+    if (userChooses) {
+      ++won;
+      continue;
+    }
+    ++lost;
+    const bool bowlPressable = computer.Find("BowlButton")->GetComponent<platform::ui::Button>()->interactable();
+    const bool batPressable = computer.Find("BatButton")->GetComponent<platform::ui::Button>()->interactable();
+    EXPECT_NE(batPressable, bowlPressable);
+    EXPECT_EQ(match.myInningType, bowlPressable ? MatchController::InningType::Bowling
+                                                : MatchController::InningType::Batting);
+  }
+  EXPECT_GT(won, 30);
+  EXPECT_GT(lost, 30);
+}
+
 // Which of the batting controls, the running controls and the skip button show.
 std::string Panels(const GUIManager& display) {
   std::string shown;
