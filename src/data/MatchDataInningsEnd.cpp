@@ -6,6 +6,7 @@
 #include "data/MatchDataInternal.h"
 #include "data/ScoreFormat.h"
 #include "data/TopPerformers.h"
+#include "hud/GUIManager.h"
 #include "match/TestMatchPerday.h"
 #include "menus/MenuModesController.h"
 #include "platform/PlainPrefs.h"
@@ -78,6 +79,8 @@ void MatchData::InningsCompleteUpdates() {
     FillRemainingBowlingOrder(*bowling);
   }
   FindNumberOfOversPatch();
+  GUIManager* display = GUIManager::Instance();
+  if (display && display->GetBackInCreaseBtn && display->GetBackInCreaseBtn->activeSelf()) display->HideBackToCrease();
 }
 
 std::string MatchData::MatchSummaryLine() const {

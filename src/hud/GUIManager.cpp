@@ -21,40 +21,12 @@ std::string GUIManager::UpdateTargetScore() {
   return {};
 }
 
-void GUIManager::DisableRunnerUI() {}
-
-void GUIManager::GetBackinCrease() {
-  Controller* delivery = Controller::Instance();
-  BattingInputManager* input = BattingInputManager::Instance();
-  if (input && !ActionReplayManager::Running()) input->getBackToCreaseTimer_BIPM.push_back(BattingInputManager::DeliveryTimer());
-  BattingShotSelection* pair = delivery ? delivery->battingShotSelection : nullptr;
-  if (!pair || pair->strinkerNonStriker.empty() || !pair->strinkerNonStriker[0]) return;
-  BatsmanRunnerControl& striker = *pair->strinkerNonStriker[0];
-  striker.ChangeRunnerState(BatsmanRunnerControl::RunnerState::rs_GetBackInCrease);
-  striker.BackToCreaseAnim();
-}
-
 void GUIManager::SetBattingTeamInScoreCard(const std::shared_ptr<CurrentMatchTeam>&) {}
 
 void GUIManager::UpdateScorecardFlags(const std::shared_ptr<CurrentMatchTeam>&,
                                       const std::shared_ptr<CurrentMatchTeam>&) {}
 
 void GUIManager::UpdateInningBasicDetailEverywhere() {}
-
-void GUIManager::EnableSkipInitial(bool batting) {
-  runtime().SetTimeScale(1);
-  if (MatchController* match = MatchController::Get())
-    match->myInningType = batting ? MatchController::InningType::Batting : MatchController::InningType::Bowling;
-  Controller* delivery = Controller::Instance();
-  BattingInputManager* input = BattingInputManager::Instance();
-  if (batting) {
-    if (delivery) delivery->DisableUserBowlingInputs();
-    if (input) input->EnableUserBattingInputs();
-  } else {
-    if (delivery) delivery->EnableUserBowlingInputs();
-    if (input) input->DisableUserBattingInputs();
-  }
-}
 
 void GUIManager::GoToMenu() {
   if (LoadingScreen) LoadingScreen->SetActive(true);
@@ -63,6 +35,7 @@ void GUIManager::GoToMenu() {
 
 void GUIManager::RegisterMethods(platform::MethodTable& table) const {
   table.Add("BatsmanShotMeterValOff", &GUIManager::BatsmanShotMeterValOff);
+  table.Add("Skip", &GUIManager::Skip);
 }
 
 void GUIManager::AutoplayStart(bool fullinnings) {

@@ -11,6 +11,7 @@
 #include "platform/SingleInstance.h"
 
 class CurrentMatchTeam;
+class PF_Player;
 namespace platform {
 class SceneObject;
 namespace ui {
@@ -18,6 +19,7 @@ class Button;
 class Image;
 class Slider;
 class Text;
+class Toggle;
 }  // namespace ui
 }  // namespace platform
 
@@ -36,10 +38,6 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   platform::SceneObject* FieldSetterOKBtn = nullptr;
   platform::ui::Text* FieldAvailableAfter = nullptr;
 
-  void EnableSkip() {}
-  // The first ball's controls for the side; the controls come with the display, so only the time
-  // scale and the user's side are set.
-  void EnableSkipInitial(bool batting);
   platform::SceneObject* LoadingScreen = nullptr;
   // Back to the menus; the match controller is kept.
   void GoToMenu();
@@ -142,14 +140,6 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   void SetOversStats(const std::vector<std::string>& overStats);
   // The target line; empty where no line is returned.
   std::string UpdateTargetScore();
-  void DisableRunnerUI();
-  // The back-to-crease button after an advancing shot.
-  platform::SceneObject* GetBackInCreaseBtn = nullptr;
-  // The runner state the run sliders' handles show (the sliders come with the display).
-  int sliderRunState = 0;
-  void UpdateSliderRunState(int state) { sliderRunState = state; }
-  // The striker walks back into his crease: the press is timed for the replay.
-  void GetBackinCrease();
   void SetBattingTeamInScoreCard(const std::shared_ptr<CurrentMatchTeam>& battingTeam);
   void UpdateScorecardFlags(const std::shared_ptr<CurrentMatchTeam>& battingTeam,
                             const std::shared_ptr<CurrentMatchTeam>& bowlingTeam);
@@ -164,7 +154,107 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   // Clears the controller's autoplay and forced-stop flags and the info index.
   void AutoPlayStop();
 
+  // ---- In-match controls: batting and running, back to the crease, side switch, field setter,
+  // walk-back skip, spin/fast indicator, the multiplayer first ball and the quick toss ----
+  // Batting controls and their shot toggles, which the batting input drives (bound at start).
+  platform::SceneObject* batsmanUIPanel = nullptr;
+  platform::ui::Toggle* advanceToggle = nullptr;
+  platform::ui::Toggle* defenseToggle = nullptr;
+  platform::ui::Toggle* loftToggle = nullptr;
+  platform::SceneObject* Batting_SP_FirstBlocker = nullptr;
+  void EnableBatsmanUI();
+  void DisableBatsmanUI();
+  // Running controls: the buttons and each batsman's run progress with its handle picture.
+  platform::SceneObject* runnerPanel = nullptr;
+  platform::ui::Button* takeRun = nullptr;
+  platform::ui::Button* cancelRun = nullptr;
+  platform::ui::Slider* strikerSlider = nullptr;
+  platform::ui::Slider* nonStrikerSlider = nullptr;
+  platform::ui::Image* handle1 = nullptr;
+  platform::ui::Image* handle2 = nullptr;
+  std::string sRunning = "RunnerHandles/Running";
+  std::string sIdle = "RunnerHandles/Idle";
+  std::string sReaching = "RunnerHandles/Reaching";
+  void EnableRunnerUI();
+  void DisableRunnerUI();
+  void ResetRunnerHalmets();
+  void UpdateSliderRunState(int state);
+  void TakeRun();
+  void CancelRun();
+  void TakeOrCancelRun();
+  // Refreshed each frame while the running controls show: progress, and which buttons are pressable.
+  void UpdateRunnerControls();
+  // The back-to-crease button after an advancing shot; a request from the other phone before the
+  // shot waits in is_mpGetBackInCrease.
+  platform::SceneObject* GetBackInCreaseBtn = nullptr;
+  bool is_mpGetBackInCrease = false;
+  // After an advancing shot: the button pressable, the defence toggle out of the way; and back.
+  void ShowBackToCrease();
+  void HideBackToCrease();
+  void GetBackinCrease();
+  void mp_GetBackinCrease();
+  // Over or round the wicket, one button per side; offsets by the bowler's kind.
+  platform::SceneObject* BowlerSideSwitchLeft = nullptr;
+  platform::SceneObject* BowlerSideSwitchRight = nullptr;
+  void BowlerSideSwitchButton();
+  void AdjustSideSwitchPlace(const PF_Player& player);
+  // Multiplayer: the batsman confirms the first ball of the match.
+  platform::SceneObject* TaptocontinueFirstBallOfMatch = nullptr;
+  bool BatsmanReadyForFirstBall = false;
+  void TapToContinueOff();
+  void MP_BatsmanReadyForFirstBall();
+  // The field setter (its panel and the preset's captions are above); a batting user looks at the
+  // field with the game stopped.
+  platform::SceneObject* FieldWindowSmall = nullptr;
+  platform::SceneObject* FieldSetterNextBtn = nullptr;
+  platform::SceneObject* FieldSetterPreviousBtn = nullptr;
+  platform::ui::Text* LeftBattingSide = nullptr;
+  platform::ui::Text* RightBattingSide = nullptr;
+  bool changeFieldCommentryPlay = false;
+  platform::SceneObject* PauseBtn = nullptr;
+  platform::SceneObject* GameplayTutorialGO = nullptr;
+  platform::SceneObject* ScoreCardsGO = nullptr;
+  void EnableFieldSetter();
+  void DisableFieldSetter();
+  void NextField();
+  void PreviousField();
+  void mp_FieldSetter(bool isActive);
+  // The skip button while the bowler walks back, and the spin/fast indicator, whose last state
+  // the plain preference "Spin" keeps.
+  static constexpr const char* kSpinPref = "Spin";
+  platform::SceneObject* skipWalk = nullptr;
+  platform::SceneObject* spinFastPanel = nullptr;
+  platform::ui::Image* spinB = nullptr;
+  platform::ui::Image* fastB = nullptr;
+  std::string spinOn = "SpinFast/SpinOn";
+  std::string spinOff = "SpinFast/SpinOff";
+  std::string fastOn = "SpinFast/FastOn";
+  std::string fastOff = "SpinFast/FastOff";
+  platform::SceneObject* testSelectionPanel = nullptr;
+  void EnableSkipInitial(bool batting);
+  void EnableSkip();
+  void DisableSkip();
+  void InvokeSkip(float time);
+  void Skip();
+  void SwitchBowler(const std::shared_ptr<PF_Player>& bowler, const std::string& team, const std::string& player,
+                    bool skip);
+  void SwitchToSpin(bool skip, const std::string& team, const std::string& player);
+  void SwitchToFast(bool skip, const std::string& team, const std::string& player);
+  // The quick toss: child 0 the user won and chooses, child 1 the computer chose (two buttons, one
+  // pressable), child 2 the toss button.
+  platform::SceneObject* TossUIPanel = nullptr;
+  void EnableTossUI();
+  void ExecuteToss();
+
  protected:
   void OnCreate() override { ClaimInstance(); }
+  // Hands the shot toggles to the batting input, opens the quick toss and shows the last bowler's kind.
+  void OnStart() override;
+  // After the frame's movement, so the running controls show where the runners are now.
+  void OnLateFrame() override;
+
+ private:
+  // The spin or the fast indicator, with its picture.
+  void ShowBowlerKind(bool spin);
   void RegisterMethods(platform::MethodTable& table) const override;
 };

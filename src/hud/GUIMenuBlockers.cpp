@@ -17,6 +17,7 @@
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/render/ScreenFade.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "play/BattingShotSelection.h"
 #include "play/FielderManager.h"
@@ -506,6 +507,9 @@ void GUIMenuBlockers::CloseInningsBreak() {
     display->SetOvers(0, 0);
     display->UpdateScorecardFlags(match->BattingTeam(), match->BowlingTeam());
     display->DisableBowlerUI();
+    const bool userBats = match->myInningType == MatchController::InningType::Batting;
+    if (userBats && !PF_NetworkController::MultiplayerMatch() && display->earlyLateBatsman)
+      if (platform::SceneObject* timing = display->earlyLateBatsman->object().parent()) timing->SetActive(true);
   }
   if (FielderManager* field = FielderManager::Instance()) {
     field->fieldIndex = 0;

@@ -1,6 +1,7 @@
 #include "hud/PlayHud.h"
 
 #include "data/ScoreboardScreens.h"
+#include "hud/ControlsHud.h"
 #include "hud/AutoplayManager.h"
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
@@ -28,12 +29,7 @@ void PlayHud::Build(SceneObject& canvas, GUIMenuBlockers& gates, GUIManager& dis
     if (SceneObject* chip = runtime.Instantiate(ScoreboardScreens::kBallChipTemplate, &strip))
       chip->SetActive(false);
     display.OverBallsDetailGO = &strip;
-    SceneObject& setter = Parts::Node(hud, "FieldSetter", false);
-    display.fieldSetterPanel = &setter;
-    display.FieldTypeName = &Parts::Label(setter, "FieldTypeName");
-    display.FieldSetterOKBtn = &Parts::Press(setter, "FieldSetterOKBtn", "OK").object();
-    display.FieldAvailableAfter =
-        &Parts::Label(Parts::Node(setter, "AvailableFrame", false), "FieldAvailableAfter");
     HudMeters::Build(hud, display);
+    ControlsHud::Build(hud, display);
   });
 }

@@ -99,6 +99,10 @@ void Controller::SkippedBatsmanCutScene() {
 
 void Controller::SkippedBowlerCutScene() {
   StartRoutine(NextBallStart(0, CameraManager::CameraStyle::c_BowlerCam, false));
+  const MatchController* match = Match();
+  const auto batting = match ? match->BattingTeam() : nullptr;
+  if (batting && batting->BallsFaced == 0 && match->myInningType == MatchController::InningType::Batting)
+    if (GUIManager* display = GUIManager::Instance()) display->InvokeSkip(3);
 }
 
 platform::Routine Controller::NextBallStart(float wait, CameraManager::CameraStyle cameraStyle,
@@ -169,6 +173,7 @@ void Controller::DelayedBowlStart() {
   if (ActionReplayManager::Skipped()) return;
   ChangeBallState(BallState::bs_Runup);
   if (wicketManager) wicketManager->ResetWickets();
+  if (GUIManager* display = GUIManager::Instance()) display->DisableSkip();
   if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->ResetKeeper();
   if (PF_SoundManager* sound = PF_SoundManager::GetInstance())
     sound->PlaySoundEffect(PF_SoundManager::SoundClips::k_CrowdClap, 0);

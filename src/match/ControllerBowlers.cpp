@@ -59,7 +59,12 @@ void Controller::PickupBowlerPoints() {
 std::shared_ptr<PF_Player> Controller::AssignNextBowler() {
   MatchController* match = Match();
   std::shared_ptr<PF_Player> next = match ? match->bowler : nullptr;
-  if (next) LoadCurrentBowlerPlayerData(next, next->teamName, next->playerName);
+  if (!next) return next;
+  // The display's spin or fast indicator follows the bowler and loads him.
+  if (GUIManager* display = GUIManager::Instance())
+    display->SwitchBowler(next, next->teamName, next->playerName, true);
+  else
+    LoadCurrentBowlerPlayerData(next, next->teamName, next->playerName);
   return next;
 }
 
@@ -96,6 +101,7 @@ void Controller::BowlerSwitchSide() {
   // The non-striker stands clear of the bowler's new side.
   if (battingShotSelection) battingShotSelection->PlaceNonStrikerAtBowlersEnd();
   AdjustNonStrikerRotation();
+  if (GUIManager* display = GUIManager::Instance()) display->BowlerSideSwitchButton();
 }
 
 void Controller::MoveStartToSide() {
@@ -126,6 +132,7 @@ void Controller::BolwerSwitchToDefaultSide() {
     startingPoint->SetPosition(start);
   }
   if (BaseParent) BaseParent->SetLocalPosition(glm::vec3(0.0f));
+  if (GUIManager* display = GUIManager::Instance()) display->BowlerSideSwitchButton();
 }
 
 Controller::PitchSide Controller::GetBowlerPitchSide() const {

@@ -349,6 +349,7 @@ void BattingAnimationKeys::CreateAndFireShot() {
   const BattingShotSelection* shots = c->battingShotSelection;
   if (GUIManager* display = GUIManager::Instance(); display && shots)
     display->SetEarlyLateSlider((RemoteShot() ? shots->mp_timing : shots->shotEarlyLate) / 100);
+  if (GUIManager* display = GUIManager::Instance()) display->EnableRunnerUI();
 }
 
 platform::Routine BattingAnimationKeys::ShotCam(float wait, platform::SceneObject* ballPref) {
