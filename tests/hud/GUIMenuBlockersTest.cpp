@@ -179,8 +179,10 @@ TEST_F(Gates, UnderAutoplayAGateKeepsTheTimeScaleAndStillDrivesItsStep) {
   match_->Autoplay = false;
 }
 
+// The side's own count decides: the replay-confirmed one stays short of ten with replays off.
 TEST_F(Gates, TheTenthWicketRefusesTheBatsmanChoice) {
-  match_->_matchWickets = 10;
+  match_->BattingTeam()->WicketsLost = 10;
+  match_->_matchWickets = 0;
   scene_.runtime.SetTimeScale(1);
   gates_->EnableBlockerMenu(Gate::bm_WicketDown_BatsmanSelect, true, 0);
   EXPECT_EQ(gates_->currentBlocker, Gate::bm_None);
