@@ -237,7 +237,8 @@ class MatchStart : public GameplayGates {
       if (gate != Gate::bm_Inning_OpenerSelect && gate != Gate::bm_Inning_BowlerSelect) break;
       asked.push_back(gate);
       ExpectOnlyPanelShown(gate);
-      const bool userPicks = (gate == Gate::bm_Inning_OpenerSelect) == (match_->myInningType == Side::Batting);
+      const bool userPicks =
+          (gate == Gate::bm_Inning_OpenerSelect) == (match_->myInningType == Side::Batting);
       if (gate == Gate::bm_Inning_OpenerSelect) {
         if (userPicks) {
           Pick(kBattingRow + std::to_string(first));
@@ -276,7 +277,7 @@ struct Start {
   const char* name;
   bool heads;
   Toss toss;
-  bool userBats;  // the user's choice when he wins; what the computer leaves him otherwise
+  bool userBats;         // the user's choice when he wins; what the computer leaves him otherwise
   const char* decision;  // the computer's decision text after its team's name
   std::array<Gate, 2> gates;
   int playerBatting;
@@ -317,13 +318,33 @@ TEST_P(MatchStarts, TheTossLeadsThroughTheSidesSelectionsAndTheWalkOutToTheFirst
 }
 
 const Start kStarts[] = {
-    {"HeadsWonAndBats", true, Toss::UserWins, true, "", {Gate::bm_Inning_OpenerSelect, Gate::bm_Inning_BowlerSelect}, 1},
-    {"TailsWonAndBowls", false, Toss::UserWins, false, "",
-     {Gate::bm_Inning_BowlerSelect, Gate::bm_Inning_OpenerSelect}, 2},
-    {"HeadsLostAndTheComputerBats", true, Toss::ComputerBats, false, " HAVE WON THE TOSS AND ELECTED TO BAT FIRST",
-     {Gate::bm_Inning_BowlerSelect, Gate::bm_Inning_OpenerSelect}, 1},
-    {"TailsLostAndTheComputerBowls", false, Toss::ComputerBowls, true,
-     " HAVE WON THE TOSS AND ELECTED TO BOWL FIRST", {Gate::bm_Inning_OpenerSelect, Gate::bm_Inning_BowlerSelect},
+    {"HeadsWonAndBats",
+     true,
+     Toss::UserWins,
+     true,
+     "",
+     {Gate::bm_Inning_OpenerSelect, Gate::bm_Inning_BowlerSelect},
+     1},
+    {"TailsWonAndBowls",
+     false,
+     Toss::UserWins,
+     false,
+     "",
+     {Gate::bm_Inning_BowlerSelect, Gate::bm_Inning_OpenerSelect},
+     2},
+    {"HeadsLostAndTheComputerBats",
+     true,
+     Toss::ComputerBats,
+     false,
+     " HAVE WON THE TOSS AND ELECTED TO BAT FIRST",
+     {Gate::bm_Inning_BowlerSelect, Gate::bm_Inning_OpenerSelect},
+     1},
+    {"TailsLostAndTheComputerBowls",
+     false,
+     Toss::ComputerBowls,
+     true,
+     " HAVE WON THE TOSS AND ELECTED TO BOWL FIRST",
+     {Gate::bm_Inning_OpenerSelect, Gate::bm_Inning_BowlerSelect},
      2},
 };
 
@@ -354,7 +375,8 @@ TEST_P(SecondInnings, SwapsTheSidesSelectionsAndFadesIntoTheFirstBall) {
       userBatsFirst ? std::vector<Gate>{Gate::bm_Inning_BowlerSelect, Gate::bm_Inning_OpenerSelect}
                     : std::vector<Gate>{Gate::bm_Inning_OpenerSelect, Gate::bm_Inning_BowlerSelect};
   EXPECT_EQ(asked, expected);
-  EXPECT_EQ(CutSceneManager::Instance()->currentCutScene, Scene::cs_None) << "no walk-out in the second innings";
+  EXPECT_EQ(CutSceneManager::Instance()->currentCutScene, Scene::cs_None)
+      << "no walk-out in the second innings";
   EXPECT_TRUE(platform::ScreenFade::Active());
   Controller::Instance()->nextBallCalled = false;
   ASSERT_TRUE(RunToFirstBall());
@@ -378,7 +400,8 @@ TEST_F(MatchStart, TheTenthWicketWithReplaysOffRefusesTheBatsmanChoiceAndTheWick
   match_->nonStriker = match_->BattingTeam()->Playing11[1];
   match_->BattingTeam()->WicketsLost = 9;
   gates_->EnableBlockerMenu(Gate::bm_WicketDown_BatsmanSelect, true, 0);
-  ASSERT_EQ(gates_->currentBlocker, Gate::bm_WicketDown_BatsmanSelect) << "nine down: the next man is asked for";
+  ASSERT_EQ(gates_->currentBlocker, Gate::bm_WicketDown_BatsmanSelect)
+      << "nine down: the next man is asked for";
   gates_->HideBlockerMenu();
   ASSERT_EQ(gates_->currentBlocker, Gate::bm_None);
 
@@ -411,7 +434,8 @@ TEST_F(MatchStart, TheDecisionIsSpokenWithTheDecidingSidesNameVoice) {
       {"UserBats", false, false, Commentary::c_Toss_ElectedBat, "TeamNameVoices/" + match_->myTeam->TeamName},
       {"UserBatsForTheSceneWinner", false, true, Commentary::c_Toss_ElectedBat,
        "TeamNameVoices/" + match_->enemyTeam->TeamName},
-      {"ComputerBowls", true, false, Commentary::c_Toss_ElectedBowl, "TeamNameVoices/" + match_->enemyTeam->TeamName},
+      {"ComputerBowls", true, false, Commentary::c_Toss_ElectedBowl,
+       "TeamNameVoices/" + match_->enemyTeam->TeamName},
   };
   for (const Case& c : cases) {
     sound.StopCommentarySequence();
@@ -425,8 +449,9 @@ TEST_F(MatchStart, TheDecisionIsSpokenWithTheDecidingSidesNameVoice) {
     }
     EXPECT_EQ(sound.currentCommentarySequenceType, c.spoken) << c.name;
     EXPECT_EQ(NameClip(sound, c.spoken), c.voice) << c.name;
-    EXPECT_EQ(sound.allCommentarySequences[static_cast<std::size_t>(c.spoken)].ClipsList[0].sequenceClips[1].name,
-              "Commentary/HasElected")
+    EXPECT_EQ(
+        sound.allCommentarySequences[static_cast<std::size_t>(c.spoken)].ClipsList[0].sequenceClips[1].name,
+        "Commentary/HasElected")
         << c.name << ": only the name slot is replaced";
   }
 }

@@ -32,7 +32,8 @@ class TeamVoices : public ::testing::Test {
 
 TEST_F(TeamVoices, OnlyARosterTeamsNameBecomesAVoicePath) {
   EXPECT_EQ(PF_SoundManager::TeamNameVoice("New Zealand"), "TeamNameVoices/New Zealand");
-  for (const char* name : {"new zealand", "", "../New Zealand", "New Zealand/../../x", "/etc/passwd", "India"})
+  for (const char* name :
+       {"new zealand", "", "../New Zealand", "New Zealand/../../x", "/etc/passwd", "India"})
     EXPECT_EQ(PF_SoundManager::TeamNameVoice(name), std::nullopt) << name;
 }
 
@@ -46,7 +47,8 @@ TEST_F(TeamVoices, TheVoiceTakesTheFirstClipOfTheFirstAlternativeOnly) {
   EXPECT_EQ(alternatives[1].sequenceClips[0].name, "Other");
 
   EXPECT_FALSE(sound_->PutTeamNameVoice(Commentary::c_Toss_ElectedBat, "../../x"));
-  EXPECT_EQ(alternatives[0].sequenceClips[0].name, "TeamNameVoices/New Zealand") << "an unknown name changes nothing";
+  EXPECT_EQ(alternatives[0].sequenceClips[0].name, "TeamNameVoices/New Zealand")
+      << "an unknown name changes nothing";
 }
 
 // The language in use is the list written; a situation without clips gets the voice alone, and
@@ -56,12 +58,15 @@ TEST_F(TeamVoices, TheLanguageInUseAndSparseContentAreServed) {
   Sequence(Commentary::c_Toss_ElectedBowl).ClipsList = {Alternative{}};
   ASSERT_TRUE(sound_->PutTeamNameVoice(Commentary::c_Toss_ElectedBowl, "New Zealand"));
   ASSERT_EQ(Sequence(Commentary::c_Toss_ElectedBowl).ClipsList[0].sequenceClips.size(), 1u);
-  EXPECT_EQ(Sequence(Commentary::c_Toss_ElectedBowl).ClipsList[0].sequenceClips[0].name, "TeamNameVoices/New Zealand");
-  EXPECT_TRUE(sound_->allCommentarySequences[static_cast<std::size_t>(Commentary::c_Toss_ElectedBowl)].ClipsList.empty());
+  EXPECT_EQ(Sequence(Commentary::c_Toss_ElectedBowl).ClipsList[0].sequenceClips[0].name,
+            "TeamNameVoices/New Zealand");
+  EXPECT_TRUE(sound_->allCommentarySequences[static_cast<std::size_t>(Commentary::c_Toss_ElectedBowl)]
+                  .ClipsList.empty());
 
   EXPECT_TRUE(sound_->PutTeamNameVoice(Commentary::c_BowleratRunupMark, "New Zealand"));
   EXPECT_TRUE(sound_->PutTeamNameVoice(Commentary::c_None, "New Zealand"));
-  EXPECT_TRUE(sound_->PutTeamNameVoice(Commentary::c_Toss_ElectedBat, "New Zealand")) << "no alternative to fill";
+  EXPECT_TRUE(sound_->PutTeamNameVoice(Commentary::c_Toss_ElectedBat, "New Zealand"))
+      << "no alternative to fill";
 }
 
 }  // namespace
