@@ -175,13 +175,15 @@ enum class Toss { UserWins, ComputerBats, ComputerBowls };
 // A seed after which the call draws `toss`: the user wins on a first draw below 75; the computer,
 // when it wins, bats on a second draw above 74.
 std::uint64_t SeedFor(Toss toss) {
-  for (std::uint64_t seed = 1;; ++seed) {
+  for (std::uint64_t seed = 1; seed < 10000; ++seed) {
     platform::Random::Seed(seed);
     const bool userWins = platform::Random::Range(0, 100) < 75;
     const bool computerBats = !userWins && platform::Random::Range(0, 100) > 74;
     const Toss drawn = userWins ? Toss::UserWins : computerBats ? Toss::ComputerBats : Toss::ComputerBowls;
     if (drawn == toss) return seed;
   }
+  ADD_FAILURE() << "no seed draws that toss";
+  return 0;
 }
 
 class MatchStart : public GameplayGates {
