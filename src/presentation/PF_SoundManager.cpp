@@ -31,7 +31,7 @@ void PF_SoundManager::PlayCommentarySequence(CommentarySequenceTypes type) {
 std::optional<std::string> PF_SoundManager::TeamNameVoice(std::string_view teamName) {
   const PF_BackendData* roster = PF_BackendData::GetSharedInstance();
   if (!roster || !roster->IsKnownTeam(teamName)) {
-    platform::Log::Warning("no voice for team \"{}\": not a team of the roster", teamName);
+    platform::Log::Warning("no voice for team {:?}: not a team of the roster", teamName);
     return std::nullopt;
   }
   return std::string(kTeamNameVoices) + std::string(teamName);
