@@ -11,16 +11,6 @@
 #include "play/BattingShotSelection.h"
 #include "presentation/ActionReplayManager.h"
 
-void GUIManager::SetScore(int, int) {}
-
-void GUIManager::SetOvers(int, int) {}
-
-void GUIManager::SetOversStats(const std::vector<std::string>&) {}
-
-std::string GUIManager::UpdateTargetScore() {
-  return {};
-}
-
 void GUIManager::DisableRunnerUI() {}
 
 void GUIManager::GetBackinCrease() {
@@ -33,13 +23,6 @@ void GUIManager::GetBackinCrease() {
   striker.ChangeRunnerState(BatsmanRunnerControl::RunnerState::rs_GetBackInCrease);
   striker.BackToCreaseAnim();
 }
-
-void GUIManager::SetBattingTeamInScoreCard(const std::shared_ptr<CurrentMatchTeam>&) {}
-
-void GUIManager::UpdateScorecardFlags(const std::shared_ptr<CurrentMatchTeam>&,
-                                      const std::shared_ptr<CurrentMatchTeam>&) {}
-
-void GUIManager::UpdateInningBasicDetailEverywhere() {}
 
 void GUIManager::EnableSkipInitial(bool batting) {
   runtime().SetTimeScale(1);

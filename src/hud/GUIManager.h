@@ -1,7 +1,7 @@
 #pragma once
-// The in-match heads-up display. So far only what the match flow calls: the score, overs and
-// over-strip displays, the target line and the scorecard headers are drawn by the display code,
-// so those calls show nothing yet. The six-distance text is written by the match controller.
+// The in-match heads-up display. The match flow pushes the score, overs, over strip, target line,
+// team flags and names in; the player lines are copied every frame. The six-distance text is
+// written by the match controller.
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +14,9 @@ class CurrentMatchTeam;
 namespace platform {
 class SceneObject;
 namespace ui {
+class Image;
 class Text;
-}
+}  // namespace ui
 }  // namespace platform
 
 class GUIManager : public platform::Component, public platform::SingleInstance<GUIManager> {
@@ -66,11 +67,6 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   // Saving the match belongs to the saved-match code; the request is counted.
   int saveRequests = 0;
   void CallToSaveTheGame() { ++saveRequests; }
-  void SetScore(int score, int wickets);
-  void SetOvers(int overs, int balls);
-  void SetOversStats(const std::vector<std::string>& overStats);
-  // The target line; empty where no line is returned.
-  std::string UpdateTargetScore();
   void DisableRunnerUI();
   // The back-to-crease button after an advancing shot.
   platform::SceneObject* GetBackInCreaseBtn = nullptr;
@@ -79,10 +75,6 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   void UpdateSliderRunState(int state) { sliderRunState = state; }
   // The striker walks back into his crease: the press is timed for the replay.
   void GetBackinCrease();
-  void SetBattingTeamInScoreCard(const std::shared_ptr<CurrentMatchTeam>& battingTeam);
-  void UpdateScorecardFlags(const std::shared_ptr<CurrentMatchTeam>& battingTeam,
-                            const std::shared_ptr<CurrentMatchTeam>& bowlingTeam);
-  void UpdateInningBasicDetailEverywhere();
 
   // Buying autoplay: nothing happens once the innings' overs are used up (checked before any
   // charge). The wallet comes with the economy, so the price is recorded in lastAutoplayCharge;
@@ -96,4 +88,55 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
  protected:
   void OnCreate() override { ClaimInstance(); }
   void RegisterMethods(platform::MethodTable& table) const override;
+
+  // ---- Score, target and player panels ----
+ public:
+  // The over strip of the current over (its texts are overStatsTexts).
+  platform::SceneObject* OversBallsDataGO = nullptr;
+  // "<name>  <runs>(<balls>)" of each batsman.
+  platform::ui::Text* striker = nullptr;
+  platform::ui::Text* nonStriker = nullptr;
+  // The bowler's name and "<wickets>-<runs> (<overs>)".
+  platform::ui::Text* bowler = nullptr;
+  platform::ui::Text* BowlerCMData = nullptr;
+  platform::ui::Image* BattingFlag = nullptr;
+  platform::ui::Image* BowlingFlag = nullptr;
+  // The target, lead or run-rate line.
+  platform::ui::Text* targetScore = nullptr;
+  platform::ui::Text* scoreText = nullptr;
+  platform::ui::Text* oversText = nullptr;
+  std::vector<platform::ui::Text*> overStatsTexts;
+  platform::ui::Text* battingTeamName = nullptr;
+  platform::ui::Text* bowlingTeamName = nullptr;
+  // The five-day innings, day and session line; its parent frame shows only in a five-day match.
+  platform::ui::Text* InningBasicDetailText_GP = nullptr;
+  platform::ui::Image* battingTeamFlag = nullptr;
+
+  // "123/4".
+  void SetScore(int score, int wickets);
+  // "12.3 (20)" in a limited-overs match, "12.3 Overs" in a five-day one; other modes leave it.
+  void SetOvers(int overs, int balls);
+  // Strip text k shows entry k, or "" past the list's end; entries past the strip are not shown.
+  void SetOversStats(const std::vector<std::string>& overStats);
+  // Writes the target line; returns the five-day panels' line (lead, trail or runs to win), ""
+  // in a limited-overs match, in the first innings and in any other mode.
+  std::string UpdateTargetScore();
+  // The one-line summary of a finished five-day innings, "" after the fourth.
+  std::string TestMatchInningsCompleteSummary() const;
+  void UpdateScorecardFlags(const std::shared_ptr<CurrentMatchTeam>& battingTeam,
+                            const std::shared_ptr<CurrentMatchTeam>& bowlingTeam);
+  void SetBattingTeamInScoreCard(const std::shared_ptr<CurrentMatchTeam>& battingTeam);
+  // The scoreboard's innings line into the display's and the pause screen's texts.
+  void UpdateInningBasicDetailEverywhere();
+  // Shows the display's innings line (the scoreboard asks in a five-day match).
+  void InningsBasicDetailActivate();
+  // Rebuilds score, overs, target and both over strips after a saved match was restored.
+  void SettingSavedDataOfGameplay();
+  // The batsman and bowler lines, copied while the play HUD shows and no gate is open.
+  void RefreshPlayerLines();
+
+ protected:
+  // Blank strip; a new match's zero score and overs; the target line.
+  void OnStart() override;
+  void OnFrame() override { RefreshPlayerLines(); }
 };

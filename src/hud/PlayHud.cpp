@@ -4,6 +4,7 @@
 #include "hud/AutoplayManager.h"
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
+#include "hud/ScorePanels.h"
 #include "hud/ScreenParts.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -28,6 +29,7 @@ void PlayHud::Build(SceneObject& canvas, GUIMenuBlockers& gates, GUIManager& dis
       chip->SetActive(false);
     display.OverBallsDetailGO = &strip;
     display.SixDistText = &Parts::Label(hud, "SixDistance");
+    ScorePanels::Build(hud, display);
     SceneObject& setter = Parts::Node(hud, "FieldSetter", false);
     display.fieldSetterPanel = &setter;
     display.FieldTypeName = &Parts::Label(setter, "FieldTypeName");

@@ -6,7 +6,8 @@
 // ("OverBalls" = OverBallsDetailGO, child 0 a hidden ball chip the strip copies) and the
 // six-distance text ("SixDistance" = SixDistText). The field setter "FieldSetter" (hidden) holds
 // the preset's label "FieldTypeName", the confirm button "FieldSetterOKBtn" and the availability
-// message "AvailableFrame/FieldAvailableAfter".
+// message "AvailableFrame/FieldAvailableAfter". The score, target and player panels are
+// ScorePanels'.
 // The components are passed in because inside Runtime::Build their single instances are not yet
 // claimed.
 namespace platform {
