@@ -1,5 +1,3 @@
-#include "hud/GUIManager.h"
-
 #include <optional>
 #include <string>
 
@@ -9,6 +7,7 @@
 #include "data/PF_Player.h"
 #include "data/ScoreFormat.h"
 #include "data/TeamFlags.h"
+#include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
 #include "match/MatchController.h"
 #include "menus/MenuModesController.h"
@@ -49,8 +48,11 @@ std::string LeadOrTrail(int lead) {
 // The lead of the side batting third over the side it plays, counted after its innings so far;
 // after a follow-on the side batting third is the one that batted second.
 int ThirdInningsLead(const MatchController& m) {
-  if (m.isFollowOn) return m.SecondInningsTeam->RunsScored_I1 + m.ThirdInningsTeam->RunsScored - m.FirstInningsTeam->RunsScored_I1;
-  return m.FirstInningsTeam->RunsScored_I1 + m.ThirdInningsTeam->RunsScored - m.SecondInningsTeam->RunsScored_I1;
+  if (m.isFollowOn)
+    return m.SecondInningsTeam->RunsScored_I1 + m.ThirdInningsTeam->RunsScored -
+           m.FirstInningsTeam->RunsScored_I1;
+  return m.FirstInningsTeam->RunsScored_I1 + m.ThirdInningsTeam->RunsScored -
+         m.SecondInningsTeam->RunsScored_I1;
 }
 
 bool HasInningsTeams(const MatchController& m, Inning upTo) {
@@ -62,8 +64,63 @@ bool HasInningsTeams(const MatchController& m, Inning upTo) {
   return true;
 }
 
+// The target line to show (nothing leaves it as it is) and the line the five-day panels take.
+struct TargetLine {
+  std::optional<std::string> shown;
+  std::string returned;
+};
+
+// The run rate until the chase; in the chase the target until half the balls are faced, then the
+// runs and balls left.
+TargetLine LimitedOversTarget(const MatchController& match) {
+  if (!match.lastInnings) return {RunRate(match), {}};
+  const auto batting = match.BattingTeam();
+  if (!batting) return {};
+  const int balls = match.totalOvers * 6;
+  const int half = static_cast<int>(static_cast<float>(balls) * 0.5f);
+  const float toWin = match._targetScore + 1;
+  if (batting->BallsFaced < half) return {"Target: " + NumberText::FloatText(toWin), {}};
+  return {"Need " + NumberText::FloatText(toWin - static_cast<float>(batting->RunsScored)) + " runs from " +
+              Whole(balls - batting->BallsFaced) + " balls",
+          {}};
+}
+
+// The fourth innings' chase: six times in ten the runs the batting side needs, otherwise the
+// wickets the bowling side needs; the panels always get the runs.
+TargetLine FourthInningsTarget(const MatchController& match) {
+  const CurrentMatchTeam& chasing = *match.FourthInningsTeam;
+  const std::string runs = Whole(ThirdInningsLead(match) + 1 - chasing.RunsScored);
+  TargetLine line{{}, "Need " + runs + " runs to win"};
+  if (platform::Random::Range(0, 10) <= 5)
+    line.shown = ScoreFormat::Upper(chasing.TeamShortName) + " need " + runs + " runs to win";
+  else
+    line.shown = ScoreFormat::Upper(match.ThirdInningsTeam->TeamShortName) + " need " +
+                 Whole(10 - chasing.WicketsLost) + " wickets to win";
+  return line;
+}
+
+TargetLine FiveDayTarget(const MatchController& match) {
+  if (match.CurrentInning == Inning::FirstInning) return {RunRate(match), {}};
+  if (!HasInningsTeams(match, match.CurrentInning)) return {};
+  std::string line;
+  switch (match.CurrentInning) {
+    case Inning::SecondInning:
+      line = LeadOrTrail(match.SecondInningsTeam->RunsScored - match.FirstInningsTeam->RunsScored);
+      break;
+    case Inning::ThirdInning:
+      line = LeadOrTrail(ThirdInningsLead(match));
+      break;
+    case Inning::FourthInning:
+      return FourthInningsTarget(match);
+    default:
+      return {};
+  }
+  return {line, line};
+}
+
 // The runner's display name and the match's batsman's figures; nothing without either.
-std::optional<std::string> BatsmanLine(const BatsmanRunnerControl* runner, const std::shared_ptr<PF_Player>& player) {
+std::optional<std::string> BatsmanLine(const BatsmanRunnerControl* runner,
+                                       const std::shared_ptr<PF_Player>& player) {
   const BatsmanCharacteristics* data = runner ? runner->batsmanCharacteristics : nullptr;
   if (!data || !player || !player->_currentMatchBattingStats) return std::nullopt;
   const std::string name = data->batsmanPlayerData ? data->batsmanPlayerData->DisplayThisName : std::string();
@@ -98,53 +155,13 @@ void GUIManager::SetOversStats(const std::vector<std::string>& overStats) {
 std::string GUIManager::UpdateTargetScore() {
   const MatchController* match = MatchController::Get();
   if (!match) return {};
-  if (MenuModesController::LimitedOvers()) {
-    if (!match->lastInnings) {
-      Write(targetScore, RunRate(*match));
-      return {};
-    }
-    const auto batting = match->BattingTeam();
-    if (!batting) return {};
-    const int balls = match->totalOvers * 6;
-    const int half = static_cast<int>(static_cast<float>(balls) * 0.5f);
-    const float toWin = match->_targetScore + 1;
-    if (batting->BallsFaced < half)
-      Write(targetScore, "Target: " + NumberText::FloatText(toWin));
-    else
-      Write(targetScore, "Need " + NumberText::FloatText(toWin - static_cast<float>(batting->RunsScored)) +
-                             " runs from " + Whole(balls - batting->BallsFaced) + " balls");
-    return {};
-  }
-  if (!MenuModesController::FiveDayMatch()) return {};
-  if (match->CurrentInning == Inning::FirstInning) {
-    Write(targetScore, RunRate(*match));
-    return {};
-  }
-  if (!HasInningsTeams(*match, match->CurrentInning)) return {};
-  std::string line;
-  switch (match->CurrentInning) {
-    case Inning::SecondInning:
-      line = LeadOrTrail(match->SecondInningsTeam->RunsScored - match->FirstInningsTeam->RunsScored);
-      break;
-    case Inning::ThirdInning:
-      line = LeadOrTrail(ThirdInningsLead(*match));
-      break;
-    case Inning::FourthInning: {
-      const CurrentMatchTeam& chasing = *match->FourthInningsTeam;
-      const std::string runs = Whole(ThirdInningsLead(*match) + 1 - chasing.RunsScored);
-      // Six times in ten the chase's runs, otherwise the wickets the bowling side needs.
-      if (platform::Random::Range(0, 10) <= 5)
-        Write(targetScore, ScoreFormat::Upper(chasing.TeamShortName) + " need " + runs + " runs to win");
-      else
-        Write(targetScore, ScoreFormat::Upper(match->ThirdInningsTeam->TeamShortName) + " need " +
-                               Whole(10 - chasing.WicketsLost) + " wickets to win");
-      return "Need " + runs + " runs to win";
-    }
-    default:
-      return {};
-  }
-  Write(targetScore, line);
-  return line;
+  TargetLine line;
+  if (MenuModesController::LimitedOvers())
+    line = LimitedOversTarget(*match);
+  else if (MenuModesController::FiveDayMatch())
+    line = FiveDayTarget(*match);
+  if (line.shown) Write(targetScore, *line.shown);
+  return line.returned;
 }
 
 std::string GUIManager::TestMatchInningsCompleteSummary() const {
@@ -196,7 +213,8 @@ void GUIManager::UpdateInningBasicDetailEverywhere() {
 }
 
 void GUIManager::InningsBasicDetailActivate() {
-  platform::SceneObject* frame = InningBasicDetailText_GP ? InningBasicDetailText_GP->object().parent() : nullptr;
+  platform::SceneObject* frame =
+      InningBasicDetailText_GP ? InningBasicDetailText_GP->object().parent() : nullptr;
   if (frame) frame->SetActive(true);
 }
 

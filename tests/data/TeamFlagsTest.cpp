@@ -1,12 +1,11 @@
 // Flag sprites come only from the roster's team names: any other name, however it is spelt,
 // gets the blank flag and a warning.
-#include "data/TeamFlags.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "RosterFixture.h"
+#include "data/TeamFlags.h"
 #include "platform/Log.h"
 
 namespace {

@@ -87,8 +87,9 @@ TEST(ScoreDisplayStart, ANewMatchShowsNoScoreNoOversAndTheRunRate) {
     const char* oversText;
     bool inningsLine;
   };
-  for (const Case& c : {Case{MatchMode::ODI, 50, "0.0 (50)", false}, Case{MatchMode::T20, 20, "0.0 (20)", false},
-                        Case{MatchMode::TestMatch, 90, "0.0 Overs", true}}) {
+  for (const Case& c :
+       {Case{MatchMode::ODI, 50, "0.0 (50)", false}, Case{MatchMode::T20, 20, "0.0 (20)", false},
+        Case{MatchMode::TestMatch, 90, "0.0 Overs", true}}) {
     DeliveryScene scene(c.mode);
     MatchController& match = *MatchController::Instance();
     match.totalOvers = c.overs;
@@ -101,7 +102,8 @@ TEST(ScoreDisplayStart, ANewMatchShowsNoScoreNoOversAndTheRunRate) {
     EXPECT_EQ(TextOf(display.oversText), c.oversText);
     EXPECT_EQ(TextOf(display.targetScore), "Run Rate: 0") << c.oversText;
     for (const platform::ui::Text* ball : display.overStatsTexts) EXPECT_EQ(TextOf(ball), "") << c.oversText;
-    EXPECT_EQ(display.InningBasicDetailText_GP->object().parent()->activeSelf(), c.inningsLine) << c.oversText;
+    EXPECT_EQ(display.InningBasicDetailText_GP->object().parent()->activeSelf(), c.inningsLine)
+        << c.oversText;
   }
 }
 
@@ -133,7 +135,8 @@ TEST_F(ScoreDisplay, ScoreOversAndStripTexts) {
   display_->SetOversStats({"4", "W", "1"});
   EXPECT_EQ(strip(), (std::vector<std::string>{"4", "W", "1", "", "", ""})) << "three filled, three blanked";
   display_->SetOversStats({"1", "2", "3", "4", "6", "W", "1", "4"});
-  EXPECT_EQ(strip(), (std::vector<std::string>{"1", "2", "3", "4", "6", "W"})) << "the extra entries are not shown";
+  EXPECT_EQ(strip(), (std::vector<std::string>{"1", "2", "3", "4", "6", "W"}))
+      << "the extra entries are not shown";
 }
 
 TEST_F(ScoreDisplay, LimitedOversTargetLine) {
@@ -264,7 +267,8 @@ TEST_F(ScoreDisplay, FiveDayInningsSummary) {
   };
   for (const Case& c : cases) {
     FiveDaySides(c.inning, c.followOn);
-    match_->myInningType = c.userBats ? MatchController::InningType::Batting : MatchController::InningType::Bowling;
+    match_->myInningType =
+        c.userBats ? MatchController::InningType::Batting : MatchController::InningType::Bowling;
     match_->myTeam->RunsScored_I1 = c.mineFirst;
     match_->enemyTeam->RunsScored_I1 = c.theirsFirst;
     match_->myTeam->RunsScored = c.mineNow;
@@ -329,7 +333,9 @@ TEST_F(ScoreDisplay, PlayerLinesFollowTheFiguresEachFrameWhileNoGateIsOpen) {
   match_->nonStriker = nullptr;
   scene_.runtime.Step();
   EXPECT_EQ(TextOf(display_->striker), match_->striker->DisplayThisName + "  50(40)");
-  EXPECT_EQ(TextOf(display_->nonStriker), pair.strinkerNonStriker[1]->batsmanCharacteristics->batsmanPlayerData->DisplayThisName + "  7(12)");
+  EXPECT_EQ(
+      TextOf(display_->nonStriker),
+      pair.strinkerNonStriker[1]->batsmanCharacteristics->batsmanPlayerData->DisplayThisName + "  7(12)");
 }
 
 TEST_F(ScoreDisplay, FlagsAndNamesOfBothSides) {
@@ -338,7 +344,8 @@ TEST_F(ScoreDisplay, FlagsAndNamesOfBothSides) {
   EXPECT_EQ(display_->BowlingFlag->sprite(), "RectangularFlags/India");
   EXPECT_EQ(TextOf(display_->battingTeamName), "PAK");
   EXPECT_EQ(TextOf(display_->bowlingTeamName), "IND");
-  EXPECT_EQ(display_->battingTeamFlag->sprite(), "RectangularFlags/Pakistan") << "set when the innings started";
+  EXPECT_EQ(display_->battingTeamFlag->sprite(), "RectangularFlags/Pakistan")
+      << "set when the innings started";
 
   // A name from outside the roster (a peer, a stored match) reaches no resource path.
   match_->enemyTeam->TeamName = "../../Secrets";
@@ -376,7 +383,8 @@ TEST_F(ScoreDisplay, FiveDayInningsLineGoesToTheDisplayAndThePauseScreen) {
   match_->currentDay->Name = "Day 4";
   display_->UpdateInningBasicDetailEverywhere();
   EXPECT_EQ(TextOf(display_->InningBasicDetailText_GP), "3rd Innings \nDay 4 / Session 2");
-  EXPECT_EQ(TextOf(MatchData::Instance()->pauseScreen_InningBasicDetailText), "3rd Innings \nDay 4 / Session 2");
+  EXPECT_EQ(TextOf(MatchData::Instance()->pauseScreen_InningBasicDetailText),
+            "3rd Innings \nDay 4 / Session 2");
 }
 
 TEST_F(ScoreDisplay, ARestoredMatchRebuildsScoreOversAndBothStrips) {
