@@ -1,7 +1,7 @@
 #pragma once
-// The in-match heads-up display. So far only what the match flow calls: the score, overs and
-// over-strip displays, the target line and the scorecard headers are drawn by the display code,
-// so those calls show nothing yet. The six-distance text is written by the match controller.
+// The in-match heads-up display. The match flow pushes the score, overs, over strip, target line,
+// team flags and names in; the player lines are copied every frame. The six-distance text is
+// written by the match controller.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -86,7 +86,6 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   platform::ui::Text* BallSpeedMPH = nullptr;
   platform::ui::Text* BallSpeedKPH = nullptr;
   platform::SceneObject* BallSpeedGO = nullptr;
-  platform::SceneObject* OversBallsDataGO = nullptr;
   // The hint before the first ball the user bowls once the bowling tutorial is done.
   platform::SceneObject* Bowling_SP_FirstBlocker = nullptr;
 
@@ -135,15 +134,6 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   // Saving the match belongs to the saved-match code; the request is counted.
   int saveRequests = 0;
   void CallToSaveTheGame() { ++saveRequests; }
-  void SetScore(int score, int wickets);
-  void SetOvers(int overs, int balls);
-  void SetOversStats(const std::vector<std::string>& overStats);
-  // The target line; empty where no line is returned.
-  std::string UpdateTargetScore();
-  void SetBattingTeamInScoreCard(const std::shared_ptr<CurrentMatchTeam>& battingTeam);
-  void UpdateScorecardFlags(const std::shared_ptr<CurrentMatchTeam>& battingTeam,
-                            const std::shared_ptr<CurrentMatchTeam>& bowlingTeam);
-  void UpdateInningBasicDetailEverywhere();
 
   // Buying autoplay: nothing happens once the innings' overs are used up (checked before any
   // charge). The wallet comes with the economy, so the price is recorded in lastAutoplayCharge;
@@ -246,14 +236,65 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   void EnableTossUI();
   void ExecuteToss();
 
+  // ---- Score, target and player panels ----
+  // The over strip of the current over (its texts are overStatsTexts).
+  platform::SceneObject* OversBallsDataGO = nullptr;
+  // "<name>  <runs>(<balls>)" of each batsman.
+  platform::ui::Text* striker = nullptr;
+  platform::ui::Text* nonStriker = nullptr;
+  // The bowler's name and "<wickets>-<runs> (<overs>)".
+  platform::ui::Text* bowler = nullptr;
+  platform::ui::Text* BowlerCMData = nullptr;
+  platform::ui::Image* BattingFlag = nullptr;
+  platform::ui::Image* BowlingFlag = nullptr;
+  // The target, lead or run-rate line.
+  platform::ui::Text* targetScore = nullptr;
+  platform::ui::Text* scoreText = nullptr;
+  platform::ui::Text* oversText = nullptr;
+  std::vector<platform::ui::Text*> overStatsTexts;
+  platform::ui::Text* battingTeamName = nullptr;
+  platform::ui::Text* bowlingTeamName = nullptr;
+  // The five-day innings, day and session line; its parent frame shows only in a five-day match.
+  platform::ui::Text* InningBasicDetailText_GP = nullptr;
+  platform::ui::Image* battingTeamFlag = nullptr;
+
+  // "123/4".
+  void SetScore(int score, int wickets);
+  // "12.3 (20)" in a limited-overs match, "12.3 Overs" in a five-day one; other modes leave it.
+  void SetOvers(int overs, int balls);
+  // Strip text k shows entry k, or "" past the list's end; entries past the strip are not shown.
+  void SetOversStats(const std::vector<std::string>& overStats);
+  // Writes the target line; returns the five-day panels' line (lead, trail or runs to win), ""
+  // in a limited-overs match, in the first innings and in any other mode.
+  std::string UpdateTargetScore();
+  // The one-line summary of a finished five-day innings, "" after the fourth.
+  std::string TestMatchInningsCompleteSummary() const;
+  void UpdateScorecardFlags(const std::shared_ptr<CurrentMatchTeam>& battingTeam,
+                            const std::shared_ptr<CurrentMatchTeam>& bowlingTeam);
+  void SetBattingTeamInScoreCard(const std::shared_ptr<CurrentMatchTeam>& battingTeam);
+  // The scoreboard's innings line into the display's and the pause screen's texts.
+  void UpdateInningBasicDetailEverywhere();
+  // Shows the display's innings line (the scoreboard asks in a five-day match).
+  void InningsBasicDetailActivate();
+  // Rebuilds score, overs, target and both over strips after a saved match was restored.
+  void SettingSavedDataOfGameplay();
+  // The batsman and bowler lines, copied while the play HUD shows and no gate is open.
+  void RefreshPlayerLines();
+
+
  protected:
   void OnCreate() override { ClaimInstance(); }
-  // Hands the shot toggles to the batting input, opens the quick toss and shows the last bowler's kind.
+  // The score panels' start (blank strip, a new match's zero score and overs, the target line),
+  // then the controls' (the shot toggles to the batting input, the quick toss, the last bowler's
+  // kind).
   void OnStart() override;
+  void OnFrame() override { RefreshPlayerLines(); }
   // After the frame's movement, so the running controls show where the runners are now.
   void OnLateFrame() override;
 
  private:
+  void StartScorePanels();
+  void StartControls();
   // The spin or the fast indicator, with its picture.
   void ShowBowlerKind(bool spin);
   void RegisterMethods(platform::MethodTable& table) const override;

@@ -70,7 +70,7 @@ void UpdateProgress(const BatsmanRunnerControl* runner, platform::ui::Slider* sl
 }
 }  // namespace
 
-void GUIManager::OnStart() {
+void GUIManager::StartControls() {
   if (BattingInputManager* input = BattingInputManager::Instance())
     input->BindToggles(loftToggle, advanceToggle, defenseToggle);
   EnableTossUI();

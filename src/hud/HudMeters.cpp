@@ -106,7 +106,6 @@ void BuildReadOuts(SceneObject& hud, GUIManager& display) {
   display.BallSpeedGO = &speed;
   display.BallSpeedMPH = &Parts::Label(speed, "MPH");
   display.BallSpeedKPH = &Parts::Label(speed, "KPH");
-  display.OversBallsDataGO = display.OverBallsDetailGO;
   display.SixDistText = &Parts::Label(Parts::Node(hud, "SixDistance", false), "SixDistText");
   SceneObject& hint = Parts::Node(hud, "BowlingFirstBall", false);
   display.Bowling_SP_FirstBlocker = &hint;

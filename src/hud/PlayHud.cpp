@@ -6,6 +6,7 @@
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
 #include "hud/HudMeters.h"
+#include "hud/ScorePanels.h"
 #include "hud/ScreenParts.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -29,6 +30,7 @@ void PlayHud::Build(SceneObject& canvas, GUIMenuBlockers& gates, GUIManager& dis
     if (SceneObject* chip = runtime.Instantiate(ScoreboardScreens::kBallChipTemplate, &strip))
       chip->SetActive(false);
     display.OverBallsDetailGO = &strip;
+    ScorePanels::Build(hud, display);
     HudMeters::Build(hud, display);
     ControlsHud::Build(hud, display);
   });

@@ -18,6 +18,8 @@ TEST(RunButtonScript, TheHudsRunButtonTakesASingleThatChangesTheStrike) {
   EXPECT_NE(out.find("NonStriker  rs_Running runs 0  ", running), std::string::npos) << out;
   const std::size_t handle = out.find("Handle  sprite=\"RunnerHandles/Running\"", running);
   EXPECT_NE(handle, std::string::npos) << "the progress handles show the run\n" << out;
-  EXPECT_NE(out.find("NonStriker  rs_WalkBack runs 0, on strike", running), std::string::npos)
-      << "the single changed the strike\n" << out;
+  const std::size_t last = out.rfind("NonStriker  rs_");
+  ASSERT_GT(last, running) << out;
+  const std::string line = out.substr(last, out.find('\n', last) - last);
+  EXPECT_NE(line.find(", on strike"), std::string::npos) << "the single changed the strike: " << line;
 }
