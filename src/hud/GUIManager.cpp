@@ -15,6 +15,8 @@
 void GUIManager::OnStart() {
   StartScorePanels();
   StartControls();
+  // The speed texts start as a 25-point path reads.
+  ShowBallSpeed(25);
 }
 
 void GUIManager::GoToMenu() {
