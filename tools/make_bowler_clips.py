@@ -22,6 +22,7 @@ ACTIONS = {
 
 BODY_STATES = [("Idle", "bs_Idle", 1.0, True), ("RunupIdle", "bs_RunupIdle", 1.0, True),
                ("Runup_0", "bs_Runup_0", 2.6, False), ("Runup_1", "bs_Runup_1", 2.6, False),
+               ("Runup_2", "bs_Runup_2", 2.6, False),
                ("Walk", "bs_Walk", 1.0, True), ("Run", "bs_Run", 0.8, True),
                ("Celebrate", "Celebrate", 2.0, False)]
 

@@ -27,7 +27,9 @@
 namespace {
 using Style = CutSceneManager::CutSceneStyle;
 
-constexpr const char* kTriggers[] = {"bs_Idle", "bs_RunupIdle", "bs_Runup_0", "bs_Runup_1", "bs_Walk", "bs_Run"};
+// An action's variant is the number in its name, so "spin_2" runs up by "bs_Runup_2".
+constexpr const char* kTriggers[] = {"bs_Idle",    "bs_RunupIdle", "bs_Runup_0", "bs_Runup_1",
+                                     "bs_Runup_2", "bs_Walk",      "bs_Run"};
 
 // Scenes during which the walking bowler stands still; the milestone ones do not stop the next ball.
 bool HoldsTheWalk(Style style) {

@@ -191,3 +191,22 @@ TEST(BowlerRunUp, ALeftArmBowlerIsMirroredForTheRunUpAndWalksBackToTheLeftArmMar
 }
 
 }  // namespace
+
+// An action's variant is the number in its name: every action of the table has a run-up state on
+// the body and a start point of its own.
+TEST(BowlerRunUp, EveryActionVariantHasItsBodyRunUpAndStartPoint) {
+  DeliveryScene scene;
+  MatchController& match = scene.NewMatch(BowlerType::LAOS);
+  for (const auto action : {PF_PlayerBowlingData::BowlerAction::spin_0, PF_PlayerBowlingData::BowlerAction::spin_1,
+                            PF_PlayerBowlingData::BowlerAction::spin_2}) {
+    const std::string name(EnumNames<PF_PlayerBowlingData::BowlerAction>::Name(action));
+    SCOPED_TRACE(name);
+    match.bowler->playerBowlingData.bowlerAction = action;
+    match.bowler->playerBowlingData.actionVariant = name.back() - '0';
+    BowlerMovement& bowler = CurrentBowler(scene.controller());
+    bowler.SwitchState(State::bs_Runup);
+    scene.runtime.Step();
+    EXPECT_EQ(bowler.bowlerAnimator->CurrentStateName(), "Runup_" + name.substr(name.size() - 1));
+    ASSERT_GT(bowler.target_RunUpStartListLeft.size(), static_cast<std::size_t>(name.back() - '0'));
+  }
+}
