@@ -10,12 +10,15 @@
 #include "data/PF_BackendData.h"
 #include "data/PF_Team.h"
 #include "hud/GUIManager.h"
-#include "match/Controller.h"
 #include "match/GameplayScene.h"
 #include "match/MatchController.h"
 #include "menus/MenuModesController.h"
 #include "platform/Runtime.h"
+#include "platform/SceneObject.h"
 #include "platform/Script.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Click.h"
+#include "platform/ui/Image.h"
 
 namespace {
 
@@ -84,8 +87,24 @@ std::optional<std::string> SetUpMatch(const std::string& args) {
   return std::nullopt;
 }
 
-// The delivery buttons in order; the delivery controller takes the index minus one.
+// The delivery buttons in order.
 constexpr std::array<const char*, 4> kDeliveries{"left", "straight", "right", "slow"};
+// The power meter's top.
+constexpr float kTopPower = 0.9f;
+
+// The delivery button once the bowling inputs offer it.
+platform::ui::Button* OfferedDelivery(std::size_t index) {
+  const GUIManager* display = GUIManager::Instance();
+  if (!display || display->directed || index >= display->ballDirectionButtons.size()) return nullptr;
+  platform::ui::Button* button = display->ballDirectionButtons[index];
+  return button && button->interactable() && button->object().activeInHierarchy() ? button : nullptr;
+}
+
+std::string NotWithin(const char* what, double limit) {
+  std::ostringstream reason;
+  reason << "bowl: " << what << " within " << limit << " s";
+  return reason.str();
+}
 
 std::optional<std::string> BowlDelivery(const std::string& args) {
   std::istringstream words(args);
@@ -96,26 +115,28 @@ std::optional<std::string> BowlDelivery(const std::string& args) {
     return std::string("bowl needs: left|straight|right|slow FILL [LIMIT]");
   float fill = -1;
   const auto [end, ec] = std::from_chars(fillWord.data(), fillWord.data() + fillWord.size(), fill);
-  if (ec != std::errc() || end != fillWord.data() + fillWord.size() || !(fill >= 0 && fill <= 1))
-    return "bowl: the power must be a number from 0 to 1, got \"" + fillWord + "\"";
+  if (ec != std::errc() || end != fillWord.data() + fillWord.size() || !(fill >= 0 && fill <= kTopPower))
+    return "bowl: the power must be a number from 0 to 0.9 (the meter's top), got \"" + fillWord + "\"";
   const std::optional<double> limit =
       limitWord.empty() ? platform::Script::kDefaultUntilLimit : platform::Script::ParseSeconds(limitWord);
   if (!limit) return platform::Script::SecondsRefused("bowl: the limit", limitWord);
   platform::Runtime& runtime = platform::Runtime::Current();
-  const auto open = [] {
+  const auto index = static_cast<std::size_t>(found - kDeliveries.begin());
+  if (!runtime.RunUntil([index] { return OfferedDelivery(index) != nullptr; }, *limit))
+    return NotWithin("the bowling inputs did not open", *limit);
+  if (const auto refused = platform::ui::TryClick(OfferedDelivery(index)->object()))
+    return "bowl: the delivery button refused the tap: " + *refused;
+  // The meter steps by a twentieth; a hair below the level counts as reaching it.
+  const auto reached = [fill] {
     const GUIManager* display = GUIManager::Instance();
-    return display && display->bowlerInputsOpen && !display->directed && Controller::Instance();
+    return display && display->filling && display->ballMeterFillBowler &&
+           display->ballMeterFillBowler->fillAmount() + 1e-3f >= fill;
   };
-  if (!runtime.RunUntil(open, *limit)) {
-    std::ostringstream reason;
-    reason << "bowl: the bowling inputs did not open within " << *limit << " s";
-    return reason.str();
-  }
-  GUIManager::Instance()->directed = true;
-  Controller& delivery = *Controller::Instance();
-  delivery.SetBallDirection(static_cast<int>(found - kDeliveries.begin()) - 1);
-  delivery.SetSpeedFactor(fill);
-  delivery.BowlerUICallBack();
+  if (!runtime.RunUntil(reached, *limit)) return NotWithin("the power meter did not reach the power", *limit);
+  const GUIManager& display = *GUIManager::Instance();
+  platform::SceneObject* press = display.powerParent ? display.powerParent->Find("PowerButton") : nullptr;
+  if (!press) return std::string("bowl: the display has no power button");
+  if (const auto refused = platform::ui::TryClick(*press)) return "bowl: the power button refused the tap: " + *refused;
   return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include "data/ScoreFormat.h"
 #include "data/TeamStrength.h"
 #include "data/TopElevenPlayerDataSetter.h"
+#include "hud/GUIManager.h"
 #include "match/Stadium.h"
 #include "menus/MenuModesController.h"
 #include "multiplayer/PF_NetworkController.h"
@@ -165,14 +166,16 @@ void MatchData::OnStart() {
   if (dayTime < WeatherLogos.size()) Paint(ImageAt(WeatherBoxGO, {1}), WeatherLogos[dayTime]);
   if (!match->savedMatchLoaded) FindNumberOfOversPatch();
   Show(AutoplayBtnGO, !PF_NetworkController::MultiplayerMatch());
-  if (MenuModesController::FiveDayMatch()) Show(DeclareBtnGO, true);
+  if (!MenuModesController::FiveDayMatch()) return;
+  Show(DeclareBtnGO, true);
+  if (GUIManager* display = GUIManager::Instance()) display->InningsBasicDetailActivate();
 }
 
 void MatchData::FillTeamStartLineups(const TeamRef& Team, Object* EntryParent, Text* TeamName,
                                      Image* TeamFlag) {
   if (!Team) return;
   Write(TeamName, Team->TeamName);
-  Paint(TeamFlag, "RectangularFlags/" + Team->TeamName);
+  Paint(TeamFlag, TeamFlags::Rectangular(Team->TeamName));
   std::size_t row = 0;
   for (const auto& [player, role] : SheetOrder(Team->Playing11)) {
     SceneObject* entry = At(EntryParent, {static_cast<int>(row++)});
@@ -333,7 +336,7 @@ void MatchData::FillPlayerBattingTeam(const TeamRef& Team, Object* TeamCard, Obj
   const bool restoring = Restoring();
   if (!restoring) BattingCardEntryPos = 0;
   if (!Team) return;
-  Paint(ImageAt(TeamCard, {0, 0}), "Flags/" + Team->TeamName);
+  Paint(ImageAt(TeamCard, {0, 0}), TeamFlags::Square(Team->TeamName));
   Write(TeamCard, {0, 1}, Team->TeamName);
   if (MenuModesController::FiveDayMatch()) Write(TeamCard, {3}, InningsLabel(EarlyInnings()));
   Write(TeamCard, {1}, kSelectStriker);
@@ -405,7 +408,7 @@ void MatchData::FillPlayerBowlingTeam(const TeamRef& Team, Object* TeamCard, Obj
     Bowler = nullptr;
   }
   if (!Team) return;
-  Paint(ImageAt(TeamCard, {0, 0}), "Flags/" + Team->TeamName);
+  Paint(ImageAt(TeamCard, {0, 0}), TeamFlags::Square(Team->TeamName));
   Write(TeamCard, {0, 1}, Team->TeamName);
   if (MenuModesController::FiveDayMatch()) Write(TeamCard, {4}, InningsLabel(EarlyInnings()));
 
@@ -456,12 +459,12 @@ void MatchData::PauseScreen_UpdateOneTime() {
   if (!batting || !bowling) return;
   const auto& first = match->lastInnings ? bowling : batting;
   const auto& second = match->lastInnings ? batting : bowling;
-  Paint(PauseScreen_FlagBatFirst, "RectangularFlags/" + first->TeamName);
+  Paint(PauseScreen_FlagBatFirst, TeamFlags::Rectangular(first->TeamName));
   Write(PauseScreen_TeamNameBatFirst, first->TeamName);
-  Paint(PauseScreen_FlagBatSecond, "RectangularFlags/" + second->TeamName);
+  Paint(PauseScreen_FlagBatSecond, TeamFlags::Rectangular(second->TeamName));
   Write(PauseScreen_TeamNameBatSecond, second->TeamName);
-  Paint(PauseScreen_FlagBattingTeam, "RectangularFlags/" + batting->TeamName);
-  Paint(PauseScreen_FlagBowlingTeam, "RectangularFlags/" + bowling->TeamName);
+  Paint(PauseScreen_FlagBattingTeam, TeamFlags::Rectangular(batting->TeamName));
+  Paint(PauseScreen_FlagBowlingTeam, TeamFlags::Rectangular(bowling->TeamName));
   PauseScreenUpdateScoresOneTime();
 }
 

@@ -17,7 +17,7 @@ using namespace match_data_internal;
 void MatchData::BatsmandStatsCard(const PlayerRef& player) {
   if (!player || !BatsmanStatsGO) return;
   Write(BatsmanStatsGO, {0, 0, 0}, player->DisplayThisName);
-  Paint(ImageAt(BatsmanStatsGO, {0, 0, 2}), "Flags/" + player->teamName);
+  Paint(ImageAt(BatsmanStatsGO, {0, 0, 2}), TeamFlags::Square(player->teamName));
   const auto value = [&](std::string_view key) {
     return BatsmanData::GetKeyValue<int>(key, player->playerName);
   };
@@ -39,7 +39,7 @@ void MatchData::BatsmandStatsCard(const PlayerRef& player) {
 void MatchData::BowlerStatsCard(const PlayerRef& player) {
   if (!player || !BowlerStatsGO) return;
   Write(BowlerStatsGO, {0, 0, 0}, player->DisplayThisName);
-  Paint(ImageAt(BowlerStatsGO, {0, 0, 2}), "Flags/" + player->teamName);
+  Paint(ImageAt(BowlerStatsGO, {0, 0, 2}), TeamFlags::Square(player->teamName));
   const auto value = [&](std::string_view key) {
     return BowlerData::GetKeyValue<int>(key, player->playerName);
   };
@@ -64,7 +64,7 @@ void MatchData::BowlerStatsCard(const PlayerRef& player) {
 void MatchData::WicketBatsmandStatsCard(const PlayerRef& player) {
   if (!player) return;
   const CM_BattingStats& s = *player->_currentMatchBattingStats;
-  Paint(WDBS_flagLogo, "Flags/" + player->teamName);
+  Paint(WDBS_flagLogo, TeamFlags::Square(player->teamName));
   Write(WDBS_playerName, ScoreFormat::Upper(player->DisplayThisName));
   Write(WDBS_runsScored, ScoreFormat::Whole(s.runScored));
   Write(WDBS_ballsFaced, "(" + ScoreFormat::Whole(s.BallsFaced) + ")");
@@ -125,7 +125,7 @@ void MatchData::FullBattingCardFill(const TeamRef& team, bool isTestmatch, bool 
       Write(row, {1}, "NOT OUT");
     WriteBattingFigures(row, *stats);
   }
-  Paint(ImageAt(BattingTeamScoreCardGO, {0, 0, 0}), "Flags/" + team->TeamName);
+  Paint(ImageAt(BattingTeamScoreCardGO, {0, 0, 0}), TeamFlags::Square(team->TeamName));
   Write(BattingTeamScoreCardGO, {0, 0, 1}, ScoreFormat::Upper(team->TeamName));
   WriteTotals(At(BattingTeamScoreCardGO, {0, 2}), TotalsOf(*team, snapshot));
 }
@@ -133,7 +133,7 @@ void MatchData::FullBattingCardFill(const TeamRef& team, bool isTestmatch, bool 
 void MatchData::FullBowlingCardFill(const TeamRef& team, bool isTestmatch, bool isFirstInnings) {
   if (!team) return;
   const bool snapshot = UseSnapshot(isFirstInnings);
-  Paint(ImageAt(BowlingTeamCard, {0, 0}), "Flags/" + team->TeamName);
+  Paint(ImageAt(BowlingTeamCard, {0, 0}), TeamFlags::Square(team->TeamName));
   Write(BowlingTeamCard, {0, 1}, team->TeamName);
   Write(BowlingTeamCard, {4}, isTestmatch ? InningsLabel(isFirstInnings) : "");
   const PlayerList& order = snapshot ? team->PlayerBowlingOrder_I1 : team->PlayerBowlingOrder;

@@ -6,6 +6,7 @@
 #include "data/MatchDataInternal.h"
 #include "data/ScoreFormat.h"
 #include "data/TopPerformers.h"
+#include "hud/GUIManager.h"
 #include "match/TestMatchPerday.h"
 #include "menus/MenuModesController.h"
 #include "platform/PlainPrefs.h"
@@ -60,8 +61,8 @@ void MatchData::InningsCompleteUpdates() {
   const auto batting = match->BattingTeam();
   const auto bowling = match->BowlingTeam();
   if (match->myTeam && match->enemyTeam) {
-    Paint(ImageAt(InningsCompleteGO, {0, 0, 0}), "RectangularFlags/" + match->myTeam->TeamName);
-    Paint(ImageAt(InningsCompleteGO, {0, 0, 1}), "RectangularFlags/" + match->enemyTeam->TeamName);
+    Paint(ImageAt(InningsCompleteGO, {0, 0, 0}), TeamFlags::Rectangular(match->myTeam->TeamName));
+    Paint(ImageAt(InningsCompleteGO, {0, 0, 1}), TeamFlags::Rectangular(match->enemyTeam->TeamName));
     Write(InningsCompleteGO, {0, 1, 0, 0}, ScoreFormat::Upper(match->myTeam->TeamName));
     Write(InningsCompleteGO, {0, 1, 1, 0}, ScoreFormat::Upper(match->enemyTeam->TeamName));
   }
@@ -78,6 +79,8 @@ void MatchData::InningsCompleteUpdates() {
     FillRemainingBowlingOrder(*bowling);
   }
   FindNumberOfOversPatch();
+  GUIManager* display = GUIManager::Instance();
+  if (display && display->GetBackInCreaseBtn && display->GetBackInCreaseBtn->activeSelf()) display->HideBackToCrease();
 }
 
 std::string MatchData::MatchSummaryLine() const {
@@ -111,8 +114,8 @@ void MatchData::MatchCompleteSummaryUpdates() {
   Write(GoldballsText_MCS, victory ? "100" : defeat ? "50" : "75");
   Write(GoldTrophiesText_MCS, victory ? "3" : "1");
   if (match->myTeam && match->enemyTeam) {
-    Paint(LeftFlag, "RectangularFlags/" + match->myTeam->TeamName);
-    Paint(RightFlag, "RectangularFlags/" + match->enemyTeam->TeamName);
+    Paint(LeftFlag, TeamFlags::Rectangular(match->myTeam->TeamName));
+    Paint(RightFlag, TeamFlags::Rectangular(match->enemyTeam->TeamName));
     Write(LeftTeamName, ScoreFormat::Upper(match->myTeam->TeamName));
     Write(RightTeamName, ScoreFormat::Upper(match->enemyTeam->TeamName));
   }

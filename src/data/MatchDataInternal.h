@@ -6,6 +6,7 @@
 
 #include "data/MatchData.h"
 #include "data/ScoreFormat.h"
+#include "data/TeamFlags.h"
 #include "hud/GUIMenuBlockers.h"
 #include "menus/MenuModesController.h"
 #include "platform/SceneObject.h"

@@ -42,10 +42,10 @@ void MatchData::UpdatePerBallScores() {
   if (!batting || !bowling) return;
   Object* panel = OverCompleteGO;
   Write(panel, {0, 0, 1, 0}, ScoreFormat::Upper(batting->TeamName));
-  Paint(ImageAt(panel, {0, 0, 1, 1}), "RectangularFlags/" + batting->TeamName);
+  Paint(ImageAt(panel, {0, 0, 1, 1}), TeamFlags::Rectangular(batting->TeamName));
   Write(panel, {0, 0, 2, 0}, ScoreFormat::Upper(bowling->TeamName));
-  Paint(ImageAt(panel, {0, 0, 2, 1}), "RectangularFlags/" + bowling->TeamName);
-  Paint(ImageAt(panel, {0, 1, 0, 0}), "Flags/" + batting->TeamName);
+  Paint(ImageAt(panel, {0, 0, 2, 1}), TeamFlags::Rectangular(bowling->TeamName));
+  Paint(ImageAt(panel, {0, 1, 0, 0}), TeamFlags::Square(batting->TeamName));
   Write(panel, {0, 1, 0, 1}, Score(batting->RunsScored, batting->WicketsLost));
   Write(panel, {0, 1, 0, 2}, "OVERS: " + ScoreFormat::Overs(batting->BallsFaced));
   if (MenuModesController::LimitedOvers()) {
@@ -119,7 +119,7 @@ void MatchData::BattingScorecardUpdateEveryBall() {
   }
   const auto batting = match->BattingTeam();
   if (!batting) return;
-  Paint(ImageAt(BattingTeamScoreCardGO, {0, 0, 0}), "Flags/" + batting->TeamName);
+  Paint(ImageAt(BattingTeamScoreCardGO, {0, 0, 0}), TeamFlags::Square(batting->TeamName));
   Write(BattingTeamScoreCardGO, {0, 0, 1}, ScoreFormat::Upper(batting->TeamName));
   WriteTotals(At(BattingTeamScoreCardGO, {0, 2}), TotalsOf(*batting, false));
 }

@@ -75,6 +75,15 @@ bool NewBatsmanAtNonStrikersEnd(const MatchController& match, const MatchData::P
   return match.GetBatsmanWicketFallEnd();
 }
 
+// The runners take the batsmen now at the crease: the runner models are who bats, runs and is
+// given out, so a new batsman left out of them would never be dismissed.
+void LoadThePair(const MatchController& match) {
+  BattingShotSelection* pair = Controller::BattingPair();
+  if (!pair) return;
+  pair->AssignStriker(match.striker);
+  pair->AssignNonStriker(match.nonStriker);
+}
+
 int WholeOversBowled(const PF_Player& bowler) {
   return bowler._currentMatchBowlingStats ? bowler._currentMatchBowlingStats->Ballsdelivered / 6 : 0;
 }
@@ -226,6 +235,7 @@ void MatchData::BatsmanSelected() {
   }
   Batsman = nullptr;
   NextBatsmanSelected = std::make_shared<PF_Player>();
+  LoadThePair(*match);
   Controller* delivery = Controller::Instance();
   if (delivery) delivery->BatsmanCelebrating = LastBatsmanSelected;
   isBatsmanSelected = true;

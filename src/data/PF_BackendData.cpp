@@ -67,6 +67,10 @@ std::shared_ptr<PF_Team> PF_BackendData::GetTeamData(std::string_view teamName) 
   return found == allTeams.end() ? nullptr : found->second;
 }
 
+bool PF_BackendData::IsKnownTeam(std::string_view teamName) const {
+  return allTeams.find(teamName) != allTeams.end();
+}
+
 std::shared_ptr<PF_Player> PF_BackendData::GetPlayerData(std::string_view teamName,
                                                          std::string_view playerName) const {
   auto team = GetTeamData(teamName);

@@ -46,6 +46,8 @@ class PF_BackendData : public platform::Component, public platform::SingleInstan
   void LoadPitches(const std::vector<PF_CSVReader::Row>& rows);
 
   std::shared_ptr<PF_Team> GetTeamData(std::string_view teamName) const;
+  // Whether the roster has a team of exactly this name (case counts).
+  bool IsKnownTeam(std::string_view teamName) const;
   std::shared_ptr<PF_Player> GetPlayerData(std::string_view teamName, std::string_view playerName) const;
   std::shared_ptr<PF_Pitch> GetPitchData(PF_Pitch::PitchType type) const;
   std::vector<std::string> GetAllTeamNames();

@@ -1,59 +1,22 @@
 #include "hud/GUIManager.h"
 
 #include "hud/AutoplayManager.h"
+#include "match/Controller.h"
 #include "match/MatchController.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
-#include "play/BowlerCharacterstics.h"
 #include "play/BatsmanRunnerControl.h"
 #include "play/BattingInputManager.h"
 #include "play/BattingShotSelection.h"
 #include "presentation/ActionReplayManager.h"
 
-void GUIManager::SetScore(int, int) {}
 
-void GUIManager::SetOvers(int, int) {}
-
-void GUIManager::SetOversStats(const std::vector<std::string>&) {}
-
-std::string GUIManager::UpdateTargetScore() {
-  return {};
-}
-
-void GUIManager::DisableRunnerUI() {}
-
-void GUIManager::GetBackinCrease() {
-  Controller* delivery = Controller::Instance();
-  BattingInputManager* input = BattingInputManager::Instance();
-  if (input && !ActionReplayManager::Running()) input->getBackToCreaseTimer_BIPM.push_back(BattingInputManager::DeliveryTimer());
-  BattingShotSelection* pair = delivery ? delivery->battingShotSelection : nullptr;
-  if (!pair || pair->strinkerNonStriker.empty() || !pair->strinkerNonStriker[0]) return;
-  BatsmanRunnerControl& striker = *pair->strinkerNonStriker[0];
-  striker.ChangeRunnerState(BatsmanRunnerControl::RunnerState::rs_GetBackInCrease);
-  striker.BackToCreaseAnim();
-}
-
-void GUIManager::SetBattingTeamInScoreCard(const std::shared_ptr<CurrentMatchTeam>&) {}
-
-void GUIManager::UpdateScorecardFlags(const std::shared_ptr<CurrentMatchTeam>&,
-                                      const std::shared_ptr<CurrentMatchTeam>&) {}
-
-void GUIManager::UpdateInningBasicDetailEverywhere() {}
-
-void GUIManager::EnableSkipInitial(bool batting) {
-  runtime().SetTimeScale(1);
-  if (MatchController* match = MatchController::Get())
-    match->myInningType = batting ? MatchController::InningType::Batting : MatchController::InningType::Bowling;
-  Controller* delivery = Controller::Instance();
-  BattingInputManager* input = BattingInputManager::Instance();
-  if (batting) {
-    if (delivery) delivery->DisableUserBowlingInputs();
-    if (input) input->EnableUserBattingInputs();
-  } else {
-    if (delivery) delivery->EnableUserBowlingInputs();
-    if (input) input->DisableUserBattingInputs();
-  }
+void GUIManager::OnStart() {
+  StartScorePanels();
+  StartControls();
+  // The speed texts start as a 25-point path reads.
+  ShowBallSpeed(25);
 }
 
 void GUIManager::GoToMenu() {
@@ -61,24 +24,9 @@ void GUIManager::GoToMenu() {
   runtime().LoadScene("MenuScene");
 }
 
-void GUIManager::StartBallFill(float fill, Controller::BallDirection) {
-  ballFill = fill;
-  const Controller* controller = Controller::Instance();
-  if (controller && controller->enableBallPlaceAI) Invoke("EndBallFillAI", kAutoFillSeconds);
-}
-
-void GUIManager::EndBallFillAI() {
-  if (Controller* controller = Controller::Instance()) controller->BowlerUICallBack();
-}
-
-void GUIManager::ShowBallSpeed(int frames) {
-  ++speedShownCount;
-  shownSpeedMph = BowlerCharacterstics::SpeedMph(static_cast<float>(frames));
-  shownSpeedKmh = shownSpeedMph * BowlerCharacterstics::kKmhPerMph;
-}
-
 void GUIManager::RegisterMethods(platform::MethodTable& table) const {
-  table.Add("EndBallFillAI", &GUIManager::EndBallFillAI);
+  table.Add("BatsmanShotMeterValOff", &GUIManager::BatsmanShotMeterValOff);
+  table.Add("Skip", &GUIManager::Skip);
 }
 
 void GUIManager::AutoplayStart(bool fullinnings) {

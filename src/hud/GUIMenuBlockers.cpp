@@ -17,6 +17,7 @@
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/render/ScreenFade.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "play/BattingShotSelection.h"
 #include "play/FielderManager.h"
@@ -80,8 +81,14 @@ void OpenInningsBreak() {
   if (AdsManagerQW* ads = AdsManagerQW::Instance()) ads->AdnovaShowInterstitial_PauseScreen();
   Speak(Commentary::c_FirstInningsComplete);
 }
-// The team's voice clip comes with the commentary's clips; the sequence is spoken as it is.
-void AnnounceChoice(bool bat) { Speak(bat ? Commentary::c_Toss_ElectedBat : Commentary::c_Toss_ElectedBowl); }
+// The decision, spoken with the side's name. A side the roster does not know is not announced:
+// its name clip would be missing or another side's.
+void AnnounceChoice(bool bat, const std::string& teamName) {
+  PF_SoundManager* sound = PF_SoundManager::GetInstance();
+  const Commentary sequence = bat ? Commentary::c_Toss_ElectedBat : Commentary::c_Toss_ElectedBowl;
+  if (sound && sound->PutTeamNameVoice(sequence, teamName)) sound->PlayCommentarySequence(sequence);
+}
+std::string TeamName(const MatchController::TeamRef& team) { return team ? team->TeamName : ""; }
 // A control of a card's parent: the batting card's confirm is child 2, the bowling card's
 // continue child 4.
 void ShowCardControl(platform::SceneObject* card, std::size_t child) {
@@ -127,7 +134,9 @@ void GUIMenuBlockers::EnableBlockerMenu(BlockerMenus blocker, bool hideGameUI, f
   MatchController* match = MatchController::Get();
   const bool wicketGate =
       blocker == BlockerMenus::bm_WicketDown_BatsmanSelect || blocker == BlockerMenus::bm_WicketDown_MatchStats;
-  if (wicketGate && match && match->matchWickets() == 10) return;
+  // The side's own count: the replay-confirmed one stays short of ten with replays off.
+  const auto batting = match ? match->BattingTeam() : nullptr;
+  if (wicketGate && batting && batting->WicketsLost >= 10) return;
   ShowPanel(blockerMenuParent, true);
   for (platform::SceneObject* panel : blockerPanels) ShowPanel(panel, false);
   const auto index = static_cast<std::size_t>(blocker);
@@ -215,11 +224,11 @@ void GUIMenuBlockers::SelectHeadOrTailsFunc() {
   EnableBlockerMenu(BlockerMenus::bm_AiWonTheToss, true, 0);
   MatchController* match = MatchController::Get();
   MatchData* board = MatchData::Instance();
-  const std::string opponent = match && match->enemyTeam ? match->enemyTeam->TeamName : "";
+  const std::string opponent = match ? TeamName(match->enemyTeam) : "";
   if (board && board->AItossDecision)
     board->AItossDecision->SetText(ScoreFormat::Upper(opponent) + (AIwillBatFirst ? " HAVE WON THE TOSS AND ELECTED TO BAT FIRST"
                                                                      : " HAVE WON THE TOSS AND ELECTED TO BOWL FIRST"));
-  AnnounceChoice(AIwillBatFirst);
+  AnnounceChoice(AIwillBatFirst, opponent);
   if (match) {
     match->StartNewInnings(!AIwillBatFirst);
     match->PlayerBatting = AIwillBatFirst ? 1 : 2;
@@ -234,15 +243,21 @@ void GUIMenuBlockers::BatBowlSelect() {
 }
 
 void GUIMenuBlockers::SelectBatting() {
-  AnnounceChoice(true);
+  AnnounceChoice(true, TossWinnerName());
   HideBlockerMenu();
   StartInnings(true);
 }
 
 void GUIMenuBlockers::SelectBowling() {
-  AnnounceChoice(false);
+  AnnounceChoice(false, TossWinnerName());
   HideBlockerMenu();
   StartInnings(false);
+}
+
+std::string GUIMenuBlockers::TossWinnerName() const {
+  const MatchController* match = MatchController::Get();
+  if (!match) return "";
+  return TeamName(AIwonTheToss ? match->enemyTeam : match->myTeam);
 }
 
 void GUIMenuBlockers::StartInnings(bool userBats) {
@@ -506,6 +521,9 @@ void GUIMenuBlockers::CloseInningsBreak() {
     display->SetOvers(0, 0);
     display->UpdateScorecardFlags(match->BattingTeam(), match->BowlingTeam());
     display->DisableBowlerUI();
+    const bool userBats = match->myInningType == MatchController::InningType::Batting;
+    if (userBats && !PF_NetworkController::MultiplayerMatch() && display->earlyLateBatsman)
+      if (platform::SceneObject* timing = display->earlyLateBatsman->object().parent()) timing->SetActive(true);
   }
   if (FielderManager* field = FielderManager::Instance()) {
     field->fieldIndex = 0;

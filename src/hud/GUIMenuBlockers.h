@@ -8,6 +8,7 @@
 // Also the start of each innings: line-up, toss, bat or bowl, openers and bowler. So far single
 // player: the two-phone waits and messages come with the multiplayer match.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -57,6 +58,9 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   bool headsSelected = false;
   bool playerWonToss = false;
   bool AIwillBatFirst = false;
+  // Set by the scene, never by the flow: whose name is spoken with the user's bat or bowl choice
+  // (true: the opponent's).
+  bool AIwonTheToss = false;
   bool isBatting = false;
   // The walk-out or the fade into the innings' first ball is under way.
   bool firstBallPending = false;
@@ -70,7 +74,8 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   bool multiplayerWaitShown = false;
   void SwitchMultiplayerWait(bool show);
 
-  // Ignored for the new-batsman gates when ten wickets are down.
+  // Ignored for the new-batsman gates once the batting side has lost ten wickets, replays on or
+  // off.
   void EnableBlockerMenu(BlockerMenus blocker, bool hideGameUI, float timescale);
   // Does nothing while the over summary is already open.
   void EnableBlockerOverEnd(bool isOut, bool hideGameUI, float timescale);
@@ -136,4 +141,6 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   // The user's bat or bowl choice: the innings and both cards, then the side's first gate.
   void StartInnings(bool userBats);
   void StartInningsPlay();
+  // The side whose name goes with the user's bat or bowl choice.
+  std::string TossWinnerName() const;
 };

@@ -1,5 +1,6 @@
 #include "hud/InfoCanvasManager.h"
 
+#include "hud/GUIManager.h"
 #include "match/MatchController.h"
 #include "match/PerBallData.h"
 #include "platform/MethodTable.h"
@@ -28,7 +29,10 @@ Commentary HundredCommentary(const MatchController* match) {
 
 }  // namespace
 
-void InfoCanvasManager::AssignAndActiveInfoLogo(UmpireManager::UmpireSignal, float) {}
+void InfoCanvasManager::AssignAndActiveInfoLogo(UmpireManager::UmpireSignal Um_Signal, float) {
+  if (Um_Signal == UmpireManager::UmpireSignal::us_Six)
+    if (GUIManager* display = GUIManager::Instance()) display->SixShow();
+}
 
 void InfoCanvasManager::AssignAndActiveRightInfoLogo(bool isthirty, bool isFifty, bool isHundred,
                                                      float OffTime) {

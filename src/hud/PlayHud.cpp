@@ -1,9 +1,12 @@
 #include "hud/PlayHud.h"
 
 #include "data/ScoreboardScreens.h"
+#include "hud/ControlsHud.h"
 #include "hud/AutoplayManager.h"
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
+#include "hud/HudMeters.h"
+#include "hud/ScorePanels.h"
 #include "hud/ScreenParts.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -27,12 +30,8 @@ void PlayHud::Build(SceneObject& canvas, GUIMenuBlockers& gates, GUIManager& dis
     if (SceneObject* chip = runtime.Instantiate(ScoreboardScreens::kBallChipTemplate, &strip))
       chip->SetActive(false);
     display.OverBallsDetailGO = &strip;
-    display.SixDistText = &Parts::Label(hud, "SixDistance");
-    SceneObject& setter = Parts::Node(hud, "FieldSetter", false);
-    display.fieldSetterPanel = &setter;
-    display.FieldTypeName = &Parts::Label(setter, "FieldTypeName");
-    display.FieldSetterOKBtn = &Parts::Press(setter, "FieldSetterOKBtn", "OK").object();
-    display.FieldAvailableAfter =
-        &Parts::Label(Parts::Node(setter, "AvailableFrame", false), "FieldAvailableAfter");
+    ScorePanels::Build(hud, display);
+    HudMeters::Build(hud, display);
+    ControlsHud::Build(hud, display);
   });
 }

@@ -3,10 +3,9 @@
 // (ScoreboardScreens::Build): "HUD" = gameplayMenuParent, hidden until a ball is played. It takes
 // over the scoreboard's match buttons ("HUD/MatchButtons/AutoplayButton", whose click opens the
 // autoplay screen through AutoplayManager::Instance()), and holds the display's over strip
-// ("OverBalls" = OverBallsDetailGO, child 0 a hidden ball chip the strip copies) and the
-// six-distance text ("SixDistance" = SixDistText). The field setter "FieldSetter" (hidden) holds
-// the preset's label "FieldTypeName", the confirm button "FieldSetterOKBtn" and the availability
-// message "AvailableFrame/FieldAvailableAfter".
+// ("OverBalls" = OverBallsDetailGO, child 0 a hidden ball chip the strip copies), then the score,
+// target and player panels (ScorePanels), the meters (HudMeters) and the in-match controls
+// (ControlsHud).
 // The components are passed in because inside Runtime::Build their single instances are not yet
 // claimed.
 namespace platform {

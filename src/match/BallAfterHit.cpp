@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "hud/GUIManager.h"
 #include "match/BallDetections.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
@@ -86,6 +87,8 @@ void BallAfterHit::CheckBoundary() {
     six = true;
     if (match) match->ScoredSix();
   }
+  if (GUIManager* display = GUIManager::Instance(); display && display->GetBackInCreaseBtn)
+    display->GetBackInCreaseBtn->SetActive(false);
   if (detections) detections->ballHitBoundry = false;
 }
 

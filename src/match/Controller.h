@@ -29,6 +29,7 @@
 
 #include "data/PF_Player.h"
 #include "data/PF_PlayerBowlingData.h"
+#include "hud/GUIManager.h"
 #include "match/MatchController.h"
 #include "platform/Component.h"
 #include "platform/PlistValue.h"
@@ -80,7 +81,7 @@ class Controller : public platform::Component, public platform::SingleInstance<C
     ShortLength = 3
   };
   // The display's direction classes.
-  enum class BallDirection : std::int32_t { bd_Left = 0, bd_Straight = 1, bd_Right = 2, bd_Slow = 3 };
+  using BallDirection = GUIManager::BallDirection;
 
   struct BallReleasePoint {
     // "fast", "medium" or "spin".
@@ -335,6 +336,8 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   void ComputerChoosesDelivery();
   // After three balls of four or more the computer sets another field (single-player, user batting).
   void ChangeFieldAfterBigHits();
+  // The first ball the user bowls in a single-player innings, once the bowling tutorial is done.
+  bool FirstBallHintDue() const;
   void DrawFactors();
   void StoreFactors();
   void ShowBowlerIntroduction();

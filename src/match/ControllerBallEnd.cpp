@@ -141,6 +141,7 @@ void Controller::ResetTheRunners() {
   BatsmanRunnerControl* striker = battingShotSelection->brControl;
   if (striker && striker->runnerState == BatsmanRunnerControl::RunnerState::rs_GetBackInCrease)
     striker->BackinCreaseToIdle();
+  if (GUIManager* display = GUIManager::Instance()) display->HideBackToCrease();
   for (BatsmanRunnerControl* runner : battingShotSelection->strinkerNonStriker)
     if (runner) runner->triedToTakeRun = false;
 }

@@ -16,6 +16,7 @@
 #include "menus/MenuModesController.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
+#include "platform/SecurePrefs.h"
 #include "platform/render/ScreenFade.h"
 #include "play/BatsmanRunnerControl.h"
 #include "play/BattingInputManager.h"
@@ -98,6 +99,10 @@ void Controller::SkippedBatsmanCutScene() {
 
 void Controller::SkippedBowlerCutScene() {
   StartRoutine(NextBallStart(0, CameraManager::CameraStyle::c_BowlerCam, false));
+  const MatchController* match = Match();
+  const auto batting = match ? match->BattingTeam() : nullptr;
+  if (batting && batting->BallsFaced == 0 && match->myInningType == MatchController::InningType::Batting)
+    if (GUIManager* display = GUIManager::Instance()) display->InvokeSkip(3);
 }
 
 platform::Routine Controller::NextBallStart(float wait, CameraManager::CameraStyle cameraStyle,
@@ -117,8 +122,10 @@ platform::Routine Controller::NextBallStart(float wait, CameraManager::CameraSty
     blockers->EnableGameplayPanel();
   }
   ChangeFieldAfterBigHits();
+  if (GUIManager* display = GUIManager::Instance()) display->ReSetEarlyLateSlider();
   if (CameraManager* cameras = CameraManager::Instance())
     cameras->SelectCamera(cameraStyle, transition, true, nullptr, false);
+  if (FirstBallHintDue()) Invoke("ActiveBowlingTapTC", 2.0);
   if (ActionReplayManager::Running()) {
     DelayedBowlStart();
   } else {
@@ -131,6 +138,16 @@ platform::Routine Controller::NextBallStart(float wait, CameraManager::CameraSty
   if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->ResetKeeper();
   if (ballOnPitchPosition) ballOnPitchPosition->SetActive(true);
   BallTipRotation = true;
+}
+
+bool Controller::FirstBallHintDue() const {
+  const MatchController* match = Match();
+  if (!match || Multiplayer() || ActionReplayManager::Running()) return false;
+  if (match->myInningType != MatchController::InningType::Bowling) return false;
+  const auto batting = match->BattingTeam();
+  if (!batting || batting->BallsFaced != 0 || batting->RunsScored != 0) return false;
+  return platform::SecurePrefs::GetString("BowlingTutorial", "") == "Off" &&
+         platform::SecurePrefs::GetString("BowlingTutOnce", "") == "True";
 }
 
 void Controller::ChangeFieldAfterBigHits() {
@@ -156,6 +173,7 @@ void Controller::DelayedBowlStart() {
   if (ActionReplayManager::Skipped()) return;
   ChangeBallState(BallState::bs_Runup);
   if (wicketManager) wicketManager->ResetWickets();
+  if (GUIManager* display = GUIManager::Instance()) display->DisableSkip();
   if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->ResetKeeper();
   if (PF_SoundManager* sound = PF_SoundManager::GetInstance())
     sound->PlaySoundEffect(PF_SoundManager::SoundClips::k_CrowdClap, 0);
@@ -406,7 +424,17 @@ void Controller::MP_SetBall() {
   if (ballOnPitchPosition) ballOnPitchPosition->SetPosition(mp_PitchPos);
   SetBallDirection(mp_SI);
   SetSpeedFactor(mp_speedFill);
-  BowlerUICallBack();
+  GUIManager* display = GUIManager::Instance();
+  if (!display) {
+    BowlerUICallBack();
+    return;
+  }
+  display->MP_BallDirUI(mp_SI);
+  display->MP_BallFillUI(mp_speedFill);
+  display->EndBallFillBowler();
+  const auto arrow = static_cast<std::size_t>(mp_SI + 1);
+  if (arrow < display->ballDirectionArrows.size() && display->ballDirectionArrows[arrow])
+    display->ballDirectionArrows[arrow]->SetActive(true);
 }
 
 void Controller::MP_BallBounce(bool ballBounce) {
@@ -438,4 +466,7 @@ void Controller::ActiveCutSceneCanvas() {
   if (scenes && scenes->cutsceneCanvas) scenes->cutsceneCanvas->SetActive(true);
 }
 
-void Controller::ActiveBowlingTapTC() {}
+void Controller::ActiveBowlingTapTC() {
+  const GUIManager* display = GUIManager::Instance();
+  if (display && display->Bowling_SP_FirstBlocker) display->Bowling_SP_FirstBlocker->SetActive(true);
+}

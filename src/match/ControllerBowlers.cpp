@@ -34,6 +34,7 @@ PF_PlayerBowlingData::BowlerType Controller::LoadCurrentBowlerPlayerData(
     BowlerGameobject->SetLocalRotation(glm::quat(glm::radians(glm::vec3(0, 180, 0))));
   }
   if (bowlerFollowObject) bowlerFollowObject->target = BowlerGameobject;
+  if (GUIManager* display = GUIManager::Instance()) display->SetSpritesForBowlerType(currentBowlerIndex);
   if (FielderManager* field = FielderManager::Instance();
       field && field->fielders.size() > FielderManager::kFieldPositions)
     field->fielders.erase(field->fielders.begin() + FielderManager::kFieldPositions);
@@ -58,7 +59,12 @@ void Controller::PickupBowlerPoints() {
 std::shared_ptr<PF_Player> Controller::AssignNextBowler() {
   MatchController* match = Match();
   std::shared_ptr<PF_Player> next = match ? match->bowler : nullptr;
-  if (next) LoadCurrentBowlerPlayerData(next, next->teamName, next->playerName);
+  if (!next) return next;
+  // The display's spin or fast indicator follows the bowler and loads him.
+  if (GUIManager* display = GUIManager::Instance())
+    display->SwitchBowler(next, next->teamName, next->playerName, true);
+  else
+    LoadCurrentBowlerPlayerData(next, next->teamName, next->playerName);
   return next;
 }
 
@@ -95,6 +101,7 @@ void Controller::BowlerSwitchSide() {
   // The non-striker stands clear of the bowler's new side.
   if (battingShotSelection) battingShotSelection->PlaceNonStrikerAtBowlersEnd();
   AdjustNonStrikerRotation();
+  if (GUIManager* display = GUIManager::Instance()) display->BowlerSideSwitchButton();
 }
 
 void Controller::MoveStartToSide() {
@@ -125,6 +132,7 @@ void Controller::BolwerSwitchToDefaultSide() {
     startingPoint->SetPosition(start);
   }
   if (BaseParent) BaseParent->SetLocalPosition(glm::vec3(0.0f));
+  if (GUIManager* display = GUIManager::Instance()) display->BowlerSideSwitchButton();
 }
 
 Controller::PitchSide Controller::GetBowlerPitchSide() const {

@@ -357,7 +357,7 @@ void Controller::DrawBallPath() {
 
 void Controller::PlaceBallOnTouch() {
   const GUIManager* display = GUIManager::Instance();
-  if (!display || !display->BowlingPanel || !display->BowlingPanel->activeInHierarchy() ||
+  if (!display || !display->bowlerUIPanel || !display->bowlerUIPanel->activeInHierarchy() ||
       !ballOnPitchPosition)
     return;
   if (platform::Input::TouchCount() == 0) return;

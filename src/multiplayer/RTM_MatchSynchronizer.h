@@ -56,6 +56,14 @@ class RTM_MatchSynchronizer : public platform::Component,
   std::vector<FielderGoToChase> fieldersGoToChaseSent;
   void CallFielderGoToChase(int fielderIndex, bool catchable);
 
+  // The display's controls: the batting phone's back-to-crease press and first-ball confirmation,
+  // the bowling phone's field setter (opened or closed, each step, the preset applied).
+  void CallBackToTheCreaseRPC() {}
+  void CallBatsmanReadyForFirstBallRPC() {}
+  void CallEnableFieldSetterRPC(bool) {}
+  void CallFieldChangeRPC(bool) {}
+  void CallFieldApplyRPC(int) {}
+
  protected:
   void OnCreate() override { ClaimInstance(); }
 };

@@ -7,6 +7,7 @@
 
 #include "data/PF_BackendData.h"
 #include "data/PF_Player.h"
+#include "hud/GUIManager.h"
 #include "match/Ball.h"
 #include "match/BallAfterHit.h"
 #include "match/Controller.h"
@@ -137,6 +138,8 @@ glm::vec3 BattingAnimationKeys::CreateShotParams() {
   const float e = shots->shotEarlyLate / 100;
   const MatchController* match = MatchController::Instance();
   const TimingWindows w = WindowsFor(match ? static_cast<int>(match->matchDifficulty) : 0);
+  GUIManager* display = GUIManager::Instance();
+  if (display && !PF_NetworkController::MultiplayerMatch()) display->SetShotTimingValues(w.perfect, w.imperfect, w.late);
   const bool stepping = advance || loft;
 
   if (shots->testSnick) {
@@ -343,6 +346,10 @@ void BattingAnimationKeys::CreateAndFireShot() {
   BattingInputManager* input = BattingInputManager::Instance();
   if (input && input->aiEnabled) Invoke("AiFirstRun", 1.0);
   if (input) input->ShotPlayed = true;
+  const BattingShotSelection* shots = c->battingShotSelection;
+  if (GUIManager* display = GUIManager::Instance(); display && shots)
+    display->SetEarlyLateSlider((RemoteShot() ? shots->mp_timing : shots->shotEarlyLate) / 100);
+  if (GUIManager* display = GUIManager::Instance()) display->EnableRunnerUI();
 }
 
 platform::Routine BattingAnimationKeys::ShotCam(float wait, platform::SceneObject* ballPref) {

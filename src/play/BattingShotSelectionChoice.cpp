@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
 
+#include "hud/GUIManager.h"
 #include "match/Ball.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
@@ -359,6 +360,9 @@ void BattingShotSelection::PlayShot(const BattingShotInformation& version, float
     Fire(*animator, version.TriggerName());
     animator->speed = speed;
   }
+  // The other phone's back-to-crease press that came before the ball.
+  if (GUIManager* display = GUIManager::Instance(); display && display->is_mpGetBackInCrease && !ActionReplayManager::Running())
+    display->GetBackinCrease();
   Invoke("GoToIdleAfterShotPlayed", 1);
 }
 
@@ -367,6 +371,11 @@ void BattingShotSelection::PlayAdvance(const BattingShotInformation& version, fl
     platform::Log::Message("SKIP Return");
     return;
   }
+  const MatchController* match = MatchController::Get();
+  GUIManager* display = GUIManager::Instance();
+  if (display && match && match->myInningType == MatchController::InningType::Batting &&
+      !ActionReplayManager::Running())
+    display->ShowBackToCrease();
   BattingAnimationKeys* keys = brControl ? brControl->shotAnimator : nullptr;
   if (platform::Animator* animator = ShotAnimator(brControl)) {
     Fire(*animator, "Advance");

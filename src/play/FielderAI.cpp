@@ -199,8 +199,24 @@ void FielderAI::CelebrateIfNotCelebrating() {
   PlayIfNotIn("Celebrate");
 }
 
+bool FielderAI::BallSettled() {
+  const Controller* controller = Controller::Instance();
+  if (!controller) return false;
+  using State = Controller::BallState;
+  switch (controller->ballState) {
+    case State::bs_Boundary:
+    case State::bs_Caught:
+    case State::bs_Thrown:
+    case State::bs_Collected:
+    case State::bs_BallDead:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void FielderAI::ThrowOrCelebrate() {
-  if (ActionReplayManager::Skipped()) return;
+  if (ActionReplayManager::Skipped() || BallSettled()) return;
   if (FielderManager* field = FielderManager::Instance()) field->currentActiveFielder = this;
   if (const WicketKeeperControl* keeper = WicketKeeperControl::Instance()) RotateTowards(keeper->object().position());
   MatchController* match = MatchController::Instance();

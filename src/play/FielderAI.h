@@ -10,6 +10,8 @@
 //   the walk (a reset, a new order) cancels it and a quick next ball never idles a chasing fielder.
 // - A fielder already standing idle when told to walk and stop stays where he is.
 // - A waiting fielder whose arrival estimate comes out negative collects at once at speed 1.
+// - A collect or catch still pending when the ball is already settled (over the rope, caught or
+//   thrown in) plays nothing and ends nothing: a ball ends once.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -139,6 +141,9 @@ class FielderAI : public platform::Component {
     float wait = 0;
     float speed = 1;
   };
+  // The ball's outcome is settled (over the rope, caught, thrown in or dead): a collect or catch
+  // still pending takes nothing more.
+  static bool BallSettled();
   static platform::Rigidbody* Body(const platform::SceneObject& ball);
   static glm::vec3 Velocity(const platform::SceneObject* ball);
   static float Speed(const platform::SceneObject* ball);

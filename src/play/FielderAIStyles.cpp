@@ -136,6 +136,7 @@ platform::Routine FielderAI::DelayedCollect(float s, float animSpeed, float heig
 }
 
 void FielderAI::SetCollectStyle(float animSpeed, float height) {
+  if (BallSettled()) return;
   const BallHeight style = GetBallHeight(height);
   const std::string state = std::string("Collect_") + HeightName(style);
   if (InState(state)) return;

@@ -12,6 +12,8 @@
 //   which is its id when every preset loaded.
 // - The boundary fielder is the candidate with the smallest time to the boundary point, a time
 //   of 0 included.
+// - Only fielders on the field (shown and switched on) are candidates for a struck ball: a hidden
+//   one would be sent and never arrive.
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <optional>

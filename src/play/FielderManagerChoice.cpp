@@ -41,6 +41,12 @@ glm::vec3 PathPoint(const std::vector<glm::vec3>& path, int index) {
   return path[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(path.size()) - 1))];
 }
 
+// A hidden fielder (the field is shown with the first ball) never steps, so he would never
+// reach the ball.
+bool OnTheField(const FielderAI* fielder) {
+  return fielder && fielder->enabled() && fielder->object().activeInHierarchy();
+}
+
 bool BowlingPhone() {
   return PF_NetworkController::MultiplayerBowling();
 }
@@ -70,7 +76,7 @@ void FielderManager::FindAndActivateFieldersNew(const HitBall& hit) {
   std::optional<float> boundaryTime;
   const glm::vec3 boundaryPoint = PathPoint(*hit.path, hit.boundaryIndex);
   for (FielderAI* candidate : fielders) {
-    if (!candidate) continue;
+    if (!OnTheField(candidate)) continue;
     const Reach reach = ReachTest(*candidate, hit);
     (reach.reachable ? reachable : unreachable).push_back(reach);
     const float toBoundary = TimeToCover(*candidate, FlatDistance(At(*candidate), boundaryPoint));
@@ -112,7 +118,7 @@ bool FielderManager::SendFielderInTheLine(const HitBall& hit) {
       platform::QueryTriggers::Collide);
   if (!touched || !touched->object) return false;
   FielderAI* fielder = touched->object->GetComponentInParent<FielderAI>();
-  return fielder && StaysForTheBall(*fielder, hit);
+  return OnTheField(fielder) && StaysForTheBall(*fielder, hit);
 }
 
 bool FielderManager::StaysForTheBall(FielderAI& fielder, const HitBall& hit) {
@@ -140,7 +146,7 @@ bool FielderManager::SendCatcher(const HitBall& hit) {
   if (!OnPath(*hit.path, hit.dropIndex)) return false;
   const glm::vec3 drop = (*hit.path)[static_cast<std::size_t>(hit.dropIndex)];
   const auto catcher = std::find_if(fielders.begin(), fielders.end(), [&](const FielderAI* f) {
-    return f && TimeToCover(*f, FlatDistance(At(*f), drop)) < hit.dropTime;
+    return OnTheField(f) && TimeToCover(*f, FlatDistance(At(*f), drop)) < hit.dropTime;
   });
   if (catcher == fielders.end()) return false;
   if (!hit.ballAfterHitGhost) platform::Log::Error("GhostIsNull3");

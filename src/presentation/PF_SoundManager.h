@@ -1,11 +1,17 @@
 #pragma once
 // The sound service. So far it only records the requests it accepts (the last effect and the
-// commentary situation asked for); clips, channels and settings come with the sound code.
-// Commentary is dropped during autoplay and replays.
+// commentary situation asked for) and holds the commentary's sequences; playing the clips,
+// channels and settings come with the sound code. Commentary is dropped during autoplay and
+// replays. A side's spoken name is put into a sequence only for a team the roster knows.
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
+#include "platform/audio/AudioClip.h"
 
 class PF_SoundManager : public platform::Component, public platform::SingleInstance<PF_SoundManager> {
  public:
@@ -87,6 +93,18 @@ class PF_SoundManager : public platform::Component, public platform::SingleInsta
     c_BowleratRunupMark = 57
   };
 
+  // One alternative of a situation: its clips, spoken in order.
+  struct CommentrySequenceClips {
+    std::vector<platform::AudioClip> sequenceClips;
+    bool isPlaying = false;
+    std::int32_t clipIndex = 0;
+  };
+  // One situation and its alternatives.
+  struct CommentarySequences {
+    CommentarySequenceTypes _type = CommentarySequenceTypes::c_None;
+    std::vector<CommentrySequenceClips> ClipsList;
+  };
+
   // The live service; when none exists and the runtime knows the template "PF_SoundManager",
   // one is made from it and kept across scene loads. nullptr otherwise.
   static PF_SoundManager* GetInstance();
@@ -95,6 +113,19 @@ class PF_SoundManager : public platform::Component, public platform::SingleInsta
   SoundClips currentSoundClip = SoundClips::k_None;
   // Situation being spoken; c_None when silent.
   CommentarySequenceTypes currentCommentarySequenceType = CommentarySequenceTypes::c_None;
+  // English and Hindi, indexed by CommentarySequenceTypes; content of the service's template.
+  std::vector<CommentarySequences> allCommentarySequences;
+  std::vector<CommentarySequences> hindiCommentarySequences;
+  // The language in use: one of the two lists.
+  std::vector<CommentarySequences>* UnderUseCommentarySequences = &allCommentarySequences;
+
+  static constexpr std::string_view kTeamNameVoices = "TeamNameVoices/";
+  // "TeamNameVoices/" and the name, for a team of the roster; nothing (with a warning) for any
+  // other name, so a name from outside never becomes a resource path.
+  static std::optional<std::string> TeamNameVoice(std::string_view teamName);
+  // Makes the team's voice the first clip of the first alternative of `type` in the language in
+  // use. False, and nothing changed, for a team the roster does not know.
+  bool PutTeamNameVoice(CommentarySequenceTypes type, std::string_view teamName);
 
   // `tempVal` 1 means the in-game effects volume, any other value is the volume.
   void PlaySoundEffect(SoundClips soundClip, float tempVal);

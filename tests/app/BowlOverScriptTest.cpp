@@ -25,7 +25,8 @@ TEST(BowlOverScript, TheBowlVerbRefusesAnUnknownDeliveryABadPowerAndABallThatNev
     const char* reason;
   };
   for (const Case c : {Case{"bowl yorker 0.5", "bowl needs: left|straight|right|slow FILL [LIMIT]"},
-                       Case{"bowl straight 1.5", "bowl: the power must be a number from 0 to 1"},
+                       Case{"bowl straight 1.5", "bowl: the power must be a number from 0 to 0.9"},
+                       Case{"bowl straight 0.95", "bowl: the power must be a number from 0 to 0.9"},
                        Case{"bowl straight 0.5 -1", "bowl: the limit must be a number of seconds"},
                        Case{"bowl straight 0.5 1", "bowl: the bowling inputs did not open within 1 s"}}) {
     SCOPED_TRACE(c.line);

@@ -8,7 +8,8 @@
 
 // A live over through the executable: six deliveries, six strokes, an over summary whose six
 // balls add up to the batting side's runs and wickets, and a scorecard on which a dismissed
-// batsman faced no ball after his wicket and the new batsman came in.
+// batsman faced no ball after his wicket and the new batsman came in. The play HUD shows the
+// same score, and the run rate of six balls is the runs.
 TEST(LiveOverScript, SixSwipedBallsMakeAnOverWhoseBallsAddUpToTheScore) {
   int code = -1;
   const std::string out = testing_support::RunCricket(
@@ -43,4 +44,13 @@ TEST(LiveOverScript, SixSwipedBallsMakeAnOverWhoseBallsAddUpToTheScore) {
   ASSERT_GE(summary.chipWickets, 1) << "the over holds a wicket\n" << summary.text;
   EXPECT_EQ(outBatsmen, summary.chipWickets) << scorecard;
   EXPECT_EQ(batsmen, 2 + summary.chipWickets) << "a new batsman came in for each wicket\n" << scorecard;
+
+  const auto hud = out.rfind("ScorePanel\n");
+  ASSERT_NE(hud, std::string::npos) << out;
+  const std::string panel = out.substr(hud);
+  const std::string runs = std::to_string(summary.runs);
+  EXPECT_NE(panel.find("Score  text=\"" + runs + "/" + std::to_string(summary.wickets) + "\""), std::string::npos)
+      << panel;
+  EXPECT_NE(panel.find("TargetScore  text=\"Run Rate: " + runs + "\""), std::string::npos) << panel;
+  EXPECT_NE(panel.find("BattingTeamName  text=\"IND\""), std::string::npos) << panel;
 }

@@ -98,6 +98,8 @@ TEST(Roster, UnknownTeamsPlayersAndPitchesGiveNothing) {
                         "Pitch Type,Bounce,Swing Factor\ndry,1,1\nGreen,1,1\n");
   PF_BackendData& roster = fixture.Roster();
   EXPECT_EQ(roster.GetTeamData("Green"), nullptr);
+  EXPECT_TRUE(roster.IsKnownTeam("Red"));
+  for (const char* name : {"Green", "red", "Red ", ""}) EXPECT_FALSE(roster.IsKnownTeam(name)) << name;
   EXPECT_EQ(roster.GetPlayerData("Green", "Ann Bee"), nullptr);
   EXPECT_EQ(roster.GetPlayerData("Red", "ann bee"), nullptr);
   EXPECT_TRUE(roster.GetAllPlayersForTeam("Green").empty());

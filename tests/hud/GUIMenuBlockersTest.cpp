@@ -179,8 +179,10 @@ TEST_F(Gates, UnderAutoplayAGateKeepsTheTimeScaleAndStillDrivesItsStep) {
   match_->Autoplay = false;
 }
 
+// The side's own count decides: the replay-confirmed one stays short of ten with replays off.
 TEST_F(Gates, TheTenthWicketRefusesTheBatsmanChoice) {
-  match_->_matchWickets = 10;
+  match_->BattingTeam()->WicketsLost = 10;
+  match_->_matchWickets = 0;
   scene_.runtime.SetTimeScale(1);
   gates_->EnableBlockerMenu(Gate::bm_WicketDown_BatsmanSelect, true, 0);
   EXPECT_EQ(gates_->currentBlocker, Gate::bm_None);
@@ -367,6 +369,50 @@ TEST_F(Gates, TheSecondInningsStartsWithAFadeInsteadOfTheWalkOut) {
   scene_.runtime.RunFor(2.6);
   EXPECT_EQ(MatchStateManager::Instance()->matchState, State::MatchFirstBall);
 }
+
+// Which innings is a first one depends on the mode: the limited-overs match asks whether it is
+// the last innings, the five-day match counts its innings; any other mode starts nothing.
+struct InningsStart {
+  const char* name;
+  MatchMode mode;
+  bool lastInnings;
+  MatchController::InningNumber inning;
+  bool walkOut, fade;
+};
+
+void PrintTo(const InningsStart& s, std::ostream* os) {
+  *os << s.name;
+}
+
+class InningsStarts : public ::testing::TestWithParam<InningsStart> {};
+
+TEST_P(InningsStarts, TheFirstInningsWalksOutAndLaterOnesFade) {
+  const InningsStart& s = GetParam();
+  MatchScene scene(s.mode);
+  MatchController& match = scene.NewMatch(MatchController::MatchTypes::SinglePlayerQuickMatch, 2);
+  scene.Load();
+  MatchScene::StartInnings(match, true);
+  match.lastInnings = s.lastInnings;
+  match.CurrentInning = s.inning;
+  scene.runtime.SetTimeScale(0);
+  GUIMenuBlockers::Instance()->EnableSkipInitBats();
+  EXPECT_TRUE(GUIMenuBlockers::Instance()->isBatting);
+  EXPECT_FLOAT_EQ(scene.runtime.timeScale(), 1);
+  EXPECT_EQ(PlayingCutScene() == Scene::cs_TeamEnteringScene3, s.walkOut);
+  EXPECT_EQ(platform::ScreenFade::Active(), s.fade);
+}
+
+using Inning = MatchController::InningNumber;
+const InningsStart kInningsStarts[] = {
+    {"OneDayFirst", MatchMode::ODI, false, Inning::FirstInning, true, false},
+    {"TwentyOversSecond", MatchMode::T20, true, Inning::FirstInning, false, true},
+    {"FiveDayFirst", MatchMode::TestMatch, false, Inning::FirstInning, true, false},
+    {"FiveDaySecond", MatchMode::TestMatch, false, Inning::SecondInning, false, true},
+    {"NoMode", MatchMode::None, false, Inning::FirstInning, false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, InningsStarts, ::testing::ValuesIn(kInningsStarts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Gates, ATiedMatchFadesForTwoSecondsFromTheLastOverSummaryToTheResult) {
   EndFirstInnings();

@@ -16,7 +16,7 @@ TEST(PlayHud, TheHudHoldsTheMatchButtonsAndItsStripShowsEachBall) {
   const GUIManager& display = *GUIManager::Instance();
   EXPECT_EQ(MatchData::Instance()->AutoplayBtnGO->Path(), "Canvas/HUD/MatchButtons/AutoplayButton");
   ASSERT_NE(display.SixDistText, nullptr);
-  EXPECT_EQ(display.SixDistText->object().Path(), "Canvas/HUD/SixDistance");
+  EXPECT_EQ(display.SixDistText->object().Path(), "Canvas/HUD/SixDistance/SixDistText");
   ASSERT_EQ(display.OverBallsDetailGO, scene.runtime.Find("Canvas/HUD/OverBalls"));
 
   const int runs[] = {1, 4, 0};

@@ -7,6 +7,7 @@
 #include "hud/GUIManager.h"
 #include "match/DeliveryScene.h"
 #include "platform/Log.h"
+#include "platform/ui/Text.h"
 #include "play/WicketKeeperControl.h"
 
 namespace {
@@ -79,14 +80,15 @@ TEST(BallFlight, PointsToTheStumpsAreTheSpeedAndTheReadOutComesAtHalfOfThem) {
   GUIManager& display = *GUIManager::Instance();
   WicketKeeperControl& keeper = *WicketKeeperControl::Instance();
   ball.ThrowBall(start);
+  display.BallSpeedMPH->SetText("");
   while (ball.ballMovePoints < 21) {
     EXPECT_EQ(keeper.activations, 0);
+    EXPECT_EQ(display.BallSpeedMPH->text(), "");
     scene.runtime.Step();
   }
   EXPECT_EQ(keeper.activations, 1) << "at point 21 of 42";
-  EXPECT_EQ(display.speedShownCount, 1);
-  EXPECT_NEAR(display.shownSpeedMph, 116.75f - 0.662f * 42, 1e-4f);
-  EXPECT_NEAR(display.shownSpeedKmh, display.shownSpeedMph * 1.60934f, 1e-3f);
+  EXPECT_EQ(display.BallSpeedMPH->text(), "88 MPH") << "116.75 - 0.662 x 42";
+  EXPECT_EQ(display.BallSpeedKPH->text(), "143 KPH");
   EXPECT_GT(keeper.closestBallPos, 42) << "the keeper takes it behind the stumps";
   scene.runtime.RunUntil([&] { return !ball.startBowl; }, 5);
   EXPECT_EQ(scene.controller().ballState, Controller::BallState::bs_Collected);

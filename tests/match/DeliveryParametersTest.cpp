@@ -255,7 +255,7 @@ TEST(DeliveryParameters, TheUserDragsTheMarkerWithinHisAreaFromAValidTouch) {
   scene.NewMatch();
   Controller& c = scene.controller();
   GUIManager& display = *GUIManager::Instance();
-  display.BowlingPanel = &scene.runtime.CreateObject("BowlingPanel");
+  display.bowlerUIPanel = &scene.runtime.CreateObject("BowlingPanel");
   c.EnableUserBowlingInputs();
   platform::Input& input = platform::Input::Get();
   const float w = static_cast<float>(platform::Input::ScreenWidth());

@@ -218,6 +218,24 @@ TEST(FielderBehaviour, ACatchableBallReachedBeforeItLandsIsCelebratedAndDismisse
   EXPECT_TRUE(f.ballRenderer->activeSelf());
 }
 
+// A fielder waiting in the ball's line has his collect timed for a ball along the ground, but the
+// ball reaches his hands before it lands: the catch ends the ball, and the collect still pending
+// takes nothing more.
+TEST(FielderBehaviour, AWaitingFielderWhoCatchesTheBallDismissesTheStrikerOnce) {
+  FielderScene scene;
+  FielderAI& f = scene.Fielder(0);
+  f.MyCharacteristics->player = MatchController::Instance()->BowlingTeam()->Playing11.at(4);
+  scene.Strike(kStroke, FielderScene::Lob(kStroke, Feet(f) + glm::vec3(0, 1.2f, 0), 2.0f));
+  scene.Field().ghostTime = 2.9f;
+  f.GoToWaitForBall(&scene.Struck(), &scene.Ghost());
+  ASSERT_GT(f.GetNonCatchTimeDifference_Height_FrameSpeed().x, 3.0f)
+      << "his collect comes after the catch has ended";
+  ASSERT_TRUE(scene.runtime.RunUntil([&] { return FielderScene::State(f) == "Celebrate"; }, 4));
+  scene.runtime.RunFor(2.4);
+  EXPECT_EQ(MatchController::Instance()->BattingTeam()->WicketsLost, 1);
+  EXPECT_EQ(scene.controller().ballState, Controller::BallState::bs_Caught);
+}
+
 TEST(FielderBehaviour, ACatchOffANoBallOrAFreeHitIsThrownInAndTakesNoWicket) {
   for (const bool noBall : {true, false}) {
     SCOPED_TRACE(noBall ? "no-ball" : "free hit");

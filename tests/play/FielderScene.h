@@ -1,9 +1,11 @@
 #pragma once
 // The real "Gameplay" scene with a match under way, for driving the fielders: the struck ball and
 // the look-ahead ball put in flight by hand, and stepping by physics steps.
-#include <string>
-
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "match/DeliveryScene.h"
 #include "platform/SceneObject.h"
@@ -54,6 +56,17 @@ class FielderScene : public DeliveryScene {
     Keys().testTime = 0;
     const glm::vec3 gravity(0, -kGravity, 0);
     Place(Ghost(), from + velocity * lead + 0.5f * gravity * lead * lead, velocity + gravity * lead);
+  }
+
+  // The same, and the field chooses its fielders from the stroke's predicted path, as a stroke
+  // launched with `velocity` from `from` has them chosen.
+  void StrikeAndChoose(glm::vec3 from, glm::vec3 velocity, float lead = 0.1f) {
+    const glm::vec3 flat = glm::normalize(glm::vec3(velocity.x, 0, velocity.z));
+    const float climb = glm::degrees(std::atan2(velocity.y, glm::length(glm::vec2(velocity.x, velocity.z))));
+    Keys().shotAngle = glm::degrees(std::atan2(flat.x, flat.z));
+    Strike(from, velocity, lead);
+    platform::Rigidbody& body = *Struck().GetComponent<platform::Rigidbody>();
+    Keys().TrajectoryCalculations(body, velocity * body.mass(), flat, from, climb, flat);
   }
 
   // Shows `ball` at `at` moving with `velocity`.

@@ -1,0 +1,285 @@
+#include <string>
+
+#include "data/CurrentMatchTeam.h"
+#include "data/PF_Player.h"
+#include "hud/GUIManager.h"
+#include "hud/GUIMenuBlockers.h"
+#include "match/Controller.h"
+#include "match/MatchController.h"
+#include "multiplayer/PF_NetworkController.h"
+#include "multiplayer/RTM_MatchSynchronizer.h"
+#include "platform/PlainPrefs.h"
+#include "platform/Random.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/Widget.h"
+#include "play/BatsmanRunnerControl.h"
+#include "play/BattingInputManager.h"
+#include "play/BattingShotSelection.h"
+#include "presentation/ActionReplayManager.h"
+
+namespace {
+using RunnerState = BatsmanRunnerControl::RunnerState;
+using BallState = Controller::BallState;
+
+void Show(platform::SceneObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void Show(platform::ui::Button* button, bool shown) {
+  if (button) button->object().SetActive(shown);
+}
+
+void SetPressable(platform::ui::Button* button, bool pressable) {
+  if (button) button->SetInteractable(pressable);
+}
+
+bool IsIdle(RunnerState state) {
+  return state == RunnerState::rs_BatsmanIdle || state == RunnerState::rs_RunnerIdle;
+}
+
+bool UserBowls() {
+  const MatchController* match = MatchController::Get();
+  return match && match->myInningType == MatchController::InningType::Bowling;
+}
+
+// A run may start while the ball is live in the field.
+bool BallLive() {
+  const Controller* delivery = Controller::Instance();
+  if (!delivery) return false;
+  const BallState state = delivery->ballState;
+  return state == BallState::bs_InPlay || state == BallState::bs_Fielded || state == BallState::bs_Thrown;
+}
+
+// The batting side's first ball of the innings, no run yet.
+bool FirstBallOfInnings(bool alsoNoRun) {
+  const MatchController* match = MatchController::Get();
+  const auto side = match ? match->BattingTeam() : nullptr;
+  if (!side) return false;
+  return side->BallsFaced == 0 && (!alsoNoRun || side->RunsScored == 0);
+}
+
+void UpdateProgress(const BatsmanRunnerControl* runner, platform::ui::Slider* slider) {
+  if (!runner || !slider) return;
+  const RunnerState state = runner->runnerState;
+  if ((state == RunnerState::rs_Running || state == RunnerState::rs_Cancelled) && runner->totalDist > 0)
+    slider->SetValue(runner->GetRunProgress());
+}
+}  // namespace
+
+void GUIManager::StartControls() {
+  if (BattingInputManager* input = BattingInputManager::Instance())
+    input->BindToggles(loftToggle, advanceToggle, defenseToggle);
+  EnableTossUI();
+  ShowBowlerKind(platform::PlainPrefs::GetInt(kSpinPref) == 1);
+}
+
+void GUIManager::OnLateFrame() {
+  if (runnerPanel && runnerPanel->activeInHierarchy()) UpdateRunnerControls();
+}
+
+// ---- batting controls ----
+
+void GUIManager::EnableBatsmanUI() {
+  const bool online = PF_NetworkController::MultiplayerMatch();
+  BattingInputManager* input = BattingInputManager::Instance();
+  if (!online && input) input->ResetBattingInput();
+  if (online && FirstBallOfInnings(false) && !BatsmanReadyForFirstBall) {
+    BatsmanReadyForFirstBall = true;
+    Show(TaptocontinueFirstBallOfMatch, true);
+  }
+  const MatchController* match = MatchController::Get();
+  const bool userBats = match && match->myInningType == MatchController::InningType::Batting;
+  if (!online && userBats && FirstBallOfInnings(true) && platform::PlainPrefs::GetString("BattingTutorial", "On") == "Off" &&
+      platform::PlainPrefs::GetString("BattingTutOnce", "False") != "False")
+    Show(Batting_SP_FirstBlocker, true);
+  Show(batsmanUIPanel, true);
+  Show(bowlerHudForBatsman, true);
+}
+
+void GUIManager::DisableBatsmanUI() {
+  Show(batsmanUIPanel, false);
+}
+
+// ---- running controls ----
+
+void GUIManager::EnableRunnerUI() {
+  Show(batsmanUIPanel, false);
+  Show(runnerPanel, true);
+  if (UserBowls()) {
+    Show(takeRun, false);
+    Show(cancelRun, false);
+    return;
+  }
+  Show(takeRun, true);
+  if (!PF_NetworkController::MultiplayerMatch()) Show(cancelRun, true);
+}
+
+void GUIManager::DisableRunnerUI() {
+  Show(runnerPanel, false);
+  ResetRunnerHalmets();
+}
+
+void GUIManager::ResetRunnerHalmets() {
+  if (strikerSlider) strikerSlider->SetValue(1);
+  if (nonStrikerSlider) nonStrikerSlider->SetValue(1);
+}
+
+void GUIManager::UpdateSliderRunState(int state) {
+  const auto runner = static_cast<RunnerState>(state);
+  const std::string& sprite = runner == RunnerState::rs_RunFollowThrough ? sReaching
+                              : runner == RunnerState::rs_Running        ? sRunning
+                                                                         : sIdle;
+  for (platform::ui::Image* handle : {handle1, handle2})
+    if (handle) handle->SetSprite(sprite);
+}
+
+void GUIManager::UpdateRunnerControls() {
+  const BattingShotSelection* pair = Controller::BattingPair();
+  if (!pair || pair->strinkerNonStriker.size() < 2) return;
+  const BatsmanRunnerControl* striker = pair->strinkerNonStriker[0];
+  const BatsmanRunnerControl* nonStriker = pair->strinkerNonStriker[1];
+  const BatsmanRunnerControl* batting = pair->brControl;
+  UpdateProgress(striker, strikerSlider);
+  UpdateProgress(nonStriker, nonStrikerSlider);
+  SetPressable(cancelRun, batting && batting->CanCancelRun());
+  if (!batting || !striker || !nonStriker || !BallLive()) return;
+  const bool bothIdle = IsIdle(batting->runnerState) && IsIdle(nonStriker->runnerState);
+  const bool bothThrough = striker->runnerState == RunnerState::rs_RunFollowThrough &&
+                           nonStriker->runnerState == RunnerState::rs_RunFollowThrough;
+  if (bothIdle || bothThrough) SetPressable(takeRun, true);
+}
+
+void GUIManager::TakeRun() {
+  if (BattingInputManager* input = BattingInputManager::Instance()) input->Take_Run();
+  Show(GetBackInCreaseBtn, false);
+}
+
+void GUIManager::CancelRun() {
+  if (BattingInputManager* input = BattingInputManager::Instance()) input->Cancel_Run();
+}
+
+void GUIManager::TakeOrCancelRun() {
+  if (BattingInputManager* input = BattingInputManager::Instance()) input->TakeOrCancelRun();
+}
+
+// ---- back to the crease ----
+
+void GUIManager::ShowBackToCrease() {
+  Show(GetBackInCreaseBtn, true);
+  if (auto* button = GetBackInCreaseBtn ? GetBackInCreaseBtn->GetComponent<platform::ui::Button>() : nullptr)
+    button->SetInteractable(true);
+  Show(defenseToggle ? &defenseToggle->object() : nullptr, false);
+}
+
+void GUIManager::HideBackToCrease() {
+  Show(GetBackInCreaseBtn, false);
+  Show(defenseToggle ? &defenseToggle->object() : nullptr, true);
+}
+
+void GUIManager::GetBackinCrease() {
+  BattingInputManager* input = BattingInputManager::Instance();
+  const bool replay = ActionReplayManager::Running();
+  if (input && !replay) input->getBackToCreaseTimer_BIPM.push_back(BattingInputManager::DeliveryTimer());
+  if (platform::ui::Button* button = GetBackInCreaseBtn ? GetBackInCreaseBtn->GetComponent<platform::ui::Button>() : nullptr)
+    button->SetInteractable(false);
+  Show(runnerPanel, false);
+  BattingShotSelection* pair = Controller::BattingPair();
+  if (pair && !pair->strinkerNonStriker.empty() && pair->strinkerNonStriker[0]) {
+    BatsmanRunnerControl& striker = *pair->strinkerNonStriker[0];
+    striker.ChangeRunnerState(RunnerState::rs_GetBackInCrease);
+    if (pair->brControl) pair->brControl->BackToCreaseAnim();
+  }
+  const PF_NetworkController* network = PF_NetworkController::Instance();
+  if (network && network->IsMultiplayerAndBatting() && !replay)
+    if (RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->CallBackToTheCreaseRPC();
+  is_mpGetBackInCrease = false;
+}
+
+void GUIManager::mp_GetBackinCrease() {
+  const Controller* delivery = Controller::Instance();
+  const BallState state = delivery ? delivery->ballState : BallState::bs_Runup;
+  if (state == BallState::bs_Runup || state == BallState::bs_Bowled) {
+    is_mpGetBackInCrease = true;
+    return;
+  }
+  if (!ActionReplayManager::Running()) GetBackinCrease();
+}
+
+// ---- over or round the wicket ----
+
+void GUIManager::BowlerSideSwitchButton() {
+  if (!UserBowls()) return;
+  const Controller* delivery = Controller::Instance();
+  const bool right = delivery && delivery->GetBowlerPitchSide() != Controller::PitchSide::ps_Left;
+  Show(BowlerSideSwitchRight, !right);
+  Show(BowlerSideSwitchLeft, right);
+}
+
+void GUIManager::AdjustSideSwitchPlace(const PF_Player& player) {
+  const int type = static_cast<int>(player.playerBowlingData.bowlerType);
+  glm::vec2 left{0.0f}, right{0.0f};
+  if (type >= 4 && type <= 7) {
+    left = {-40, -255};
+    right = {40, -255};
+  } else if (type == 2 || type == 3) {
+    left = {-10, -27};
+    right = {10, -27};
+  }
+  // Both corners move by the offset, so the button keeps its size.
+  const auto place = [](platform::SceneObject* button, glm::vec2 offset) {
+    auto* widget = button ? button->GetComponent<platform::ui::Widget>() : nullptr;
+    if (widget) widget->SetAnchoredPosition(offset);
+  };
+  place(BowlerSideSwitchLeft, left);
+  place(BowlerSideSwitchRight, right);
+}
+
+// ---- multiplayer first ball ----
+
+void GUIManager::TapToContinueOff() {
+  Show(TaptocontinueFirstBallOfMatch, false);
+  if (ActionReplayManager::Running()) return;
+  if (RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->CallBatsmanReadyForFirstBallRPC();
+}
+
+void GUIManager::MP_BatsmanReadyForFirstBall() {
+  if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->SwitchMultiplayerWait(false);
+  BatsmanReadyForFirstBall = true;
+}
+
+// ---- quick toss ----
+
+void GUIManager::EnableTossUI() {
+  if (!TossUIPanel || TossUIPanel->childCount() < 3) return;
+  Show(TossUIPanel->GetChild(0), false);
+  Show(TossUIPanel->GetChild(1), false);
+  Show(TossUIPanel->GetChild(2), true);
+  Show(TossUIPanel, true);
+}
+
+void GUIManager::ExecuteToss() {
+  if (!TossUIPanel || TossUIPanel->childCount() < 3) return;
+  Show(TossUIPanel->GetChild(2), false);
+  platform::SceneObject* computerChose = TossUIPanel->GetChild(1);
+  if (platform::Random::Range(0, 100) <= 49) {
+    Show(TossUIPanel->GetChild(0), true);
+    Show(computerChose, false);
+    Show(TossUIPanel, true);
+    return;
+  }
+  Show(TossUIPanel->GetChild(0), false);
+  Show(computerChose, true);
+  const bool bowlFirst = platform::Random::Range(1, 101) < 50;
+  if (computerChose->childCount() >= 2) {
+    for (std::size_t i = 0; i < 2; ++i)
+      if (auto* button = computerChose->GetChild(i)->GetComponent<platform::ui::Button>())
+        button->SetInteractable((i == 0) == bowlFirst);
+  }
+  if (MatchController* match = MatchController::Get())
+    match->myInningType = bowlFirst ? MatchController::InningType::Bowling : MatchController::InningType::Batting;
+  Show(TossUIPanel, true);
+}

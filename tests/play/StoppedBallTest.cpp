@@ -1,0 +1,54 @@
+// A struck ball that comes to rest in the outfield, short of the boundary, with nobody near it:
+// the fielders the field sends after it run to it, collect it and throw it in, and the ball ends.
+// Only fielders on the field are sent; the field stays hidden until the first ball shows it.
+#include <gtest/gtest.h>
+
+#include "play/FielderScene.h"
+
+namespace {
+
+using testing_support::FielderScene;
+using Mode = FielderAI::FielderMode;
+
+struct StoppedBall {
+  const char* name;
+  bool fieldHidden;
+};
+
+TEST(StoppedBall, IsRunAtCollectedAndThrownInByAFielderOnTheField) {
+  const StoppedBall cases[] = {
+      {"the whole field on", false},
+      {"the nine hidden, as before the first ball: the bowler fields", true},
+  };
+  for (const StoppedBall& c : cases) {
+    SCOPED_TRACE(c.name);
+    FielderScene scene;
+    Controller& delivery = scene.controller();
+    delivery.battingShotSelection->hitSuccess = true;
+    delivery.bouncedThisPlay = true;
+    // Off the pitch in his follow-through, out of the ball's line.
+    delivery.GetCurrentBowlerFieldComponent()->object().SetPosition({6, 0, 8});
+    if (c.fieldHidden) scene.Field().DisableAllFielders(false);
+    // Along the ground down the ground; it comes to rest a few metres inside the rope, at z 65.
+    scene.StrikeAndChoose({-0.9f, 0.04f, 30}, {0, 0, 6.1f});
+    ASSERT_FALSE(scene.Field().activeFielders.empty());
+    for (const FielderAI* f : scene.Field().fielders) {
+      EXPECT_TRUE(f->object().activeInHierarchy() || f->fielderMode == Mode::fm_Idle)
+          << f->object().name() << " is sent though he is not on the field";
+    }
+
+    glm::vec3 fieldedAt(0.0f);
+    const bool ended = scene.runtime.RunUntil(
+        [&] {
+          if (delivery.ballState == Controller::BallState::bs_InPlay) fieldedAt = scene.Struck().position();
+          return delivery.ballState == Controller::BallState::bs_Collected;
+        },
+        60);
+    ASSERT_TRUE(ended) << "ball state " << static_cast<int>(delivery.ballState) << ", the ball at z "
+                       << scene.Struck().position().z;
+    EXPECT_GT(fieldedAt.z, 60.0f) << "it was taken where it stopped";
+    EXPECT_LT(fieldedAt.z, 64.9f) << "inside the boundary";
+  }
+}
+
+}  // namespace
