@@ -41,6 +41,9 @@ class CareerStore {
       platform::SecurePrefs::SetString(storedKey, std::string_view(value));
   }
 
+  // Adds to a counter; a missing key (or one holding another type) counts as 0.
+  static void Add(std::string_view storedKey, int delta) { platform::SecurePrefs::AddInt(storedKey, delta, 0); }
+
   static std::string GetString(std::string_view storedKey, std::string_view fallback) {
     return platform::SecurePrefs::GetString(storedKey, fallback);
   }

@@ -120,6 +120,7 @@ void MatchController::AutoPlaySystem(bool fullinnings) {
     AutoplayOver();
   }
   RefreshBoard();
+  RefreshOverPanel();
   if (MatchData* board = MatchData::Instance()) board->MakeWaitingChips();
   if (lastInnings && WinnerIs == "null" && (bt->WicketsLost >= 10 || ChaseDone())) DecideLimitedOversResult();
 

@@ -52,9 +52,20 @@ void MatchController::RefreshBoard() {
     board->AssignBallDetails(board->OverDetailsGO, ball);
     board->AssignBallDetails(display ? display->OverBallsDetailGO : nullptr, ball);
   }
-  board->UpdatePerBallScores();
+  // The over summary and the pause line show the latest figures and are read by nothing, so
+  // an autoplay block writes them once, at its end.
+  if (Autoplay)
+    overPanelStale_ = true;
+  else
+    board->UpdatePerBallScores();
   board->BattingScorecardUpdateEveryBall();
   board->BowlingScorecardUpdateEveryBall();
+}
+
+void MatchController::RefreshOverPanel() {
+  if (!overPanelStale_) return;
+  overPanelStale_ = false;
+  if (MatchData* board = MatchData::Instance()) board->UpdatePerBallScores();
 }
 
 // ---- Per-ball career statistics ----

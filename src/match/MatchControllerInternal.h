@@ -23,8 +23,7 @@ using Gate = GUIMenuBlockers::BlockerMenus;
 // Career counters are read, changed and written back, under a key composed once. Batting,
 // bowling, fielding and per-team counters all compose mode prefix, base key and name.
 inline void AddCareer(std::string_view key, std::string_view name, int delta) {
-  const std::string_view stored = Player_Stats::StatsKey(key, name);
-  CareerStore::Set(stored, CareerStore::Get<int>(stored) + delta);
+  CareerStore::Add(Player_Stats::StatsKey(key, name), delta);
 }
 inline void AddBatting(const PF_Player* player, std::string_view key, int delta) {
   if (player) AddCareer(key, player->playerName, delta);

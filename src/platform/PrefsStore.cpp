@@ -273,6 +273,17 @@ void PrefsStore::Set(Space space, std::string_view key, Value value) {
   MarkDirty(entries, node);
 }
 
+// A value found leaves its entry as the last one looked up.
+void PrefsStore::AddInt(Space space, std::string_view key, int delta, int fallback) {
+  const Value* found = Find(space, key);
+  const int sum = Typed<int>(found, fallback) + delta;
+  auto& entries = In(space);
+  Node& node = found ? *entries.last : Touch(entries, key);
+  node.second.value = sum;
+  node.second.sealed.reset();
+  MarkDirty(entries, node);
+}
+
 bool PrefsStore::HasKey(Space space, std::string_view key) { return Find(space, key) != nullptr; }
 
 // The deletion stays an entry until it is saved: the row may be on disk even when the store never

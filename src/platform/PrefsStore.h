@@ -43,6 +43,8 @@ class PrefsStore {
   float GetFloat(Space space, std::string_view key, float fallback);
   std::string GetString(Space space, std::string_view key, std::string_view fallback);
   void Set(Space space, std::string_view key, Value value);
+  // GetInt then Set of the sum, with one lookup of the key.
+  void AddInt(Space space, std::string_view key, int delta, int fallback);
   bool HasKey(Space space, std::string_view key);
   void DeleteKey(Space space, std::string_view key);
   // Plain: every entry of both spaces. Secure: only the secure entries.

@@ -13,6 +13,10 @@ int SecurePrefs::GetInt(std::string_view key, int fallback) { return PrefsStore:
 
 void SecurePrefs::SetInt(std::string_view key, int value) { PrefsStore::Instance().Set(kSpace, key, value); }
 
+void SecurePrefs::AddInt(std::string_view key, int delta, int fallback) {
+  PrefsStore::Instance().AddInt(kSpace, key, delta, fallback);
+}
+
 float SecurePrefs::GetFloat(std::string_view key, float fallback) {
   return PrefsStore::Instance().GetFloat(kSpace, key, fallback);
 }

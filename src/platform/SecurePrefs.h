@@ -11,6 +11,8 @@ class SecurePrefs {
  public:
   static int GetInt(std::string_view key, int fallback = 0);
   static void SetInt(std::string_view key, int value);
+  // SetInt(key, GetInt(key, fallback) + delta), with one lookup.
+  static void AddInt(std::string_view key, int delta, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0.0f);
   static void SetFloat(std::string_view key, float value);
   static std::string GetString(std::string_view key, std::string_view fallback = "");

@@ -16,6 +16,7 @@
 #include "match/MatchStateManager.h"
 #include "platform/Random.h"
 #include "platform/render/ScreenFade.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -261,6 +262,35 @@ TEST(AutoplayMatch, ABlockStopsAtTheNextMultipleOfFiveOversOnTheLastOversSummary
   EXPECT_EQ(MatchData::Instance()->OverDetailsGO->childCount() - 1, lastOver) << "ball chips besides the template";
   EXPECT_EQ(GUIManager::Instance()->OverBallsDetailGO->childCount() - 1, lastOver);
   EXPECT_EQ(m.PerBallFullOverData.size(), lastOver);
+}
+
+// Every text under an object, depth first.
+void CollectTexts(const platform::SceneObject& object, std::vector<std::string>& out) {
+  if (const auto* text = object.GetComponent<platform::ui::Text>()) out.push_back(text->text());
+  for (std::size_t i = 0; i < object.childCount(); ++i) CollectTexts(*object.GetChild(i), out);
+}
+
+std::vector<std::string> OverPanelTexts() {
+  const MatchData& board = *MatchData::Instance();
+  std::vector<std::string> texts;
+  CollectTexts(*board.OverCompleteGO, texts);
+  texts.push_back(board.PauseScreen_TeamScoreBatFirst->text());
+  return texts;
+}
+
+// The block writes the over summary and the pause line once, at its end: what a refresh after its
+// last ball writes.
+TEST(AutoplayMatch, ABlockLeavesTheOverSummaryWithItsLastBallsFigures) {
+  AutoplayMatch game(20);
+  MatchController& m = game.NewMatch(77);
+  game.game().StartFirstInnings();
+  const std::vector<std::string> before = OverPanelTexts();
+  game.game().Autoplay(false);
+  ASSERT_GT(m.myTeam->BallsFaced, 0);
+  const std::vector<std::string> after = OverPanelTexts();
+  EXPECT_NE(after, before);
+  MatchData::Instance()->UpdatePerBallScores();
+  EXPECT_EQ(OverPanelTexts(), after);
 }
 
 // An over that ended with a wicket in play leads from its summary to the new batsman, not to the

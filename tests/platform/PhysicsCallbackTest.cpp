@@ -221,4 +221,34 @@ TEST_F(PhysicsCallback, AColliderRemovedMidContactLeavesSilentlyAndComesBackWith
   EXPECT_EQ(world.colliderCount(), 1u);
 }
 
+// Between moves a world without dynamic bodies rests; a move, a new collider and the stop after a
+// move are each still heard.
+TEST_F(PhysicsCallback, AWorldAtRestHearsEachMoveAndEachNewCollider) {
+  SceneObject& pad = Tagged("pad", "GroundCollider", {0.0f, 0.0f, 0.0f});
+  pad.AddComponent<BoxCollider>(glm::vec3(1.0f)).SetTrigger(true);
+  pad.AddComponent<Recorder>(journal, "pad");
+  SceneObject& stump = Tagged("stump", "Stump", {3.0f, 0.0f, 0.0f});
+  stump.AddComponent<BoxCollider>(glm::vec3(0.1f));
+  Rigidbody& body = stump.AddComponent<Rigidbody>(0.3f);
+  body.SetKinematic(true);
+  Steps(30);
+  ASSERT_TRUE(journal.empty());
+
+  stump.SetPosition({0.2f, 0.0f, 0.0f});
+  Steps(1);
+  EXPECT_EQ(journal, (Journal{"pad:trigger-enter:Stump"}));
+  EXPECT_NEAR(body.velocity().x, -2.8f / kDt, 1e-2f);
+  Steps(30);
+  EXPECT_EQ(body.velocity(), glm::vec3(0.0f)) << "at rest after the move";
+  stump.SetPosition({3.0f, 0.0f, 0.0f});
+  Steps(30);
+  EXPECT_EQ(journal, (Journal{"pad:trigger-enter:Stump", "pad:trigger-exit:Stump"}));
+
+  SceneObject& bail = Tagged("bail", "Bail", {0.0f, 0.2f, 0.0f});
+  bail.AddComponent<BoxCollider>(glm::vec3(0.1f));
+  bail.AddComponent<Rigidbody>(1.0f).SetKinematic(true);
+  Steps(30);
+  EXPECT_EQ(journal, (Journal{"pad:trigger-enter:Stump", "pad:trigger-exit:Stump", "pad:trigger-enter:Bail"}));
+}
+
 }  // namespace

@@ -404,6 +404,37 @@ TEST_F(PrefsTest, AlteredSecureValuesReadAsMissingWithAWarning) {
   EXPECT_EQ(SecurePrefs::GetString("moved"), "repaired");
 }
 
+// A counter added to as GetInt then SetInt would: from the fallback when missing, unreadable or of
+// another type, from the stored value when sealed on disk or in memory.
+TEST_F(PrefsTest, AddIntCountsOnFromWhatAReadGives) {
+  SecurePrefs::SetInt("onDisk", 40);
+  SecurePrefs::SetInt("altered", 7);
+  SecurePrefs::SetString("text", "12");
+  ASSERT_TRUE(SecurePrefs::Save());
+  Reopen();
+  auto blob = SealedBlob("altered");
+  ASSERT_FALSE(blob.empty());
+  blob.back() ^= 0x01;
+  Sql("UPDATE prefs SET value = ?1 WHERE space = 1 AND key = 'altered'", &blob);
+
+  SecurePrefs::AddInt("onDisk", 2);
+  SecurePrefs::AddInt("missing", 3, 10);
+  SecurePrefs::AddInt("text", -1);
+  {
+    LogCapture capture;
+    SecurePrefs::AddInt("altered", 5);
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "\"altered\""));
+  }
+  SecurePrefs::AddInt("onDisk", 1);
+  ASSERT_TRUE(SecurePrefs::Save());
+  Reopen();
+  EXPECT_EQ(SecurePrefs::GetInt("onDisk"), 43);
+  EXPECT_EQ(SecurePrefs::GetInt("missing"), 13);
+  EXPECT_EQ(SecurePrefs::GetInt("text"), -1);
+  EXPECT_EQ(SecurePrefs::GetString("text", "gone"), "gone") << "the sum replaced the string";
+  EXPECT_EQ(SecurePrefs::GetInt("altered"), 5);
+}
+
 TEST_F(PrefsTest, KeyFileIsCreatedOnFirstSecureUseWithOwnerOnlyMode) {
   PlainPrefs::SetInt("plain", 1);
   ASSERT_TRUE(PlainPrefs::Save());

@@ -265,6 +265,7 @@ PhysicsWorld& PhysicsWorld::Current() { return Runtime::Current().GetSystem<Phys
 
 void PhysicsWorld::SetGravity(glm::vec3 gravity) {
   gravity_ = gravity;
+  changed_ = true;
   bullet_->world.setGravity(ToBt(gravity));
   for (auto& body : bodies_) {
     body->ApplyGravity(gravity);
@@ -310,6 +311,7 @@ void PhysicsWorld::RebuildObject(SceneObject& object) {
 }
 
 void PhysicsWorld::Unlink(PhysicsBody& body) {
+  changed_ = true;
   if (body.inWorld()) {
     if (btRigidBody* rigid = body.rigid()) bullet_->world.removeRigidBody(rigid);
     else bullet_->world.removeCollisionObject(&body.object());
@@ -352,14 +354,30 @@ void PhysicsWorld::SyncToBullet() {
   std::vector<PhysicsBody*> rescaled;
   for (auto& body : bodies_) {
     if (body->Unmoved()) continue;
-    if (body->ScaleChanged()) rescaled.push_back(body.get());
-    else if (body->FollowObject()) bullet_->world.updateSingleAabb(&body->object());
+    if (body->ScaleChanged()) {
+      rescaled.push_back(body.get());
+    } else if (body->FollowObject()) {
+      bullet_->world.updateSingleAabb(&body->object());
+      changed_ = true;
+    }
   }
   for (PhysicsBody* body : rescaled) Build(*body);
 }
 
+bool PhysicsWorld::AnyDynamic() const {
+  return std::any_of(bodies_.begin(), bodies_.end(),
+                     [](const auto& body) { return body->kind() == PhysicsBody::Kind::Dynamic; });
+}
+
 void PhysicsWorld::Simulate(float dt) {
   SyncToBullet();
+  // Without dynamic bodies only a move, a new body or a rebuild can change what a step finds. A
+  // step that began with none of those already found the settled state (its kinematic bodies at
+  // rest, its touches those of the poses), so another one would find it again and report nothing.
+  const bool still = !changed_ && !AnyDynamic();
+  changed_ = false;
+  if (still && settled_) return;
+  settled_ = still;
   for (auto& body : bodies_) body->BeginStep(dt);
   const std::vector<Crossing> crossings = SweepFastBodies(dt);
   bullet_->world.stepSimulation(dt, 0, dt);

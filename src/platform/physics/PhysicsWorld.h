@@ -9,6 +9,8 @@
 // to the surface it hits), so an overlap begun by a step's motion is reported in the next step.
 // A fast body that passes right through a trigger within one step gets the enter and the exit in
 // that step, after the other events, in the order it met the triggers.
+// A world at rest (no dynamic body, nothing moved, added or rebuilt since the step before) skips
+// Bullet's step: it would find the same touches again and report nothing.
 //
 // - Free flight is exact for constant acceleration: a body touching nothing moves by
 //   v dt + a dt^2 / 2 per step, so a ball without drag follows the closed-form parabola.
@@ -119,6 +121,7 @@ class PhysicsWorld : public RuntimeSystem {
   void Build(PhysicsBody& body);
   void Unlink(PhysicsBody& body);
   void SyncToBullet();
+  bool AnyDynamic() const;
   // Carries fast bodies to the surface they would pass and gives the triggers they sweep through.
   std::vector<Crossing> SweepFastBodies(float dt);
   // Fills touches_ from the step's manifolds.
@@ -143,6 +146,10 @@ class PhysicsWorld : public RuntimeSystem {
   PairTable<bool> nextTouching_;   // touching_ being rebuilt
   std::vector<std::uint64_t> resting_;
   std::uint64_t nextId_ = 1;
+  // Whether a body moved, came, went or was rebuilt since the last step began.
+  bool changed_ = true;
+  // Whether the last step began with nothing changed and no dynamic body.
+  bool settled_ = false;
 };
 
 }  // namespace platform
