@@ -9,7 +9,7 @@
 namespace testing_support {
 
 struct OverSummary {
-  std::string text;  // the dump from the panel on; empty when it was not dumped
+  std::string text;  // the first dump of the panel; empty when it was not dumped
   int balls = 0;
   int chipRuns = 0;
   int chipWickets = 0;
@@ -22,7 +22,11 @@ inline OverSummary ReadOverSummary(const std::string& out) {
   OverSummary summary;
   const auto panel = out.find("OverCompletePanel");
   if (panel == std::string::npos) return summary;
-  summary.text = out.substr(panel);
+  // The panel's dump ends at the next line that is not indented below it.
+  const std::regex nextTop("\n[^ \n]");
+  std::smatch after;
+  const std::string rest = out.substr(panel + 1);
+  summary.text = std::regex_search(rest, after, nextTop) ? out.substr(panel, after.position(0) + 1) : out.substr(panel);
   const std::regex chip("Scoreboard/BallChip\n +Text  text=\"([0-9]+|W)\"");
   for (auto it = std::sregex_iterator(summary.text.begin(), summary.text.end(), chip); it != std::sregex_iterator();
        ++it) {
