@@ -12,24 +12,15 @@
 #include <string>
 
 #include "data/CurrentMatchTeam.h"
-#include "data/DataTemplates.h"
 #include "data/PF_BackendData.h"
-#include "data/PF_Team.h"
 #include "hud/GUIMenuBlockers.h"
 #include "match/BallAfterHit.h"
 #include "match/Controller.h"
-#include "match/GameplayScene.h"
+#include "match/GameplayGame.h"
 #include "match/MatchController.h"
-#include "match/MatchTemplates.h"
 #include "match/PerBallData.h"
-#include "menus/MenuModesController.h"
-#include "platform/DataFolder.h"
-#include "platform/PrefsStore.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
-#include "platform/TempFolder.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Click.h"
 #include "play/FielderAI.h"
@@ -38,50 +29,27 @@
 
 namespace testing_support {
 
-class LiveInnings {
+class LiveInnings : public GameplayGame {
  public:
   using Gate = GUIMenuBlockers::BlockerMenus;
   static constexpr const char* kOverSummaryContinue = "Canvas/OverCompletePanel/ContinueButton";
   static constexpr const char* kBowlerConfirm = "Canvas/BowlerSelectionPanel/SelectionControls/ConfirmButton";
   static constexpr const char* kBatsmanConfirm = "Canvas/BatsmanSelectionPanel/ConfirmButton";
 
-  explicit LiveInnings(std::uint64_t seed = 1) : runtime(platform::RuntimeOptions{seed}), seed_(seed) {
-    platform::Resources::SetRoot(CRICKET_ASSETS_DIR);
-    platform::DataFolder::SetPath(temp_.Path() / "data");
-    DataTemplates::Register(runtime);
-    MatchTemplates::Register(runtime);
-    GameplayScene::Register(runtime);
-  }
-  ~LiveInnings() {
-    MenuModesController::matchMode = MatchMode::None;
-    platform::PrefsStore::Instance().Close();
-  }
+  explicit LiveInnings(std::uint64_t seed = 1) : GameplayGame(seed), seed_(seed) {}
 
   // A single-player T20 match of `overs` overs, the user's side `mine` bowling first to `theirs`:
   // the opening bowler and the computer's openers confirmed as offered, the walk-out played, and
   // the bowling handed to the computer before the first ball. False, with `error` set, for an
   // unknown team or a gate that did not open.
   bool Start(const std::string& mine, const std::string& theirs, int overs = 20) {
-    MenuModesController::matchMode = MatchMode::T20;
-    MatchController& match = *MatchController::Instance();
     const PF_BackendData& roster = *PF_BackendData::GetSharedInstance();
-    const auto user = roster.GetTeamData(mine), opponent = roster.GetTeamData(theirs);
-    if (!user || !opponent) {
-      error = "no team \"" + (user ? theirs : mine) + "\"";
+    if (!roster.GetTeamData(mine) || !roster.GetTeamData(theirs)) {
+      error = "no team \"" + (roster.GetTeamData(mine) ? theirs : mine) + "\"";
       return false;
     }
-    match.SelectMyTeam(mine, user->GetPlayersList(11));
-    match.SelectEnemyTeam(theirs, opponent->GetPlayersList(11));
-    match._currentMatchType = MatchController::MatchTypes::SinglePlayerQuickMatch;
-    match.totalOvers = overs;
-    match.useTestRandomValue = false;
-    runtime.LoadScene(GameplayScene::kSceneName);
-    runtime.Step();
-    runtime.Step();
     // Straight to the choice of bowling, as after the toss: no opening camera, no line-up.
-    CutSceneManager::Instance()->DisableAllCutScenes();
-    match.ResetCurrentMatchStats();
-    platform::Random::Seed(seed_);
+    MatchController& match = LoadMatch(MatchMode::T20, overs, mine, theirs, seed_);
     GUIMenuBlockers::Instance()->SelectBowling();
     if (!PressWhenShown(kBowlerConfirm, 5) || !PressWhenShown(kBatsmanConfirm, 10)) return false;
     // The first ball opens the user's bowling inputs; the computer takes them over.
@@ -160,7 +128,6 @@ class LiveInnings {
     return out.str();
   }
 
-  platform::Runtime runtime;
   // Balls counted since the start, extras included.
   int ballsCounted = 0;
   std::string error;
@@ -198,7 +165,6 @@ class LiveInnings {
   }
 
   std::uint64_t seed_;
-  TempFolder temp_;
   const PerBallData* lastBall_ = nullptr;
 };
 
