@@ -2,9 +2,11 @@
 // The in-match heads-up display. The match flow pushes the score, overs, over strip, target line,
 // team flags and names in; the player lines are copied every frame. The six-distance text is
 // written by the match controller.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Component.h"
@@ -298,4 +300,17 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   // The spin or the fast indicator, with its picture.
   void ShowBowlerKind(bool spin);
   void RegisterMethods(platform::MethodTable& table) const override;
+
+  // Player lines: what each line last showed and from what, so a frame that changed none formats none.
+  struct ShownLine {
+    std::string name;
+    std::array<int, 3> figures{};
+    std::string written;
+    bool valid = false;
+  };
+  // Writes make()'s text unless the line shows these inputs already and nothing wrote over it since.
+  template <class Make>
+  static void WriteWhenChanged(platform::ui::Text* text, ShownLine& shown, std::string_view name,
+                               std::array<int, 3> figures, Make make);
+  ShownLine shownBowler, shownBowlerFigures, shownStriker, shownNonStriker;
 };

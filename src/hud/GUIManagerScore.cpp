@@ -120,17 +120,15 @@ TargetLine FiveDayTarget(const MatchController& match) {
 }
 
 // The runner's display name and the match's batsman's figures; nothing without either.
-std::optional<std::string> BatsmanLine(const BatsmanRunnerControl* runner,
-                                       const std::shared_ptr<PF_Player>& player) {
+const CM_BattingStats* BattingFigures(const BatsmanRunnerControl* runner, const std::shared_ptr<PF_Player>& player) {
   const BatsmanCharacteristics* data = runner ? runner->batsmanCharacteristics : nullptr;
-  if (!data || !player || !player->_currentMatchBattingStats) return std::nullopt;
-  const std::string name = data->batsmanPlayerData ? data->batsmanPlayerData->DisplayThisName : std::string();
-  const CM_BattingStats& s = *player->_currentMatchBattingStats;
-  return name + "  " + Whole(s.runScored) + "(" + Whole(s.BallsFaced) + ")";
+  if (!data || !player) return nullptr;
+  return player->_currentMatchBattingStats.get();
 }
 
-void WriteLine(platform::ui::Text* text, const std::optional<std::string>& line) {
-  if (line) Write(text, *line);
+std::string_view BatsmanName(const BatsmanRunnerControl& runner) {
+  const BatsmanCharacteristics& data = *runner.batsmanCharacteristics;
+  return data.batsmanPlayerData ? std::string_view(data.batsmanPlayerData->DisplayThisName) : std::string_view();
 }
 
 }  // namespace
@@ -238,6 +236,15 @@ void GUIManager::SettingSavedDataOfGameplay() {
   }
 }
 
+template <class Make>
+void GUIManager::WriteWhenChanged(platform::ui::Text* text, ShownLine& shown, std::string_view name,
+                                  std::array<int, 3> figures, Make make) {
+  if (!text) return;
+  if (shown.valid && shown.name == name && shown.figures == figures && text->text() == shown.written) return;
+  shown = {std::string(name), figures, make(), true};
+  text->SetText(shown.written);
+}
+
 void GUIManager::RefreshPlayerLines() {
   const GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
   if (!gates || !gates->gameplayMenuParent || !gates->gameplayMenuParent->activeInHierarchy() ||
@@ -250,18 +257,31 @@ void GUIManager::RefreshPlayerLines() {
   const BowlerCharacterstics* bowling =
       index < delivery->bowlerCharacteristics.size() ? delivery->bowlerCharacteristics[index] : nullptr;
   if (bowling) {
-    Write(bowler, bowling->bowlerPlayerData ? bowling->bowlerPlayerData->DisplayThisName : std::string());
+    const std::string_view name =
+        bowling->bowlerPlayerData ? std::string_view(bowling->bowlerPlayerData->DisplayThisName) : std::string_view();
+    WriteWhenChanged(bowler, shownBowler, name, {}, [name] { return std::string(name); });
     if (match->bowler && match->bowler->_currentMatchBowlingStats) {
       const CM_BowlingStats& s = *match->bowler->_currentMatchBowlingStats;
-      Write(BowlerCMData, Whole(s.wicketsScored) + "-" + Whole(s.runsGiven) + " (" +
-                              Controller::BallsToOvers(s.Ballsdelivered) + ")");
+      WriteWhenChanged(BowlerCMData, shownBowlerFigures, {}, {s.wicketsScored, s.runsGiven, s.Ballsdelivered}, [&s] {
+        return Whole(s.wicketsScored) + "-" + Whole(s.runsGiven) + " (" + Controller::BallsToOvers(s.Ballsdelivered) +
+               ")";
+      });
     }
   }
   const BattingShotSelection* pair = delivery->battingShotSelection;
   if (!pair) return;
   const auto& runners = pair->strinkerNonStriker;
-  WriteLine(striker, BatsmanLine(runners.empty() ? nullptr : runners[0], match->striker));
-  WriteLine(nonStriker, BatsmanLine(runners.size() < 2 ? nullptr : runners[1], match->nonStriker));
+  const auto line = [](platform::ui::Text* text, ShownLine& shown, const BatsmanRunnerControl* runner,
+                       const std::shared_ptr<PF_Player>& player) {
+    const CM_BattingStats* s = BattingFigures(runner, player);
+    if (!s) return;
+    const std::string_view name = BatsmanName(*runner);
+    WriteWhenChanged(text, shown, name, {s->runScored, s->BallsFaced, 0}, [name, s] {
+      return std::string(name) + "  " + Whole(s->runScored) + "(" + Whole(s->BallsFaced) + ")";
+    });
+  };
+  line(striker, shownStriker, runners.empty() ? nullptr : runners[0], match->striker);
+  line(nonStriker, shownNonStriker, runners.size() < 2 ? nullptr : runners[1], match->nonStriker);
 }
 
 void GUIManager::StartScorePanels() {

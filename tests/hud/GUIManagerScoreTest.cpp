@@ -336,6 +336,17 @@ TEST_F(ScoreDisplay, PlayerLinesFollowTheFiguresEachFrameWhileNoGateIsOpen) {
   EXPECT_EQ(
       TextOf(display_->nonStriker),
       pair.strinkerNonStriker[1]->batsmanCharacteristics->batsmanPlayerData->DisplayThisName + "  7(12)");
+
+  // Lines left alone while nothing changes still come back when written over, and follow a new name.
+  display_->striker->SetText("");
+  display_->BowlerCMData->SetText("");
+  scene_.runtime.Step();
+  EXPECT_EQ(TextOf(display_->striker), match_->striker->DisplayThisName + "  50(40)");
+  EXPECT_EQ(TextOf(display_->BowlerCMData), "2-31 (6.5)");
+  auto& striker = *pair.strinkerNonStriker[0]->batsmanCharacteristics->batsmanPlayerData;
+  striker.DisplayThisName = "A. Newcomer";
+  scene_.runtime.Step();
+  EXPECT_EQ(TextOf(display_->striker), "A. Newcomer  50(40)");
 }
 
 TEST_F(ScoreDisplay, FlagsAndNamesOfBothSides) {

@@ -251,4 +251,29 @@ TEST_F(PhysicsCallback, AWorldAtRestHearsEachMoveAndEachNewCollider) {
   EXPECT_EQ(journal, (Journal{"pad:trigger-enter:Stump", "pad:trigger-exit:Stump", "pad:trigger-enter:Bail"}));
 }
 
+// A ball flying far away keeps the world stepping while a kinematic body creeps up to a trigger,
+// always within the broadphase's reach of it: each small move must be seen, and a touch held
+// while both stand still must neither repeat nor go.
+TEST_F(PhysicsCallback, AStillPairAmongMovingBodiesHearsEachSmallMove) {
+  world.SetGravity(glm::vec3(0.0f));
+  Ball({50.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+  SceneObject& pad = Tagged("pad", "GroundCollider", {0.0f, 0.0f, 0.0f});
+  pad.AddComponent<BoxCollider>(glm::vec3(1.0f)).SetTrigger(true);
+  pad.AddComponent<Recorder>(journal, "pad");
+  SceneObject& stump = Tagged("stump", "Stump", {0.58f, 0.0f, 0.0f});
+  stump.AddComponent<BoxCollider>(glm::vec3(0.1f));
+  stump.AddComponent<Rigidbody>(0.3f).SetKinematic(true);
+  Steps(10);
+  stump.SetPosition({0.56f, 0.0f, 0.0f});
+  Steps(10);
+  ASSERT_TRUE(journal.empty()) << "near but not touching";
+
+  stump.SetPosition({0.54f, 0.0f, 0.0f});
+  Steps(30);
+  EXPECT_EQ(journal, (Journal{"pad:trigger-enter:Stump"}));
+  stump.SetPosition({0.58f, 0.0f, 0.0f});
+  Steps(10);
+  EXPECT_EQ(journal, (Journal{"pad:trigger-enter:Stump", "pad:trigger-exit:Stump"}));
+}
+
 }  // namespace

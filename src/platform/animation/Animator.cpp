@@ -48,6 +48,7 @@ Animator::~Animator() {
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
   values_.clear();
+  setTriggers_ = 0;  // a trigger has no default
   if (controller_)
     for (const auto& p : controller_->parameters()) values_.push_back(p.initial);
   ResetLayers();
@@ -91,11 +92,21 @@ std::optional<std::size_t> Animator::ParameterIndex(std::string_view name, Type 
 }
 
 void Animator::SetTrigger(std::string_view name) {
-  if (const auto i = ParameterIndex(name, Type::Trigger)) values_[*i].flag = true;
+  if (const auto i = ParameterIndex(name, Type::Trigger)) Latch(*i, true);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-  if (const auto i = ParameterIndex(name, Type::Trigger)) values_[*i].flag = false;
+  if (const auto i = ParameterIndex(name, Type::Trigger)) Latch(*i, false);
+}
+
+void Animator::Latch(std::size_t parameter, bool set) {
+  bool& flag = values_[parameter].flag;
+  if (flag == set) return;
+  flag = set;
+  if (set)
+    ++setTriggers_;
+  else
+    --setTriggers_;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
@@ -221,18 +232,30 @@ bool Animator::Holds(const AnimatorController::Condition& c) const {
   return false;
 }
 
-bool Animator::TryTransition(std::size_t layer) {
+bool Animator::Fires(const AnimatorController::Transition& t) const {
+  return std::all_of(t.conditions.begin(), t.conditions.end(), [this](const auto& c) { return Holds(c); });
+}
+
+const AnimatorController::Transition* Animator::FirstFiring(std::size_t layer) const {
   const std::size_t current = layers_[layer].state;
-  for (const auto& t : controller_->layers()[layer].transitions) {
-    if (t.from ? *t.from != current : t.to == current && !t.allowSelf) continue;
-    if (!std::all_of(t.conditions.begin(), t.conditions.end(), [this](const auto& c) { return Holds(c); }))
-      continue;
-    for (const auto& c : t.conditions)
-      if (c.test == Test::Trigger) values_[c.parameter].flag = false;
-    Enter(layer, t.to, 0);
-    return true;
+  const auto& transitions = controller_->layers()[layer].transitions;
+  if (setTriggers_ == 0) {
+    for (const std::size_t i : controller_->layers()[layer].untriggered[current])
+      if (Fires(transitions[i])) return &transitions[i];
+    return nullptr;
   }
-  return false;
+  for (const auto& t : transitions)
+    if (AnimatorController::Leaves(t, current) && Fires(t)) return &t;
+  return nullptr;
+}
+
+bool Animator::TryTransition(std::size_t layer) {
+  const AnimatorController::Transition* fired = FirstFiring(layer);
+  if (!fired) return false;
+  for (const auto& c : fired->conditions)
+    if (c.test == Test::Trigger) Latch(c.parameter, false);
+  Enter(layer, fired->to, 0);
+  return true;
 }
 
 // ---- Advancing ----

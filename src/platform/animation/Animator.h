@@ -96,6 +96,11 @@ class Animator : public Component {
   bool AdvanceLayer(std::size_t layer, double seconds);
   bool TryTransition(std::size_t layer);
   bool Holds(const AnimatorController::Condition& condition) const;
+  bool Fires(const AnimatorController::Transition& transition) const;
+  // The first transition, in file order, that may leave the layer's state and whose conditions hold.
+  const AnimatorController::Transition* FirstFiring(std::size_t layer) const;
+  // Sets or clears a trigger, keeping count of the set ones.
+  void Latch(std::size_t parameter, bool set);
   void Enter(std::size_t layer, std::size_t state, double clipTime, int loops = 0);
   void MoveTo(std::size_t layer, double clipTime);
   bool Fire(const AnimatorController::Clip& clip, const AnimatorController::Event& event);
@@ -113,6 +118,7 @@ class Animator : public Component {
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<AnimatorController::Value> values_;
   std::vector<LayerState> layers_;
+  std::size_t setTriggers_ = 0;  // none set: a layer tries only its untriggered transitions
   std::uint64_t epoch_ = 0;  // grows on every reset of the layers
   bool rewindOnEnable_ = false;
 };

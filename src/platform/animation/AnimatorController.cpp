@@ -252,6 +252,22 @@ AnimatorController::Transition ReadTransition(const json& entry, const Names& st
   return t;
 }
 
+bool TestsTrigger(const AnimatorController::Transition& t) {
+  return std::any_of(t.conditions.begin(), t.conditions.end(),
+                     [](const auto& c) { return c.test == AnimatorController::Condition::Test::Trigger; });
+}
+
+// An animator without a set trigger tries only these, instead of every transition of the layer.
+void IndexUntriggered(AnimatorController::Layer& layer) {
+  layer.untriggered.assign(layer.states.size(), {});
+  for (std::size_t i = 0; i < layer.transitions.size(); ++i) {
+    const auto& t = layer.transitions[i];
+    if (TestsTrigger(t)) continue;
+    for (std::size_t state = 0; state < layer.states.size(); ++state)
+      if (AnimatorController::Leaves(t, state)) layer.untriggered[state].push_back(i);
+  }
+}
+
 AnimatorController::Layer ReadLayer(const json& entry, const Context& context, const std::string& where) {
   CheckKeys(entry, {"name", "defaultState", "states", "transitions"}, where);
   AnimatorController::Layer layer;
@@ -281,6 +297,7 @@ AnimatorController::Layer ReadLayer(const json& entry, const Context& context, c
     layer.defaultState = Lookup(states, Text(entry, "defaultState", at), "state", at);
   for (const json& t : List(entry, "transitions", false, at))
     layer.transitions.push_back(ReadTransition(t, states, context, at));
+  IndexUntriggered(layer);
   return layer;
 }
 
@@ -295,6 +312,10 @@ double AnimatorController::RootMotion::Fraction(double t) const {
     from = to;
   }
   return from.y + (1.0 - from.y) * (t - from.x) / (1.0 - from.x);
+}
+
+bool AnimatorController::Leaves(const Transition& t, std::size_t state) {
+  return t.from ? *t.from == state : t.to != state || t.allowSelf;
 }
 
 std::optional<std::size_t> AnimatorController::Layer::FindState(std::string_view name) const {

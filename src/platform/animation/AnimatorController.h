@@ -126,6 +126,9 @@ class AnimatorController {
     std::vector<State> states;
     std::size_t defaultState = 0;
     std::vector<Transition> transitions;
+    // Per state, in file order, the transitions that may leave it testing no trigger: the only ones
+    // that can fire while no trigger is set.
+    std::vector<std::vector<std::size_t>> untriggered;
     std::optional<std::size_t> FindState(std::string_view name) const;
   };
 
@@ -135,6 +138,9 @@ class AnimatorController {
   // A resource path without extension ("Animations/Fielder"), parsed once per assets root and path
   // and shared from then on; nullptr when missing or malformed (a failure is not remembered).
   static std::shared_ptr<const AnimatorController> Load(std::string_view path);
+
+  // Whether the transition may fire in that state (its "from", or any other unless it allows self).
+  static bool Leaves(const Transition& t, std::size_t state);
 
   const std::vector<Parameter>& parameters() const { return parameters_; }
   const std::vector<Clip>& clips() const { return clips_; }

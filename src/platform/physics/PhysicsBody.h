@@ -70,6 +70,11 @@ class PhysicsBody {
   glm::vec3 approachVelocity() const { return approach_; }
   void NoteKinematicVelocity();
 
+  // The world step in which the body last moved or was built: a pair of bodies neither of which
+  // moved since its last collision pass would find the same touch again.
+  std::uint64_t movedAt() const { return movedAt_; }
+  void MarkMoved(std::uint64_t step) { movedAt_ = step; }
+
  private:
   btTransform ObjectPose() const;
   std::unique_ptr<btCollisionShape> MakeShape();
@@ -85,6 +90,7 @@ class PhysicsBody {
   glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   std::uint64_t syncedVersion_ = 0;  // the object's transform version the pose above was read at
   bool stepped_ = false;
+  std::uint64_t movedAt_ = 0;
   glm::vec3 acceleration_{0.0f};
   glm::vec3 approach_{0.0f};
   std::unique_ptr<btTriangleMesh> mesh_;  // the wall's triangles, read by its shape

@@ -194,6 +194,26 @@ struct SolidPairFilter : btOverlapFilterCallback {
   }
 };
 
+// Counts the Bullet steps, so the collision pass can tell which pairs stood still since their last one.
+struct StepDispatcher : btCollisionDispatcher {
+  using btCollisionDispatcher::btCollisionDispatcher;
+  std::uint64_t step = 0;
+};
+
+// A pair of bodies that are not dynamic and neither of which moved since the pair's last pass keeps
+// the contact points that pass left: running it again on the same poses would find them again.
+// The batsmen's triggers stand on the ground and inside the boundary for most of a ball.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  const std::uint64_t step = static_cast<StepDispatcher&>(dispatcher).step;
+  const PhysicsBody* a = BodyFrom(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+  const PhysicsBody* b = BodyFrom(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+  const auto still = [step](const PhysicsBody* body) {
+    return body && body->kind() != PhysicsBody::Kind::Dynamic && body->movedAt() < step;
+  };
+  if (pair.m_algorithm && still(a) && still(b)) return;
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 // A character mover's capsule during one move: its pose and the colliders near it.
 struct MoverSweep {
   // Sweeps are tested against the broadphase boxes grown by this much: a cast may report a hit a
@@ -223,11 +243,14 @@ struct MoverSweep {
 }  // namespace
 
 struct PhysicsWorld::Bullet {
-  Bullet() { world.getPairCache()->setOverlapFilterCallback(&filter); }
+  Bullet() {
+    world.getPairCache()->setOverlapFilterCallback(&filter);
+    dispatcher.setNearCallback(NearCallback);
+  }
   MoverSweep move;
   SolidPairFilter filter;
   btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher{&configuration};
+  StepDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
@@ -342,6 +365,7 @@ void PhysicsWorld::Build(PhysicsBody& body) {
     }
   }
   body.Build(kind, rigidbody, gravity_);
+  body.MarkMoved(bullet_->dispatcher.step + 1);
   if (btRigidBody* rigid = body.rigid()) bullet_->world.addRigidBody(rigid, GroupOf(kind), MaskOf(kind));
   else bullet_->world.addCollisionObject(&body.object(), GroupOf(kind), MaskOf(kind));
   body.SetInWorld(true);
@@ -358,6 +382,7 @@ void PhysicsWorld::SyncToBullet() {
       rescaled.push_back(body.get());
     } else if (body->FollowObject()) {
       bullet_->world.updateSingleAabb(&body->object());
+      body->MarkMoved(bullet_->dispatcher.step);
       changed_ = true;
     }
   }
@@ -370,6 +395,7 @@ bool PhysicsWorld::AnyDynamic() const {
 }
 
 void PhysicsWorld::Simulate(float dt) {
+  ++bullet_->dispatcher.step;
   SyncToBullet();
   // Without dynamic bodies only a move, a new body or a rebuild can change what a step finds. A
   // step that began with none of those already found the settled state (its kinematic bodies at

@@ -10,7 +10,9 @@
 // A fast body that passes right through a trigger within one step gets the enter and the exit in
 // that step, after the other events, in the order it met the triggers.
 // A world at rest (no dynamic body, nothing moved, added or rebuilt since the step before) skips
-// Bullet's step: it would find the same touches again and report nothing.
+// Bullet's step: it would find the same touches again and report nothing. Likewise, within a step,
+// a pair of bodies that are not dynamic and did not move since its last collision pass keeps the
+// touch that pass found.
 //
 // - Free flight is exact for constant acceleration: a body touching nothing moves by
 //   v dt + a dt^2 / 2 per step, so a ball without drag follows the closed-form parabola.
