@@ -321,18 +321,9 @@ TEST(HudMeters, TheSpeedReadOutComesFromThePathsPointsAndNeverGoesBelowNought) {
 
 TEST(HudMeters, ABallBowledFromTheButtonsIsReleasedPlayedAndCounted) {
   DeliveryScene scene;
-  MatchController& match = scene.NewMatch(PF_PlayerBowlingData::BowlerType::RAMF);
-  match.myInningType = MatchController::InningType::Bowling;
-  BattingInputManager& input = *BattingInputManager::Instance();
-  input.aiEnabled = true;
-  input.enableUserInput = false;
+  MatchController& match = scene.NewMatchForTheComputerBatsman(PF_PlayerBowlingData::BowlerType::RAMF);
   Controller& c = scene.controller();
   c.EnableUserBowlingInputs();
-  BattingShotSelection& pair = *c.battingShotSelection;
-  pair.AssignStriker(match.striker);
-  pair.AssignNonStriker(match.nonStriker);
-  pair.LoadAllTheShots_Conditional(true);
-  pair.EnableBothBatsmen();
   const GUIManager& display = *GUIManager::Instance();
   c.NextBall(CameraManager::CameraStyle::c_BowlerCam, false);
 

@@ -26,6 +26,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "play/BatsmanCharacteristics.h"
 #include "play/BatsmanRunnerControl.h"
+#include "play/BattingInputManager.h"
 #include "play/BattingShotSelection.h"
 #include "presentation/CutSceneManager.h"
 
@@ -77,6 +78,22 @@ class DeliveryScene {
     delivery.battingShotSelection->brControl->batsmanCharacteristics->batsmanPlayerData = match.striker;
     delivery.LoadCurrentBowlerPlayerData(bowler, bowler->teamName, bowler->playerName);
     delivery.DisableUserBowlingInputs();
+    return match;
+  }
+
+  // The same match with the user's side bowling: the computer bats, both batsmen on the field with
+  // their strokes loaded.
+  MatchController& NewMatchForTheComputerBatsman(PF_PlayerBowlingData::BowlerType bowlerType) {
+    MatchController& match = NewMatch(bowlerType);
+    match.myInningType = MatchController::InningType::Bowling;
+    BattingInputManager& input = *BattingInputManager::Instance();
+    input.aiEnabled = true;
+    input.enableUserInput = false;
+    BattingShotSelection& pair = *controller().battingShotSelection;
+    pair.AssignStriker(match.striker);
+    pair.AssignNonStriker(match.nonStriker);
+    pair.LoadAllTheShots_Conditional(true);
+    pair.EnableBothBatsmen();
     return match;
   }
 

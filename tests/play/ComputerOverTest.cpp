@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "match/DeliveryScene.h"
-#include "play/BattingInputManager.h"
 #include "presentation/CameraManager.h"
 
 namespace {
@@ -13,17 +12,9 @@ using testing_support::DeliveryScene;
 
 TEST(ComputerOver, EachBallIsPlayedLiveAndTheStrikeFollowsTheRunsRun) {
   DeliveryScene scene;
-  MatchController& match = scene.NewMatch(PF_PlayerBowlingData::BowlerType::RAMF);
-  match.myInningType = MatchController::InningType::Bowling;
-  BattingInputManager& input = *BattingInputManager::Instance();
-  input.aiEnabled = true;
-  input.enableUserInput = false;
+  MatchController& match = scene.NewMatchForTheComputerBatsman(PF_PlayerBowlingData::BowlerType::RAMF);
   Controller& c = scene.controller();
   BattingShotSelection& pair = *c.battingShotSelection;
-  pair.AssignStriker(match.striker);
-  pair.AssignNonStriker(match.nonStriker);
-  pair.LoadAllTheShots_Conditional(true);
-  pair.EnableBothBatsmen();
 
   constexpr int kBalls = 2;
   int balls = 0, ran = 0;
