@@ -1,33 +1,62 @@
-// One whole twenty-over innings played live on the real Gameplay scene, nobody at the controls:
-// the computer bowls for the user's side and bats for the other, the field and the runners play
-// each ball out, and the gates between balls are answered with their buttons. The clock runs
-// uncapped. Setting up the match and its walk-out is not timed. A ball that is never counted is
-// reported as an error with the scene's state, never a hang.
+// Live play on the real Gameplay scene, nobody at the controls: the computer bowls for the user's
+// side and bats for the other, the field and the runners play each ball out, and the gates between
+// balls are answered with their buttons. The clock runs uncapped. Setting up the match and its
+// walk-out is not timed. A ball that is never counted is reported as an error with the scene's
+// state, never a hang.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 #include "match/LiveInnings.h"
 
 namespace {
 
+using testing_support::LiveInnings;
+
+constexpr int kOverBalls = 6;
 constexpr int kInningsBalls = 120;
 constexpr double kStallSeconds = 120;
 
-void BM_LiveInnings(benchmark::State& state) {
-  std::optional<testing_support::LiveInnings> innings;
-  double gameSeconds = 0, wallSeconds = 0;
-  int balls = 0;
+// A fresh innings at its first ball, with the timing paused; false, the benchmark skipped with the
+// reason, when it does not start.
+bool StartUntimed(benchmark::State& state, std::optional<LiveInnings>& innings) {
+  state.PauseTiming();
+  innings.reset();
+  innings.emplace(1);
+  if (innings->Start("India", "New Zealand")) return true;
+  state.ResumeTiming();
+  state.SkipWithError(innings->error.c_str());
+  return false;
+}
+
+// One over of six balls; the figure is the cost of a frame.
+void BM_GameplayPlayedOver(benchmark::State& state) {
+  std::optional<LiveInnings> innings;
+  std::uint64_t frames = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    innings.reset();
-    innings.emplace(1);
-    if (!innings->Start("India", "New Zealand")) {
-      state.ResumeTiming();
+    if (!StartUntimed(state, innings)) break;
+    const std::uint64_t first = innings->runtime.frameCount();
+    state.ResumeTiming();
+    if (!innings->Play(kOverBalls, kStallSeconds)) {
       state.SkipWithError(innings->error.c_str());
       break;
     }
+    frames += innings->runtime.frameCount() - first;
+  }
+  state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  state.counters["per_frame"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// One whole twenty-over innings, as game seconds per wall second.
+void BM_LiveInnings(benchmark::State& state) {
+  std::optional<LiveInnings> innings;
+  double gameSeconds = 0, wallSeconds = 0;
+  int balls = 0;
+  for (auto _ : state) {
+    if (!StartUntimed(state, innings)) break;
     const double gameStart = innings->runtime.time();
     const int ballsStart = innings->Batting().BallsFaced;
     state.ResumeTiming();
@@ -51,4 +80,5 @@ void BM_LiveInnings(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_GameplayPlayedOver)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveInnings)->Unit(benchmark::kSecond)->Iterations(1);

@@ -5,6 +5,7 @@
 #include "data/CurrentMatchTeam.h"
 #include "data/ScoreFormat.h"
 #include "hud/GUIManager.h"
+#include "hud/ScreenParts.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
 #include "platform/Runtime.h"
@@ -12,13 +13,6 @@
 #include "platform/ui/Text.h"
 
 namespace {
-
-void Write(platform::ui::Text* text, std::string value) {
-  if (text) text->SetText(std::move(value));
-}
-void Show(platform::SceneObject* object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 }  // namespace
 
@@ -41,7 +35,7 @@ std::string AutoplayManager::ScoreLine(int runs, int wickets, int ballsFaced, in
 }
 
 void AutoplayManager::AutoplayDialogueShow() {
-  Show(AutoplayScreenGO, true);
+  ScreenParts::Show(AutoplayScreenGO, true);
   const MatchController* match = MatchController::Get();
   if (match && match->totalOvers == 2) NumOfOversPerAutoplay = 2;
   AutoplayCalculations();
@@ -55,18 +49,18 @@ void AutoplayManager::AutoplayCalculations() {
   if (batting)
     FullInningPrice = FullInningsPriceFor(PerAutoplayPrice, Discountpercentage, match->totalOvers,
                                           batting->BallsFaced, NumOfOversPerAutoplay);
-  Write(NumofGoldBallsTextLeft, PriceText(PerAutoplayPrice) + " Gold Balls");
-  Write(NumofGoldBallsTextRight, PriceText(FullInningPrice) + " Gold Balls");
+  ScreenParts::Write(NumofGoldBallsTextLeft, PriceText(PerAutoplayPrice) + " Gold Balls");
+  ScreenParts::Write(NumofGoldBallsTextRight, PriceText(FullInningPrice) + " Gold Balls");
   if (batting && bowling) {
     const auto top = match->lastInnings ? bowling : batting;
     const auto bottom = match->lastInnings ? batting : bowling;
-    Write(BattingFirstTeamname, top->TeamShortName);
-    Write(BattingSecondTeamname, bottom->TeamShortName);
-    Write(BattingFirstTeamScore, ScoreLine(top->RunsScored, top->WicketsLost, top->BallsFaced, match->totalOvers));
-    Write(BattingSecondTeamScore,
+    ScreenParts::Write(BattingFirstTeamname, top->TeamShortName);
+    ScreenParts::Write(BattingSecondTeamname, bottom->TeamShortName);
+    ScreenParts::Write(BattingFirstTeamScore, ScoreLine(top->RunsScored, top->WicketsLost, top->BallsFaced, match->totalOvers));
+    ScreenParts::Write(BattingSecondTeamScore,
           ScoreLine(bottom->RunsScored, bottom->WicketsLost, bottom->BallsFaced, match->totalOvers));
   }
-  Write(AuoplaySummaryText, "");
+  ScreenParts::Write(AuoplaySummaryText, "");
   if (GUIManager* display = GUIManager::Instance()) display->CallToSaveTheGame();
 }
 
@@ -78,9 +72,9 @@ void AutoplayManager::CrossClicked() {
     runtime().SetTimeScale(1);
     if (Controller* delivery = Controller::Instance()) delivery->InvokeDelayedBowlStart(2);
   }
-  Show(AutoplayScreenGO, false);
+  ScreenParts::Show(AutoplayScreenGO, false);
 }
 
-void AutoplayManager::NotEnoughCoins() { Show(NotEnoughCoinsGO, true); }
+void AutoplayManager::NotEnoughCoins() { ScreenParts::Show(NotEnoughCoinsGO, true); }
 
-void AutoplayManager::CancelNotEnoughCoins() { Show(NotEnoughCoinsGO, false); }
+void AutoplayManager::CancelNotEnoughCoins() { ScreenParts::Show(NotEnoughCoinsGO, false); }

@@ -3,6 +3,7 @@
 #include "data/CurrentMatchTeam.h"
 #include "data/PF_Player.h"
 #include "hud/GUIManager.h"
+#include "hud/ScreenParts.h"
 #include "hud/GUIMenuBlockers.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
@@ -25,11 +26,7 @@ namespace {
 using RunnerState = BatsmanRunnerControl::RunnerState;
 using BallState = Controller::BallState;
 
-void Show(platform::SceneObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void Show(platform::ui::Button* button, bool shown) {
+void ShowButton(platform::ui::Button* button, bool shown) {
   if (button) button->object().SetActive(shown);
 }
 
@@ -89,37 +86,37 @@ void GUIManager::EnableBatsmanUI() {
   if (!online && input) input->ResetBattingInput();
   if (online && FirstBallOfInnings(false) && !BatsmanReadyForFirstBall) {
     BatsmanReadyForFirstBall = true;
-    Show(TaptocontinueFirstBallOfMatch, true);
+    ScreenParts::Show(TaptocontinueFirstBallOfMatch, true);
   }
   const MatchController* match = MatchController::Get();
   const bool userBats = match && match->myInningType == MatchController::InningType::Batting;
   if (!online && userBats && FirstBallOfInnings(true) && platform::PlainPrefs::GetString("BattingTutorial", "On") == "Off" &&
       platform::PlainPrefs::GetString("BattingTutOnce", "False") != "False")
-    Show(Batting_SP_FirstBlocker, true);
-  Show(batsmanUIPanel, true);
-  Show(bowlerHudForBatsman, true);
+    ScreenParts::Show(Batting_SP_FirstBlocker, true);
+  ScreenParts::Show(batsmanUIPanel, true);
+  ScreenParts::Show(bowlerHudForBatsman, true);
 }
 
 void GUIManager::DisableBatsmanUI() {
-  Show(batsmanUIPanel, false);
+  ScreenParts::Show(batsmanUIPanel, false);
 }
 
 // ---- running controls ----
 
 void GUIManager::EnableRunnerUI() {
-  Show(batsmanUIPanel, false);
-  Show(runnerPanel, true);
+  ScreenParts::Show(batsmanUIPanel, false);
+  ScreenParts::Show(runnerPanel, true);
   if (UserBowls()) {
-    Show(takeRun, false);
-    Show(cancelRun, false);
+    ShowButton(takeRun, false);
+    ShowButton(cancelRun, false);
     return;
   }
-  Show(takeRun, true);
-  if (!PF_NetworkController::MultiplayerMatch()) Show(cancelRun, true);
+  ShowButton(takeRun, true);
+  if (!PF_NetworkController::MultiplayerMatch()) ShowButton(cancelRun, true);
 }
 
 void GUIManager::DisableRunnerUI() {
-  Show(runnerPanel, false);
+  ScreenParts::Show(runnerPanel, false);
   ResetRunnerHalmets();
 }
 
@@ -155,7 +152,7 @@ void GUIManager::UpdateRunnerControls() {
 
 void GUIManager::TakeRun() {
   if (BattingInputManager* input = BattingInputManager::Instance()) input->Take_Run();
-  Show(GetBackInCreaseBtn, false);
+  ScreenParts::Show(GetBackInCreaseBtn, false);
 }
 
 void GUIManager::CancelRun() {
@@ -169,15 +166,15 @@ void GUIManager::TakeOrCancelRun() {
 // ---- back to the crease ----
 
 void GUIManager::ShowBackToCrease() {
-  Show(GetBackInCreaseBtn, true);
+  ScreenParts::Show(GetBackInCreaseBtn, true);
   if (auto* button = GetBackInCreaseBtn ? GetBackInCreaseBtn->GetComponent<platform::ui::Button>() : nullptr)
     button->SetInteractable(true);
-  Show(defenseToggle ? &defenseToggle->object() : nullptr, false);
+  ScreenParts::Show(defenseToggle ? &defenseToggle->object() : nullptr, false);
 }
 
 void GUIManager::HideBackToCrease() {
-  Show(GetBackInCreaseBtn, false);
-  Show(defenseToggle ? &defenseToggle->object() : nullptr, true);
+  ScreenParts::Show(GetBackInCreaseBtn, false);
+  ScreenParts::Show(defenseToggle ? &defenseToggle->object() : nullptr, true);
 }
 
 void GUIManager::GetBackinCrease() {
@@ -186,7 +183,7 @@ void GUIManager::GetBackinCrease() {
   if (input && !replay) input->getBackToCreaseTimer_BIPM.push_back(BattingInputManager::DeliveryTimer());
   if (platform::ui::Button* button = GetBackInCreaseBtn ? GetBackInCreaseBtn->GetComponent<platform::ui::Button>() : nullptr)
     button->SetInteractable(false);
-  Show(runnerPanel, false);
+  ScreenParts::Show(runnerPanel, false);
   BattingShotSelection* pair = Controller::BattingPair();
   if (pair && !pair->strinkerNonStriker.empty() && pair->strinkerNonStriker[0]) {
     BatsmanRunnerControl& striker = *pair->strinkerNonStriker[0];
@@ -215,8 +212,8 @@ void GUIManager::BowlerSideSwitchButton() {
   if (!UserBowls()) return;
   const Controller* delivery = Controller::Instance();
   const bool right = delivery && delivery->GetBowlerPitchSide() != Controller::PitchSide::ps_Left;
-  Show(BowlerSideSwitchRight, !right);
-  Show(BowlerSideSwitchLeft, right);
+  ScreenParts::Show(BowlerSideSwitchRight, !right);
+  ScreenParts::Show(BowlerSideSwitchLeft, right);
 }
 
 void GUIManager::AdjustSideSwitchPlace(const PF_Player& player) {
@@ -241,7 +238,7 @@ void GUIManager::AdjustSideSwitchPlace(const PF_Player& player) {
 // ---- multiplayer first ball ----
 
 void GUIManager::TapToContinueOff() {
-  Show(TaptocontinueFirstBallOfMatch, false);
+  ScreenParts::Show(TaptocontinueFirstBallOfMatch, false);
   if (ActionReplayManager::Running()) return;
   if (RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->CallBatsmanReadyForFirstBallRPC();
 }
@@ -255,24 +252,24 @@ void GUIManager::MP_BatsmanReadyForFirstBall() {
 
 void GUIManager::EnableTossUI() {
   if (!TossUIPanel || TossUIPanel->childCount() < 3) return;
-  Show(TossUIPanel->GetChild(0), false);
-  Show(TossUIPanel->GetChild(1), false);
-  Show(TossUIPanel->GetChild(2), true);
-  Show(TossUIPanel, true);
+  ScreenParts::Show(TossUIPanel->GetChild(0), false);
+  ScreenParts::Show(TossUIPanel->GetChild(1), false);
+  ScreenParts::Show(TossUIPanel->GetChild(2), true);
+  ScreenParts::Show(TossUIPanel, true);
 }
 
 void GUIManager::ExecuteToss() {
   if (!TossUIPanel || TossUIPanel->childCount() < 3) return;
-  Show(TossUIPanel->GetChild(2), false);
+  ScreenParts::Show(TossUIPanel->GetChild(2), false);
   platform::SceneObject* computerChose = TossUIPanel->GetChild(1);
   if (platform::Random::Range(0, 100) <= 49) {
-    Show(TossUIPanel->GetChild(0), true);
-    Show(computerChose, false);
-    Show(TossUIPanel, true);
+    ScreenParts::Show(TossUIPanel->GetChild(0), true);
+    ScreenParts::Show(computerChose, false);
+    ScreenParts::Show(TossUIPanel, true);
     return;
   }
-  Show(TossUIPanel->GetChild(0), false);
-  Show(computerChose, true);
+  ScreenParts::Show(TossUIPanel->GetChild(0), false);
+  ScreenParts::Show(computerChose, true);
   const bool bowlFirst = platform::Random::Range(1, 101) < 50;
   if (computerChose->childCount() >= 2) {
     for (std::size_t i = 0; i < 2; ++i)
@@ -281,5 +278,5 @@ void GUIManager::ExecuteToss() {
   }
   if (MatchController* match = MatchController::Get())
     match->myInningType = bowlFirst ? MatchController::InningType::Bowling : MatchController::InningType::Batting;
-  Show(TossUIPanel, true);
+  ScreenParts::Show(TossUIPanel, true);
 }

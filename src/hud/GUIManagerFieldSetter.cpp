@@ -1,4 +1,5 @@
 #include "hud/GUIManager.h"
+#include "hud/ScreenParts.h"
 #include "data/CurrentMatchTeam.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
@@ -17,10 +18,6 @@
 
 namespace {
 using BallState = Controller::BallState;
-
-void Show(platform::SceneObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 platform::SceneObject* TimingPanel(const platform::ui::Slider* timing) {
   return timing ? timing->object().parent() : nullptr;
@@ -69,19 +66,19 @@ void GUIManager::EnableFieldSetter() {
   if (userBats) {
     if (delivery->ballState != BallState::bs_BallDead) return;
     runtime().SetTimeScale(0);
-    Show(FieldSetterOKBtn, !Online());
-    Show(FieldSetterNextBtn, false);
-    Show(FieldSetterPreviousBtn, false);
+    ScreenParts::Show(FieldSetterOKBtn, !Online());
+    ScreenParts::Show(FieldSetterNextBtn, false);
+    ScreenParts::Show(FieldSetterPreviousBtn, false);
   } else {
-    Show(FieldSetterNextBtn, true);
-    Show(FieldSetterPreviousBtn, true);
+    ScreenParts::Show(FieldSetterNextBtn, true);
+    ScreenParts::Show(FieldSetterPreviousBtn, true);
   }
-  Show(bowlerUIPanel, false);
-  Show(PauseBtn, false);
-  Show(GameplayTutorialGO, false);
-  Show(TimingPanel(earlyLateBatsman), false);
-  Show(ScoreCardsGO, false);
-  Show(fieldSetterPanel, true);
+  ScreenParts::Show(bowlerUIPanel, false);
+  ScreenParts::Show(PauseBtn, false);
+  ScreenParts::Show(GameplayTutorialGO, false);
+  ScreenParts::Show(TimingPanel(earlyLateBatsman), false);
+  ScreenParts::Show(ScoreCardsGO, false);
+  ScreenParts::Show(fieldSetterPanel, true);
   const BattingShotSelection* pair = Controller::BattingPair();
   const bool lefty = pair && pair->StrikerIsLefty();
   if (LeftBattingSide) LeftBattingSide->SetText(lefty ? "LEG SIDE" : "OFF SIDE");
@@ -97,20 +94,20 @@ void GUIManager::DisableFieldSetter() {
   const bool userBats = match && match->myInningType == MatchController::InningType::Batting;
   if (userBats) {
     runtime().SetTimeScale(1);
-    Show(TimingPanel(earlyLateBatsman), true);
+    ScreenParts::Show(TimingPanel(earlyLateBatsman), true);
   } else {
-    Show(bowlerUIPanel, true);
-    Show(TimingPanel(earlyLateBatsman), Online());
+    ScreenParts::Show(bowlerUIPanel, true);
+    ScreenParts::Show(TimingPanel(earlyLateBatsman), Online());
     if (BowlsOnline())
       if (RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) {
         sync->CallEnableFieldSetterRPC(false);
         sync->CallFieldApplyRPC(field ? field->fieldIndex : 0);
       }
   }
-  Show(PauseBtn, true);
-  Show(GameplayTutorialGO, true);
-  Show(ScoreCardsGO, true);
-  Show(fieldSetterPanel, false);
+  ScreenParts::Show(PauseBtn, true);
+  ScreenParts::Show(GameplayTutorialGO, true);
+  ScreenParts::Show(ScoreCardsGO, true);
+  ScreenParts::Show(fieldSetterPanel, false);
   if (!changeFieldCommentryPlay) return;
   changeFieldCommentryPlay = false;
   if (platform::Random::Range(0, 10) > 3) return;
@@ -133,8 +130,8 @@ void GUIManager::PreviousField() {
 }
 
 void GUIManager::mp_FieldSetter(bool isActive) {
-  Show(fieldSetterPanel, isActive);
-  Show(FieldSetterNextBtn, !isActive);
-  Show(FieldSetterPreviousBtn, !isActive);
-  Show(FieldSetterOKBtn, !isActive);
+  ScreenParts::Show(fieldSetterPanel, isActive);
+  ScreenParts::Show(FieldSetterNextBtn, !isActive);
+  ScreenParts::Show(FieldSetterPreviousBtn, !isActive);
+  ScreenParts::Show(FieldSetterOKBtn, !isActive);
 }

@@ -4,6 +4,7 @@
 
 #include "data/CurrentMatchTeam.h"
 #include "hud/GUIManager.h"
+#include "hud/ScreenParts.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
 #include "multiplayer/PF_NetworkController.h"
@@ -28,10 +29,6 @@ constexpr double kPowerTop = 0.9;
 constexpr platform::Color kSliderHandle{12, 82, 98, 255};
 constexpr platform::Color kSliderHandleHidden{12, 82, 98, 0};
 constexpr platform::Color kUnseen{255, 255, 255, 0};
-
-void Show(SceneObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 float FillOf(const ui::Image* image) {
   return image ? image->fillAmount() : 0.0f;
@@ -94,13 +91,13 @@ platform::Routine GUIManager::BallFill(float target, BallDirection direction) {
 
 void GUIManager::ShowArrow(int index) {
   for (std::size_t i = 0; i < ballDirectionArrows.size(); ++i)
-    Show(ballDirectionArrows[i], static_cast<int>(i) == index);
+    ScreenParts::Show(ballDirectionArrows[i], static_cast<int>(i) == index);
 }
 
 // ---- the user's delivery ----
 
 void GUIManager::EnableBowlerUI() {
-  Show(bowlerUIPanel, true);
+  ScreenParts::Show(bowlerUIPanel, true);
   for (ui::Button* button : ballDirectionButtons) {
     if (!button) continue;
     button->object().SetActive(true);
@@ -108,8 +105,8 @@ void GUIManager::EnableBowlerUI() {
     if (ui::Image* slot = SlotImage(*button)) slot->SetEnabled(true);
     if (ui::Image* picture = ButtonImage(*button)) picture->SetColor(kUnseen);
   }
-  Show(directionParent, true);
-  Show(powerParent, false);
+  ScreenParts::Show(directionParent, true);
+  ScreenParts::Show(powerParent, false);
   const MatchController* match = MatchController::Get();
   const auto batting = match ? match->BattingTeam() : nullptr;
   if (batting && batting->BallsFaced == 0)
@@ -117,7 +114,7 @@ void GUIManager::EnableBowlerUI() {
       sound->PlayCommentarySequence(match->lastInnings
                                         ? PF_SoundManager::CommentarySequenceTypes::c_SecondInningsStarting
                                         : PF_SoundManager::CommentarySequenceTypes::c_InningsFirstBall);
-  Show(bowlerHudForBatsman, false);
+  ScreenParts::Show(bowlerHudForBatsman, false);
   SetFill(ballMeterFillBowler, 0);
   filling = false;
   directed = false;
@@ -168,8 +165,8 @@ void GUIManager::ShowChosenDelivery(int index) {
       if (selectedDir) selectedDir->SetSprite(picture->sprite());
     }
   }
-  Show(directionParent, false);
-  Show(powerParent, true);
+  ScreenParts::Show(directionParent, false);
+  ScreenParts::Show(powerParent, true);
 }
 
 void GUIManager::StartBallFillBowler() {
@@ -207,7 +204,7 @@ void GUIManager::EndBallFillBowler() {
 }
 
 void GUIManager::DisableBowlerUI() {
-  Show(bowlerUIPanel, false);
+  ScreenParts::Show(bowlerUIPanel, false);
 }
 
 void GUIManager::MP_BallDirUI(int sI) {
@@ -257,10 +254,10 @@ SceneObject* GUIManager::TimingGradeLabel(float val) const {
 void GUIManager::SetEarlyLateSlider(float val) {
   if (earlyLateBatsman) earlyLateBatsman->SetValue(val);
   ColourSliderHandle(earlyLateBatsman, kSliderHandle);
-  Show(BatsmanMeterActiveGO, false);
+  ScreenParts::Show(BatsmanMeterActiveGO, false);
   BatsmanMeterActiveGO = TimingGradeLabel(val);
-  Show(BatsmanMeterActiveGO, true);
-  if (PF_NetworkController::MultiplayerMatch() || UserBats()) Show(BatsmanShotMeterGO, true);
+  ScreenParts::Show(BatsmanMeterActiveGO, true);
+  if (PF_NetworkController::MultiplayerMatch() || UserBats()) ScreenParts::Show(BatsmanShotMeterGO, true);
   // A later shot's label keeps its full 2 s.
   CancelInvoke("BatsmanShotMeterValOff");
   Invoke("BatsmanShotMeterValOff", 2.0);
@@ -272,8 +269,8 @@ void GUIManager::ReSetEarlyLateSlider() {
 }
 
 void GUIManager::BatsmanShotMeterValOff() {
-  Show(BatsmanMeterActiveGO, false);
-  Show(BatsmanShotMeterGO, false);
+  ScreenParts::Show(BatsmanMeterActiveGO, false);
+  ScreenParts::Show(BatsmanShotMeterGO, false);
 }
 
 // ---- ball speed and six ----
@@ -294,11 +291,11 @@ void GUIManager::ShowBallSpeed(float ballFrames) {
 
 platform::Routine GUIManager::BallSpeedShow() {
   co_await platform::Wait::Seconds(1.5);
-  Show(OversBallsDataGO, false);
-  Show(BallSpeedGO, true);
+  ScreenParts::Show(OversBallsDataGO, false);
+  ScreenParts::Show(BallSpeedGO, true);
   co_await platform::Wait::Seconds(2.5);
-  Show(BallSpeedGO, false);
-  Show(OversBallsDataGO, true);
+  ScreenParts::Show(BallSpeedGO, false);
+  ScreenParts::Show(OversBallsDataGO, true);
 }
 
 void GUIManager::SixShow() {
@@ -308,7 +305,7 @@ void GUIManager::SixShow() {
 
 platform::Routine GUIManager::SixDistanceShow() {
   SceneObject* panel = SixDistText ? SixDistText->object().parent() : nullptr;
-  Show(panel, true);
+  ScreenParts::Show(panel, true);
   co_await platform::Wait::Seconds(2.5);
-  Show(panel, false);
+  ScreenParts::Show(panel, false);
 }

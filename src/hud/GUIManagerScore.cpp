@@ -8,6 +8,7 @@
 #include "data/ScoreFormat.h"
 #include "data/TeamFlags.h"
 #include "hud/GUIManager.h"
+#include "hud/ScreenParts.h"
 #include "hud/GUIMenuBlockers.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
@@ -27,10 +28,6 @@ using Inning = MatchController::InningNumber;
 
 std::string Whole(long long value) {
   return ScoreFormat::Whole(value);
-}
-
-void Write(platform::ui::Text* text, std::string value) {
-  if (text) text->SetText(std::move(value));
 }
 
 void Paint(platform::ui::Image* image, std::string sprite) {
@@ -134,21 +131,21 @@ std::string_view BatsmanName(const BatsmanRunnerControl& runner) {
 }  // namespace
 
 void GUIManager::SetScore(int score, int wickets) {
-  Write(scoreText, Whole(score) + "/" + Whole(wickets));
+  ScreenParts::Write(scoreText, Whole(score) + "/" + Whole(wickets));
 }
 
 void GUIManager::SetOvers(int overs, int balls) {
   const MatchController* match = MatchController::Get();
   const std::string done = Whole(overs) + "." + Whole(balls);
   if (MenuModesController::LimitedOvers() && match)
-    Write(oversText, done + " (" + Whole(match->totalOvers) + ")");
+    ScreenParts::Write(oversText, done + " (" + Whole(match->totalOvers) + ")");
   else if (MenuModesController::FiveDayMatch())
-    Write(oversText, done + " Overs");
+    ScreenParts::Write(oversText, done + " Overs");
 }
 
 void GUIManager::SetOversStats(const std::vector<std::string>& overStats) {
   for (std::size_t k = 0; k < overStatsTexts.size(); ++k)
-    Write(overStatsTexts[k], k < overStats.size() ? overStats[k] : std::string());
+    ScreenParts::Write(overStatsTexts[k], k < overStats.size() ? overStats[k] : std::string());
 }
 
 std::string GUIManager::UpdateTargetScore() {
@@ -159,7 +156,7 @@ std::string GUIManager::UpdateTargetScore() {
     line = LimitedOversTarget(*match);
   else if (MenuModesController::FiveDayMatch())
     line = FiveDayTarget(*match);
-  if (line.shown) Write(targetScore, *line.shown);
+  if (line.shown) ScreenParts::Write(targetScore, *line.shown);
   return line.returned;
 }
 
@@ -190,25 +187,25 @@ void GUIManager::UpdateScorecardFlags(const std::shared_ptr<CurrentMatchTeam>& b
                                       const std::shared_ptr<CurrentMatchTeam>& bowlingTeam) {
   if (battingTeam) {
     Paint(BattingFlag, TeamFlags::Rectangular(battingTeam->TeamName));
-    Write(battingTeamName, battingTeam->TeamShortName);
+    ScreenParts::Write(battingTeamName, battingTeam->TeamShortName);
   }
   if (bowlingTeam) {
     Paint(BowlingFlag, TeamFlags::Rectangular(bowlingTeam->TeamName));
-    Write(bowlingTeamName, bowlingTeam->TeamShortName);
+    ScreenParts::Write(bowlingTeamName, bowlingTeam->TeamShortName);
   }
 }
 
 void GUIManager::SetBattingTeamInScoreCard(const std::shared_ptr<CurrentMatchTeam>& battingTeam) {
   if (!battingTeam) return;
   Paint(battingTeamFlag, TeamFlags::Rectangular(battingTeam->TeamName));
-  Write(battingTeamName, battingTeam->TeamShortName);
+  ScreenParts::Write(battingTeamName, battingTeam->TeamShortName);
 }
 
 void GUIManager::UpdateInningBasicDetailEverywhere() {
   MatchData* board = MatchData::Instance();
   const std::string line = board ? board->InningsBasicDetailString() : std::string();
-  Write(InningBasicDetailText_GP, line);
-  if (board) Write(board->pauseScreen_InningBasicDetailText, line);
+  ScreenParts::Write(InningBasicDetailText_GP, line);
+  if (board) ScreenParts::Write(board->pauseScreen_InningBasicDetailText, line);
 }
 
 void GUIManager::InningsBasicDetailActivate() {
@@ -288,7 +285,7 @@ void GUIManager::StartScorePanels() {
   SetOversStats({});
   const MatchController* match = MatchController::Get();
   if (!match || !match->savedMatchLoaded) {
-    Write(scoreText, "0/0");
+    ScreenParts::Write(scoreText, "0/0");
     SetOvers(0, 0);
   }
   UpdateTargetScore();

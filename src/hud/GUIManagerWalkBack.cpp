@@ -1,6 +1,7 @@
 #include "data/MatchData.h"
 #include "data/PF_Player.h"
 #include "hud/GUIManager.h"
+#include "hud/ScreenParts.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
 #include "platform/PlainPrefs.h"
@@ -11,10 +12,6 @@
 #include "presentation/ActionReplayManager.h"
 
 namespace {
-void Show(platform::SceneObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 bool Shown(const platform::SceneObject* object) {
   return object && object->activeSelf();
 }
@@ -36,26 +33,26 @@ void GUIManager::EnableSkipInitial(bool batting) {
     match->myInningType = batting ? MatchController::InningType::Batting : MatchController::InningType::Bowling;
   if (Shown(skipWalk)) return;
   runtime().SetTimeScale(1);
-  Show(batsmanUIPanel, false);
-  Show(skipWalk, true);
-  Show(testSelectionPanel, false);
-  Show(TossUIPanel, false);
+  ScreenParts::Show(batsmanUIPanel, false);
+  ScreenParts::Show(skipWalk, true);
+  ScreenParts::Show(testSelectionPanel, false);
+  ScreenParts::Show(TossUIPanel, false);
   if (match) match->SetupGround();
 }
 
 void GUIManager::EnableSkip() {
   if (Shown(skipWalk)) return;
-  Show(batsmanUIPanel, false);
-  Show(skipWalk, true);
-  Show(spinFastPanel, true);
+  ScreenParts::Show(batsmanUIPanel, false);
+  ScreenParts::Show(skipWalk, true);
+  ScreenParts::Show(spinFastPanel, true);
 }
 
 void GUIManager::DisableSkip() {
   if (!Shown(skipWalk)) return;
   const Controller* delivery = Controller::Instance();
   if (delivery && !delivery->enableUserInput) EnableBatsmanUI();
-  Show(skipWalk, false);
-  Show(spinFastPanel, false);
+  ScreenParts::Show(skipWalk, false);
+  ScreenParts::Show(spinFastPanel, false);
 }
 
 void GUIManager::InvokeSkip(float time) {

@@ -5,6 +5,7 @@
 #include "data/ScoreFormat.h"
 #include "economy/AdsManagerQW.h"
 #include "hud/GUIManager.h"
+#include "hud/ScreenParts.h"
 #include "hud/InfoCanvasManager.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
@@ -32,9 +33,6 @@ using Gate = GUIMenuBlockers::BlockerMenus;
 using Commentary = PF_SoundManager::CommentarySequenceTypes;
 using Scene = CutSceneManager::CutSceneStyle;
 
-void ShowPanel(platform::SceneObject* panel, bool shown) {
-  if (panel) panel->SetActive(shown);
-}
 void AskNextBall() {
   if (Controller* delivery = Controller::Instance())
     delivery->NextBall(CameraManager::CameraStyle::c_BowlerCam, false);
@@ -70,10 +68,10 @@ void OpenOverSummary() {
   const auto batting = match->BattingTeam();
   const bool limitedOvers = !MenuModesController::FiveDayMatch();
   if (board && limitedOvers && batting && batting->BallsFaced / 6 == match->totalOvers) {
-    ShowPanel(board->AutoplayBtnGO, false);
+    ScreenParts::Show(board->AutoplayBtnGO, false);
     board->InningsCompleteUpdates();
   } else if (board && !PF_NetworkController::MultiplayerMatch()) {
-    ShowPanel(board->AutoplayBtnGO, true);
+    ScreenParts::Show(board->AutoplayBtnGO, true);
   }
   if (board && !match->savedMatchLoaded) board->isBowlerSelected = false;
 }
@@ -120,7 +118,7 @@ void PrepareChoices() {
 
 void GUIMenuBlockers::OnCreate() {
   ClaimInstance();
-  ShowPanel(firstScreenContinue, true);
+  ScreenParts::Show(firstScreenContinue, true);
 }
 
 void GUIMenuBlockers::OnStart() {
@@ -137,10 +135,10 @@ void GUIMenuBlockers::EnableBlockerMenu(BlockerMenus blocker, bool hideGameUI, f
   // The side's own count: the replay-confirmed one stays short of ten with replays off.
   const auto batting = match ? match->BattingTeam() : nullptr;
   if (wicketGate && batting && batting->WicketsLost >= 10) return;
-  ShowPanel(blockerMenuParent, true);
-  for (platform::SceneObject* panel : blockerPanels) ShowPanel(panel, false);
+  ScreenParts::Show(blockerMenuParent, true);
+  for (platform::SceneObject* panel : blockerPanels) ScreenParts::Show(panel, false);
   const auto index = static_cast<std::size_t>(blocker);
-  if (index < blockerPanels.size()) ShowPanel(blockerPanels[index], true);
+  if (index < blockerPanels.size()) ScreenParts::Show(blockerPanels[index], true);
   currentBlocker = blocker;
   if (hideGameUI) DisableGameplayPanel();
   runtime().SetTimeScale(timescale);
@@ -198,8 +196,8 @@ void GUIMenuBlockers::GoToTossFunc() {
 }
 
 void GUIMenuBlockers::TossSelect() {
-  ShowPanel(tossSelection, true);
-  ShowPanel(tossWait, false);
+  ScreenParts::Show(tossSelection, true);
+  ScreenParts::Show(tossWait, false);
 }
 
 void GUIMenuBlockers::CommentryForHeadsnTails(bool isHeads) {
@@ -238,8 +236,8 @@ void GUIMenuBlockers::SelectHeadOrTailsFunc() {
 }
 
 void GUIMenuBlockers::BatBowlSelect() {
-  ShowPanel(batBowlSelection, true);
-  ShowPanel(batBowlWait, false);
+  ScreenParts::Show(batBowlSelection, true);
+  ScreenParts::Show(batBowlWait, false);
 }
 
 void GUIMenuBlockers::SelectBatting() {
@@ -363,7 +361,7 @@ void GUIMenuBlockers::HideBlockerMenu() {
   const BlockerMenus closed = currentBlocker;
   if (blockerMenuParent && blockerMenuParent->activeSelf()) {
     blockerMenuParent->SetActive(false);
-    for (platform::SceneObject* panel : blockerPanels) ShowPanel(panel, false);
+    for (platform::SceneObject* panel : blockerPanels) ScreenParts::Show(panel, false);
     // Autoplay keeps its own time scale; the gate's continuation runs all the same.
     const MatchController* match = MatchController::Get();
     if (!(match && match->Autoplay)) runtime().SetTimeScale(1);
@@ -445,7 +443,7 @@ void GUIMenuBlockers::CloseOpeners() {
     EnableSkipInitBowl();
   if (PF_NetworkController::MultiplayerMatch()) return;
   if (GUIManager* display = GUIManager::Instance()) display->DisableBowlerUI();
-  if (MatchData* board = MatchData::Instance()) ShowPanel(board->AutoplayBtnGO, true);
+  if (MatchData* board = MatchData::Instance()) ScreenParts::Show(board->AutoplayBtnGO, true);
   HidePitchMarker();
 }
 
@@ -554,10 +552,10 @@ void GUIMenuBlockers::EnableGameplayPanel(bool forceOn) {
   const MatchController* match = MatchController::Get();
   const bool replaying = ActionReplayManager::Running();
   if (!(match && match->savedMatchLoaded) && !replaying) overEndFlow = OverEndFlow::none;
-  if (!replaying) ShowPanel(gameplayMenuParent, true);
+  if (!replaying) ScreenParts::Show(gameplayMenuParent, true);
 }
 
-void GUIMenuBlockers::DisableGameplayPanel() { ShowPanel(gameplayMenuParent, false); }
+void GUIMenuBlockers::DisableGameplayPanel() { ScreenParts::Show(gameplayMenuParent, false); }
 
 void GUIMenuBlockers::SwitchMultiplayerWait(bool show) {
   multiplayerWaitShown = show;

@@ -37,3 +37,11 @@ void ScreenParts::OnClick(Object* object, std::function<void()> action) {
   if (!object) return;
   if (auto* button = object->GetComponent<ui::Button>()) button->onClick.AddListener(std::move(action));
 }
+
+void ScreenParts::Show(Object* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void ScreenParts::Write(platform::ui::Text* text, std::string value) {
+  if (text) text->SetText(std::move(value));
+}

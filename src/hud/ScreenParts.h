@@ -26,4 +26,7 @@ class ScreenParts {
   static platform::ui::Button& Press(Object& parent, std::string name, std::string caption);
   // Adds the action to the button on the object; nothing for a missing object or button.
   static void OnClick(Object* object, std::function<void()> action);
+  // Shows or hides a widget, writes a text; nothing for one the screen does not have.
+  static void Show(Object* object, bool shown);
+  static void Write(platform::ui::Text* text, std::string value);
 };
