@@ -34,6 +34,8 @@ class CameraManager : public platform::Component, public platform::SingleInstanc
                     platform::SceneObject* followTarget, bool useOwnRotation);
   void EnableOverrideCamera(CameraStyle cameraStyle);
   void DisableAllCameras() { allCamerasOff = true; }
+  // The flight between two views stops; no flight is drawn yet.
+  void DisableTransitionCam() {}
 
  protected:
   void OnCreate() override { ClaimInstance(); }
