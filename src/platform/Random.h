@@ -1,17 +1,18 @@
 #pragma once
 // The game's one seedable random engine. Draws can be recorded and replayed, so a replay re-runs
 // a ball with the same draws; the state can be snapshotted and restored, replay and record with it.
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "platform/Xoshiro128.h"
 
 namespace platform {
 
 class Random {
  public:
   struct State {
-    std::array<std::uint32_t, 4> engine{};
+    Xoshiro128 engine;
     std::vector<std::uint32_t> replay;
     std::size_t replayAt = 0;
     std::optional<std::vector<std::uint32_t>> recording;  // empty when not recording

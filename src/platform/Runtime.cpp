@@ -6,6 +6,7 @@
 
 #include "platform/Log.h"
 #include "platform/PrefsStore.h"
+#include "platform/CosmeticRandom.h"
 #include "platform/Random.h"
 
 namespace platform {
@@ -40,6 +41,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(options) {
   if (current_) throw std::logic_error("a Runtime already exists");
   current_ = this;
   Random::Seed(options_.seed);
+  CosmeticRandom::Seed(options_.seed);
 }
 
 Runtime::~Runtime() {

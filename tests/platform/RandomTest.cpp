@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/CosmeticRandom.h"
 #include "platform/Random.h"
 
 using platform::Random;
@@ -137,4 +138,27 @@ TEST(Random, SnapshotPutsBackTheRecordAsItStood) {
   Random::Restore(before);  // taken when nothing was recording
   Random::Value();
   EXPECT_TRUE(Random::StopRecording().empty());
+}
+
+TEST(CosmeticRandom, DrawsLeaveTheGameStreamAsItWas) {
+  Random::Seed(11);
+  platform::CosmeticRandom::Seed(11);
+  const int first = Random::Range(0, 1 << 30);
+  Random::Seed(11);
+  for (int i = 0; i < 10; ++i) platform::CosmeticRandom::Range(0, 100);
+  EXPECT_EQ(Random::Range(0, 1 << 30), first);
+}
+
+TEST(CosmeticRandom, SameSeedSameDrawsAndApartFromTheGameStream) {
+  auto draws = [](auto draw) {
+    std::vector<int> out;
+    for (int i = 0; i < 20; ++i) out.push_back(draw());
+    return out;
+  };
+  platform::CosmeticRandom::Seed(5);
+  const auto cosmetic = draws([] { return platform::CosmeticRandom::Range(0, 1 << 30); });
+  platform::CosmeticRandom::Seed(5);
+  EXPECT_EQ(cosmetic, draws([] { return platform::CosmeticRandom::Range(0, 1 << 30); }));
+  Random::Seed(5);
+  EXPECT_NE(cosmetic, draws([] { return Random::Range(0, 1 << 30); }));
 }
