@@ -23,6 +23,7 @@
 #include "platform/Script.h"
 #include "platform/input/InputScriptVerbs.h"
 #include "platform/ui/UiScriptVerbs.h"
+#include "presentation/PresentationTemplates.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
   platform::Runtime runtime({.seed = seed});
   DataTemplates::Register(runtime);
   MatchTemplates::Register(runtime);
+  PresentationTemplates::Register(runtime);
   GameplayScene::Register(runtime);
   RegisterPlaceholderSplash(runtime);
   runtime.LoadScene("Splash");

@@ -14,6 +14,7 @@
 #include "match/UmpireManager.h"
 #include "match/WicketsManager.h"
 #include "menus/MenuModesController.h"
+#include "menus/SettingController.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/SecurePrefs.h"
@@ -175,13 +176,13 @@ void Controller::DelayedBowlStart() {
   if (wicketManager) wicketManager->ResetWickets();
   if (GUIManager* display = GUIManager::Instance()) display->DisableSkip();
   if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->ResetKeeper();
-  if (PF_SoundManager* sound = PF_SoundManager::GetInstance())
-    sound->PlaySoundEffect(PF_SoundManager::SoundClips::k_CrowdClap, 0);
+  PF_SoundManager* sound = PF_SoundManager::GetInstance();
+  if (sound && !SettingController::GetCrowdOnOffStatus())
+    sound->PlaySoundEffect2(PF_SoundManager::SoundClips::k_CrowdClap);
   const MatchController* match = Match();
   if (MenuModesController::LimitedOvers() && match && match->lastInnings && match->BattingTeam() &&
       match->BattingTeam()->BallsFaced == match->totalOvers * 6 - 6)
-    if (PF_SoundManager* sound = PF_SoundManager::GetInstance())
-      sound->PlayCommentarySequence(PF_SoundManager::CommentarySequenceTypes::c_MakeOrBreakSituation);
+    if (sound) sound->PlayCommentarySequence(PF_SoundManager::CommentarySequenceTypes::c_MakeOrBreakSituation);
   FindBatsmanToBowlerCombo();
   const bool computer = (enableBallPlaceAI && !Multiplayer()) || ActionReplayManager::Running();
   if (computer) {

@@ -14,6 +14,7 @@
 #include "match/MatchController.h"
 #include "match/PerBallData.h"
 #include "multiplayer/PF_NetworkController.h"
+#include "platform/CosmeticRandom.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -362,5 +363,6 @@ void BattingAnimationKeys::ShotCommentry() {
   PF_SoundManager* sound = PF_SoundManager::GetInstance();
   if (speedPowerFactor <= 22 || !sound) return;
   using Sequence = PF_SoundManager::CommentarySequenceTypes;
-  sound->PlayCommentarySequence(Random::Range(0, 10) > 6 ? Sequence::c_ShotType_GoodShot : Sequence::c_BrilliantShot);
+  const bool good = platform::CosmeticRandom::Range(0, 10) > 6;
+  sound->PlayCommentarySequence(good ? Sequence::c_ShotType_GoodShot : Sequence::c_BrilliantShot);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The sound service. So far it only records the requests it accepts (the last effect and the
-// commentary situation asked for) and holds the commentary's sequences; playing the clips,
-// channels and settings come with the sound code. Commentary is dropped during autoplay and
-// replays. A side's spoken name is put into a sequence only for a team the roster knows.
+// The sound service: crowd ambience as its music, effects on two channels, and commentary spoken
+// as one of several clip sequences per situation, in English or Hindi. The player's sound
+// settings apply at the moment of playing. Commentary is dropped during autoplay and replays. A
+// side's spoken name is put into a sequence only for a team the roster knows.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +12,11 @@
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
 #include "platform/audio/AudioClip.h"
+
+namespace platform {
+class AudioSource;
+class SceneObject;
+}  // namespace platform
 
 class PF_SoundManager : public platform::Component, public platform::SingleInstance<PF_SoundManager> {
  public:
@@ -30,6 +35,13 @@ class PF_SoundManager : public platform::Component, public platform::SingleInsta
     k_howzatt = 10,
     k_yayyyyy = 11,
     k_clapAndNoise = 12
+  };
+  enum class MusicClips : std::int32_t {
+    k_None = -1,
+    k_BowlerRunningAudience = 0,
+    k_CrowdLow = 1,
+    k_CrowdMedium = 2,
+    k_CrowdHigh = 3
   };
   enum class CommentarySequenceTypes : std::int32_t {
     c_None = -1,
@@ -105,19 +117,39 @@ class PF_SoundManager : public platform::Component, public platform::SingleInsta
     std::vector<CommentrySequenceClips> ClipsList;
   };
 
+  static constexpr const char* kTemplate = "PF_SoundManager";
+  // The clips of the service's template, with their lengths.
+  static constexpr const char* kContent = "Sound/PF_SoundManager";
+
   // The live service; when none exists and the runtime knows the template "PF_SoundManager",
   // one is made from it and kept across scene loads. nullptr otherwise.
   static PF_SoundManager* GetInstance();
+  // The template: the four channels and the content of kContent (a broken or missing file is
+  // logged and leaves the service silent).
+  static void BuildTemplate(platform::SceneObject& object);
 
-  // Last effect started.
-  SoundClips currentSoundClip = SoundClips::k_None;
-  // Situation being spoken; c_None when silent.
-  CommentarySequenceTypes currentCommentarySequenceType = CommentarySequenceTypes::c_None;
-  // English and Hindi, indexed by CommentarySequenceTypes; content of the service's template.
+  platform::AudioSource* sfxPlayer = nullptr;
+  platform::AudioSource* musicPlayer = nullptr;
+  platform::AudioSource* commentaryPlayer = nullptr;
+  // Crowd reactions.
+  platform::AudioSource* sfxPlayer2 = nullptr;
+  std::vector<platform::AudioClip> allSoundFiles;
+  std::vector<platform::AudioClip> allMusicFiles;
+  // The spoken names of the sides, with their lengths.
+  std::vector<platform::AudioClip> teamNameVoices;
+  // English and Hindi, indexed by CommentarySequenceTypes.
   std::vector<CommentarySequences> allCommentarySequences;
   std::vector<CommentarySequences> hindiCommentarySequences;
   // The language in use: one of the two lists.
   std::vector<CommentarySequences>* UnderUseCommentarySequences = &allCommentarySequences;
+  // The situation being spoken, if any.
+  CommentarySequences* currentCommentarySequence = nullptr;
+  std::int32_t RandomClipNum = -1;
+  SoundClips currentSoundClip = SoundClips::k_None;
+  MusicClips currentMusicClip = MusicClips::k_None;
+  // Situation being spoken; c_None when silent.
+  CommentarySequenceTypes currentCommentarySequenceType = CommentarySequenceTypes::c_None;
+  float TimeScaleStored = 1;
 
   static constexpr std::string_view kTeamNameVoices = "TeamNameVoices/";
   // "TeamNameVoices/" and the name, for a team of the roster; nothing (with a warning) for any
@@ -127,12 +159,30 @@ class PF_SoundManager : public platform::Component, public platform::SingleInsta
   // use. False, and nothing changed, for a team the roster does not know.
   bool PutTeamNameVoice(CommentarySequenceTypes type, std::string_view teamName);
 
-  // `tempVal` 1 means the in-game effects volume, any other value is the volume.
+  // On the first channel. `tempVal` 1 means the in-game effects volume, any other value is the
+  // volume; muted while in-game effects are off.
   void PlaySoundEffect(SoundClips soundClip, float tempVal);
+  // On the second channel, with the crowd's switch and volume.
+  void PlaySoundEffect2(SoundClips soundClip);
+  // Once on the first channel, over what it plays.
+  void PlayOneShotIndependant(SoundClips soundClip);
+  void PlayMusicEffect(MusicClips musicClip);
+  // The language in use from the saved choice; an unknown value keeps the one in use.
+  void CommentrySelection();
   // Dropped during autoplay and replays; a new request replaces the one being spoken.
   void PlayCommentarySequence(CommentarySequenceTypes type);
-  void StopCommentarySequence() { currentCommentarySequenceType = CommentarySequenceTypes::c_None; }
+  void StopCommentarySequence();
+  // The next clip of the alternative being spoken, then again after the clip's length.
+  void PlaySequence();
+  void TestCommentary() { PlayCommentarySequence(CommentarySequenceTypes::c_Out_Generic); }
 
  protected:
   void OnCreate() override { ClaimKeptInstance(); }
+  void OnStart() override;
+  void RegisterMethods(platform::MethodTable& table) const override;
+
+ private:
+  CommentrySequenceClips* Speaking();
+  // The clip of a table entry; nothing (with a warning) for a value the table lacks.
+  static const platform::AudioClip* ClipAt(const std::vector<platform::AudioClip>& table, std::int32_t index);
 };

@@ -29,6 +29,7 @@
 #include "play/BattingInputManager.h"
 #include "play/BattingShotSelection.h"
 #include "presentation/CutSceneManager.h"
+#include "presentation/PresentationTemplates.h"
 
 namespace testing_support {
 
@@ -39,6 +40,7 @@ class DeliveryScene {
     platform::DataFolder::SetPath(temp_.Path() / "data");
     DataTemplates::Register(runtime);
     MatchTemplates::Register(runtime);
+    PresentationTemplates::Register(runtime);
     GameplayScene::Register(runtime);
     MenuModesController::matchMode = mode;
     runtime.LoadScene(GameplayScene::kSceneName);

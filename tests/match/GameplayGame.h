@@ -20,6 +20,7 @@
 #include "platform/Runtime.h"
 #include "platform/TempFolder.h"
 #include "presentation/CutSceneManager.h"
+#include "presentation/PresentationTemplates.h"
 
 namespace testing_support {
 
@@ -30,6 +31,7 @@ class GameplayGame {
     platform::DataFolder::SetPath(temp_.Path() / "data");
     DataTemplates::Register(runtime);
     MatchTemplates::Register(runtime);
+    PresentationTemplates::Register(runtime);
     GameplayScene::Register(runtime);
   }
   ~GameplayGame() {
