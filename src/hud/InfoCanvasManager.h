@@ -1,7 +1,7 @@
 #pragma once
-// The banner canvas. So far the umpire-signal logo, which the banner code will draw, the
-// right-side milestone banner, and clearing the canvas at once, which holds the centre banners
-// back for two seconds of game time.
+// The banner canvas: the centre banner shows the picture of an umpire's signal (for out, of the
+// dismissal's kind) for the signal's time; clearing the canvas at once holds the centre banners
+// back for two seconds of game time, while their timed hides still run.
 //
 // The right-side banner shows thirty, fifty or hundred (the first flag set) with its commentary
 // for `OffTime` seconds of game time, then gives the canvas back to the centre banner. It shows
@@ -26,17 +26,23 @@ class InfoCanvasManager : public platform::Component, public platform::SingleIns
   static InfoCanvasManager* Instance() { return Get(); }
 
   platform::SceneObject* InfoCanvas = nullptr;
-  // The centre banner's picture; the right-side banner's picture and its shadow.
+  // The centre banner's picture and its shadow; the right-side banner's picture and its shadow.
   platform::ui::Image* MainImage = nullptr;
+  platform::ui::Image* ShadowImage = nullptr;
   platform::ui::Image* RightMainImage = nullptr;
   platform::ui::Image* RightShadowImage = nullptr;
-  // Milestone pictures.
+  // The banner pictures.
+  std::string SixRuns, FourRuns, BatsmanOut, Catchout, Runout, bowledOut, stumpOut, NotOut, LegByeScore, ByeScore,
+      NoBall, WideBall, FreeHit;
   std::string Thirty, Fifty, Hundred;
   // Centre banners are not shown while set.
   bool skipped = false;
 
-  // Shows the signal's logo (for out, the dismissal's) for `OffTime` seconds.
+  // Shows the signal's picture (for out, the dismissal's) for `OffTime` seconds of game time. A
+  // dismissal repeated inside its replay shows nothing.
   void AssignAndActiveInfoLogo(UmpireManager::UmpireSignal Um_Signal, float OffTime);
+  // A milestone's picture in the centre banner.
+  void AssignAndActiveInfoLogo(bool isthirty, bool isFifty, bool isHundred, float OffTime);
   void AssignAndActiveRightInfoLogo(bool isthirty, bool isFifty, bool isHundred, float OffTime);
   void SetitOffNow();
   void SkipFalse() { skipped = false; }
@@ -46,5 +52,11 @@ class InfoCanvasManager : public platform::Component, public platform::SingleIns
   void RegisterMethods(platform::MethodTable& table) const override;
 
  private:
+  platform::Routine SetItOff(float waitTime);
   platform::Routine SetRightSideItOff(float waitTime);
+  // The picture of a signal; nothing for the signals that keep the picture shown.
+  const std::string* PictureOf(UmpireManager::UmpireSignal signal) const;
+  const std::string& OutPicture() const;
+  // A null picture keeps the one shown.
+  void ShowCentre(const std::string* picture, float OffTime, bool walkOffHides);
 };

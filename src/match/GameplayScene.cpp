@@ -40,6 +40,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -457,7 +458,10 @@ Interface BuildServices(platform::Runtime& runtime) {
   umpire.SetLocalPosition(glm::vec3(0, 0, 12.0f));
   umpire.AddComponent<UmpireManager>();
   WicketKeeperControl& keeping = BuildKeeper(runtime);
-  runtime.CreateObject("MatchSettings").AddComponent<MatchSettings>();
+  MatchSettings& settings = runtime.CreateObject("MatchSettings").AddComponent<MatchSettings>();
+  settings.UmpireConfettiGO = &umpire.CreateChild("UmpireConfetti");
+  settings.UmpireConfettiGO->AddComponent<platform::ParticleEffect>();
+  settings.UmpireConfettiGO->SetActive(false);
   SceneObject& camera = runtime.CreateObject("MainCamera");
   camera.SetLocalPosition(glm::vec3(0, 3.0f, 16.0f));
   camera.SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
@@ -465,14 +469,24 @@ Interface BuildServices(platform::Runtime& runtime) {
   return {display, gates, autoplay, banners, field, keeping};
 }
 
-// The banner canvas, hidden: the centre picture and the right-side picture with its shadow.
+// The banner canvas, hidden: the centre picture and the right-side picture, each with its shadow.
 void BuildBanners(SceneObject& canvas, InfoCanvasManager& banners) {
   SceneObject& info = ScreenParts::Node(canvas, "InfoCanvas", false);
   banners.InfoCanvas = &info;
+  banners.ShadowImage = &ScreenParts::Picture(info, "ShadowImage");
   banners.MainImage = &ScreenParts::Picture(info, "MainImage");
   banners.RightMainImage = &ScreenParts::Picture(info, "RightMainImage");
   banners.RightShadowImage = &ScreenParts::Picture(banners.RightMainImage->object(), "RightShadowImage");
   banners.RightMainImage->object().SetActive(false);
+  for (auto [picture, name] : {std::pair{&banners.SixRuns, "SixRuns"}, {&banners.FourRuns, "FourRuns"},
+                               {&banners.BatsmanOut, "BatsmanOut"}, {&banners.Catchout, "Catchout"},
+                               {&banners.Runout, "Runout"}, {&banners.bowledOut, "BowledOut"},
+                               {&banners.stumpOut, "StumpOut"}, {&banners.NotOut, "NotOut"},
+                               {&banners.LegByeScore, "LegBye"}, {&banners.ByeScore, "Bye"},
+                               {&banners.NoBall, "NoBall"}, {&banners.WideBall, "WideBall"},
+                               {&banners.FreeHit, "FreeHit"}, {&banners.Thirty, "Thirty"},
+                               {&banners.Fifty, "Fifty"}, {&banners.Hundred, "Hundred"}})
+    *picture = std::string("Banners/") + name;
 }
 
 void BuildCanvas(platform::Runtime& runtime, const Interface& parts) {
