@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_CC ?= clang-14
 FUZZ_CXX ?= clang++-14
 
-.PHONY: deps run test bench release debug fuzz clean
+.PHONY: deps run autoplay test bench release debug fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -21,7 +21,11 @@ debug: deps
 	@cmake -S . -B $(DEBUG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCRICKET_SANITIZE=ON > /dev/null
 	@cmake --build $(DEBUG_DIR) -j $(JOBS)
 
+# A two-over match played live through the display: scripted taps bowl, scripted swipes bat.
 run: release
+	$(RELEASE_DIR)/cricket --headless --seed 1 --script tests/scripts/display-match.script
+
+autoplay: release
 	$(RELEASE_DIR)/cricket --headless --seed 1 --script tests/scripts/autoplay-match.script
 
 # The suite runs on both builds: the sanitizers catch faults in one, the other is what ships.

@@ -5,6 +5,7 @@
 
 #include "app/OverSummary.h"
 #include "app/RunCricket.h"
+#include "app/ScorecardCheck.h"
 
 namespace {
 
@@ -35,4 +36,7 @@ TEST(DisplayMatchScript, ATwoOverMatchPlayedThroughTheDisplayEndsWithAResultThat
   ASSERT_LT(chased, need) << "the chase fell short\n" << end;
   EXPECT_NE(end.find("Result  text=\"YOU LOST!\""), std::string::npos) << end;
   EXPECT_NE(end.find("NEW ZEALAND WON BY " + std::to_string(need - 1 - chased) + " RUNS"), std::string::npos) << end;
+  const std::string chase = testing_support::LastScorecard(out);
+  ASSERT_FALSE(chase.empty()) << out;
+  testing_support::ExpectScorecardAddsUp(chase, 2);
 }

@@ -1,0 +1,50 @@
+#pragma once
+// Checks a dumped batting scorecard the way a scorer would: the batsmen's runs and the extras make
+// the total, the men out are the wickets, at most two are not out and the balls faced fit the
+// overs bowled.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+namespace testing_support {
+
+// `dump` is the text of one "BattingScoreCard" dump; `oversInMatch` bounds the overs shown.
+inline void ExpectScorecardAddsUp(const std::string& dump, int oversInMatch) {
+  const std::regex row(
+      "Status  text=\"([A-Z ]*)\"\n +Dismissal  text=\"[^\"]*\"\n +Runs  text=\"([0-9]*)\"\n +Balls  text=\"([0-9]*)\"");
+  int runs = 0, balls = 0, out = 0, notOut = 0;
+  for (auto it = std::sregex_iterator(dump.begin(), dump.end(), row); it != std::sregex_iterator(); ++it) {
+    const std::string status = (*it)[1].str();
+    if (status.empty()) continue;  // did not bat
+    status == "OUT" ? ++out : ++notOut;
+    runs += std::stoi((*it)[2].str());
+    balls += std::stoi((*it)[3].str());
+  }
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(dump, m, std::regex("EXTRAS\"\n +Value  text=\"([0-9]+)\""))) << dump;
+  const int extras = std::stoi(m[1].str());
+  ASSERT_TRUE(std::regex_search(dump, m, std::regex("OVERS\"\n +Value  text=\"([0-9]+)\\.([0-5])"))) << dump;
+  const int legalBalls = std::stoi(m[1].str()) * 6 + std::stoi(m[2].str());
+  ASSERT_TRUE(std::regex_search(dump, m, std::regex("Score  text=\"([0-9]+)/([0-9]+)\""))) << dump;
+  const int total = std::stoi(m[1].str());
+  const int wickets = std::stoi(m[2].str());
+
+  EXPECT_EQ(runs + extras, total) << "batsmen's runs and extras make the total\n" << dump;
+  EXPECT_EQ(out, wickets) << dump;
+  EXPECT_LE(wickets, 10) << dump;
+  EXPECT_LE(notOut, 2) << dump;
+  if (wickets < 10) EXPECT_EQ(notOut, 2) << "both batsmen of an unfinished innings are not out\n" << dump;
+  EXPECT_LE(legalBalls, oversInMatch * 6) << dump;
+  EXPECT_LE(balls, legalBalls) << "balls faced are legal balls\n" << dump;
+}
+
+// The last "BattingScoreCard" dump in a script's output; empty when none was dumped.
+inline std::string LastScorecard(const std::string& out) {
+  const auto at = out.rfind("BattingScoreCard");
+  if (at == std::string::npos) return {};
+  const auto end = out.find("CloseButton", at);
+  return out.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+}  // namespace testing_support
