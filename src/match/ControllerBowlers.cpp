@@ -12,6 +12,7 @@
 #include "play/BowlerMovement.h"
 #include "play/FielderAI.h"
 #include "play/FielderManager.h"
+#include "presentation/StadiumAdsAnimation.h"
 #include "presentation/ZFollow.h"
 
 using namespace controller_internal;
@@ -60,6 +61,7 @@ std::shared_ptr<PF_Player> Controller::AssignNextBowler() {
   MatchController* match = Match();
   std::shared_ptr<PF_Player> next = match ? match->bowler : nullptr;
   if (!next) return next;
+  if (StadiumAdsAnimation* boards = StadiumAdsAnimation::Instance()) boards->AdjustBowlingSideAdsPos(*next);
   // The display's spin or fast indicator follows the bowler and loads him.
   if (GUIManager* display = GUIManager::Instance())
     display->SwitchBowler(next, next->teamName, next->playerName, true);

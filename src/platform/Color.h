@@ -9,6 +9,8 @@ struct Color {
 
   static constexpr Color White() { return {255, 255, 255, 255}; }
   static constexpr Color Black() { return {0, 0, 0, 255}; }
+  static constexpr Color Red() { return {255, 0, 0, 255}; }
+  static constexpr Color Yellow() { return {255, 235, 4, 255}; }
   static constexpr Color Clear() { return {0, 0, 0, 0}; }
   friend bool operator==(const Color&, const Color&) = default;
 };

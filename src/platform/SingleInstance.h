@@ -29,6 +29,9 @@ class SingleInstance {
     return true;
   }
 
+  // Takes the slot even from a live instance: the last one made wins.
+  void ClaimLatestInstance() { slot_ = this; }
+
   // For objects kept across scene loads: the first instance is kept, and a later one destroys
   // its own object. True when this one is the instance.
   bool ClaimKeptInstance();
