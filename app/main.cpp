@@ -1,4 +1,5 @@
-// The cricket executable: starts the start-up scene, headless, optionally driven by a script.
+// The cricket executable: starts the start-up scene in a window (or headless), optionally driven
+// by a script.
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "KitColours.h"
 #include "MatchScriptVerbs.h"
 #include "PlaceholderSplash.h"
 #include "data/DataTemplates.h"
@@ -23,6 +25,9 @@
 #include "platform/Script.h"
 #include "platform/input/InputScriptVerbs.h"
 #include "platform/ui/UiScriptVerbs.h"
+#include "platform/window/OffscreenView.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowScriptVerbs.h"
 
 namespace {
 
@@ -39,6 +44,33 @@ void RunInRealTime(platform::Runtime& runtime) {
     runtime.Step(frame.count());
     std::this_thread::sleep_for(frame);
   }
+}
+
+// "1280x720": two whole numbers of pixels from 64 to 16384.
+std::optional<glm::ivec2> ParseSize(const std::string& text) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  int width = 0, height = 0;
+  const char* end = text.data() + text.size();
+  const auto [w, we] = std::from_chars(text.data(), text.data() + x, width);
+  const auto [h, he] = std::from_chars(text.data() + x + 1, end, height);
+  if (we != std::errc() || he != std::errc() || w != text.data() + x || h != end) return std::nullopt;
+  if (width < 64 || height < 64 || width > 16384 || height > 16384) return std::nullopt;
+  return glm::ivec2(width, height);
+}
+
+// Headless screenshots draw off-screen, on a context made at the first one.
+platform::window::TakeScreenshot OffscreenScreenshots(platform::Runtime& runtime) {
+  auto view = std::make_shared<std::unique_ptr<platform::window::OffscreenView>>();
+  auto refusal = std::make_shared<std::string>();
+  return [&runtime, view, refusal](const std::string& path) -> std::optional<std::string> {
+    if (!*view && refusal->empty()) {
+      *view = platform::window::OffscreenView::Create(*refusal);
+      if (*view) (*view)->drawer().scene().SetKitColour(KitColours());
+    }
+    if (!*view) return "no OpenGL context for drawing off-screen: " + *refusal;
+    return (*view)->Screenshot(runtime, path);
+  };
 }
 
 // A failure the game cannot go on from ends the run, non-zero, with its reason.
@@ -63,7 +95,16 @@ int main(int argc, char** argv) {
   bool headless = false;
   std::uint64_t seed = 0;
   std::string dataDir, assetsDir, scriptPath;
-  app.add_flag("--headless", headless, "run without a window (the only mode so far)");
+  glm::ivec2 windowSize(1280, 720);
+  app.add_flag("--headless", headless, "run without a window");
+  app.add_option_function<std::string>(
+      "--window-size",
+      [&windowSize](const std::string& text) {
+        const auto parsed = ParseSize(text);
+        if (!parsed) throw CLI::ValidationError("--window-size", "must be WIDTHxHEIGHT from 64 to 16384, got \"" + text + "\"");
+        windowSize = *parsed;
+      },
+      "the window's first size in pixels, WIDTHxHEIGHT (1280x720)");
   app.add_option_function<std::string>(
       "--seed",
       [&seed](const std::string& text) {
@@ -99,8 +140,18 @@ int main(int argc, char** argv) {
   runtime.Step();
   if (Failed()) return 1;
 
+  // Where no window can be opened (no display), the game goes on headless.
+  std::unique_ptr<platform::window::Window> window;
+  if (!headless) {
+    std::string refusal;
+    window = platform::window::Window::Open(runtime, windowSize, refusal);
+    if (window) window->drawer().scene().SetKitColour(KitColours());
+    else std::cerr << "cricket: no window (" << refusal << "); running headless\n";
+  }
+
   if (scriptPath.empty()) {
-    RunInRealTime(runtime);
+    if (window) window->RunInRealTime([] { return platform::FatalError::First().has_value(); });
+    else RunInRealTime(runtime);
     return Failed() ? 1 : 0;
   }
   std::ifstream script(scriptPath);
@@ -112,6 +163,10 @@ int main(int argc, char** argv) {
   platform::AddInputVerbs(runner);
   platform::ui::AddUiVerbs(runner);
   AddMatchVerbs(runner);
+  if (window)
+    platform::window::AddWindowVerbs(runner, std::cout, [&window](const std::string& path) { return window->Screenshot(path); });
+  else
+    platform::window::AddWindowVerbs(runner, std::cout, OffscreenScreenshots(runtime));
   const int code = runner.Run(script, std::cerr);
   return Failed() ? 1 : code;
 }
