@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_CC ?= clang-14
 FUZZ_CXX ?= clang++-14
 
-.PHONY: deps run test bench release debug fuzz clean
+.PHONY: deps run play test bench release debug fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -23,6 +23,10 @@ debug: deps
 
 run: release
 	$(RELEASE_DIR)/cricket --headless --seed 1 --script tests/scripts/autoplay-match.script
+
+# A twenty-over match in the window, left to the player.
+play: release
+	$(RELEASE_DIR)/cricket --seed 1 --script scripts/play.script
 
 # The suite runs on both builds: the sanitizers catch faults in one, the other is what ships.
 test: debug release

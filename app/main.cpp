@@ -168,5 +168,8 @@ int main(int argc, char** argv) {
   else
     platform::window::AddWindowVerbs(runner, std::cout, OffscreenScreenshots(runtime));
   const int code = runner.Run(script, std::cerr);
+  // In a window, a script that ends without quitting leaves the game to the player.
+  if (window && code == 0 && !runner.quitRequested() && !Failed())
+    window->RunInRealTime([] { return platform::FatalError::First().has_value(); });
   return Failed() ? 1 : code;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/Runtime.h"
 #include "platform/input/Input.h"
+#include "platform/window/Gl.h"
 
 namespace platform::window {
 namespace {
@@ -34,6 +35,8 @@ void OffscreenView::Draw(const Runtime& runtime) {
   context_->Bind(size);
   drawer_->Draw(runtime, size);
 }
+
+void OffscreenView::Finish() { glFinish(); }
 
 std::optional<std::string> OffscreenView::Screenshot(const Runtime& runtime, const std::string& path) {
   Draw(runtime);

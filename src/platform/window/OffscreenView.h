@@ -20,6 +20,8 @@ class OffscreenView {
   static std::unique_ptr<OffscreenView> Create(std::string& error);
 
   void Draw(const Runtime& runtime);
+  // Waits until the drawing so far is done, as a shown frame would.
+  static void Finish();
   std::optional<std::string> Screenshot(const Runtime& runtime, const std::string& path);
   FrameDrawer& drawer() { return *drawer_; }
 

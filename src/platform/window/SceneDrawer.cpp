@@ -95,6 +95,16 @@ SceneDrawer::~SceneDrawer() { glDeleteProgram(program_); }
 
 const GlMesh& SceneDrawer::Mesh(Shape shape) const { return *meshes_[static_cast<std::size_t>(shape)]; }
 
+std::optional<glm::vec2> SceneDrawer::Project(const Runtime& runtime, glm::vec3 world, glm::ivec2 size) {
+  const auto cameras = Camera::AllCameras(runtime);
+  if (cameras.empty() || size.x <= 0 || size.y <= 0) return std::nullopt;
+  const glm::vec4 clip =
+      ViewProjection(*cameras.back(), static_cast<float>(size.x) / static_cast<float>(size.y)) * glm::vec4(world, 1.0f);
+  if (clip.w <= cameras.back()->nearClipPlane()) return std::nullopt;
+  const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+  return glm::vec2((ndc.x + 1.0f) / 2.0f * static_cast<float>(size.x), (1.0f - ndc.y) / 2.0f * static_cast<float>(size.y));
+}
+
 void SceneDrawer::Draw(const Runtime& runtime, glm::ivec2 size) const {
   const Skybox* sky = runtime.FindSystem<Skybox>();
   const glm::vec4 clear = Linear(sky && sky->material() ? sky->material()->color() : kSky);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,6 +36,9 @@ class SceneDrawer {
 
   void SetKitColour(KitColour kitColour) { kitColour_ = std::move(kitColour); }
   void Draw(const Runtime& runtime, glm::ivec2 size) const;
+  // Where a world point shows on a screen of the size through the camera drawn last, in pixels
+  // from the top-left corner; nothing when no camera sees it in front of its near plane.
+  static std::optional<glm::vec2> Project(const Runtime& runtime, glm::vec3 world, glm::ivec2 size);
 
  private:
   enum class Shape { Cube, Sphere, Capsule, Cylinder, Disc };

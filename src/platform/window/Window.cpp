@@ -98,6 +98,7 @@ void Window::FollowSize() {
 }
 
 void Window::RunInRealTime(const std::function<bool()>& stop) {
+  inRealTime_ = true;
   auto last = std::chrono::steady_clock::now();
   while (!closed_ && !stop()) {
     PollEvents(true);
@@ -110,6 +111,7 @@ void Window::RunInRealTime(const std::function<bool()>& stop) {
     const auto spent = std::chrono::steady_clock::now() - now;
     if (spent < refresh_) std::this_thread::sleep_for(refresh_ - spent);
   }
+  inRealTime_ = false;
 }
 
 std::optional<std::string> Window::Screenshot(const std::string& path) {
@@ -133,6 +135,7 @@ void Window::Present() {
 // A script steps the runtime as fast as it can; the window shows it at the refresh rate of the
 // wall clock, and only closing and resizing are taken from the player meanwhile.
 void Window::OnScriptFrame() {
+  if (inRealTime_) return;
   PollEvents(false);
   if (std::chrono::steady_clock::now() - lastPresent_ >= refresh_) Present();
 }

@@ -65,6 +65,7 @@ class Window {
   platform::Handle<ui::Selectable> pressed_;
   bool pointerDown_ = false;
   bool closed_ = false;
+  bool inRealTime_ = false;  // the loop polls and presents itself
 };
 
 }  // namespace platform::window

@@ -4,6 +4,8 @@
 //                     where no OpenGL context can be had the script fails with the reason)
 //   rect PATH         writes "PATH X Y WIDTH HEIGHT": where the object is on the screen in
 //                     pixels, from the top-left corner as in a screenshot
+//   project X Y Z     writes "X Y Z SX SY": where that world point shows through the camera drawn
+//                     last, in the same pixels, or "X Y Z unseen"
 #include <functional>
 #include <optional>
 #include <ostream>
