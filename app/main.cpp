@@ -35,12 +35,18 @@ volatile std::sig_atomic_t stopRequested = 0;
 
 void RequestStop(int) { stopRequested = 1; }
 
-// Without a script the game runs in real time until it is interrupted.
-void RunInRealTime(platform::Runtime& runtime) {
+bool Stopping() { return stopRequested || platform::FatalError::First().has_value(); }
+
+void StopOnSignals() {
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
+}
+
+// Without a script the game runs in real time until it is interrupted.
+void RunInRealTime(platform::Runtime& runtime) {
+  StopOnSignals();
   const auto frame = std::chrono::duration<double>(1.0 / 60.0);
-  while (!stopRequested && !platform::FatalError::First()) {
+  while (!Stopping()) {
     runtime.Step(frame.count());
     std::this_thread::sleep_for(frame);
   }
@@ -71,6 +77,12 @@ platform::window::TakeScreenshot OffscreenScreenshots(platform::Runtime& runtime
     if (!*view) return "no OpenGL context for drawing off-screen: " + *refusal;
     return (*view)->Screenshot(runtime, path);
   };
+}
+
+// The player's game in the window, until it is closed or interrupted.
+void PlayInWindow(platform::window::Window& window) {
+  StopOnSignals();
+  window.RunInRealTime(Stopping);
 }
 
 // A failure the game cannot go on from ends the run, non-zero, with its reason.
@@ -145,12 +157,16 @@ int main(int argc, char** argv) {
   if (!headless) {
     std::string refusal;
     window = platform::window::Window::Open(runtime, windowSize, refusal);
-    if (window) window->drawer().scene().SetKitColour(KitColours());
-    else std::cerr << "cricket: no window (" << refusal << "); running headless\n";
+    if (window) {
+      window->drawer().scene().SetKitColour(KitColours());
+      window->SetScreenshotFolder(platform::DataFolder::Path());
+    } else {
+      std::cerr << "cricket: no window (" << refusal << "); running headless\n";
+    }
   }
 
   if (scriptPath.empty()) {
-    if (window) window->RunInRealTime([] { return platform::FatalError::First().has_value(); });
+    if (window) PlayInWindow(*window);
     else RunInRealTime(runtime);
     return Failed() ? 1 : 0;
   }
@@ -170,6 +186,6 @@ int main(int argc, char** argv) {
   const int code = runner.Run(script, std::cerr);
   // In a window, a script that ends without quitting leaves the game to the player.
   if (window && code == 0 && !runner.quitRequested() && !Failed())
-    window->RunInRealTime([] { return platform::FatalError::First().has_value(); });
+    PlayInWindow(*window);
   return Failed() ? 1 : code;
 }

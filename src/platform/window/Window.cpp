@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/ui/HitTest.h"
@@ -125,6 +126,13 @@ std::optional<std::string> Window::Screenshot(const std::string& path) {
   return failure;
 }
 
+void Window::SaveScreenshot() {
+  if (screenshotFolder_.empty()) return;
+  const auto path = screenshotFolder_ / ("screenshot-" + std::to_string(runtime_.frameCount()) + ".png");
+  if (auto failure = Screenshot(path.string())) Log::Warning("window: {}", *failure);
+  else Log::Message("window: saved {}", path.string());
+}
+
 void Window::Present() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   drawer_->Draw(runtime_, DrawableSize());
@@ -174,7 +182,8 @@ void Window::HandleEvent(const SDL_Event& event) {
       Drag(ToScreen(event.motion.x, event.motion.y));
       break;
     case SDL_KEYDOWN:
-      if (!event.key.repeat) input.PressKey(KeyName(event.key.keysym.sym));
+      if (event.key.keysym.sym == SDLK_F12) SaveScreenshot();
+      else if (!event.key.repeat) input.PressKey(KeyName(event.key.keysym.sym));
       break;
     case SDL_KEYUP:
       input.ReleaseKey(KeyName(event.key.keysym.sym));

@@ -3,10 +3,11 @@
 // FrameDrawer. The input's screen size follows the window's drawable size. A left press on a
 // widget that takes taps (ui/HitTest.h) acts there on release (a slider follows the drag); any
 // other press, its drags and release are touch 0 and mouse button 0; the other buttons and the
-// keys go to the input as they are.
+// keys go to the input as they are, but F12, which saves a screenshot into the screenshot folder.
 // Run in real time, each frame is as long as the display's refresh (vsync) and that time feeds
 // the runtime; under a script, the runtime's frames show it at most at the refresh rate.
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
@@ -40,6 +41,8 @@ class Window {
   std::optional<std::string> Screenshot(const std::string& path);
   FrameDrawer& drawer() { return *drawer_; }
   bool closed() const { return closed_; }
+  // Where F12's screenshots go (screenshot-FRAME.png); none are taken until it is set.
+  void SetScreenshotFolder(std::filesystem::path folder) { screenshotFolder_ = std::move(folder); }
 
  private:
   Window(Runtime& runtime, SDL_Window* window, void* context);
@@ -55,6 +58,7 @@ class Window {
   void Release(glm::vec2 point);
   void Present();
   void OnScriptFrame();
+  void SaveScreenshot();
 
   Runtime& runtime_;
   SDL_Window* window_;
@@ -63,6 +67,7 @@ class Window {
   std::chrono::steady_clock::time_point lastPresent_;
   std::chrono::duration<double> refresh_{1.0 / 60.0};
   platform::Handle<ui::Selectable> pressed_;
+  std::filesystem::path screenshotFolder_;
   bool pointerDown_ = false;
   bool closed_ = false;
   bool inRealTime_ = false;  // the loop polls and presents itself
