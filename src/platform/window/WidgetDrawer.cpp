@@ -159,6 +159,7 @@ WidgetDrawer::WidgetDrawer() {
 }
 
 WidgetDrawer::~WidgetDrawer() {
+  ImGui::SetCurrentContext(context_);
   ImGui_ImplOpenGL3_Shutdown();
   ImGui::DestroyContext(context_);
 }
