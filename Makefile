@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_CC ?= clang-14
 FUZZ_CXX ?= clang++-14
 
-.PHONY: deps run autoplay test bench release debug fuzz clean
+.PHONY: deps run autoplay play test bench release debug fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -27,6 +27,10 @@ run: release
 
 autoplay: release
 	$(RELEASE_DIR)/cricket --headless --seed 1 --script tests/scripts/autoplay-match.script
+
+# A twenty-over match in the window, left to the player.
+play: release
+	$(RELEASE_DIR)/cricket --seed 1 --script scripts/play.script
 
 # The suite runs on both builds: the sanitizers catch faults in one, the other is what ships.
 test: debug release

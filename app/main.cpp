@@ -1,4 +1,5 @@
-// The cricket executable: starts the start-up scene, headless, optionally driven by a script.
+// The cricket executable: starts the start-up scene in a window (or headless), optionally driven
+// by a script.
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "KitColours.h"
 #include "MatchScriptVerbs.h"
 #include "PlaceholderSplash.h"
 #include "data/DataTemplates.h"
@@ -23,6 +25,9 @@
 #include "platform/Script.h"
 #include "platform/input/InputScriptVerbs.h"
 #include "platform/ui/UiScriptVerbs.h"
+#include "platform/window/OffscreenView.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowScriptVerbs.h"
 #include "presentation/PresentationTemplates.h"
 
 namespace {
@@ -31,15 +36,54 @@ volatile std::sig_atomic_t stopRequested = 0;
 
 void RequestStop(int) { stopRequested = 1; }
 
-// Without a script the game runs in real time until it is interrupted.
-void RunInRealTime(platform::Runtime& runtime) {
+bool Stopping() { return stopRequested || platform::FatalError::First().has_value(); }
+
+void StopOnSignals() {
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
+}
+
+// Without a script the game runs in real time until it is interrupted.
+void RunInRealTime(platform::Runtime& runtime) {
+  StopOnSignals();
   const auto frame = std::chrono::duration<double>(1.0 / 60.0);
-  while (!stopRequested && !platform::FatalError::First()) {
+  while (!Stopping()) {
     runtime.Step(frame.count());
     std::this_thread::sleep_for(frame);
   }
+}
+
+// "1280x720": two whole numbers of pixels from 64 to 16384.
+std::optional<glm::ivec2> ParseSize(const std::string& text) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  int width = 0, height = 0;
+  const char* end = text.data() + text.size();
+  const auto [w, we] = std::from_chars(text.data(), text.data() + x, width);
+  const auto [h, he] = std::from_chars(text.data() + x + 1, end, height);
+  if (we != std::errc() || he != std::errc() || w != text.data() + x || h != end) return std::nullopt;
+  if (width < 64 || height < 64 || width > 16384 || height > 16384) return std::nullopt;
+  return glm::ivec2(width, height);
+}
+
+// Headless screenshots draw off-screen, on a context made at the first one.
+platform::window::TakeScreenshot OffscreenScreenshots(platform::Runtime& runtime) {
+  auto view = std::make_shared<std::unique_ptr<platform::window::OffscreenView>>();
+  auto refusal = std::make_shared<std::string>();
+  return [&runtime, view, refusal](const std::string& path) -> std::optional<std::string> {
+    if (!*view && refusal->empty()) {
+      *view = platform::window::OffscreenView::Create(*refusal);
+      if (*view) (*view)->drawer().scene().SetKitColour(KitColours());
+    }
+    if (!*view) return "no OpenGL context for drawing off-screen: " + *refusal;
+    return (*view)->Screenshot(runtime, path);
+  };
+}
+
+// The player's game in the window, until it is closed or interrupted.
+void PlayInWindow(platform::window::Window& window) {
+  StopOnSignals();
+  window.RunInRealTime(Stopping);
 }
 
 // A failure the game cannot go on from ends the run, non-zero, with its reason.
@@ -64,7 +108,16 @@ int main(int argc, char** argv) {
   bool headless = false;
   std::uint64_t seed = 0;
   std::string dataDir, assetsDir, scriptPath;
-  app.add_flag("--headless", headless, "run without a window (the only mode so far)");
+  glm::ivec2 windowSize(1280, 720);
+  app.add_flag("--headless", headless, "run without a window");
+  app.add_option_function<std::string>(
+      "--window-size",
+      [&windowSize](const std::string& text) {
+        const auto parsed = ParseSize(text);
+        if (!parsed) throw CLI::ValidationError("--window-size", "must be WIDTHxHEIGHT from 64 to 16384, got \"" + text + "\"");
+        windowSize = *parsed;
+      },
+      "the window's first size in pixels, WIDTHxHEIGHT (1280x720)");
   app.add_option_function<std::string>(
       "--seed",
       [&seed](const std::string& text) {
@@ -101,8 +154,22 @@ int main(int argc, char** argv) {
   runtime.Step();
   if (Failed()) return 1;
 
+  // Where no window can be opened (no display), the game goes on headless.
+  std::unique_ptr<platform::window::Window> window;
+  if (!headless) {
+    std::string refusal;
+    window = platform::window::Window::Open(runtime, windowSize, refusal);
+    if (window) {
+      window->drawer().scene().SetKitColour(KitColours());
+      window->SetScreenshotFolder(platform::DataFolder::Path());
+    } else {
+      std::cerr << "cricket: no window (" << refusal << "); running headless\n";
+    }
+  }
+
   if (scriptPath.empty()) {
-    RunInRealTime(runtime);
+    if (window) PlayInWindow(*window);
+    else RunInRealTime(runtime);
     return Failed() ? 1 : 0;
   }
   std::ifstream script(scriptPath);
@@ -114,6 +181,13 @@ int main(int argc, char** argv) {
   platform::AddInputVerbs(runner);
   platform::ui::AddUiVerbs(runner);
   AddMatchVerbs(runner);
+  if (window)
+    platform::window::AddWindowVerbs(runner, std::cout, [&window](const std::string& path) { return window->Screenshot(path); });
+  else
+    platform::window::AddWindowVerbs(runner, std::cout, OffscreenScreenshots(runtime));
   const int code = runner.Run(script, std::cerr);
+  // In a window, a script that ends without quitting leaves the game to the player.
+  if (window && code == 0 && !runner.quitRequested() && !Failed())
+    PlayInWindow(*window);
   return Failed() ? 1 : code;
 }

@@ -28,6 +28,8 @@ class Script {
   void AddVerb(const std::string& name, Verb verb);
   // 0 when the script ends or quits; 1 with the reason written to err otherwise.
   int Run(std::istream& in, std::ostream& err);
+  // Whether the script ended by `quit` rather than by running out of lines.
+  bool quitRequested() const { return quit_; }
 
   // The object tree below object (or every root): names, active flags and component states.
   static void Dump(const SceneObject& object, std::ostream& out, int depth = 0);

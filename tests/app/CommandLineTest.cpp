@@ -33,3 +33,15 @@ TEST(CommandLine, TheScriptMustBeAFile) {
     EXPECT_NE(out.find("--script: "), std::string::npos) << out;
   }
 }
+
+TEST(CommandLine, AWindowSizeIsTwoWholeNumbersOfPixelsInRange) {
+  for (const char* size : {"800", "800x", "x600", "800x600x2", "63x600", "800x16385", "-800x600", "800X600"}) {
+    int code = -1;
+    const std::string out = testing_support::RunCricket(kSplash, code, std::string("--window-size ") + size);
+    EXPECT_NE(code, 0) << size << "\n" << out;
+    EXPECT_NE(out.find("--window-size: must be WIDTHxHEIGHT from 64 to 16384"), std::string::npos) << size << "\n" << out;
+  }
+  int code = -1;
+  const std::string out = testing_support::RunCricket(kSplash, code, "--window-size 64x16384");
+  EXPECT_EQ(code, 0) << out;
+}

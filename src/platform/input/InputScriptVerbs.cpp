@@ -10,6 +10,7 @@
 #include "platform/Runtime.h"
 #include "platform/Script.h"
 #include "platform/input/Input.h"
+#include "platform/ui/HitTest.h"
 
 namespace platform {
 namespace {
@@ -47,10 +48,13 @@ Outcome Tap(const std::string& args) {
   Input& input = runtime.GetSystem<Input>();
   const glm::vec2 point((*numbers)[0], (*numbers)[1]);
   if (auto off = OffScreen("tap", input, point)) return off;
-  input.PressPointer(point);
+  // A widget under the point takes the tap, as a window's click does; the frames run all the same.
+  const glm::vec2 screen(static_cast<float>(input.screenWidth()), static_cast<float>(input.screenHeight()));
+  const bool taken = ui::HitTest::Tap(runtime, point, screen);
+  if (!taken) input.PressPointer(point);
   runtime.Step();
   runtime.Step();
-  input.ReleasePointer(point);
+  if (!taken) input.ReleasePointer(point);
   runtime.Step();
   return std::nullopt;
 }

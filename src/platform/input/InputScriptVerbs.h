@@ -1,6 +1,7 @@
 #pragma once
 // Script verbs that play the player's input on the live runtime, running the frames they need:
-//   tap X Y                     press, one frame held, release: three frames
+//   tap X Y                     press, one frame held, release: three frames; a widget under the
+//                               point takes the tap instead (ui/HitTest.h)
 //   swipe X1 Y1 X2 Y2 SECONDS   press at the start; each following frame the pointer moves
 //                               linearly with the real time elapsed; released at the end in the
 //                               first frame at or past SECONDS

@@ -11,12 +11,14 @@ void Widget::SetOffsetMin(glm::vec2 corner) {
   const glm::vec2 upper = offsetMax();
   size_ = upper - corner;
   anchoredPosition_ = corner + size_ * pivot_;
+  hasRect_ = true;
 }
 
 void Widget::SetOffsetMax(glm::vec2 corner) {
   const glm::vec2 lower = offsetMin();
   size_ = corner - lower;
   anchoredPosition_ = lower + size_ * pivot_;
+  hasRect_ = true;
 }
 
 Canvas* Widget::canvas() const { return object().GetComponentInParent<Canvas>(); }

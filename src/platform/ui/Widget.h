@@ -3,7 +3,10 @@
 // Rect model: the widget sits at anchoredPosition (its pivot's offset, in pixels, from the anchor
 // point in the parent's rectangle) with a size in pixels; offsetMin/offsetMax are the lower-left
 // and upper-right corners relative to that anchor point, derived from position, size and pivot.
-// Anchors do not stretch. Scale is the object's own localScale, not a second copy here.
+// The anchors (anchorMin, anchorMax) are points in the parent's rectangle: equal ones pin the
+// widget to that point (the centre by default), apart ones stretch it with the parent, the offsets
+// then counting from each anchor. A widget whose rect no setter has touched is placed by the
+// window's flow layout (see WidgetLayout.h). Scale is the object's own localScale.
 #include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
@@ -17,12 +20,33 @@ class Canvas;
 class Widget : public Component {
  public:
   glm::vec2 anchoredPosition() const { return anchoredPosition_; }
-  void SetAnchoredPosition(glm::vec2 position) { anchoredPosition_ = position; }
+  void SetAnchoredPosition(glm::vec2 position) {
+    anchoredPosition_ = position;
+    hasRect_ = true;
+  }
   glm::vec2 size() const { return size_; }
-  void SetSize(glm::vec2 size) { size_ = size; }
+  void SetSize(glm::vec2 size) {
+    size_ = size;
+    hasRect_ = true;
+  }
   // (0, 0) is the lower-left corner, (1, 1) the upper-right one.
   glm::vec2 pivot() const { return pivot_; }
-  void SetPivot(glm::vec2 pivot) { pivot_ = pivot; }
+  void SetPivot(glm::vec2 pivot) {
+    pivot_ = pivot;
+    hasRect_ = true;
+  }
+  glm::vec2 anchorMin() const { return anchorMin_; }
+  void SetAnchorMin(glm::vec2 anchor) {
+    anchorMin_ = anchor;
+    hasRect_ = true;
+  }
+  glm::vec2 anchorMax() const { return anchorMax_; }
+  void SetAnchorMax(glm::vec2 anchor) {
+    anchorMax_ = anchor;
+    hasRect_ = true;
+  }
+  // True once any of the rect's setters ran.
+  bool hasRect() const { return hasRect_; }
   glm::vec2 offsetMin() const { return anchoredPosition_ - size_ * pivot_; }
   glm::vec2 offsetMax() const { return anchoredPosition_ + size_ * (glm::vec2(1.0f) - pivot_); }
   // Move one corner and keep the other; the size follows.
@@ -50,6 +74,8 @@ class Widget : public Component {
   glm::vec2 anchoredPosition_{0.0f};
   glm::vec2 size_{100.0f, 100.0f};
   glm::vec2 pivot_{0.5f};
+  glm::vec2 anchorMin_{0.5f}, anchorMax_{0.5f};
+  bool hasRect_ = false;
 };
 
 }  // namespace platform::ui

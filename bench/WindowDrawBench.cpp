@@ -1,0 +1,38 @@
+// The window's drawing of one frame of the Gameplay scene mid-ball (the 3D scene, the widget
+// trees and the fade) at 1920x1080, off-screen on Mesa's software renderer; waits for each frame
+// to be done. Setting up the match is not timed.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "match/LiveInnings.h"
+#include "platform/window/OffscreenView.h"
+
+namespace {
+
+using testing_support::LiveInnings;
+
+void BM_WindowDrawGameplay(benchmark::State& state) {
+  std::string refusal;
+  auto view = platform::window::OffscreenView::Create(refusal);
+  if (!view) {
+    state.SkipWithError(("no OpenGL context: " + refusal).c_str());
+    return;
+  }
+  LiveInnings innings(1);
+  if (!innings.Start("India", "New Zealand")) {
+    state.SkipWithError(innings.error.c_str());
+    return;
+  }
+  // Into the first ball, with the bowler, the runners and the field about.
+  innings.runtime.RunFor(3.0);
+  for (auto _ : state) {
+    view->Draw(innings.runtime);
+    platform::window::OffscreenView::Finish();
+  }
+}
+BENCHMARK(BM_WindowDrawGameplay)->Unit(benchmark::kMillisecond);
+
+}  // namespace

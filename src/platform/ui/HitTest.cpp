@@ -1,0 +1,48 @@
+#include "platform/ui/HitTest.h"
+
+#include <algorithm>
+
+#include "platform/SceneObject.h"
+#include "platform/ui/Click.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Slider.h"
+
+namespace platform::ui {
+
+std::optional<HitTest::Target> HitTest::Find(const std::vector<PlacedObject>& placed, glm::vec2 point) {
+  for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+    if (!it->rect.Contains(point)) continue;
+    for (Selectable* widget : it->object->GetComponents<Selectable>())
+      if (widget->enabled()) return Target{widget, it->rect};
+  }
+  return std::nullopt;
+}
+
+bool HitTest::Operate(const Target& target, glm::vec2 point) {
+  Selectable& widget = *target.widget;
+  if (!widget.interactable() || !widget.object().activeInHierarchy()) return false;
+  if (auto* slider = dynamic_cast<Slider*>(&widget)) {
+    const float width = target.rect.size().x;
+    const float along = width > 0 ? std::clamp((point.x - target.rect.min.x) / width, 0.0f, 1.0f) : 0.0f;
+    slider->SetValue(slider->minValue() + (slider->maxValue() - slider->minValue()) * along);
+    return true;
+  }
+  if (auto* dropdown = dynamic_cast<Dropdown*>(&widget)) {
+    const auto count = static_cast<int>(dropdown->options().size());
+    if (count > 0) dropdown->SetValue((dropdown->value() + 1) % count);
+    return true;
+  }
+  // Buttons and toggles go the way of a scripted click; an input field only takes the focus.
+  TryClick(widget.object());
+  return true;
+}
+
+bool HitTest::Tap(const Runtime& runtime, glm::vec2 point, glm::vec2 screen) {
+  const auto target = Find(WidgetLayout::LayOut(runtime, screen), point);
+  if (!target) return false;
+  Operate(*target, point);
+  return true;
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,36 @@
+#pragma once
+// What a tap at a screen point (pixels, origin bottom-left) does on the widget trees: the topmost
+// shown, enabled selectable under it (button, toggle, slider, drop-down, input field) takes it. An
+// interactable one acts as a player's tap there: a button clicks, a toggle flips, a slider's value
+// jumps to the point along its length, a drop-down moves to its next option (the last wraps to the
+// first). One that is not interactable takes the tap and does nothing. Elsewhere the tap is the
+// game's, as a touch.
+#include <glm/vec2.hpp>
+#include <optional>
+#include <vector>
+
+#include "platform/ui/WidgetLayout.h"
+
+namespace platform {
+class Runtime;
+}
+
+namespace platform::ui {
+
+class Selectable;
+
+class HitTest {
+ public:
+  struct Target {
+    Selectable* widget;
+    Rect rect;
+  };
+
+  static std::optional<Target> Find(const std::vector<PlacedObject>& placed, glm::vec2 point);
+  // Acts on the target for a tap (or a drag, for a slider) at the point; false when not interactable.
+  static bool Operate(const Target& target, glm::vec2 point);
+  // Find and Operate on the runtime's trees; false when no widget took the tap.
+  static bool Tap(const Runtime& runtime, glm::vec2 point, glm::vec2 screen);
+};
+
+}  // namespace platform::ui

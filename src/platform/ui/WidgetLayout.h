@@ -1,0 +1,43 @@
+#pragma once
+// Where each shown object of the widget trees lands on a screen of a given size in pixels (origin
+// bottom-left, y up), in tree order, which is also the order they are drawn and the reverse of the
+// order taps find them. A root object with a Canvas covers the screen. A widget with a rect sits
+// by its anchors and offsets, scaled with the screen's height against kReferenceHeight; the other
+// objects below a canvas share their parent's rectangle as a grid in child order, so trees built
+// without any layout still read on screen. Inactive objects and their subtrees are left out.
+#include <glm/vec2.hpp>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class Runtime;
+class SceneObject;
+}  // namespace platform
+
+namespace platform::ui {
+
+struct Rect {
+  glm::vec2 min{0.0f}, max{0.0f};
+  glm::vec2 size() const { return max - min; }
+  bool Contains(glm::vec2 point) const {
+    return point.x >= min.x && point.y >= min.y && point.x < max.x && point.y < max.y;
+  }
+};
+
+struct PlacedObject {
+  SceneObject* object;
+  Rect rect;
+};
+
+class WidgetLayout {
+ public:
+  static constexpr float kReferenceHeight = 1080.0f;
+
+  // Every canvas root of the runtime.
+  static std::vector<PlacedObject> LayOut(const Runtime& runtime, glm::vec2 screen);
+  // One object's rectangle, or nothing when it is not shown on a canvas.
+  static std::optional<Rect> RectOf(const Runtime& runtime, std::string_view path, glm::vec2 screen);
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,108 @@
+#include "platform/window/GlMesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+
+#include "platform/window/Gl.h"
+
+namespace platform::window {
+
+GlMesh::GlMesh(const std::vector<Vertex>& triangles) : count_(static_cast<int>(triangles.size())) {
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(Vertex)), triangles.data(),
+               GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+  glBindVertexArray(0);
+}
+
+GlMesh::~GlMesh() {
+  glDeleteBuffers(1, &vbo_);
+  glDeleteVertexArrays(1, &vao_);
+}
+
+void GlMesh::Draw() const {
+  glBindVertexArray(vao_);
+  glDrawArrays(GL_TRIANGLES, 0, count_);
+}
+
+std::vector<GlMesh::Vertex> GlMesh::Cube() {
+  std::vector<Vertex> out;
+  for (int axis = 0; axis < 3; ++axis)
+    for (const float side : {-1.0f, 1.0f}) {
+      glm::vec3 n(0.0f), u(0.0f), v(0.0f);
+      n[axis] = side;
+      u[(axis + 1) % 3] = 1.0f;
+      v[(axis + 2) % 3] = 1.0f;
+      const glm::vec3 c = n * 0.5f;
+      const glm::vec3 a = c - 0.5f * u - 0.5f * v, b = c + 0.5f * u - 0.5f * v, d = c + 0.5f * u + 0.5f * v,
+                      e = c - 0.5f * u + 0.5f * v;
+      for (const glm::vec3& p : {a, b, d, a, d, e}) out.push_back({p, n});
+    }
+  return out;
+}
+
+namespace {
+
+// A latitude-longitude sphere of radius 1; the upper half is lifted by `lift` (a capsule's body).
+std::vector<GlMesh::Vertex> Rings(int rings, int segments, float lift) {
+  std::vector<GlMesh::Vertex> out;
+  const auto point = [&](int ring, int segment) {
+    const float theta = glm::pi<float>() * static_cast<float>(ring) / static_cast<float>(rings);
+    const float phi = glm::two_pi<float>() * static_cast<float>(segment) / static_cast<float>(segments);
+    const glm::vec3 n(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
+    return GlMesh::Vertex{n + glm::vec3(0, n.y >= 0 ? lift : 0.0f, 0), n};
+  };
+  for (int r = 0; r < rings; ++r)
+    for (int s = 0; s < segments; ++s) {
+      const auto a = point(r, s), b = point(r + 1, s), c = point(r + 1, s + 1), d = point(r, s + 1);
+      for (const auto& v : {a, b, c, a, c, d}) out.push_back(v);
+    }
+  return out;
+}
+
+}  // namespace
+
+std::vector<GlMesh::Vertex> GlMesh::Sphere(int rings, int segments) { return Rings(rings, segments, 0.0f); }
+
+std::vector<GlMesh::Vertex> GlMesh::Capsule(float height, int rings, int segments) {
+  const float body = std::max(0.0f, height - 2.0f);
+  std::vector<Vertex> out = Rings(rings, segments, body);
+  for (Vertex& v : out) v.position.y += 1.0f;
+  return out;
+}
+
+std::vector<GlMesh::Vertex> GlMesh::CylinderSide(int segments) {
+  std::vector<Vertex> out;
+  for (int s = 0; s < segments; ++s) {
+    const float a0 = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
+    const float a1 = glm::two_pi<float>() * static_cast<float>(s + 1) / static_cast<float>(segments);
+    const glm::vec3 n0(std::cos(a0), 0, std::sin(a0)), n1(std::cos(a1), 0, std::sin(a1));
+    const Vertex p{n0, n0}, q{n1, n1}, r{n1 + glm::vec3(0, 1, 0), n1}, t{n0 + glm::vec3(0, 1, 0), n0};
+    for (const auto& v : {p, q, r, p, r, t}) out.push_back(v);
+  }
+  return out;
+}
+
+std::vector<GlMesh::Vertex> GlMesh::Disc(int segments) {
+  std::vector<Vertex> out;
+  const glm::vec3 up(0, 1, 0);
+  for (int s = 0; s < segments; ++s) {
+    const float a0 = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
+    const float a1 = glm::two_pi<float>() * static_cast<float>(s + 1) / static_cast<float>(segments);
+    out.push_back({glm::vec3(0.0f), up});
+    out.push_back({glm::vec3(std::cos(a0), 0, std::sin(a0)), up});
+    out.push_back({glm::vec3(std::cos(a1), 0, std::sin(a1)), up});
+  }
+  return out;
+}
+
+}  // namespace platform::window

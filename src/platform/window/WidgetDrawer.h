@@ -1,0 +1,32 @@
+#pragma once
+// Draws the widget trees as WidgetLayout places them, in tree order, with Dear ImGui's draw lists
+// and its OpenGL 3 back end: images (a sprite is a flat colour with its name, as no art ships; a
+// Filled image shows its fill from the left), texts in DejaVu Sans, buttons (dimmed when not
+// interactable), toggles, sliders, drop-downs, input fields and scroll views; then the screen
+// fade over everything. One at a time (it owns ImGui's context). Needs a current OpenGL 3.3 context.
+#include <glm/vec2.hpp>
+
+namespace platform {
+class Runtime;
+}
+
+struct ImGuiContext;
+struct ImFont;
+
+namespace platform::window {
+
+class WidgetDrawer {
+ public:
+  WidgetDrawer();
+  WidgetDrawer(const WidgetDrawer&) = delete;
+  WidgetDrawer& operator=(const WidgetDrawer&) = delete;
+  ~WidgetDrawer();
+
+  void Draw(const Runtime& runtime, glm::ivec2 size);
+
+ private:
+  ImGuiContext* context_ = nullptr;
+  ImFont* font_ = nullptr;
+};
+
+}  // namespace platform::window

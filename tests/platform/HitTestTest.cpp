@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "platform/Runtime.h"
+#include "platform/Script.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputScriptVerbs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+
+using namespace platform;
+
+namespace {
+
+// Notes whether the game saw a press in any frame.
+class PressWatcher : public Component {
+ public:
+  bool pressed = false;
+
+ protected:
+  void OnFrame() override { pressed = pressed || Input::GetMouseButtonDown(0); }
+};
+
+// A 1920x1080 screen: widgets placed from the centre, 200x100 unless said otherwise.
+class TapScreen {
+ public:
+  TapScreen() {
+    SceneObject& canvas = rt.CreateObject("Canvas");
+    canvas.AddComponent<ui::Canvas>();
+    Press(canvas, "Play", {-600, 300});
+    Press(canvas, "Greyed", {-200, 300}).SetInteractable(false);
+    Press(canvas, "Off", {200, 300}).SetEnabled(false);
+    SceneObject& hidden = canvas.CreateChild("Hidden");
+    hidden.AddComponent<ui::Panel>();
+    Press(hidden, "Inner", {600, 300});
+    hidden.SetActive(false);
+    // Front is drawn after Back over half of it, so it is found first there.
+    Press(canvas, "Back", {-600, -400});
+    Press(canvas, "Front", {-500, -400});
+    auto& toggle = Place(canvas.CreateChild("Sound").AddComponent<ui::Toggle>(), {-600, -100}, {200, 100});
+    toggle.onValueChanged.AddListener([this](bool on) { log += on ? "sound on;" : "sound off;"; });
+    auto& slider = Place(canvas.CreateChild("Volume").AddComponent<ui::Slider>(), {0, -100}, {400, 40});
+    slider.onValueChanged.AddListener([this](float v) { log += "volume " + std::to_string(v).substr(0, 4) + ';'; });
+    auto& mode = Place(canvas.CreateChild("Mode").AddComponent<ui::Dropdown>(), {500, -100}, {200, 60});
+    mode.SetOptions({"ODI", "T20", "Test"});
+    mode.onValueChanged.AddListener([this](int v) { log += "mode " + std::to_string(v) + ';'; });
+    watcher = &rt.CreateObject("Watcher").AddComponent<PressWatcher>();
+    rt.Step();
+  }
+
+  int Tap(glm::vec2 at) {
+    std::ostringstream out, err;
+    std::istringstream in("tap " + std::to_string(at.x) + ' ' + std::to_string(at.y) + '\n');
+    Script script(rt, out);
+    AddInputVerbs(script);
+    return script.Run(in, err);
+  }
+
+  Runtime rt;
+  std::string log;
+  PressWatcher* watcher = nullptr;
+
+ private:
+  template <class W>
+  static W& Place(W& widget, glm::vec2 offset, glm::vec2 size) {
+    widget.SetAnchoredPosition(offset);
+    widget.SetSize(size);
+    return widget;
+  }
+  ui::Button& Press(SceneObject& parent, const std::string& name, glm::vec2 offset) {
+    auto& button = Place(parent.CreateChild(name).AddComponent<ui::Button>(), offset, {200, 100});
+    button.onClick.AddListener([this, name] { log += name + ';'; });
+    return button;
+  }
+};
+
+}  // namespace
+
+TEST(HitTest, ATapActsOnTheTopmostShownWidgetUnderItOrReachesTheGame) {
+  struct Case {
+    const char* what;
+    glm::vec2 at;  // screen pixels, origin bottom-left: the centre is (960, 540)
+    std::string acted;
+    bool gameSawPress;
+  };
+  const Case cases[] = {
+      {"a button clicks", {360, 840}, "Play;", false},
+      {"a button that is not interactable takes the tap and does nothing", {760, 840}, "", false},
+      {"a disabled button lets the tap through to the game", {1160, 840}, "", true},
+      {"a button under an inactive panel is not there", {1560, 840}, "", true},
+      {"where two overlap, the one drawn last takes it", {440, 140}, "Front;", false},
+      {"the lower one still takes its own uncovered half", {300, 140}, "Back;", false},
+      {"a toggle flips", {360, 440}, "sound on;", false},
+      {"a slider's value jumps to the point along it", {1060, 440}, "volume 0.75;", false},
+      {"a drop-down moves to its next option", {1460, 440}, "mode 1;", false},
+      {"empty screen is the game's", {960, 1000}, "", true},
+  };
+  for (const Case& c : cases) {
+    TapScreen screen;
+    ASSERT_EQ(screen.Tap(c.at), 0) << c.what;
+    EXPECT_EQ(screen.log, c.acted) << c.what;
+    EXPECT_EQ(screen.watcher->pressed, c.gameSawPress) << c.what;
+  }
+}
+
+TEST(HitTest, TheSliderAtEitherEndAndTheDropdownWrapAround) {
+  TapScreen screen;
+  auto* slider = screen.rt.Find("Canvas/Volume")->GetComponent<ui::Slider>();
+  auto* mode = screen.rt.Find("Canvas/Mode")->GetComponent<ui::Dropdown>();
+  ASSERT_EQ(screen.Tap({761, 440}), 0);
+  EXPECT_NEAR(slider->value(), 0.0f, 0.01f);
+  ASSERT_EQ(screen.Tap({1159.5f, 440}), 0);
+  EXPECT_NEAR(slider->value(), 1.0f, 0.01f);
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(screen.Tap({1460, 440}), 0);
+  EXPECT_EQ(mode->value(), 0);
+}
