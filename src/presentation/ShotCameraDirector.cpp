@@ -45,7 +45,7 @@ void ShotCameraDirector::DefaultSettings(platform::SceneObject* ballTarget, bool
   float angle = shots ? shots->currentShotAngle : 0.0f;
   if (shots && shots->StrikerIsLefty()) angle = MirrorForLeftHander(angle);
   if (shotCamera_followScr) shotCamera_followScr->SetFollowTarget(ballTarget);
-  const MatchController* match = MatchController::Instance();
+  const MatchController* match = MatchController::Get();
   SetShotCamera(match ? match->matchStadium : Stadium::QBW, ballThrowCam, angle);
 }
 
