@@ -66,7 +66,7 @@ void ThrowBallPath::ThrowBall() {
     keeper->CollectThrowExternal(thrown);
   }
   if (CameraManager* cameras = CameraManager::Instance())
-    if (ShotCameraDirector* director = cameras->ShotDirector(); director && false) director->DefaultSettings(thrownBallPrefab, true);
+    if (ShotCameraDirector* director = cameras->ShotDirector()) director->DefaultSettings(thrownBallPrefab, true);
 }
 
 void ThrowBallPath::DrawPath() {
