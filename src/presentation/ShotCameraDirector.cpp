@@ -80,6 +80,14 @@ platform::SceneObject* ShotCameraDirector::ChoosePoint(const StadiumCameras& poi
 }
 
 void ShotCameraDirector::SetShotCamera(Stadium currentStadium, bool isBallThrowCamera, float shotAngle) {
+  // The view's draws come from the game's generator but are handed back, so that how a ball is
+  // shown never changes how it is played; a replay re-shows its ball from the same point.
+  const platform::Random::State draws = platform::Random::Snapshot();
+  AimShotCamera(currentStadium, isBallThrowCamera, shotAngle);
+  platform::Random::Restore(draws);
+}
+
+void ShotCameraDirector::AimShotCamera(Stadium currentStadium, bool isBallThrowCamera, float shotAngle) {
   const auto index = static_cast<std::size_t>(currentStadium);
   if (index >= allStadiumCameras.size() || allStadiumCameras[index].groundStaticCams.size() < 4) {
     platform::Log::Error("no shot camera points for stadium {}", static_cast<int>(currentStadium));

@@ -86,6 +86,8 @@ TEST_F(ShotView, ThePointFollowsTheShotsDirectionMirroredForALeftHander) {
     const float angle = c.leftHanded ? ShotCameraDirector::MirrorForLeftHander(c.angle) : c.angle;
     std::set<std::string> seen;
     for (int shot = 0; shot < 200; ++shot) {
+      // The match's own draw between two shots; the view's draws leave the sequence as it was.
+      platform::Random::Value();
       // An angle off the circle keeps the last point: ground point 1 here.
       director_->selectedCameraTransform = director_->allStadiumCameras[0].groundStaticCams[1];
       director_->target_ball = ball_;
@@ -112,6 +114,14 @@ TEST_F(ShotView, ThePointFollowsTheShotsDirectionMirroredForALeftHander) {
     expected.insert(c.ground.begin(), c.ground.end());
     EXPECT_EQ(seen, expected);
   }
+}
+
+TEST_F(ShotView, ShowingAShotLeavesTheGamesDrawsAsTheyWere) {
+  const platform::Random::State before = platform::Random::Snapshot();
+  const float next = platform::Random::Value();
+  platform::Random::Restore(before);
+  director_->DefaultSettings(ball_, false);
+  EXPECT_EQ(platform::Random::Value(), next);
 }
 
 TEST_F(ShotView, TheFollowCameraHangsUnderThePointAimedAtTheBall) {
