@@ -58,24 +58,26 @@ void Controller::NextBall(CameraManager::CameraStyle cameraStyle, bool transitio
 
 platform::Routine Controller::BatsmanSideCam(float wait) {
   co_await platform::Wait::Seconds(wait);
+  if (PF_SoundManager* sound = PF_SoundManager::GetInstance())
+    sound->PlayCommentarySequence(PF_SoundManager::CommentarySequenceTypes::c_NewBatsmanAtCrease);
   MatchData* board = MatchData::Instance();
   if (const MatchController* match = Match(); board && match) board->BatsmandStatsCard(match->striker);
+  if (battingShotSelection && battingShotSelection->brControl) battingShotSelection->brControl->GoToOnCreaseAnim();
   if (GUIMenuBlockers* blockers = GUIMenuBlockers::Instance())
     blockers->EnableBlockerMenu(GUIMenuBlockers::BlockerMenus::bm_NewBatsman_BatsmanStats, true, 1);
   if (CameraManager* cameras = CameraManager::Instance())
     cameras->SelectCamera(CameraManager::CameraStyle::c_BatsmanSideCam, false, false, nullptr, false);
-  if (battingShotSelection && battingShotSelection->brControl) battingShotSelection->brControl->GoToOnCreaseAnim();
   Invoke("ActiveCutSceneCanvas", 0.125);
 }
 
 void Controller::ShowBowlerIntroduction() {
   MatchData* board = MatchData::Instance();
   if (const MatchController* match = Match(); board && match) board->BowlerStatsCard(match->bowler);
+  if (battingShotSelection && battingShotSelection->brControl) battingShotSelection->brControl->ForceSetIdleAnim();
   if (GUIMenuBlockers* blockers = GUIMenuBlockers::Instance())
     blockers->EnableBlockerMenu(GUIMenuBlockers::BlockerMenus::bm_NewBowler_BowlerStats, true, 1);
   if (CameraManager* cameras = CameraManager::Instance())
     cameras->SelectCamera(CameraManager::CameraStyle::c_BowlerSideCam, false, false, nullptr, false);
-  if (battingShotSelection && battingShotSelection->brControl) battingShotSelection->brControl->ForceSetIdleAnim();
   ActiveCutSceneCanvas();
 }
 

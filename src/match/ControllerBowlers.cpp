@@ -35,6 +35,7 @@ PF_PlayerBowlingData::BowlerType Controller::LoadCurrentBowlerPlayerData(
     BowlerGameobject->SetLocalRotation(glm::quat(glm::radians(glm::vec3(0, 180, 0))));
   }
   if (bowlerFollowObject) bowlerFollowObject->target = BowlerGameobject;
+  if (CameraManager* cameras = CameraManager::Instance()) cameras->AssignBowlerTargets(BowlerGameobject);
   if (GUIManager* display = GUIManager::Instance()) display->SetSpritesForBowlerType(currentBowlerIndex);
   if (FielderManager* field = FielderManager::Instance();
       field && field->fielders.size() > FielderManager::kFieldPositions)

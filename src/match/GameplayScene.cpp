@@ -39,7 +39,6 @@
 #include "platform/physics/CylinderWall.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/render/Camera.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
@@ -59,6 +58,7 @@
 #include "play/WicketKeeperControl.h"
 #include "presentation/ActionReplayManager.h"
 #include "presentation/CameraManager.h"
+#include "presentation/CameraRig.h"
 #include "presentation/CutSceneManager.h"
 #include "presentation/ZFollow.h"
 
@@ -449,7 +449,7 @@ Interface BuildServices(platform::Runtime& runtime) {
   AutoplayManager& autoplay = runtime.CreateObject("AutoplayManager").AddComponent<AutoplayManager>();
   runtime.CreateObject("MatchState").AddComponent<MatchStateManager>();
   InfoCanvasManager& banners = runtime.CreateObject("InfoCanvasManager").AddComponent<InfoCanvasManager>();
-  runtime.CreateObject("CameraManager").AddComponent<CameraManager>();
+  CameraManager& cameras = runtime.CreateObject("CameraManager").AddComponent<CameraManager>();
   runtime.CreateObject("CutSceneManager").AddComponent<CutSceneManager>();
   runtime.CreateObject("ActionReplayManager").AddComponent<ActionReplayManager>();
   FielderManager& field = runtime.CreateObject("FielderManager").AddComponent<FielderManager>();
@@ -462,10 +462,7 @@ Interface BuildServices(platform::Runtime& runtime) {
   settings.UmpireConfettiGO = &umpire.CreateChild("UmpireConfetti");
   settings.UmpireConfettiGO->AddComponent<platform::ParticleEffect>();
   settings.UmpireConfettiGO->SetActive(false);
-  SceneObject& camera = runtime.CreateObject("MainCamera");
-  camera.SetLocalPosition(glm::vec3(0, 3.0f, 16.0f));
-  camera.SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
-  camera.AddComponent<platform::Camera>();
+  CameraRig::Build(runtime, cameras);
   return {display, gates, autoplay, banners, field, keeping};
 }
 

@@ -8,6 +8,8 @@
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "play/WicketKeeperControl.h"
+#include "presentation/CameraManager.h"
+#include "presentation/ShotCameraDirector.h"
 
 namespace {
 constexpr float kArcThrowMetres = 25.0f;
@@ -63,6 +65,8 @@ void ThrowBallPath::ThrowBall() {
     keeper->KeeperWillCollectThrownBall = true;
     keeper->CollectThrowExternal(thrown);
   }
+  if (CameraManager* cameras = CameraManager::Instance())
+    if (ShotCameraDirector* director = cameras->ShotDirector()) director->DefaultSettings(thrownBallPrefab, true);
 }
 
 void ThrowBallPath::DrawPath() {

@@ -28,6 +28,7 @@
 #include "play/BatsmanRunnerControl.h"
 #include "play/BattingInputManager.h"
 #include "play/BattingShotSelection.h"
+#include "play/WicketKeeperControl.h"
 #include "presentation/CutSceneManager.h"
 #include "presentation/PresentationTemplates.h"
 
@@ -84,7 +85,7 @@ class DeliveryScene {
   }
 
   // The same match with the user's side bowling: the computer bats, both batsmen on the field with
-  // their strokes loaded.
+  // their strokes loaded, and the keeper shown to take the throws.
   MatchController& NewMatchForTheComputerBatsman(PF_PlayerBowlingData::BowlerType bowlerType) {
     MatchController& match = NewMatch(bowlerType);
     match.myInningType = MatchController::InningType::Bowling;
@@ -96,6 +97,7 @@ class DeliveryScene {
     pair.AssignNonStriker(match.nonStriker);
     pair.LoadAllTheShots_Conditional(true);
     pair.EnableBothBatsmen();
+    WicketKeeperControl::Instance()->EnableKeeper();
     return match;
   }
 
