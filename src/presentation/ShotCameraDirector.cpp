@@ -1,12 +1,13 @@
 #include "presentation/ShotCameraDirector.h"
 
 #include <glm/gtc/quaternion.hpp>
+#include <iterator>
 #include <glm/vec3.hpp>
 
 #include "match/Controller.h"
 #include "match/MatchController.h"
 #include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/CosmeticRandom.h"
 #include "play/BattingShotSelection.h"
 #include "presentation/ActionReplayManager.h"
 #include "presentation/CameraMath.h"
@@ -19,6 +20,13 @@ constexpr float kHighViewChance = 0.4f;
 void Show(platform::SceneObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
+
+// One of the options, each as likely; a view's choice, so it leaves the match's draws alone.
+template <class T, class... More>
+T PickOne(T first, More... more) {
+  const T options[] = {first, static_cast<T>(more)...};
+  return options[platform::CosmeticRandom::Range(0, static_cast<int>(std::size(options)))];
+}
 }  // namespace
 
 float ShotCameraDirector::MirrorForLeftHander(float angle) { return angle <= 180.0f ? 180.0f - angle : 540.0f - angle; }
@@ -28,7 +36,7 @@ int ShotCameraDirector::SelectCamera(float shot_angle) {
   if (shot_angle > 30 && shot_angle <= 90) return 4;
   if (shot_angle > 90 && shot_angle <= 150) return 1;
   if (shot_angle > 150 && shot_angle <= 180) return 2;
-  if (shot_angle > 180 && shot_angle <= 360) return Controller::SelectRandomFrom(2.0f, 3.0f) < 2.5f ? 2 : 3;
+  if (shot_angle > 180 && shot_angle <= 360) return PickOne(2, 3);
   return 0;
 }
 
@@ -52,10 +60,10 @@ void ShotCameraDirector::DefaultSettings(platform::SceneObject* ballTarget, bool
 platform::SceneObject* ShotCameraDirector::ChoosePoint(const StadiumCameras& points, float angle) {
   platform::SceneObject* point = nullptr;
   float height = 0;
-  if (platform::Random::Value() < kHighViewChance) {
+  if (platform::CosmeticRandom::Value() < kHighViewChance) {
     point = points.straightCam;
-    if (angle >= 80 && angle <= 100) point = platform::Random::Value() < 0.5f ? points.leftCam : points.rightCam;
-    height = Controller::SelectRandomFrom(15.0f, 15.0f, 30.0f, 30.0f);
+    if (angle >= 80 && angle <= 100) point = platform::CosmeticRandom::Value() < 0.5f ? points.leftCam : points.rightCam;
+    height = PickOne(15.0f, 30.0f);
     if (shotCamera_followScr) shotCamera_followScr->SetFollowSettings(5, 15, 2);
   } else {
     const auto& ground = points.groundStaticCams;
@@ -64,12 +72,12 @@ platform::SceneObject* ShotCameraDirector::ChoosePoint(const StadiumCameras& poi
     else if (angle > 90 && angle <= 180)
       point = ground[1];
     else if (angle > 180 && angle <= 360)
-      point = ground[Controller::SelectRandomFrom(2.0f, 3.0f) < 2.5f ? 2 : 3];
+      point = ground[PickOne(2, 3)];
     else
       point = selectedCameraTransform;
-    height = static_cast<float>(Controller::SelectRandomFrom(4, 5, 6));
-    const float normal = 2 + platform::Random::Value();
-    const float lerp = 1.25f + platform::Random::Value();
+    height = PickOne(4.0f, 5.0f, 6.0f);
+    const float normal = 2 + platform::CosmeticRandom::Value();
+    const float lerp = 1.25f + platform::CosmeticRandom::Value();
     if (shotCamera_followScr) shotCamera_followScr->SetFollowSettings(normal, 10, lerp);
   }
   if (!point) return nullptr;
@@ -80,14 +88,6 @@ platform::SceneObject* ShotCameraDirector::ChoosePoint(const StadiumCameras& poi
 }
 
 void ShotCameraDirector::SetShotCamera(Stadium currentStadium, bool isBallThrowCamera, float shotAngle) {
-  // The view's draws come from the game's generator but are handed back, so that how a ball is
-  // shown never changes how it is played; a replay re-shows its ball from the same point.
-  const platform::Random::State draws = platform::Random::Snapshot();
-  AimShotCamera(currentStadium, isBallThrowCamera, shotAngle);
-  platform::Random::Restore(draws);
-}
-
-void ShotCameraDirector::AimShotCamera(Stadium currentStadium, bool isBallThrowCamera, float shotAngle) {
   const auto index = static_cast<std::size_t>(currentStadium);
   if (index >= allStadiumCameras.size() || allStadiumCameras[index].groundStaticCams.size() < 4) {
     platform::Log::Error("no shot camera points for stadium {}", static_cast<int>(currentStadium));

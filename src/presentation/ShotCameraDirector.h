@@ -26,7 +26,6 @@ class ShotCameraDirector : public platform::Component {
   platform::SceneObject* selectedCameraTransform = nullptr;
 
   void DefaultSettings(platform::SceneObject* ballTarget, bool ballThrowCam);
-  // Leaves the game's random sequence where it was.
   void SetShotCamera(Stadium currentStadium, bool isBallThrowCamera, float shotAngle);
   // A camera number by shot angle, the behind-the-bat half drawn at random.
   static int SelectCamera(float shot_angle);
@@ -42,5 +41,4 @@ class ShotCameraDirector : public platform::Component {
   // and the follow settings that go with it.
   platform::SceneObject* ChoosePoint(const StadiumCameras& points, float angle);
   platform::SceneObject* FollowCameraObject() const;
-  void AimShotCamera(Stadium currentStadium, bool isBallThrowCamera, float shotAngle);
 };

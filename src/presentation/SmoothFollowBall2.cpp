@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/Random.h"
+#include "platform/CosmeticRandom.h"
 #include "platform/Runtime.h"
 #include "presentation/CameraMath.h"
 
@@ -35,7 +35,7 @@ void SmoothFollowBall2::SetCamInitialZpos() {
   if (!point || !ball) return;
   const float d = glm::distance(point->position(), ball->position());
   if (d < kStartShortOfBallFrom) return;
-  zPos = d - platform::Random::Range(15.0f, 20.0f);
+  zPos = d - platform::CosmeticRandom::Range(15.0f, 20.0f);
   object().SetLocalPosition(glm::vec3(0, 0, zPos));
 }
 

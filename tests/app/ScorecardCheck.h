@@ -34,7 +34,9 @@ inline void ExpectScorecardAddsUp(const std::string& dump, int oversInMatch) {
   EXPECT_EQ(out, wickets) << dump;
   EXPECT_LE(wickets, 10) << dump;
   EXPECT_LE(notOut, 2) << dump;
-  if (wickets < 10) EXPECT_EQ(notOut, 2) << "both batsmen of an unfinished innings are not out\n" << dump;
+  if (wickets < 10) {
+    EXPECT_EQ(notOut, 2) << "both batsmen of an unfinished innings are not out\n" << dump;
+  }
   EXPECT_LE(legalBalls, oversInMatch * 6) << dump;
   EXPECT_LE(balls, legalBalls) << "balls faced are legal balls\n" << dump;
 }

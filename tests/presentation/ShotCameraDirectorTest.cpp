@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CosmeticRandom.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -24,7 +25,7 @@ using platform::SceneObject;
 class ShotView : public testing::Test {
  protected:
   void SetUp() override {
-    platform::Random::Seed(5);
+    platform::CosmeticRandom::Seed(5);
     SceneObject& shot = rt_.CreateObject("ShotCam");
     director_ = &shot.AddComponent<ShotCameraDirector>();
     SceneObject& points = rt_.CreateObject("Points");
@@ -86,8 +87,6 @@ TEST_F(ShotView, ThePointFollowsTheShotsDirectionMirroredForALeftHander) {
     const float angle = c.leftHanded ? ShotCameraDirector::MirrorForLeftHander(c.angle) : c.angle;
     std::set<std::string> seen;
     for (int shot = 0; shot < 200; ++shot) {
-      // The match's own draw between two shots; the view's draws leave the sequence as it was.
-      platform::Random::Value();
       // An angle off the circle keeps the last point: ground point 1 here.
       director_->selectedCameraTransform = director_->allStadiumCameras[0].groundStaticCams[1];
       director_->target_ball = ball_;
