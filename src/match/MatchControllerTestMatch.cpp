@@ -312,6 +312,7 @@ void MatchController::AutoPlaySystemTestMatch(bool fullSession) {
   if (display) display->SetScore(bt->RunsScored, bt->WicketsLost);
   const auto complete = [this] { return isMatchComplete || WinnerIs != "null"; };
   if (complete()) {
+    CloseAutoplayScreen();
     HideGatePanel(Gate::bm_Inning_BowlerSelect);
     HideGatePanel(Gate::bm_Inning_OpenerSelect);
   }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <regex>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "match/MatchController.h"
 #include "match/PerBallData.h"
 #include "match/TestMatchPerday.h"
+#include "platform/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "presentation/CutSceneAnimationKeys.h"
 #include "presentation/CutSceneManager.h"
@@ -37,6 +39,12 @@ GUIMenuBlockers& Gates() { return *GUIMenuBlockers::Instance(); }
 MatchData& Board() { return *MatchData::Instance(); }
 std::string Text(const platform::ui::Text* text) { return text ? text->text() : std::string(); }
 std::string Short(const MatchController::TeamRef& team) { return ScoreFormat::Upper(team->TeamShortName); }
+// A text of the batting scorecard by child positions.
+std::string CardText(std::initializer_list<std::size_t> path) {
+  platform::SceneObject* node = Board().BattingTeamScoreCardGO;
+  for (std::size_t i : path) node = node && i < node->childCount() ? node->GetChild(i) : nullptr;
+  return node ? Text(node->GetComponent<platform::ui::Text>()) : std::string();
+}
 
 // A five-day match of 30-over days with the user's side batting the first innings live.
 class FiveDay : public ::testing::Test {
@@ -520,6 +528,14 @@ TEST(FiveDayAutoplay, AFollowOnEndsInAnInningsVictory) {
   EXPECT_EQ(m.myTeam->RunsScored_I1, first);
   EXPECT_EQ(m.myTeam->PlayersBattingOrder_I1.size(), 11u);
   EXPECT_TRUE(m.myTeam->PlayersBattingOrder.empty()) << "the second innings starts afresh";
+  // Pakistan's first innings is read from its snapshot once the third innings is under way.
+  Board().ShowBattingCard_TestMatchCompleteMyTeam(true);
+  EXPECT_EQ(CardText({0, 0, 2}), "[1st INNINGS]");
+  EXPECT_EQ(CardText({0, 2, 1, 2, 0}), std::to_string(first) + "/10");
+  Board().ShowBattingCard_TestMatchCompleteMyTeam(false);
+  EXPECT_EQ(CardText({0, 0, 2}), "[2nd INNINGS]");
+  EXPECT_EQ(CardText({0, 2, 1, 2, 0}), "0/0");
+  Board().ShowBattingCard(false);
   s.Bat(kWicket, [&] { return m.WinnerIs != "null"; });
   const int third = m.enemyTeam->RunsScored;
   EXPECT_EQ(m.WinnerIs, "bowl");
