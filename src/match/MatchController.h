@@ -32,8 +32,10 @@
 //   as play does; a dismissal that does not stand brings no one. The over summary is passed only
 //   at a completed over: autoplay begun mid-over goes on with the over's bowler. A block that
 //   would reach past the innings' overs stops at them.
-// - The five-day simulation plays at most to the session's end and at least hands back at the
-//   match's end: the last over of "Day 5" draws the match on every path, and the day never wraps.
+// - Five-day autoplay plays to the session's end at most. The fifth day's last over draws the
+//   match on every path (the over summary, an innings end in that over, autoplay), so the day
+//   never wraps round to "Day 1".
+// - An innings ending in mid-over (all out or declared) counts that over in the day's overs.
 // - Autoplay cancels the delivery controller's delayed calls and routines: a live ball waiting to
 //   start would otherwise be bowled once the simulated overs are over, in the next innings.
 //   Bought during the walk-out or the fade into an innings, it takes up the first ball's start

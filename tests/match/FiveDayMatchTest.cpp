@@ -16,6 +16,7 @@
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
 #include "match/FiveDayGame.h"
+#include "match/LiveInnings.h"
 #include "match/MatchController.h"
 #include "match/PerBallData.h"
 #include "match/TestMatchPerday.h"
@@ -442,6 +443,28 @@ TEST_F(FiveDay, LevelAggregatesAtTheFourthInningsEndTieTheMatch) {
   EXPECT_EQ(m().WinningTeam, nullptr);
   ASSERT_TRUE(ResultWithin(5)) << "the match does not stall";
   EXPECT_EQ(Text(Board().SummaryText), "This match has been drawn.");
+}
+
+// Overs played live, the computer bowling for the user: each counts in the day, the session's last
+// goes to lunch, and play goes on after the break.
+TEST(FiveDayLive, TheSessionsLastOverPlayedLiveGoesToLunchAndPlayGoesOnAfterIt) {
+  testing_support::LiveInnings innings(1);
+  ASSERT_TRUE(innings.Start("India", "New Zealand", kDay, MatchMode::TestMatch)) << innings.error;
+  MatchController& m = innings.Match();
+  m.currentDay->OversCompleted = 8;
+  ASSERT_TRUE(innings.Play(12, 120)) << innings.error;
+  const auto lunch = [] { return CutSceneManager::Instance()->currentCutScene == Scene::cs_LunchBreak; };
+  for (int frame = 0; frame < 60 * 60 && !lunch(); ++frame) innings.Step();
+  ASSERT_TRUE(lunch()) << innings.Describe();
+  EXPECT_EQ(m.currentDay->OversCompleted, 10);
+  EXPECT_EQ(m.currentSession, Session::FirstSession) << "the session moves on when lunch is over";
+  EXPECT_EQ(Text(Board().SessionHeading), "LUNCH BREAK!");
+  // The lunch scene's end opens the session panel.
+  Gates().EnableBlockerMenu(Gate::bm_TestMatchSessionEnd_Stats, true, 0);
+  ASSERT_TRUE(platform::ui::Click("Canvas/SessionCompletePanel/ContinueButton"));
+  EXPECT_EQ(m.currentSession, Session::SecondSession);
+  ASSERT_TRUE(innings.Play(18, 120)) << innings.error;
+  EXPECT_EQ(m.BattingTeam()->BallsFaced, 18);
 }
 
 // ---- Whole matches by autoplay ----
