@@ -58,9 +58,9 @@ std::optional<std::string> SetUpMatch(const std::string& args) {
   const auto space = args.find(' ');
   const auto vs = args.find(" vs ");
   if (space == std::string::npos || vs == std::string::npos || vs < space)
-    return std::string("match needs: ODI|T20 USER_TEAM vs OPPONENT [OVERS]");
+    return std::string("match needs: ODI|T20|Test USER_TEAM vs OPPONENT [OVERS]");
   const std::string mode = args.substr(0, space);
-  if (mode != "ODI" && mode != "T20") return "match: unknown mode \"" + mode + "\"";
+  if (mode != "ODI" && mode != "T20" && mode != "Test") return "match: unknown mode \"" + mode + "\"";
   const std::string user = Trim(args.substr(space + 1, vs - space - 1));
   const auto [opponent, oversWord] = SplitOversWord(Trim(args.substr(vs + 4)));
   const std::optional<int> overs = oversWord ? ParseOvers(*oversWord) : std::nullopt;
@@ -76,11 +76,11 @@ std::optional<std::string> SetUpMatch(const std::string& args) {
   MatchController* match = MatchController::Instance();
   if (!match) return std::string("match: no match controller");
 
-  MenuModesController::matchMode = mode == "ODI" ? MatchMode::ODI : MatchMode::T20;
+  MenuModesController::matchMode = mode == "ODI" ? MatchMode::ODI : mode == "T20" ? MatchMode::T20 : MatchMode::TestMatch;
   match->_currentMatchType = MatchController::MatchTypes::SinglePlayerQuickMatch;
   match->SelectMyTeam(user, userTeam->GetPlayersList(11));
   match->SelectEnemyTeam(opponent, opponentTeam->GetPlayersList(11));
-  match->totalOvers = overs.value_or(mode == "ODI" ? 50 : 20);
+  match->totalOvers = overs.value_or(mode == "ODI" ? 50 : mode == "T20" ? 20 : 90);
   platform::Runtime& runtime = platform::Runtime::Current();
   runtime.LoadScene(GameplayScene::kSceneName);
   runtime.Step();
@@ -140,9 +140,65 @@ std::optional<std::string> BowlDelivery(const std::string& args) {
   return std::nullopt;
 }
 
+// The controls the player answers a match by autoplay with, in the order they are tried: the
+// gates first, then the autoplay screen's rest-of-innings (or session) purchase, the over summary
+// autoplay leaves at the end, and the display's autoplay button.
+constexpr std::array<const char*, 6> kAutoplayAnswers{
+    "Canvas/SessionCompletePanel/ContinueButton",
+    "Canvas/BowlerSelectionPanel/SelectionControls/ConfirmButton",
+    "Canvas/AutoplayScreen/InningsButton",
+    "Canvas/OverCompletePanel/ContinueButton",
+    "Canvas/InningsCompletePanel/ContinueButton",
+    "Canvas/HUD/MatchButtons/AutoplayButton",
+};
+constexpr const char* kResultPanel = "Canvas/MatchCompletePanel";
+constexpr const char* kBattingSheet = "Canvas/BatsmanSelectionPanel";
+
+bool Shown(const char* path) {
+  const platform::SceneObject* object = platform::Runtime::Current().Find(path);
+  return object && object->activeInHierarchy();
+}
+
+// The batting sheet: the user's openers are the first two rows; the computer's are as offered.
+void AnswerBattingSheet() {
+  const std::string sheet = kBattingSheet;
+  for (const char* row : {"/BattingEntries/Row0", "/BattingEntries/Row1"}) platform::ui::TryClick(sheet + row);
+  platform::ui::TryClick(sheet + "/ConfirmButton");
+}
+
+// One answer: true when a control took the press.
+bool AnswerOnce() {
+  if (Shown(kBattingSheet)) {
+    AnswerBattingSheet();
+    return true;
+  }
+  for (const char* path : kAutoplayAnswers)
+    if (Shown(path) && !platform::ui::TryClick(path)) return true;
+  return false;
+}
+
+std::optional<std::string> AutoplayMatch(const std::string& args) {
+  const std::optional<double> limit =
+      args.empty() ? platform::Script::kDefaultUntilLimit : platform::Script::ParseSeconds(args);
+  if (!limit) return platform::Script::SecondsRefused("autoplay-match: the limit", args);
+  platform::Runtime& runtime = platform::Runtime::Current();
+  // After an answer the game runs a moment, so a control that keeps refusing costs time too.
+  constexpr double kPause = 0.25, kAfterAnswer = 0.02;
+  for (double waited = 0; waited <= *limit;) {
+    if (Shown(kResultPanel)) return std::nullopt;
+    const double step = AnswerOnce() ? kAfterAnswer : kPause;
+    runtime.RunFor(step);
+    waited += step;
+  }
+  std::ostringstream reason;
+  reason << "autoplay-match: the result did not show within " << *limit << " s";
+  return reason.str();
+}
+
 }  // namespace
 
 void AddMatchVerbs(platform::Script& script) {
   script.AddVerb("match", SetUpMatch);
   script.AddVerb("bowl", BowlDelivery);
+  script.AddVerb("autoplay-match", AutoplayMatch);
 }

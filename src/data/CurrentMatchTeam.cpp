@@ -1,5 +1,7 @@
 #include "data/CurrentMatchTeam.h"
 
+#include <algorithm>
+
 std::shared_ptr<PF_Player> CurrentMatchTeam::GetCaptain() const {
   for (const auto& player : Playing11)
     if (player && player->isCaptain) return player;
@@ -10,4 +12,16 @@ std::shared_ptr<PF_Player> CurrentMatchTeam::GetPlayerFromName(std::string_view 
   for (const auto& player : Playing11)
     if (player && player->playerName == name) return player;
   return nullptr;
+}
+
+void CurrentMatchTeam::WriteSaveBattingOrder() {
+  SaveBattingOrderofBattingTeam.clear();
+  for (const auto& player : PlayersBattingOrder)
+    if (player) SaveBattingOrderofBattingTeam.push_back(player);
+  const auto batted = [this](const PF_Player& player) {
+    return std::any_of(PlayersBattingOrder.begin(), PlayersBattingOrder.end(),
+                       [&player](const auto& entry) { return entry && entry->playerName == player.playerName; });
+  };
+  for (const auto& player : Playing11)
+    if (player && !batted(*player)) SaveBattingOrderofBattingTeam.push_back(player);
 }

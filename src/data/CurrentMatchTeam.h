@@ -51,4 +51,7 @@ class CurrentMatchTeam {
   std::shared_ptr<PF_Player> GetCaptain() const;
   // The first player of the eleven with exactly this name (case counts), or nullptr.
   std::shared_ptr<PF_Player> GetPlayerFromName(std::string_view name) const;
+  // SaveBattingOrderofBattingTeam becomes the batting order, then the rest of the eleven (by
+  // playerName) in eleven order.
+  void WriteSaveBattingOrder();
 };

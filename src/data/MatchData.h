@@ -141,6 +141,19 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   std::string TestMatchCompleteSummary;
   // The innings-break panel of a limited-overs match (flags, names, target and required rate).
   Object* InningsCompleteGO = nullptr;
+  // Five-day panels: the innings end (its follow-on button and the computer's follow-on line) and
+  // the session panel they share with lunch, tea and the close of play.
+  Object* InningsCompleteGO_TestMatch = nullptr;
+  Object* FollowOnBtn = nullptr;
+  platform::ui::Text* AI_EnforceFollowonText = nullptr;
+  Object* SessionCompleteGO = nullptr;
+  platform::ui::Image* MyteamFlag = nullptr;
+  platform::ui::Text* MyteamName = nullptr;
+  platform::ui::Image* EnemyTeamFlag = nullptr;
+  platform::ui::Text* EnemyTeamName = nullptr;
+  platform::ui::Text* SessionHeading = nullptr;
+  platform::ui::Text* SessionDetail = nullptr;
+  platform::ui::Text* InningBasicDetailText_SCDC = nullptr;
   // The result part of the match-complete panel.
   platform::ui::Text* VicOrLoss = nullptr;
   platform::ui::Text* GoldballsText_MCS = nullptr;
@@ -276,8 +289,8 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   // The result, margin and reward texts of the match-complete panel.
   void MatchCompleteSummaryUpdates();
   // The end of a limited-overs match: marks it complete, fills the result part and completes the
-  // last innings' orders. The top performers, the rewards and the five-day screens come with the
-  // result screens; in five-day mode it does nothing yet.
+  // last innings' orders. The top performers and the rewards come with the result screens. A
+  // five-day match goes to TestMatchCompleteUpdates.
   void MatchCompleteUpdates();
   // The result line alone: "INDIA WON BY 7 WICKETS", "This match has been drawn.".
   std::string MatchSummaryLine() const;
@@ -286,6 +299,18 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   void ShowRatePanelOnMatchComplete();
   // "1st Innings ", a line break, then "Day 1 / Session 1".
   std::string InningsBasicDetailString() const;
+
+  // ---- Five-day innings ends, sessions and result ----
+  // The next innings' preparation: the bowler rotation restarts, the batting order is completed
+  // and the bowling order becomes the bowlers list.
+  void TestMatchInningsComplete();
+  // The innings-end panel: flags, names, "IND: 250/10" (with " (Dec)"), the innings summary.
+  void TestMatchInningsCompleteDetailsUpdate();
+  // The break panel for the session just ended: lunch, tea or stumps.
+  void SessionCompleteDetailsUpdate(MatchController::SessionNumber session);
+  // The end of a five-day match: complete, summary panel, orders, top performers (both innings)
+  // and the user's career result. The five-day result screen's cards come with that screen.
+  void TestMatchCompleteUpdates();
 
  protected:
   void OnCreate() override { ClaimInstance(); }
@@ -303,6 +328,8 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   int trophies = 0;
   bool FastBowlerAvailability = true;
   bool SpinMedBowlerAvailability = true;
+  // The five-day result is counted in the career once, however often the result is filled.
+  bool fiveDayResultCounted_ = false;
 
   // The player whose display name a row shows, from the side's eleven.
   PlayerRef RowPlayer(const TeamRef& team, Object* row) const;

@@ -124,7 +124,11 @@ void MatchData::MatchCompleteSummaryUpdates() {
 
 void MatchData::MatchCompleteUpdates() {
   MatchController* match = Match();
-  if (!match || MenuModesController::FiveDayMatch()) return;
+  if (!match) return;
+  if (MenuModesController::FiveDayMatch()) {
+    TestMatchCompleteUpdates();
+    return;
+  }
   match->isMatchComplete = true;
   MatchCompleteSummaryUpdates();
   if (const auto batting = match->BattingTeam()) FillRemainingBattingOrder(*batting);

@@ -8,13 +8,10 @@
 #include "hud/ScreenParts.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
+#include "menus/MenuModesController.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Text.h"
-
-namespace {
-
-}  // namespace
 
 float AutoplayManager::FullInningsPriceFor(float perBlock, float discount, int totalOvers, int ballsFaced,
                                            int perBlockOvers) {
@@ -44,6 +41,10 @@ void AutoplayManager::AutoplayDialogueShow() {
 void AutoplayManager::AutoplayCalculations() {
   MatchController* match = MatchController::Get();
   if (!match) return;
+  if (MenuModesController::FiveDayMatch()) {
+    TestMatchCalculations(*match);
+    return;
+  }
   const auto batting = match->BattingTeam();
   const auto bowling = match->BowlingTeam();
   if (batting)

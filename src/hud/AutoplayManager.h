@@ -6,8 +6,8 @@
 // Decisions:
 // - The rest-of-innings price follows its formula with whole-number divisions: a twenty-over
 //   innings at 7.2 overs costs 100 x (20/5 - 7/5) = 300, not 400.
-// - The flags, the score-highlight trigger and the five-day rows wait for the screen's images,
-//   animations and the five-day autoplay; the texts are written when they are present.
+// - The flags and the score-highlight trigger wait for the screen's images and animations; the
+//   texts are written when they are present.
 #include <string>
 
 #include "platform/Component.h"
@@ -19,6 +19,8 @@ namespace ui {
 class Text;
 }
 }  // namespace platform
+
+class MatchController;
 
 class AutoplayManager : public platform::Component, public platform::SingleInstance<AutoplayManager> {
  public:
@@ -40,6 +42,8 @@ class AutoplayManager : public platform::Component, public platform::SingleInsta
   platform::SceneObject* conscentPanel = nullptr;
   platform::ui::Text* NumofGoldBallsTextLeft = nullptr;
   platform::ui::Text* NumofGoldBallsTextRight = nullptr;
+  // The caption of the rest-of-innings button ("Complete Session" in a five-day match).
+  platform::ui::Text* FullInningsHeadingText = nullptr;
 
   // The rest-of-innings price of a limited-overs innings with `ballsFaced` legal balls.
   static float FullInningsPriceFor(float perBlock, float discount, int totalOvers, int ballsFaced, int perBlockOvers);
@@ -56,4 +60,8 @@ class AutoplayManager : public platform::Component, public platform::SingleInsta
 
  protected:
   void OnCreate() override { ClaimInstance(); }
+
+ private:
+  // Five-day prices and rows: the rest of the session, the innings in batting order.
+  void TestMatchCalculations(MatchController& match);
 };

@@ -6,6 +6,7 @@
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 using platform::SceneObject;
 using Parts = ScreenParts;
@@ -46,6 +47,7 @@ void AutoplayScreen::Build(SceneObject& canvas, AutoplayManager& autoplay) {
     autoplay.BattingSecondTeamScore = second.score;
     autoplay.NumofGoldBallsTextLeft = &Purchase(screen, "OversButton", "OVERS", false);
     autoplay.NumofGoldBallsTextRight = &Purchase(screen, "InningsButton", "FULL INNINGS", true);
+    autoplay.FullInningsHeadingText = autoplay.NumofGoldBallsTextRight->object().parent()->GetChild(0)->GetComponent<platform::ui::Text>();
     Parts::Press(screen, "CloseButton", "X").onClick.AddListener([&autoplay] { autoplay.CrossClicked(); });
     autoplay.AuoplaySummaryText = &Parts::Label(screen, "Summary");
 

@@ -1,5 +1,6 @@
 #include "hud/GUIManager.h"
 
+#include "data/CurrentMatchTeam.h"
 #include "hud/AutoplayManager.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
@@ -22,6 +23,12 @@ void GUIManager::OnStart() {
 void GUIManager::GoToMenu() {
   if (LoadingScreen) LoadingScreen->SetActive(true);
   runtime().LoadScene("MenuScene");
+}
+
+void GUIManager::CallToSaveTheGame() {
+  ++saveRequests;
+  const MatchController* match = MatchController::Get();
+  if (const auto batting = match ? match->BattingTeam() : nullptr) batting->WriteSaveBattingOrder();
 }
 
 void GUIManager::RegisterMethods(platform::MethodTable& table) const {

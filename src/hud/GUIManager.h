@@ -135,7 +135,8 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
  public:
   // Saving the match belongs to the saved-match code; the request is counted.
   int saveRequests = 0;
-  void CallToSaveTheGame() { ++saveRequests; }
+  // Also writes the batting side's full batting order, which a saved match keeps.
+  void CallToSaveTheGame();
 
   // Buying autoplay: nothing happens once the innings' overs are used up (checked before any
   // charge). The wallet comes with the economy, so the price is recorded in lastAutoplayCharge;
@@ -145,6 +146,15 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   void AutoplayStart(bool fullinnings);
   // Clears the controller's autoplay and forced-stop flags and the info index.
   void AutoPlayStop();
+
+  // ---- Five-day match buttons: declare, innings complete, follow-on ----
+  // Stops autoplay if it runs, marks the batting side's declaration, closes the over and ends the innings.
+  void DeclareBtnClick();
+  void InningsCompleteBtnClick();
+  // The user's side makes the other follow on, and the innings-end gate closes.
+  void FollowOnBtnClick();
+  // The computer's side makes the user's follow on one time in two, and says so.
+  void AI_EnforceFollowOn();
 
   // ---- In-match controls: batting and running, back to the crease, side switch, field setter,
   // walk-back skip, spin/fast indicator, the multiplayer first ball and the quick toss ----

@@ -205,7 +205,9 @@ void GUIManager::UpdateInningBasicDetailEverywhere() {
   MatchData* board = MatchData::Instance();
   const std::string line = board ? board->InningsBasicDetailString() : std::string();
   ScreenParts::Write(InningBasicDetailText_GP, line);
-  if (board) ScreenParts::Write(board->pauseScreen_InningBasicDetailText, line);
+  if (!board) return;
+  ScreenParts::Write(board->pauseScreen_InningBasicDetailText, line);
+  ScreenParts::Write(board->InningBasicDetailText_SCDC, line);
 }
 
 void GUIManager::InningsBasicDetailActivate() {

@@ -150,6 +150,14 @@ void GUIMenuBlockers::EnableBlockerMenu(BlockerMenus blocker, bool hideGameUI, f
     case BlockerMenus::bm_OverComplete_MatchStats:
       ClearBanners();
       OpenOverSummary();
+      if (MenuModesController::FiveDayMatch()) OpenOverSummaryTestMatch();
+      break;
+    case BlockerMenus::bm_TestMatchInningComplete_MatchStats:
+      OpenTestMatchInningsEnd();
+      break;
+    case BlockerMenus::bm_TestMatchDayEnd_Stats:
+    case BlockerMenus::bm_TestMatchSessionEnd_Stats:
+      OpenTestMatchBreak();
       break;
     case BlockerMenus::bm_MatchStart_TeamsLineUp:
       if (match) match->ResetCurrentMatchStats();
@@ -409,6 +417,15 @@ void GUIMenuBlockers::Continue(BlockerMenus closed) {
     case BlockerMenus::bm_MatchComplete_MatchStats:
       if (GUIManager* display = GUIManager::Instance()) display->GoToMenu();
       break;
+    case BlockerMenus::bm_TestMatchInningComplete_MatchStats:
+      CloseTestMatchInningsEnd();
+      break;
+    case BlockerMenus::bm_TestMatchDayEnd_Stats:
+      CloseDayEnd();
+      break;
+    case BlockerMenus::bm_TestMatchSessionEnd_Stats:
+      CloseSessionEnd();
+      break;
     default:
       break;
   }
@@ -491,7 +508,10 @@ void GUIMenuBlockers::CloseNewBatsmanCard() {
 void GUIMenuBlockers::CloseOverSummary() {
   MatchController* match = MatchController::Get();
   if (!match) return;
-  if (!match->NextOver()) OverCompleteHide();
+  if (MenuModesController::FiveDayMatch())
+    CloseOverSummaryTestMatch();
+  else if (!match->NextOver())
+    OverCompleteHide();
   ClearBallStrips();
   match->PerBallFullOverData.clear();
 }

@@ -117,6 +117,15 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   // time scale 1 (autoplay may have left the match at 0).
   void FadeToDrawnResult();
 
+  // ---- Five-day match: the close of day, lunch and tea, the innings end, the declaration ----
+  // The computer's batting side declares now (false while the user's side bats).
+  bool CheckDeclareScenario() const;
+  static int GetLeadValueOfRuns(int total_overs, float target_run_rate, int percentage_required);
+  static int GetTargetValueForFourthInnings(int totalOversRemaining, float target_run_rate,
+                                            int percentage_required);
+  // The day number of a day's name: "Day 1" .. "Day 5", 1 for anything else.
+  static int DayNumber(const std::string& dayName);
+
  protected:
   void OnCreate() override;
   // A new match runs through the gates from the start-camera cut-scene.
@@ -143,4 +152,15 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   void StartInningsPlay();
   // The side whose name goes with the user's bat or bowl choice.
   std::string TossWinnerName() const;
+
+  // Five-day gates: openings and continuations.
+  void OpenOverSummaryTestMatch();
+  void CloseOverSummaryTestMatch();
+  void OpenTestMatchInningsEnd();
+  void OpenTestMatchBreak();
+  void CloseTestMatchInningsEnd();
+  void CloseDayEnd();
+  void CloseSessionEnd();
+  // The fifth day's last over is done: the match is drawn and its result follows.
+  void DrawnAtTheEndOfTheMatch();
 };

@@ -6,6 +6,7 @@
 #include "data/ScoreboardScreens.h"
 #include "hud/GUIMenuBlockers.h"
 #include "hud/ScreenParts.h"
+#include "hud/TestMatchPanels.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -41,9 +42,9 @@ constexpr std::array<GatePanel, static_cast<std::size_t>(Gate::COUNT)> kPanels{{
     {Gate::bm_NewBatsman_BatsmanStats, false, ScoreboardScreens::kBatsmanStats},
     {Gate::bm_NewBowler_BowlerStats, false, ScoreboardScreens::kBowlerStats},
     {Gate::bm_WicketDown_BatsmanMatchStats, false, ScoreboardScreens::kWicketDownStats},
-    {Gate::bm_TestMatchInningComplete_MatchStats, true, GatePanels::kTestInningsComplete},
-    {Gate::bm_TestMatchDayEnd_Stats, true, GatePanels::kDayEnd},
-    {Gate::bm_TestMatchSessionEnd_Stats, true, GatePanels::kSessionEnd},
+    {Gate::bm_TestMatchInningComplete_MatchStats, false, TestMatchPanels::kSessionComplete},
+    {Gate::bm_TestMatchDayEnd_Stats, false, TestMatchPanels::kSessionComplete},
+    {Gate::bm_TestMatchSessionEnd_Stats, false, TestMatchPanels::kSessionComplete},
     {Gate::bm_AiWonTheToss, true, GatePanels::kAiToss},
 }};
 
@@ -94,9 +95,7 @@ void BuildOwnPanels(SceneObject& backdrop, GUIMenuBlockers& gates, MatchData& bo
     gates.HideBlockerMenu();
   });
 
-  for (const char* name : {GatePanels::kWicketSummary, GatePanels::kTestInningsComplete, GatePanels::kDayEnd,
-                           GatePanels::kSessionEnd})
-    Parts::Node(backdrop, name, false);
+  Parts::Node(backdrop, GatePanels::kWicketSummary, false);
 }
 
 void WireScreens(GUIMenuBlockers& gates, MatchData& board) {

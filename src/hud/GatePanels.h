@@ -5,11 +5,12 @@
 //     scoreboard's screens that serve as gate panels draw over it. Its children, all hidden: the
 //     toss call ("TossPanel": "Selection" with "HeadsButton" and "TailsButton", "Wait"), the
 //     bat/bowl choice ("BatBowlPanel": "Selection" with "BatButton" and "BowlButton", "Wait"),
-//     the computer's toss decision ("AiTossPanel": a text and a "ContinueButton"), and empty
-//     panels for the wicket summary and the five-day innings end, close of day and session end.
+//     the computer's toss decision ("AiTossPanel": a text and a "ContinueButton"), and an empty
+//     panel for the wicket summary.
 //   - blockerPanels, one per gate value: 0 line-up, 1 toss, 2 bat/bowl, 3 and 7 batting card,
 //     4 and 5 bowling card, 6 over summary, 8 wicket summary, 9 innings break, 10 result,
-//     11 and 12 the career cards, 13 the dismissed batsman's card, 14-16 the five-day panels,
+//     11 and 12 the career cards, 13 the dismissed batsman's card, 14-16 the five-day panel
+//     (TestMatchPanels, built before),
 //     17 the computer's toss decision. The scoreboard's screens stay children of the canvas.
 //     Every panel starts hidden, the line-up screen too: its gate shows it after the opening
 //     camera.
@@ -34,9 +35,6 @@ class GatePanels {
   static constexpr const char* kBatBowl = "BatBowlPanel";
   static constexpr const char* kAiToss = "AiTossPanel";
   static constexpr const char* kWicketSummary = "WicketSummaryPanel";
-  static constexpr const char* kTestInningsComplete = "TestInningsCompletePanel";
-  static constexpr const char* kDayEnd = "DayEndPanel";
-  static constexpr const char* kSessionEnd = "SessionEndPanel";
 
   static void Build(platform::SceneObject& canvas, GUIMenuBlockers& gates, MatchData& board);
 };

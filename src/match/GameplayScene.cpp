@@ -17,6 +17,7 @@
 #include "hud/GatePanels.h"
 #include "hud/InfoCanvasManager.h"
 #include "hud/PlayHud.h"
+#include "hud/TestMatchPanels.h"
 #include "hud/ScreenParts.h"
 #include "match/Ball.h"
 #include "match/BallAfterHit.h"
@@ -490,6 +491,7 @@ void BuildCanvas(platform::Runtime& runtime, const Interface& parts) {
   SceneObject& canvas = runtime.CreateObject("Canvas");
   canvas.AddComponent<platform::ui::Canvas>();
   MatchData& board = ScoreboardScreens::Build(canvas);
+  TestMatchPanels::Build(canvas, parts.gates, board);
   GatePanels::Build(canvas, parts.gates, board);
   PlayHud::Build(canvas, parts.gates, parts.display);
   AutoplayScreen::Build(canvas, parts.autoplay);

@@ -18,8 +18,10 @@
 // - BringNextBowlerIn with no bowler under the over minimum at positions 5 to 9 logs a warning and
 //   chooses no one; BringNextBatsmanIn with no next player logs an error and changes nothing.
 // - In a five-day match no per-team highest total is recorded, whatever the match type says.
-// - The innings change of a five-day match is not built here: InningIncrement in that mode
-//   only drops the milestone and keeps the sides as they are.
+// - The follow-on threshold follows the day's length, round(200 x totalOvers / 90), and needs a
+//   lead above it: a short day never offers a follow-on for a lead of 0 or for level totals.
+// - A tenth wicket with level aggregates ends the third innings (the fourth then needs a run
+//   more) and ties the match in the fourth, shown as a draw.
 // - "_longestSixHit" and "_bestBattingFigures" are stored as whole numbers.
 // - The strength dump of the first start never creates the roster; without one it writes nothing.
 // - Lowering the resolution of a low-memory phone in a multiplayer match and the frame-rate
@@ -30,7 +32,10 @@
 //   as play does; a dismissal that does not stand brings no one. The over summary is passed only
 //   at a completed over: autoplay begun mid-over goes on with the over's bowler. A block that
 //   would reach past the innings' overs stops at them.
-// - The five-day simulation is not built yet: AutoPlaySystem in that mode only stops autoplay.
+// - Five-day autoplay plays to the session's end at most. The fifth day's last over draws the
+//   match on every path (the over summary, an innings end in that over, autoplay), so the day
+//   never wraps round to "Day 1".
+// - An innings ending in mid-over (all out or declared) counts that over in the day's overs.
 // - Autoplay cancels the delivery controller's delayed calls and routines: a live ball waiting to
 //   start would otherwise be bowled once the simulated overs are over, in the next innings.
 //   Bought during the walk-out or the fade into an innings, it takes up the first ball's start
@@ -263,6 +268,38 @@ class MatchController : public platform::Component, public platform::SingleInsta
   // The fourth innings' chase has passed the other side's total.
   bool isTestMatch_FourthinningRunchased() const;
 
+  // Five-day match: innings ends, follow-on, autoplay and the result at an all-out.
+  enum class AllOutOutcome : std::int32_t { InningsOver = 0, BowlingSideWins = 1, Tie = 2, Nothing = 3 };
+  struct AllOutResult {
+    AllOutOutcome outcome = AllOutOutcome::InningsOver;
+    // " won by an innings and 10  runs", " won by 1 run"; empty unless the bowling side wins.
+    std::string margin;
+  };
+  // The result of a tenth wicket in `inning` from the four innings' runs (r1, r2 the first-innings
+  // runs of the sides batting first and second, r3, r4 the third and fourth innings' runs).
+  static AllOutResult TestMatchAllOutResult(InningNumber inning, bool followOn, int r1, int r2, int r3, int r4);
+  // The same from this match's innings records.
+  AllOutResult TestMatchAllOutResult() const;
+  // Starts the bowling side's win (cut-scene, winner, summary) or the tie; true when the match ended.
+  bool ApplyAllOutResult(const AllOutResult& result);
+  // The lead that allows the follow-on must exceed this: round(200 x overs a day / 90).
+  static int FollowOnThreshold(int oversPerDay);
+  // After the second innings: the side batting first leads by more than FollowOnRuns.
+  bool FollowOnAvailable() const;
+  // The day's overs are done on "Day 5": the match is drawn.
+  bool LastOverOfMatchDone() const;
+  // The fifth day's last over is next (or bowled): autoplay hands back before it.
+  bool LastOverOfMatchNext() const;
+  // Overs left in the current session.
+  int OversLeftInSession() const;
+  // The session after lunch or tea when the day's overs have just reached it; true when it moved.
+  bool MoveSessionAtBreak();
+  void TestMatchInningComplete();
+  void TestMatchCopyData();
+  void ResetTestMatchInningsTeam(const TeamRef& team);
+  void AutoPlaySystemTestMatch(bool fullSession);
+  void isTestMatchAllout_Autoplay();
+
   // Tuning of the simulated-ball model for an innings.
   void AdjustTRR(bool secondInnings, bool autoplay);
   void AdjustTRR_forTestMatch(bool autoplay, const std::string& dayName, InningNumber inning,
@@ -359,6 +396,11 @@ class MatchController : public platform::Component, public platform::SingleInsta
   void DecideLimitedOversResult();
   void OverEndStep();
   void FourthInningsChaseWon();
+  void InningIncrementTestMatch();
+  // The innings change's swap of roles (sheets, gate, shots).
+  void SwapRolesForNextInnings(bool userBats);
+  // The over change autoplay makes in a five-day match, moving sessions and days without gates.
+  void AutoplayTestMatchOverChange();
   void RefillSheets();
   void StrikeChange(const PerBallData& ball);
   void RunOutBall(PerBallData& ball);

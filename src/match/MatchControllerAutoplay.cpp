@@ -26,6 +26,7 @@ int MatchController::FindoversForAutoPlayLoop() const {
 bool MatchController::AutoplayOversRemain() const {
   const auto batting = BattingTeam();
   if (!batting || myInningType == InningType::None || WinnerIs != "null" || isMatchComplete) return false;
+  if (MenuModesController::FiveDayMatch()) return batting->WicketsLost < 10 && !LastOverOfMatchDone();
   return batting->BallsFaced / 6 < totalOvers && batting->WicketsLost < 10;
 }
 
@@ -80,9 +81,13 @@ void MatchController::AutoplayOver() {
 void MatchController::AutoPlaySystem(bool fullinnings) {
   GUIManager* display = GUIManager::Instance();
   GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
+  if (MenuModesController::FiveDayMatch()) {
+    AutoPlaySystemTestMatch(fullinnings);
+    return;
+  }
   const auto bt = BattingTeam();
   // Checked before anything is simulated: nothing to play once the overs are used up.
-  if (MenuModesController::FiveDayMatch() || !AutoplayOversRemain() || !bt) {
+  if (!AutoplayOversRemain() || !bt) {
     Autoplay = false;
     ForcefullyStopAutoplay = false;
     return;

@@ -128,7 +128,10 @@ void MatchController::RefillSheets() {
 
 void MatchController::InningIncrement() {
   TFH_Info = -1;
-  if (MenuModesController::FiveDayMatch()) return;
+  if (MenuModesController::FiveDayMatch()) {
+    InningIncrementTestMatch();
+    return;
+  }
   if (lastInnings) {
     _targetScore = -1;
     _currentRunRate = 0;
@@ -296,6 +299,8 @@ void MatchController::OverEndStep() {
   const bool fiveDay = MenuModesController::FiveDayMatch();
   if (fiveDay && overs == totalOvers) overs = 0;
   if (overs >= totalOvers || ChaseDone() || _matchWickets == 10) return;
+  // A five-day chase won on the over's last ball opens no over end.
+  if (fiveDay && WinnerIs != "null") return;
   const bool wicket = PreviousBallDataStats->WicketStands();
   GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
   if (!gates) return;
@@ -385,7 +390,7 @@ void MatchController::ResetTestMatch() {
   ThirdInningsTeam = nullptr;
   FourthInningsTeam = nullptr;
   isFollowOn = false;
-  FollowOnRuns = 200 * (totalOvers / 90);
+  FollowOnRuns = FollowOnThreshold(totalOvers);
   currentDay = day5;
   CurrentInning = InningNumber::FirstInning;
   currentSession = SessionNumber::FirstSession;

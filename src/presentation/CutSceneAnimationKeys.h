@@ -55,6 +55,6 @@ class CutSceneAnimationKeys : public platform::Component {
   // The replay of the dismissal, or the batsman walking off with his figures.
   void NextBatsmanStep();
   void BatsmanOutContinue();
-  // A five-day innings all out: the result against the other innings is not built yet.
+  // A five-day innings all out: the innings ends, or the result against the other innings.
   void TestMatchAllOut();
 };

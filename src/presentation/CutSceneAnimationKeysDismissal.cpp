@@ -186,12 +186,20 @@ void CutSceneAnimationKeys::BowlingCelebrateComplete_Continue_AfterBlackScreen()
   KeeperOn();
 }
 
+// The innings ends, or the bowling side wins, or level aggregates in the fourth innings tie the
+// match. A fourth-innings side ahead has already won its chase on the ball. The over in progress
+// is not dropped: the innings end counts it in the day's overs.
 void CutSceneAnimationKeys::TestMatchAllOut() {
   MatchController* match = MatchController::Get();
-  if (match && match->overBalls != 6) match->overBalls = 0;
-  StopScenes();
-  ShowBowler();
-  platform::Log::Warning("five-day innings all out: the innings result is not decided here yet");
+  if (!match) return;
+  const MatchController::AllOutResult result = match->TestMatchAllOutResult();
+  if (result.outcome == MatchController::AllOutOutcome::InningsOver) {
+    StopScenes();
+    ShowBowler();
+    match->TestMatchInningComplete();
+    return;
+  }
+  if (match->ApplyAllOutResult(result)) ShowBowler();
 }
 
 void CutSceneAnimationKeys::NextBatsmanStep() {

@@ -204,4 +204,15 @@ TEST(CurrentMatchTeam, ANewSideAndItsLookups) {
   EXPECT_EQ(side.GetPlayerFromName("B1"), nullptr);
 }
 
+TEST(CurrentMatchTeam, TheSavedBattingOrderIsTheBatsmenInThenTheRestOfTheEleven) {
+  CurrentMatchTeam side;
+  side.Playing11 = Batsmen(std::vector<Bat>(11, Bat{}));
+  side.PlayersBattingOrder = {side.Playing11[3], side.Playing11[7]};
+  side.SaveBattingOrderofBattingTeam = {side.Playing11[0]};
+  side.WriteSaveBattingOrder();
+  std::vector<std::string> names;
+  for (const auto& player : side.SaveBattingOrderofBattingTeam) names.push_back(player->playerName);
+  EXPECT_EQ(names, (std::vector<std::string>{"b3", "b7", "b0", "b1", "b2", "b4", "b5", "b6", "b8", "b9", "b10"}));
+}
+
 }  // namespace

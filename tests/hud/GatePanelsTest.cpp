@@ -56,8 +56,8 @@ TEST_F(GameplayGates, EveryGateHasItsNamedPanelAndNoneShowsBeforeTheFlowOpensOne
       "Canvas/BatsmanSelectionPanel", "Canvas/BowlerSelectionPanel",  "Canvas/BowlerSelectionPanel",
       "Canvas/OverCompletePanel",     "Canvas/BatsmanSelectionPanel", "Canvas/Gates/WicketSummaryPanel",
       "Canvas/InningsCompletePanel",  "Canvas/MatchCompletePanel",    "Canvas/BatsmanStatsCard",
-      "Canvas/BowlerStatsCard",       "Canvas/WicketDownBatsmanCard", "Canvas/Gates/TestInningsCompletePanel",
-      "Canvas/Gates/DayEndPanel",     "Canvas/Gates/SessionEndPanel", "Canvas/Gates/AiTossPanel",
+      "Canvas/BowlerStatsCard",       "Canvas/WicketDownBatsmanCard", "Canvas/SessionCompletePanel",
+      "Canvas/SessionCompletePanel",  "Canvas/SessionCompletePanel",  "Canvas/Gates/AiTossPanel",
   };
   ASSERT_EQ(gates_->blockerPanels.size(), expected.size());
   ASSERT_EQ(gates_->currentBlocker, Gate::bm_None);

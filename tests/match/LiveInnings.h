@@ -38,18 +38,18 @@ class LiveInnings : public GameplayGame {
 
   explicit LiveInnings(std::uint64_t seed = 1) : GameplayGame(seed), seed_(seed) {}
 
-  // A single-player T20 match of `overs` overs, the user's side `mine` bowling first to `theirs`:
+  // A single-player T20 match (or of `mode`) of `overs` overs, the user's side `mine` bowling first to `theirs`:
   // the opening bowler and the computer's openers confirmed as offered, the walk-out played, and
   // the bowling handed to the computer before the first ball. False, with `error` set, for an
   // unknown team or a gate that did not open.
-  bool Start(const std::string& mine, const std::string& theirs, int overs = 20) {
+  bool Start(const std::string& mine, const std::string& theirs, int overs = 20, MatchMode mode = MatchMode::T20) {
     const PF_BackendData& roster = *PF_BackendData::GetSharedInstance();
     if (!roster.GetTeamData(mine) || !roster.GetTeamData(theirs)) {
       error = "no team \"" + (roster.GetTeamData(mine) ? theirs : mine) + "\"";
       return false;
     }
     // Straight to the choice of bowling, as after the toss: no opening camera, no line-up.
-    MatchController& match = LoadMatch(MatchMode::T20, overs, mine, theirs, seed_);
+    MatchController& match = LoadMatch(mode, overs, mine, theirs, seed_);
     GUIMenuBlockers::Instance()->SelectBowling();
     if (!PressWhenShown(kBowlerConfirm, 5) || !PressWhenShown(kBatsmanConfirm, 10)) return false;
     // The first ball opens the user's bowling inputs; the computer takes them over.
