@@ -58,7 +58,7 @@
 #include "play/WicketKeeperControl.h"
 #include "presentation/ActionReplayManager.h"
 #include "presentation/CameraManager.h"
-#include "presentation/CutSceneManager.h"
+#include "presentation/CutSceneStage.h"
 #include "presentation/ZFollow.h"
 
 namespace {
@@ -449,7 +449,6 @@ Interface BuildServices(platform::Runtime& runtime) {
   runtime.CreateObject("MatchState").AddComponent<MatchStateManager>();
   InfoCanvasManager& banners = runtime.CreateObject("InfoCanvasManager").AddComponent<InfoCanvasManager>();
   runtime.CreateObject("CameraManager").AddComponent<CameraManager>();
-  runtime.CreateObject("CutSceneManager").AddComponent<CutSceneManager>();
   runtime.CreateObject("ActionReplayManager").AddComponent<ActionReplayManager>();
   FielderManager& field = runtime.CreateObject("FielderManager").AddComponent<FielderManager>();
   BuildFielders(field.object());
@@ -509,5 +508,6 @@ void GameplayScene::Build(platform::Runtime& runtime) {
     BuildFieldingAids(runtime, parts.field, controller);
     PlaceKeeper(parts.keeper, pitch);
     BuildCanvas(runtime, parts);
+    CutSceneStage::Build(runtime, controller);
   });
 }
