@@ -28,8 +28,7 @@ void CutSceneAnimationKeys::FadeToBlack(float seconds, std::function<void()> the
 void CutSceneAnimationKeys::FirstBall() {
   if (MatchStateManager* state = MatchStateManager::Instance())
     state->ChangeMatchState(MatchStateManager::MatchState::MatchFirstBall);
-  if (Controller* delivery = Controller::Instance())
-    delivery->NextBall(Camera::c_BowlerCam, false);
+  if (Controller* delivery = Controller::Instance()) delivery->NextBall(Camera::c_BowlerCam, false);
 }
 
 bool CutSceneAnimationKeys::Pass() {
@@ -56,8 +55,7 @@ void CutSceneAnimationKeys::StartCamAnimationEnd() {
 void CutSceneAnimationKeys::CommentaryComplete() {
   if (!Pass()) return;
   FadeToBlack(kLongFade, [] {
-    if (CutSceneManager* scenes = CutSceneManager::Instance())
-      scenes->EnableCutScene(Scene::cs_Toss);
+    if (CutSceneManager* scenes = CutSceneManager::Instance()) scenes->EnableCutScene(Scene::cs_Toss);
   });
 }
 
@@ -122,7 +120,8 @@ void CutSceneAnimationKeys::MatchWinSequenceComplete() {
   if (MatchData* board = MatchData::Instance()) board->MatchCompleteUpdates();
   FadeToBlack(kFade, [] {
     StopScenes();
-    if (CameraManager* cameras = CameraManager::Instance()) cameras->EnableOverrideCamera(Camera::c_MatchStart);
+    if (CameraManager* cameras = CameraManager::Instance())
+      cameras->EnableOverrideCamera(Camera::c_MatchStart);
     Open(Gate::bm_MatchComplete_MatchStats);
   });
 }

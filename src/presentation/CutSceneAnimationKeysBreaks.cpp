@@ -39,7 +39,8 @@ void CutSceneAnimationKeys::DayEndCutSceneComplete() {
     StopScenes();
     UmpireShown();
     Select(Camera::c_MatchStart);
-    Open(MenuModesController::FiveDayMatch() ? Gate::bm_TestMatchDayEnd_Stats : Gate::bm_InningComplete_MatchStats);
+    Open(MenuModesController::FiveDayMatch() ? Gate::bm_TestMatchDayEnd_Stats
+                                             : Gate::bm_InningComplete_MatchStats);
   });
 }
 

@@ -86,7 +86,8 @@ inline bool ReplaysLive() {
 }
 inline bool ReplayDue() {
   const ActionReplayManager* replays = ActionReplayManager::instance();
-  return replays && replays->showReplayForCurrentBall && replays->isReplaysEnabled && replays->replayIterationOut;
+  return replays && replays->showReplayForCurrentBall && replays->isReplaysEnabled &&
+         replays->replayIterationOut;
 }
 inline bool ReplaysEnabled() {
   const ActionReplayManager* replays = ActionReplayManager::instance();

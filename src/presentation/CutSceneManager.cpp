@@ -17,18 +17,30 @@ using namespace cutscene_internal;
 
 namespace {
 constexpr std::array<std::string_view, static_cast<std::size_t>(Scene::COUNT)> kStyleNames{
-    "cs_Commentary",          "cs_Toss",
-    "cs_TeamsEntry",          "cs_BowlingCelebrate",
-    "cs_MatchWonBowling",     "cs_MatchWonBatting",
-    "cs_Bowled",              "cs_RunOut",
-    "cs_Catchout",            "cs_PlayerDance",
-    "cs_BatsmanGoingOut",     "cs_BatsmanGoingIn",
-    "cs_BatsmanCelebMilestoneT", "cs_BatsmanCelebMilestoneF",
-    "cs_BatsmanCelebMilestoneH", "cs_TeamEnteringScene1",
-    "cs_TeamEnteringScene2",  "cs_TeamEnteringScene3",
-    "cs_LunchBreak",          "cs_TeaBreak",
-    "cs_DayEnd",              "cs_StumpOut",
-    "cs_StartCamAnimation",   "cs_ManOfTheMatch",
+    "cs_Commentary",
+    "cs_Toss",
+    "cs_TeamsEntry",
+    "cs_BowlingCelebrate",
+    "cs_MatchWonBowling",
+    "cs_MatchWonBatting",
+    "cs_Bowled",
+    "cs_RunOut",
+    "cs_Catchout",
+    "cs_PlayerDance",
+    "cs_BatsmanGoingOut",
+    "cs_BatsmanGoingIn",
+    "cs_BatsmanCelebMilestoneT",
+    "cs_BatsmanCelebMilestoneF",
+    "cs_BatsmanCelebMilestoneH",
+    "cs_TeamEnteringScene1",
+    "cs_TeamEnteringScene2",
+    "cs_TeamEnteringScene3",
+    "cs_LunchBreak",
+    "cs_TeaBreak",
+    "cs_DayEnd",
+    "cs_StumpOut",
+    "cs_StartCamAnimation",
+    "cs_ManOfTheMatch",
     "cs_DrinksBreak"};
 
 bool InRange(Scene style) {
@@ -96,7 +108,8 @@ void CutSceneManager::DisableAllCutScenes() {
 }
 
 void CutSceneManager::SceneCamera(CutSceneScript& scene, bool on) {
-  if (platform::Camera* camera = scene.object().GetComponentInChildren<platform::Camera>(true)) camera->SetEnabled(on);
+  if (platform::Camera* camera = scene.object().GetComponentInChildren<platform::Camera>(true))
+    camera->SetEnabled(on);
 }
 
 bool CutSceneManager::ShowsOverlay(CutSceneStyle style) {

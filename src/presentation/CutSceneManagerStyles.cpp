@@ -258,7 +258,8 @@ void CutSceneManager::DoStyleWork(CutSceneStyle style, CutSceneScript& scene) {
       runtime().SetTimeScale(1);
       if (!SettingController::GetCrowdOnOffStatus()) Effect(Sound::k_clapAndNoise, 0.4f);
       Speak(Commentary::c_ManOfTheMatch);
-      if (const MatchData* board = MatchData::Instance()) scene.SetBattingPlayerCC(board->ManofTheMatch_player);
+      if (const MatchData* board = MatchData::Instance())
+        scene.SetBattingPlayerCC(board->ManofTheMatch_player);
       scene.AssignAllPlayerProperties();
       AllCamerasOff();
       break;

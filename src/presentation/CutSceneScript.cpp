@@ -11,8 +11,9 @@ namespace {
 void Dress(const std::vector<PlayerCharacteristics*>& models, const CutSceneScript::Cast& cast,
            const platform::SceneObject& scene, const char* side) {
   if (models.size() > cast.size())
-    platform::Log::Warning("cut-scene {}: {} {} models but {} players cast; the last models stay as they were",
-                           scene.name(), models.size(), side, cast.size());
+    platform::Log::Warning(
+        "cut-scene {}: {} {} models but {} players cast; the last models stay as they were", scene.name(),
+        models.size(), side, cast.size());
   const std::size_t dressed = std::min(models.size(), cast.size());
   for (std::size_t i = 0; i < dressed; ++i)
     if (models[i]) models[i]->SetAllPlayerCharacteristics(cast[i]);

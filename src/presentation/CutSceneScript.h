@@ -20,10 +20,12 @@ class CutSceneScript : public platform::Component {
 
   // The fielding cast: the keeper (when given) first, then the fielders in order.
   void SetBowlingPlayersCC(const std::shared_ptr<PF_Player>& wk, const Cast& fielders);
-  void SetBattingPlayersCC(const std::shared_ptr<PF_Player>& striker, const std::shared_ptr<PF_Player>& nonStriker);
+  void SetBattingPlayersCC(const std::shared_ptr<PF_Player>& striker,
+                           const std::shared_ptr<PF_Player>& nonStriker);
   void SetBattingPlayerCC(const std::shared_ptr<PF_Player>& striker);
   // The batting slot takes captain1, the fielding slot captain2.
-  void AssignCaptainsForToss(const std::shared_ptr<PF_Player>& captain1, const std::shared_ptr<PF_Player>& captain2);
+  void AssignCaptainsForToss(const std::shared_ptr<PF_Player>& captain1,
+                             const std::shared_ptr<PF_Player>& captain2);
   // Dresses each model as the player cast in its slot. A side with more models than players dresses
   // as many as it has players, with a warning.
   void AssignAllPlayerProperties();

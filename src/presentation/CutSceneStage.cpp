@@ -7,6 +7,7 @@
 #include "data/PlayerCharacteristics.h"
 #include "hud/ScreenParts.h"
 #include "match/Controller.h"
+#include "match/GameplayScene.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -33,36 +34,37 @@ struct Staging {
   int fielding;
 };
 
-constexpr float kStumpsZ = 10.06f;
-constexpr float kPavilionZ = -62.0f;
+constexpr float kStumpsZ = GameplayScene::kStumpsZ;
+// The players come out of the pavilion, just inside the boundary behind the keeper.
+constexpr float kPavilionZ = 3 - GameplayScene::kBoundaryRadius;
 
 // In style order, 0 to 24.
 const std::array<Staging, static_cast<std::size_t>(Scene::COUNT)> kStagings{{
-    {{0, 14, 82}, {0, 1.5f, -3}, 0, 0},              // cs_Commentary: the commentary box
-    {{0, 0, 0}, {0, 1.6f, 4}, 1, 1},                 // cs_Toss: the two captains on the pitch
-    {{0, 0, kPavilionZ}, {0, 2.5f, 12}, 2, 11},      // cs_TeamsEntry
-    {{0, 0, 2}, {0, 2, 7}, 0, 11},                   // cs_BowlingCelebrate
-    {{0, 0, 0}, {0, 3, 12}, 2, 11},                  // cs_MatchWonBowling
-    {{0, 0, 0}, {0, 3, 12}, 2, 11},                  // cs_MatchWonBatting
-    {{0, 0, -kStumpsZ}, {0.8f, 0.6f, 2}, 0, 0},      // cs_Bowled: the broken stumps
-    {{0, 0, -kStumpsZ}, {2, 1.5f, 3}, 0, 1},         // cs_RunOut: the keeper's appeal
-    {{0, 0, 0}, {0, 1.7f, 3}, 0, 1},                 // cs_Catchout: placed at the catcher
-    {{0, 0, 0}, {0, 1.8f, 4}, 0, 1},                 // cs_PlayerDance: placed at the bowler
-    {{0, 0, -9}, {1, 1.7f, -4}, 1, 0},               // cs_BatsmanGoingOut
-    {{0, 0, kPavilionZ + 4}, {1, 1.7f, 4}, 1, 0},    // cs_BatsmanGoingIn
-    {{0, 0, -9}, {0, 1.6f, 3.5f}, 1, 0},             // cs_BatsmanCelebMilestoneT
-    {{0, 0, -9}, {0, 1.6f, 3.5f}, 1, 0},             // cs_BatsmanCelebMilestoneF
-    {{0, 0, -9}, {0, 1.6f, 3.5f}, 1, 0},             // cs_BatsmanCelebMilestoneH
-    {{0, 0, kPavilionZ}, {0, 8, 30}, 0, 0},          // cs_TeamEnteringScene1: the long shot
-    {{0, 0, kPavilionZ + 6}, {3, 2, 9}, 0, 11},      // cs_TeamEnteringScene2
-    {{0, 0, kPavilionZ + 12}, {1.5f, 1.7f, 5}, 2, 0}, // cs_TeamEnteringScene3
-    {{0, 0, kPavilionZ + 8}, {0, 3, 14}, 0, 0},      // cs_LunchBreak
-    {{0, 0, kPavilionZ + 8}, {0, 3, 14}, 0, 0},      // cs_TeaBreak
-    {{0, 0, -30}, {0, 4, 16}, 2, 11},                // cs_DayEnd
-    {{0, 0, -kStumpsZ}, {2, 1.5f, 3}, 0, 1},         // cs_StumpOut: the keeper's appeal
-    {{0, 45, 95}, {0, 0, 0}, 0, 0},                  // cs_StartCamAnimation: the flight's start
-    {{22, 0, kPavilionZ + 6}, {0, 1.8f, 5}, 1, 0},   // cs_ManOfTheMatch: the presentation stand
-    {{0, 0, -4}, {2, 1.8f, 5}, 2, 1},                // cs_DrinksBreak
+    {{0, 14, 82}, {0, 1.5f, -3}, 0, 0},                // cs_Commentary: the commentary box
+    {{0, 0, 0}, {0, 1.6f, 4}, 1, 1},                   // cs_Toss: the two captains on the pitch
+    {{0, 0, kPavilionZ}, {0, 2.5f, 12}, 2, 11},        // cs_TeamsEntry
+    {{0, 0, 2}, {0, 2, 7}, 0, 11},                     // cs_BowlingCelebrate
+    {{0, 0, 0}, {0, 3, 12}, 2, 11},                    // cs_MatchWonBowling
+    {{0, 0, 0}, {0, 3, 12}, 2, 11},                    // cs_MatchWonBatting
+    {{0, 0, -kStumpsZ}, {0.8f, 0.6f, 2}, 0, 0},        // cs_Bowled: the broken stumps
+    {{0, 0, -kStumpsZ}, {2, 1.5f, 3}, 0, 1},           // cs_RunOut: the keeper's appeal
+    {{0, 0, 0}, {0, 1.7f, 3}, 0, 1},                   // cs_Catchout: placed at the catcher
+    {{0, 0, 0}, {0, 1.8f, 4}, 0, 1},                   // cs_PlayerDance: placed at the bowler
+    {{0, 0, -9}, {1, 1.7f, -4}, 1, 0},                 // cs_BatsmanGoingOut
+    {{0, 0, kPavilionZ + 4}, {1, 1.7f, 4}, 1, 0},      // cs_BatsmanGoingIn
+    {{0, 0, -9}, {0, 1.6f, 3.5f}, 1, 0},               // cs_BatsmanCelebMilestoneT
+    {{0, 0, -9}, {0, 1.6f, 3.5f}, 1, 0},               // cs_BatsmanCelebMilestoneF
+    {{0, 0, -9}, {0, 1.6f, 3.5f}, 1, 0},               // cs_BatsmanCelebMilestoneH
+    {{0, 0, kPavilionZ}, {0, 8, 30}, 0, 0},            // cs_TeamEnteringScene1: the long shot
+    {{0, 0, kPavilionZ + 6}, {3, 2, 9}, 0, 11},        // cs_TeamEnteringScene2
+    {{0, 0, kPavilionZ + 12}, {1.5f, 1.7f, 5}, 2, 0},  // cs_TeamEnteringScene3
+    {{0, 0, kPavilionZ + 8}, {0, 3, 14}, 0, 0},        // cs_LunchBreak
+    {{0, 0, kPavilionZ + 8}, {0, 3, 14}, 0, 0},        // cs_TeaBreak
+    {{0, 0, -30}, {0, 4, 16}, 2, 11},                  // cs_DayEnd
+    {{0, 0, -kStumpsZ}, {2, 1.5f, 3}, 0, 1},           // cs_StumpOut: the keeper's appeal
+    {{0, 45, 95}, {0, 0, 0}, 0, 0},                    // cs_StartCamAnimation: the flight's start
+    {{22, 0, kPavilionZ + 6}, {0, 1.8f, 5}, 1, 0},     // cs_ManOfTheMatch: the presentation stand
+    {{0, 0, -4}, {2, 1.8f, 5}, 2, 1},                  // cs_DrinksBreak
 }};
 
 // The flight climbs over the ground and comes down behind the bowler's arm.
@@ -74,10 +76,12 @@ void LookAt(SceneObject& camera, glm::vec3 target) {
   camera.SetRotation(glm::quatLookAtLH(glm::normalize(direction), glm::vec3(0, 1, 0)));
 }
 
-void Models(SceneObject& parent, const char* name, int count, float z, std::vector<PlayerCharacteristics*>& slots) {
+void Models(SceneObject& parent, const char* name, int count, float z,
+            std::vector<PlayerCharacteristics*>& slots) {
   for (int i = 0; i < count; ++i) {
     SceneObject& model = parent.CreateChild(name + std::to_string(i));
-    model.SetLocalPosition(glm::vec3(0.9f * static_cast<float>(i) - 0.45f * static_cast<float>(count - 1), 0, z));
+    model.SetLocalPosition(
+        glm::vec3(0.9f * static_cast<float>(i) - 0.45f * static_cast<float>(count - 1), 0, z));
     slots.push_back(&model.AddComponent<PlayerCharacteristics>());
   }
 }

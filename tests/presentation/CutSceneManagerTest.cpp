@@ -13,6 +13,7 @@
 #include "platform/render/ScreenFade.h"
 #include "presentation/CutSceneAnimationKeys.h"
 #include "presentation/CutSceneStage.h"
+#include "presentation/StartCamAnimationKeys.h"
 
 namespace {
 
@@ -64,8 +65,10 @@ TEST_F(CutScenes, TheCloseOfPlayWithNobodyInCastsOneOfTheTopFiveAndOneOfTheNextF
     scenes_->EnableCutScene(Scene::cs_DayEnd);
     const auto& cast = SceneOf(Scene::cs_DayEnd).battingTeamPlayersCC;
     ASSERT_EQ(cast.size(), 2u);
-    firsts.insert(static_cast<std::size_t>(std::find(eleven.begin(), eleven.end(), cast[0]) - eleven.begin()));
-    seconds.insert(static_cast<std::size_t>(std::find(eleven.begin(), eleven.end(), cast[1]) - eleven.begin()));
+    firsts.insert(
+        static_cast<std::size_t>(std::find(eleven.begin(), eleven.end(), cast[0]) - eleven.begin()));
+    seconds.insert(
+        static_cast<std::size_t>(std::find(eleven.begin(), eleven.end(), cast[1]) - eleven.begin()));
   }
   EXPECT_EQ(firsts, (std::set<std::size_t>{0, 1, 2, 3, 4}));
   EXPECT_EQ(seconds, (std::set<std::size_t>{5, 6, 7, 8, 9}));
@@ -84,7 +87,8 @@ TEST_F(CutScenes, AShortCastDressesTheModelsItHasPlayersForAndWarns) {
   platform::LogCapture log;
   scenes_->EnableCutScene(Scene::cs_BowlingCelebrate);
   ASSERT_EQ(celebration.bowlingTeamPlayersCC.size(), 10u);
-  EXPECT_EQ(Dressed(celebration.bowlingTeamPlayers[0]), eleven[6]) << "the last keeper takes the keeper's slot";
+  EXPECT_EQ(Dressed(celebration.bowlingTeamPlayers[0]), eleven[6])
+      << "the last keeper takes the keeper's slot";
   EXPECT_EQ(Dressed(celebration.bowlingTeamPlayers[1]), eleven[0]);
   EXPECT_EQ(Dressed(celebration.bowlingTeamPlayers[9]), eleven[10]);
   EXPECT_EQ(Dressed(celebration.bowlingTeamPlayers[10]), stand);
@@ -121,7 +125,8 @@ TEST_F(CutScenes, ABadStyleIsRefusedAndNothingPlays) {
 // spoken before the winner's choice opens.
 TEST_F(CutScenes, TheTossWaitsAtTheCallThenShowsTheCoinAndTheResult) {
   scenes_->EnableCutScene(Scene::cs_Toss);
-  ASSERT_TRUE(scene_.runtime.RunUntil([&] { return gates_->currentBlocker == Gate::bm_Toss_HeadTailSelect; }, 3));
+  ASSERT_TRUE(
+      scene_.runtime.RunUntil([&] { return gates_->currentBlocker == Gate::bm_Toss_HeadTailSelect; }, 3));
   scene_.runtime.RunFor(30);
   EXPECT_EQ(gates_->currentBlocker, Gate::bm_Toss_HeadTailSelect);
   EXPECT_EQ(scenes_->currentCutScene, Scene::cs_Toss);
@@ -205,6 +210,51 @@ TEST_F(CutScenes, TheWalkOutSkippedDuringItsFadeStartsOneFirstBall) {
   EXPECT_EQ(MatchStateManager::Instance()->matchState, MatchStateManager::MatchState::MatchFirstBall);
 }
 
+// The skip control runs each skippable scene's end at once; the others play on.
+TEST_F(CutScenes, SkippingAScenePlaysItsEndAtOnce) {
+  struct Case {
+    Scene style;
+    Scene after;  // the scene playing once the skip's fade is over
+    Gate gate;
+  };
+  const Case cases[] = {{Scene::cs_Commentary, Scene::cs_Toss, Gate::bm_None},
+                        {Scene::cs_BatsmanGoingIn, Scene::cs_None, Gate::bm_None},
+                        {Scene::cs_StartCamAnimation, Scene::cs_None, Gate::bm_MatchStart_TeamsLineUp},
+                        {Scene::cs_DrinksBreak, Scene::cs_None, Gate::bm_OverComplete_MatchStats},
+                        {Scene::cs_DayEnd, Scene::cs_None, Gate::bm_InningComplete_MatchStats},
+                        {Scene::cs_Bowled, Scene::cs_Bowled, Gate::bm_None},
+                        {Scene::cs_Toss, Scene::cs_Toss, Gate::bm_Toss_HeadTailSelect}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(CutSceneManager::StyleName(c.style)));
+    gates_->currentBlocker = Gate::bm_None;
+    scene_.runtime.SetTimeScale(1);
+    scenes_->EnableCutScene(c.style);
+    scenes_->SkipCutScene();
+    scene_.runtime.RunFor(0.6);  // less than any scene, more than the fade's delay
+    scene_.runtime.RunFor(c.style == Scene::cs_Commentary ? 2.0 : 1.6);
+    EXPECT_EQ(scenes_->currentCutScene, c.after);
+    EXPECT_EQ(gates_->currentBlocker, c.gate);
+    scenes_->DisableAllCutScenes();
+  }
+}
+
+// The new match's flight leads to the line-up, so the scene lets it start no ball; where the flag
+// lets it, a flight that ends twice starts one.
+TEST_F(CutScenes, TheFlightsEndStartsAtMostOneBall) {
+  Controller& delivery = *Controller::Instance();
+  EXPECT_FALSE(delivery.startAnim) << "the walk-out bowls the first ball";
+  StartCamAnimationKeys& flight = *scenes_->StartCamAnim->GetComponent<StartCamAnimationKeys>();
+  delivery.nextBallCalled = false;
+  flight.SwitchCam();
+  EXPECT_FALSE(delivery.nextBallCalled);
+  delivery.startAnim = true;
+  flight.SwitchCam();
+  EXPECT_TRUE(delivery.nextBallCalled);
+  delivery.nextBallCalled = false;
+  flight.SwitchCam();
+  EXPECT_FALSE(delivery.nextBallCalled) << "the flag is spent";
+}
+
 // Every style's clip ends the way its cut-scene must end, within a plausible length; the appeals
 // outlast the ball's end (3 s after the wicket), which they read.
 TEST(CutSceneClips, EachStyleEndsWithItsEndEvents) {
@@ -212,38 +262,38 @@ TEST(CutSceneClips, EachStyleEndsWithItsEndEvents) {
   const auto clips = platform::AnimatorController::Load(CutSceneStage::kController);
   ASSERT_NE(clips, nullptr);
   const auto& layer = clips->layers().front();
-  const std::vector<std::pair<Scene, std::vector<std::string>>> ends = {
-      {Scene::cs_Commentary, {"CommentaryComplete"}},
-      {Scene::cs_Toss, {"TossComplete"}},
-      {Scene::cs_TeamsEntry, {"TeamsEntryDayStartComplete"}},
-      {Scene::cs_BowlingCelebrate, {"BowlingCelebrateComplete"}},
-      {Scene::cs_MatchWonBowling, {"MatchWinSequenceComplete"}},
-      {Scene::cs_MatchWonBatting, {"MatchWinSequenceComplete"}},
-      {Scene::cs_Bowled, {"BowledSequenceComplete"}},
-      {Scene::cs_RunOut, {"RunOutSequenceComplete"}},
-      {Scene::cs_Catchout, {"CatchOutSequenceComplete"}},
-      {Scene::cs_PlayerDance, {"PlayerDancingComplete"}},
-      {Scene::cs_BatsmanGoingOut, {"BatsmanOutComplete"}},
-      {Scene::cs_BatsmanGoingIn, {"BatsmanInComplete"}},
-      {Scene::cs_BatsmanCelebMilestoneT, {"BatsmanCelebMilestoneComplete"}},
-      {Scene::cs_BatsmanCelebMilestoneF, {"BatsmanCelebMilestoneComplete"}},
-      {Scene::cs_BatsmanCelebMilestoneH, {"BatsmanCelebMilestoneComplete"}},
-      {Scene::cs_TeamEnteringScene1, {"TeamEnteringScene1Complete"}},
-      {Scene::cs_TeamEnteringScene2, {"TeamEnteringScene2Complete"}},
-      {Scene::cs_TeamEnteringScene3, {"TeamsEntryComplete"}},
-      {Scene::cs_LunchBreak, {"LunchOrTeaBreakSceneComplete"}},
-      {Scene::cs_TeaBreak, {"LunchOrTeaBreakSceneComplete"}},
-      {Scene::cs_DayEnd, {"DayEndCutSceneComplete"}},
-      {Scene::cs_StumpOut, {"RunOutSequenceComplete"}},
-      {Scene::cs_StartCamAnimation, {"StartCamAnimComplete"}},
-      {Scene::cs_ManOfTheMatch, {"ManOfTheMatch_Complete"}},
-      {Scene::cs_DrinksBreak, {"DrinksBreak_Complete"}}};
+  const std::vector<std::pair<Scene, std::string>> ends = {
+      {Scene::cs_Commentary, "CommentaryComplete"},
+      {Scene::cs_Toss, "TossComplete"},
+      {Scene::cs_TeamsEntry, "TeamsEntryDayStartComplete"},
+      {Scene::cs_BowlingCelebrate, "BowlingCelebrateComplete"},
+      {Scene::cs_MatchWonBowling, "MatchWinSequenceComplete"},
+      {Scene::cs_MatchWonBatting, "MatchWinSequenceComplete"},
+      {Scene::cs_Bowled, "BowledSequenceComplete"},
+      {Scene::cs_RunOut, "RunOutSequenceComplete"},
+      {Scene::cs_Catchout, "CatchOutSequenceComplete"},
+      {Scene::cs_PlayerDance, "PlayerDancingComplete"},
+      {Scene::cs_BatsmanGoingOut, "BatsmanOutComplete"},
+      {Scene::cs_BatsmanGoingIn, "BatsmanInComplete"},
+      {Scene::cs_BatsmanCelebMilestoneT, "BatsmanCelebMilestoneComplete"},
+      {Scene::cs_BatsmanCelebMilestoneF, "BatsmanCelebMilestoneComplete"},
+      {Scene::cs_BatsmanCelebMilestoneH, "BatsmanCelebMilestoneComplete"},
+      {Scene::cs_TeamEnteringScene1, "TeamEnteringScene1Complete"},
+      {Scene::cs_TeamEnteringScene2, "TeamEnteringScene2Complete"},
+      {Scene::cs_TeamEnteringScene3, "TeamsEntryComplete"},
+      {Scene::cs_LunchBreak, "LunchOrTeaBreakSceneComplete"},
+      {Scene::cs_TeaBreak, "LunchOrTeaBreakSceneComplete"},
+      {Scene::cs_DayEnd, "DayEndCutSceneComplete"},
+      {Scene::cs_StumpOut, "RunOutSequenceComplete"},
+      {Scene::cs_StartCamAnimation, "StartCamAnimComplete"},
+      {Scene::cs_ManOfTheMatch, "ManOfTheMatch_Complete"},
+      {Scene::cs_DrinksBreak, "DrinksBreak_Complete"}};
   ASSERT_EQ(ends.size(), static_cast<std::size_t>(Scene::COUNT));
   const auto clipOf = [&](std::string_view state) -> const platform::AnimatorController::Clip* {
     const auto found = layer.FindState(state);
     return found ? &clips->clips()[layer.states[*found].clip] : nullptr;
   };
-  for (const auto& [style, events] : ends) {
+  for (const auto& [style, end] : ends) {
     const std::string name(CutSceneManager::StyleName(style));
     SCOPED_TRACE(name);
     const auto* clip = clipOf(name);
@@ -251,9 +301,11 @@ TEST(CutSceneClips, EachStyleEndsWithItsEndEvents) {
     EXPECT_GE(clip->length, 2.0f);
     EXPECT_LE(clip->length, 6.0f);
     ASSERT_FALSE(clip->events.empty());
-    EXPECT_EQ(clip->events.back().method, events.front());
+    EXPECT_EQ(clip->events.back().method, end);
     EXPECT_FLOAT_EQ(clip->events.back().time, clip->length) << "it ends with the clip";
-    if (style == Scene::cs_RunOut || style == Scene::cs_StumpOut) EXPECT_GT(clip->length, 3.0f);
+    if (style == Scene::cs_RunOut || style == Scene::cs_StumpOut) {
+      EXPECT_GT(clip->length, 3.0f) << "the appeal outlasts the ball's end";
+    }
   }
   // The toss: the call midway, then the coin, the result and the choice, in that order.
   std::vector<std::string> toss;

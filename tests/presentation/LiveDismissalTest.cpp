@@ -48,7 +48,8 @@ TEST(LiveDismissal, AWicketInsideTheOverLeadsToTheBatsmanChoiceAndTheNextBall) {
   }
   ASSERT_GE(ballsAtTheWicket, 0) << "no wicket: " << innings.Describe();
   ASSERT_LT(overBallsAtTheWicket, 5) << "the wicket came on the over's last ball";
-  EXPECT_GE(innings.Batting().BallsFaced, ballsAtTheWicket + 2) << "the over did not go on: " << innings.Describe();
+  EXPECT_GE(innings.Batting().BallsFaced, ballsAtTheWicket + 2)
+      << "the over did not go on: " << innings.Describe();
   EXPECT_TRUE(Before(scenes, Scene::cs_BowlingCelebrate, Scene::cs_BatsmanGoingOut));
   EXPECT_TRUE(Before(scenes, Scene::cs_BatsmanGoingOut, Scene::cs_BatsmanGoingIn));
   EXPECT_TRUE(Before(gates, Gate::bm_WicketDown_BatsmanMatchStats, Gate::bm_WicketDown_BatsmanSelect));
