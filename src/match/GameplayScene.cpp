@@ -60,7 +60,7 @@
 #include "presentation/ActionReplayManager.h"
 #include "presentation/CameraManager.h"
 #include "presentation/CameraRig.h"
-#include "presentation/CutSceneManager.h"
+#include "presentation/CutSceneStage.h"
 #include "presentation/ZFollow.h"
 
 namespace {
@@ -451,7 +451,6 @@ Interface BuildServices(platform::Runtime& runtime) {
   runtime.CreateObject("MatchState").AddComponent<MatchStateManager>();
   InfoCanvasManager& banners = runtime.CreateObject("InfoCanvasManager").AddComponent<InfoCanvasManager>();
   CameraManager& cameras = runtime.CreateObject("CameraManager").AddComponent<CameraManager>();
-  runtime.CreateObject("CutSceneManager").AddComponent<CutSceneManager>();
   runtime.CreateObject("ActionReplayManager").AddComponent<ActionReplayManager>();
   FielderManager& field = runtime.CreateObject("FielderManager").AddComponent<FielderManager>();
   BuildFielders(field.object());
@@ -522,5 +521,6 @@ void GameplayScene::Build(platform::Runtime& runtime) {
     BuildFieldingAids(runtime, parts.field, controller);
     PlaceKeeper(parts.keeper, pitch);
     BuildCanvas(runtime, parts);
+    CutSceneStage::Build(runtime, controller);
   });
 }

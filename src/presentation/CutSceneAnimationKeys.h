@@ -1,15 +1,26 @@
 #pragma once
-// The events that end the cut-scenes and continue the match. Most end events fade the screen to
-// black (0.5 s delay) and continue once it is black. The dismissal scenes chain into each other
-// and end in the next batsman, the over end or the innings end.
+// The events that the cut-scenes' clips fire and that continue the match; one receiver sits on
+// each cut-scene's animated object. Most end events fade the screen to black (0.5 s delay) and
+// continue once it is black. The dismissal scenes chain into each other and end in the next
+// batsman, the over end or the innings end.
 #include <functional>
 
 #include "platform/Component.h"
+#include "presentation/CutSceneManager.h"
+
+namespace platform {
+class SceneObject;
+}
 
 class CutSceneAnimationKeys : public platform::Component {
  public:
-  // Cleared when a cut-scene starts: a guarded end runs once per showing.
+  using Style = CutSceneManager::CutSceneStyle;
+
+  // Cleared when its cut-scene starts: a guarded end runs once per showing.
   bool scenePassed = false;
+  // The toss's coins: the one in the caller's hand, then the one that flies.
+  platform::SceneObject* coin = nullptr;
+  platform::SceneObject* tempCoin = nullptr;
 
   static constexpr float kLongFade = 2.0f;
   static constexpr float kFade = 1.5f;
@@ -19,14 +30,25 @@ class CutSceneAnimationKeys : public platform::Component {
   // The innings' first ball: the field shown (match state MatchFirstBall), then the next ball.
   static void FirstBall();
 
-  // Opens the line-up gate.
+  // The opening flight: the next stretch at random, then the line-up gate.
+  void StartCamAnimComplete();
   void StartCamAnimationEnd();
   // Guarded; starts the toss after the fade.
   void CommentaryComplete();
+  // The toss: the call gate halts the scene midway; the coin, the result's commentary, the choice.
   void TossMidway();
+  void TempCoin();
+  void CoinToss();
+  void CoinOff();
+  void TossResult();
   void TossComplete();
-  // Loads the shot catalogue at once; after the fade (guarded) the first ball.
+  // The walk-out's three shots; the last loads the shot catalogue at once and after the fade
+  // (guarded) starts the first ball.
+  void TeamEnteringScene1Complete();
+  void TeamEnteringScene2Complete();
   void TeamsEntryComplete();
+  // Guarded; a five-day match's day starts after the fade.
+  void TeamsEntryDayStartComplete();
   // Fills the result; after the fade the result gate.
   void MatchWinSequenceComplete();
 
@@ -45,9 +67,25 @@ class CutSceneAnimationKeys : public platform::Component {
   // Guarded; after the fade the bowler's camera and the play HUD.
   void BatsmanInComplete();
   void BatsmanCelebMilestoneComplete();
+  // The breaks and the end of the match; guarded but for the session breaks.
+  void LunchOrTeaBreakSceneComplete();
+  void DayEndCutSceneComplete();
+  void ManOfTheMatch_Complete();
   // Guarded; after the fade the over summary.
   void DrinksBreak_Complete();
   void Invoker();
+
+  // The black panel over a cut between two shots.
+  void BlackFadeInOutStart();
+  void BlackFadeInOutEnd();
+  // The commentary and the crowd timed with the current cut-scene.
+  void PlayCommentaryOnCutscene();
+  void PlayAudioOnCutscene();
+  static void PlayWhichCommentary(Style style);
+  static void PlayWhichAudio(Style style);
+
+ protected:
+  void RegisterMethods(platform::MethodTable& table) const override;
 
  private:
   // The guard: false when this showing has already ended.

@@ -19,77 +19,20 @@
 #include "presentation/ActionReplayManager.h"
 #include "presentation/CameraManager.h"
 #include "presentation/CutSceneAnimationKeys.h"
+#include "presentation/CutSceneInternal.h"
 #include "presentation/CutSceneManager.h"
 #include "presentation/CutSceneScript.h"
 #include "presentation/PF_SoundManager.h"
 
 namespace {
-using Gate = GUIMenuBlockers::BlockerMenus;
-using Scene = CutSceneManager::CutSceneStyle;
-using Camera = CameraManager::CameraStyle;
+using namespace cutscene_internal;
 using Wicket = MatchController::WicketType;
 
-void Play(Scene style) {
-  if (CutSceneManager* scenes = CutSceneManager::Instance()) scenes->EnableCutScene(style);
-}
-void StopScenes() {
-  if (CutSceneManager* scenes = CutSceneManager::Instance()) scenes->DisableAllCutScenes();
-}
-void Select(Camera style, bool useOwnRotation = false) {
-  if (CameraManager* cameras = CameraManager::Instance())
-    cameras->SelectCamera(style, false, false, nullptr, useOwnRotation);
-}
-void Open(Gate gate, float timescale = 0) {
-  if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->EnableBlockerMenu(gate, true, timescale);
-}
-void AskNextBall() {
-  if (Controller* delivery = Controller::Instance()) delivery->NextBall(Camera::c_BowlerCam, false);
-}
-void GameplayPanelOn() {
-  if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->EnableGameplayPanel(false);
-}
 void KeeperOn() {
   if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->EnableKeeper();
 }
-void StumpsBack() {
-  if (const Controller* delivery = Controller::Instance())
-    if (delivery->wicketManager) delivery->wicketManager->object().SetActive(true);
-}
-void CrowdCheer() {
-  if (SettingController::GetCrowdOnOffStatus()) return;
-  if (PF_SoundManager* sound = PF_SoundManager::GetInstance())
-    sound->PlaySoundEffect(PF_SoundManager::SoundClips::k_SixAudience, 1);
-}
-void Speak(PF_SoundManager::CommentarySequenceTypes sequence) {
-  if (PF_SoundManager* sound = PF_SoundManager::GetInstance()) sound->PlayCommentarySequence(sequence);
-}
-
-// The first two children of the bowler's body holder: his model and kit.
-void BowlerBody(bool shown) {
-  const Controller* delivery = Controller::Instance();
-  if (!delivery || !delivery->BowlerGameobject) return;
-  const BowlerMovement* movement = delivery->BowlerGameobject->GetComponent<BowlerMovement>();
-  platform::SceneObject* master = movement ? movement->BowlerGOMaster : nullptr;
-  if (!master) return;
-  for (std::size_t i = 0; i < 2; ++i)
-    if (platform::SceneObject* part = master->GetChild(i)) part->SetActive(shown);
-}
 void ShowBowler() {
   BowlerBody(true);
-}
-
-bool ReplaysLive() {
-  const ActionReplayManager* replays = ActionReplayManager::instance();
-  return replays && replays->isReplaysEnabled && !replays->isInReplayMode && !replays->replayIterationOut;
-}
-bool ReplayDue() {
-  const ActionReplayManager* replays = ActionReplayManager::instance();
-  return replays && replays->showReplayForCurrentBall && replays->isReplaysEnabled &&
-         replays->replayIterationOut;
-}
-bool ReplaysEnabled() {
-  const ActionReplayManager* replays = ActionReplayManager::instance();
-  return replays && replays->isReplaysEnabled;
 }
 }  // namespace
 
@@ -243,7 +186,7 @@ void CutSceneAnimationKeys::BatsmanInComplete() {
   if (!Pass()) return;
   FadeToBlack(kFade, [] {
     StopScenes();
-    GameplayPanelOn();
+    GameplayPanel(true);
     Select(Camera::c_BowlerCam);
     MatchController* match = MatchController::Get();
     if (!match || !match->savedMatchLoaded) return;
@@ -256,7 +199,7 @@ void CutSceneAnimationKeys::BatsmanCelebMilestoneComplete() {
   FadeToBlack(kFade, [] {
     if (MatchController* match = MatchController::Get()) match->TFH_Info = -1;
     StopScenes();
-    GameplayPanelOn();
+    GameplayPanel(true);
     Select(Camera::c_BowlerCam);
   });
 }

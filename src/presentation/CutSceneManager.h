@@ -1,9 +1,10 @@
 #pragma once
-// The cut-scene player: shows one cut-scene at a time and records it as the one playing. The
-// scenes have no animations yet, so the manager fires their end events itself: the opening's, the
-// walk-out's and the match won's on the frame after they start, the toss's once its call is made,
-// the dismissal, batsman, milestone and drinks scenes' after a stand-in length.
+// The cut-scene player: shows one cut-scene at a time, casts the match's players into it, clears
+// the field view it would stand in, and records it as the one playing. Each cut-scene's clip fires
+// the events that end it and continue the match; the overlay's skip control runs the same
+// continuation at once for the scenes that may be skipped.
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/Component.h"
@@ -13,8 +14,9 @@
 class CutSceneAnimationKeys;
 class CutSceneScript;
 namespace platform {
+class Animator;
 class SceneObject;
-}
+}  // namespace platform
 
 class CutSceneManager : public platform::Component, public platform::SingleInstance<CutSceneManager> {
  public:
@@ -49,35 +51,52 @@ class CutSceneManager : public platform::Component, public platform::SingleInsta
   };
 
   static CutSceneManager* Instance() { return Get(); }
+  // The style's name as written ("cs_Bowled"); it names the cut-scene's object and clip state.
+  // Empty for cs_None and COUNT.
+  static std::string_view StyleName(CutSceneStyle style);
 
   // One entry per style 0 to 24, in value order; entries may be empty.
   std::vector<CutSceneScript*> cutScenes;
   CutSceneStyle currentCutScene = CutSceneStyle::cs_None;
+  // The overlay with the skip control.
   platform::SceneObject* cutsceneCanvas = nullptr;
-  // The end events of every cut-scene, on the manager's own object.
-  CutSceneAnimationKeys* animationKeys = nullptr;
+  // The opening flight's animator.
+  platform::Animator* StartCamAnim = nullptr;
+  // The black panel of the cuts inside a cut-scene.
+  platform::SceneObject* FadeInOut = nullptr;
 
-  // Hides every cut-scene, then shows the one of `sceneStyle`. A match-won cut-scene completes
-  // the match and plays at time scale 1.
+  // Hides every cut-scene, then shows, casts and plays the one of `sceneStyle`, with the style's
+  // work on the field, the cameras and the sound. A style out of range, or one without its
+  // cut-scene and end events, is refused with an error.
   void EnableCutScene(CutSceneStyle sceneStyle);
   void DisableAllCutScenes();
   // The overlay's skip control: the current scene's end at once, for the scenes that may be skipped.
   void SkipCutScene();
+  // Ends the opening flight and opens the line-up gate over the running match.
+  void SkipStartAnimationCam();
+  // Skips the delivery's introduction of a new batsman or bowler.
+  void CameraSequenceSkipCheck();
+  // The morning or evening welcome, called by name 3 s into the opening flight.
+  void StartCutsceneCommentry();
+  // The winner's commentary of a match-won scene.
+  static void CommentryHanling(CutSceneStyle sceneStyle);
+
+  // The end events of a style's cut-scene; nullptr when it has none.
+  CutSceneAnimationKeys* KeysOf(CutSceneStyle style) const;
+  CutSceneScript* SceneOf(CutSceneStyle style) const;
 
  protected:
   void OnCreate() override;
+  void RegisterMethods(platform::MethodTable& table) const override;
 
  private:
-  platform::Routine EndWithoutAnimation(CutSceneStyle style, int showing);
-  // The end event of a scene that has no clip to fire it.
-  void FireEndEvent(CutSceneStyle style);
-  // The delivery's introduction of a new batsman or bowler.
-  void SkipIntroductionCamera();
-  static constexpr float kStandInSceneSeconds = 3.0f;
-  // A run-out or stumping scene reads the counted ball at its end, so it outlasts the ball's end
-  // (3 s after the wicket).
-  static constexpr float kStandInWicketSceneSeconds = 4.5f;
-  static float StandInSeconds(CutSceneStyle style);
-  // Counts showings, so that the end of a replaced or stopped cut-scene is dropped.
-  int showing_ = 0;
+  // The style's table of work: casting, the field view, the actors hidden, the crowd, commentary.
+  void DoStyleWork(CutSceneStyle style, CutSceneScript& scene);
+  // Whether the style shows the overlay with its skip control.
+  static bool ShowsOverlay(CutSceneStyle style);
+  // The appeal hides the keeper, but only once he has taken the throw: its receipt ends the ball,
+  // which the appeal's end reads.
+  platform::Routine KeeperOffOnceTheThrowIsTaken();
+  // Switches the scene's own camera on or off.
+  static void SceneCamera(CutSceneScript& scene, bool on);
 };

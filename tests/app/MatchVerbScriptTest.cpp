@@ -32,6 +32,6 @@ TEST(MatchVerbScript, OversOutsideTheMenusChoicesAndATeamAgainstItselfAreRefused
 TEST(MatchVerbScript, TheLongestChoiceSetsUpAMatch) {
   int code = -1;
   const std::string out = testing_support::RunCricketOn(
-      "match ODI India vs Pakistan 90\nuntil Canvas/LineupScreen active 5\nquit\n", code);
+      "match ODI India vs Pakistan 90\nuntil Canvas/LineupScreen active 12\nquit\n", code);
   EXPECT_EQ(code, 0) << out;
 }

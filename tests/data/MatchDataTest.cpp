@@ -11,10 +11,12 @@
 #include "data/BowlerData.h"
 #include "data/Player_Stats.h"
 #include "hud/GUIMenuBlockers.h"
+#include "match/Controller.h"
 #include "match/PerBallData.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Click.h"
 #include "presentation/CutSceneManager.h"
+#include "presentation/CutSceneStage.h"
 
 namespace {
 
@@ -334,7 +336,7 @@ TEST_F(OpenerChoice, TakingBackEitherOpenerAsksForTheMissingOne) {
 TEST_F(OpenerChoice, NewBatsmanAfterAMidOverWicketWalksInAndClosesThePanel) {
   platform::Runtime& rt = runtime();
   auto& blockers = rt.CreateObject("Blockers").AddComponent<GUIMenuBlockers>();
-  auto& scenes = rt.CreateObject("CutScenes").AddComponent<CutSceneManager>();
+  auto& scenes = CutSceneStage::Build(rt, rt.CreateObject("Delivery").AddComponent<Controller>());
   platform::ui::Click(*BattingRow(0));
   platform::ui::Click(*BattingRow(1));
   platform::ui::Click(*Confirm());

@@ -192,7 +192,11 @@ TEST_F(Gates, TheTenthWicketRefusesTheBatsmanChoice) {
 
 TEST_F(Gates, TheMatchWonCutSceneEndsIntoTheResultAfterAFadeToBlack) {
   CutSceneManager::Instance()->EnableCutScene(CutSceneManager::CutSceneStyle::cs_MatchWonBatting);
-  scene_.runtime.RunFor(1.9);
+  constexpr double kCelebration = 5;  // the winners' scene, then the fade
+  scene_.runtime.RunFor(kCelebration - 0.1);
+  EXPECT_TRUE(match_->isMatchComplete);
+  EXPECT_FALSE(platform::ScreenFade::Active()) << "the winners celebrate first";
+  scene_.runtime.RunFor(2.0);
   EXPECT_TRUE(match_->isMatchComplete);
   EXPECT_TRUE(platform::ScreenFade::Active());
   EXPECT_EQ(gates_->currentBlocker, Gate::bm_None);
@@ -248,12 +252,15 @@ Scene PlayingCutScene() {
 
 TEST_F(Gates, TheOpeningLeadsFromTheStartCameraThroughTheLineUpToTheCall) {
   CutSceneManager::Instance()->EnableCutScene(Scene::cs_StartCamAnimation);
-  scene_.runtime.Step();
+  const auto gateOpens = [this](Gate gate, double seconds) {
+    return scene_.runtime.RunUntil([&] { return gates_->currentBlocker == gate; }, seconds);
+  };
+  ASSERT_TRUE(gateOpens(Gate::bm_MatchStart_TeamsLineUp, 10)) << "the flight ends in the line-up";
   ASSERT_TRUE(OnlyPanelShown(Gate::bm_MatchStart_TeamsLineUp));
   EXPECT_FLOAT_EQ(scene_.runtime.timeScale(), 0);
   gates_->GoToToss();
   EXPECT_EQ(PlayingCutScene(), Scene::cs_Commentary);
-  scene_.runtime.RunFor(2.6);
+  ASSERT_TRUE(gateOpens(Gate::bm_Toss_HeadTailSelect, 10));
   ASSERT_TRUE(OnlyPanelShown(Gate::bm_Toss_HeadTailSelect)) << "the toss halts at the call";
   EXPECT_EQ(PlayingCutScene(), Scene::cs_Toss);
   EXPECT_FLOAT_EQ(scene_.runtime.timeScale(), 0);
@@ -261,7 +268,7 @@ TEST_F(Gates, TheOpeningLeadsFromTheStartCameraThroughTheLineUpToTheCall) {
   gates_->playerWonToss = true;
   gates_->SelectHeadsOrTails();
   EXPECT_FALSE(gates_->headsSelected);
-  scene_.runtime.Step();
+  ASSERT_TRUE(gateOpens(Gate::bm_Toss_BatBowlSelect, 5)) << "the coin, then the result";
   EXPECT_TRUE(OnlyPanelShown(Gate::bm_Toss_BatBowlSelect)) << "the toss ends in the winner's choice";
 }
 
@@ -335,7 +342,7 @@ TEST_P(TossChoices, LeadThroughTheSidesGatesAndTheWalkOutToTheFirstBall) {
   confirm();
   EXPECT_EQ(PlayingCutScene(), Scene::cs_TeamEnteringScene3);
   Controller::Instance()->nextBallCalled = false;
-  scene_.runtime.RunFor(2.6);
+  scene_.runtime.RunFor(4 + 2.6);  // the walk-out, then the fade
   EXPECT_EQ(MatchStateManager::Instance()->matchState, State::MatchFirstBall);
   EXPECT_TRUE(Controller::Instance()->nextBallCalled);
   EXPECT_EQ(gates_->isBatting, c.bat);

@@ -86,7 +86,7 @@ TEST_F(GameplayGates, EveryGateHasItsNamedPanelAndNoneShowsBeforeTheFlowOpensOne
 TEST_F(GameplayGates, TheOpeningShowsTheLineupAloneAndItsContinueLeadsOn) {
   CutSceneManager::Instance()->EnableCutScene(CutSceneManager::CutSceneStyle::cs_StartCamAnimation);
   ASSERT_TRUE(
-      scene_.runtime.RunUntil([&] { return gates_->currentBlocker == Gate::bm_MatchStart_TeamsLineUp; }, 5))
+      scene_.runtime.RunUntil([&] { return gates_->currentBlocker == Gate::bm_MatchStart_TeamsLineUp; }, 10))
       << "the line-up gate did not open";
   ExpectOnlyPanelShown(Gate::bm_MatchStart_TeamsLineUp);
   EXPECT_FALSE(gates_->gameplayMenuParent->activeSelf());
@@ -207,7 +207,7 @@ class MatchStart : public GameplayGates {
   // The opening camera, the line-up's continue, the pitch report and the toss up to the call.
   void ReachTheCall() {
     CutSceneManager::Instance()->EnableCutScene(Scene::cs_StartCamAnimation);
-    ASSERT_TRUE(RunUntilGate(Gate::bm_MatchStart_TeamsLineUp, 5));
+    ASSERT_TRUE(RunUntilGate(Gate::bm_MatchStart_TeamsLineUp, 10));
     ASSERT_TRUE(platform::ui::Click("Canvas/LineupScreen/ContinueButton"));
     ASSERT_TRUE(RunUntilGate(Gate::bm_Toss_HeadTailSelect, 10)) << "the toss did not halt for the call";
     EXPECT_FLOAT_EQ(scene_.runtime.timeScale(), 0);

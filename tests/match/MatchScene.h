@@ -1,7 +1,7 @@
 #pragma once
 // A runtime over the shipped assets and a temporary data folder, with the data and match
 // templates and a "Gameplay" scene that holds the components the match controller talks to: the
-// scoreboard, the display, the gates, the cut-scenes (one object per style, each under a holder),
+// scoreboard, the display, the gates, the cut-scenes as the game stages them,
 // the cameras, the replay coordinator, the sound service, the delivery controller with its batting
 // pair and stumps, the field, the keeper, the umpires (each signal a state of their animator) and
 // the phase switch.
@@ -44,6 +44,7 @@
 #include "presentation/CameraManager.h"
 #include "presentation/CutSceneManager.h"
 #include "presentation/CutSceneScript.h"
+#include "presentation/CutSceneStage.h"
 #include "presentation/PF_SoundManager.h"
 
 namespace testing_support {
@@ -83,12 +84,6 @@ inline void BuildGameplay(platform::Runtime& r) {
   hud.AddComponent<InfoCanvasManager>();
   r.CreateObject("Blockers").AddComponent<GUIMenuBlockers>();
 
-  platform::SceneObject& cutScenes = r.CreateObject("CutScenes");
-  CutSceneManager& scenes = cutScenes.AddComponent<CutSceneManager>();
-  for (int i = 0; i < static_cast<int>(CutSceneManager::CutSceneStyle::COUNT); ++i)
-    scenes.cutScenes.push_back(&cutScenes.CreateChild("Holder" + std::to_string(i))
-                                    .CreateChild("Scene")
-                                    .AddComponent<CutSceneScript>());
   r.CreateObject("Cameras").AddComponent<CameraManager>();
   r.CreateObject("Replay").AddComponent<ActionReplayManager>();
   r.CreateObject("Sound").AddComponent<PF_SoundManager>();
@@ -109,6 +104,7 @@ inline void BuildGameplay(platform::Runtime& r) {
   }
   pair.brControl = pair.strinkerNonStriker.front();
   delivery.AddComponent<BattingInputManager>();
+  CutSceneStage::Build(r, controller);
 
   platform::SceneObject& field = r.CreateObject("Field");
   // The field collects its nine fielders when it is created.

@@ -12,6 +12,7 @@
 #include "play/FielderScene.h"
 #include "play/WicketKeeperControl.h"
 #include "presentation/ActionReplayManager.h"
+#include "presentation/CutSceneManager.h"
 
 namespace {
 
@@ -206,7 +207,11 @@ FielderAI& SendToCatch(FielderScene& scene) {
 TEST(FielderBehaviour, ACatchableBallReachedBeforeItLandsIsCelebratedAndDismissesTheStriker) {
   FielderScene scene;
   FielderAI& f = SendToCatch(scene);
-  ASSERT_TRUE(scene.runtime.RunUntil([&] { return FielderScene::State(f) == "Celebrate"; }, 4));
+  // The catch's cut-scene takes his place at once, so his celebration shows in it, not on him.
+  ASSERT_TRUE(scene.runtime.RunUntil(
+      [&] { return scene.controller().ballState == Controller::BallState::bs_Caught; }, 4));
+  EXPECT_EQ(CutSceneManager::Instance()->currentCutScene, CutSceneManager::CutSceneStyle::cs_Catchout);
+  EXPECT_FALSE(f.object().activeSelf()) << "the catch scene stands in for him";
   EXPECT_FALSE(scene.controller().bouncedThisPlay);
   EXPECT_EQ(f.throwOrCelebrate, "Celebrate");
   EXPECT_EQ(scene.controller().ballState, Controller::BallState::bs_Caught);
@@ -230,7 +235,7 @@ TEST(FielderBehaviour, AWaitingFielderWhoCatchesTheBallDismissesTheStrikerOnce) 
   f.GoToWaitForBall(&scene.Struck(), &scene.Ghost());
   ASSERT_GT(f.GetNonCatchTimeDifference_Height_FrameSpeed().x, 3.0f)
       << "his collect comes after the catch has ended";
-  ASSERT_TRUE(scene.runtime.RunUntil([&] { return FielderScene::State(f) == "Celebrate"; }, 4));
+  ASSERT_TRUE(scene.runtime.RunUntil([&] { return f.throwOrCelebrate == "Celebrate"; }, 4));
   scene.runtime.RunFor(2.4);
   EXPECT_EQ(MatchController::Instance()->BattingTeam()->WicketsLost, 1);
   EXPECT_EQ(scene.controller().ballState, Controller::BallState::bs_Caught);
