@@ -7,7 +7,7 @@
 #include "match/MatchController.h"
 #include "match/PerBallData.h"
 #include "match/UmpireManager.h"
-#include "platform/Random.h"
+#include "platform/CosmeticRandom.h"
 #include "platform/animation/Animator.h"
 #include "play/BattingShotSelection.h"
 #include "play/FielderAI.h"
@@ -58,8 +58,8 @@ void DayEndPair(CutSceneScript& scene) {
   }
   const auto batting = match->BattingTeam();
   if (!batting || batting->Playing11.size() < 10) return;
-  const Player first = batting->Playing11[static_cast<std::size_t>(platform::Random::Range(0, 5))];
-  const Player second = batting->Playing11[static_cast<std::size_t>(platform::Random::Range(5, 10))];
+  const Player first = batting->Playing11[static_cast<std::size_t>(platform::CosmeticRandom::Range(0, 5))];
+  const Player second = batting->Playing11[static_cast<std::size_t>(platform::CosmeticRandom::Range(5, 10))];
   scene.SetBattingPlayersCC(first, second);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "presentation/CutSceneAnimationKeys.h"
@@ -121,7 +122,14 @@ CutSceneScript& BuildScene(SceneObject& root, Scene style, const Staging& stagin
 void BuildOverlay(platform::Runtime& runtime, CutSceneManager& manager) {
   SceneObject& overlay = runtime.CreateObject("CutSceneCanvas");
   overlay.AddComponent<platform::ui::Canvas>();
-  ScreenParts::Press(overlay, "SkipButton", "SKIP");
+  // A small button in the top-right corner, so that the scene stays in view and a tap elsewhere
+  // does not skip it.
+  platform::ui::Button& skip = ScreenParts::Press(overlay, "SkipButton", "SKIP");
+  skip.SetAnchorMin(glm::vec2(1, 1));
+  skip.SetAnchorMax(glm::vec2(1, 1));
+  skip.SetPivot(glm::vec2(1, 1));
+  skip.SetSize(glm::vec2(220, 90));
+  skip.SetAnchoredPosition(glm::vec2(-40, -40));
   ScreenParts::OnClick(overlay.Find("SkipButton"), [&manager] { manager.SkipCutScene(); });
   overlay.SetActive(false);
   manager.cutsceneCanvas = &overlay;

@@ -29,6 +29,7 @@
 #include "play/BattingInputManager.h"
 #include "play/BattingShotSelection.h"
 #include "play/WicketKeeperControl.h"
+#include "presentation/CameraManager.h"
 #include "presentation/CutSceneManager.h"
 #include "presentation/PresentationTemplates.h"
 
@@ -47,8 +48,9 @@ class DeliveryScene {
     runtime.LoadScene(GameplayScene::kSceneName);
     runtime.Step();
     runtime.Step();
-    // The deliveries are tested mid-match: no opening cut-scene, no line-up gate.
+    // The deliveries are tested mid-match: no opening cut-scene, no line-up gate, the bowler's view.
     CutSceneManager::Instance()->DisableAllCutScenes();
+    CameraManager::Instance()->SelectCamera(CameraManager::CameraStyle::c_BowlerCam, false, true, nullptr, false);
   }
   ~DeliveryScene() {
     MenuModesController::matchMode = MatchMode::None;

@@ -194,7 +194,7 @@ TEST(FiveDayLastOver, AnInningsEndingInTheLastOverOfTheFifthDayDrawsTheMatch) {
       EXPECT_TRUE(match.myTeam->Inn1Declare);
     } else {
       match.myTeam->WicketsLost = 10;
-      CutSceneManager::Instance()->animationKeys->BowlingCelebrateComplete_Continue_AfterBlackScreen();
+      CutSceneManager::Instance()->KeysOf(Scene::cs_BowlingCelebrate)->BowlingCelebrateComplete_Continue_AfterBlackScreen();
     }
     ASSERT_EQ(Gates().currentBlocker, Gate::bm_TestMatchInningComplete_MatchStats);
     EXPECT_EQ(match.currentDay->OversCompleted, 30) << "the innings' last over counts in the day";
@@ -412,7 +412,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The wicket celebration's end at a tenth wicket goes on to the result, the next innings or a tie.
 TEST_F(FiveDay, TheTenthWicketsCelebrationEndsInTheResultTheNextInningsOrATie) {
-  CutSceneAnimationKeys& keys = *CutSceneManager::Instance()->animationKeys;
+  CutSceneAnimationKeys& keys = *CutSceneManager::Instance()->KeysOf(Scene::cs_BowlingCelebrate);
   SetInnings(Inning::ThirdInning, false, 250, 300, 40, 0);
   keys.BowlingCelebrateComplete_Continue_AfterBlackScreen();
   EXPECT_EQ(m().WinnerIs, "bowl");
@@ -426,7 +426,7 @@ TEST_F(FiveDay, TheTenthWicketsCelebrationEndsInTheResultTheNextInningsOrATie) {
 
 TEST_F(FiveDay, LevelAggregatesAtTheThirdInningsEndLeaveTheFourthInningsOneRunToGet) {
   SetInnings(Inning::ThirdInning, false, 250, 300, 50, 0);
-  CutSceneManager::Instance()->animationKeys->BowlingCelebrateComplete_Continue_AfterBlackScreen();
+  CutSceneManager::Instance()->KeysOf(Scene::cs_BowlingCelebrate)->BowlingCelebrateComplete_Continue_AfterBlackScreen();
   EXPECT_EQ(m().WinnerIs, "null");
   ASSERT_EQ(Gates().currentBlocker, Gate::bm_TestMatchInningComplete_MatchStats);
   game_.Answer();
@@ -438,7 +438,7 @@ TEST_F(FiveDay, LevelAggregatesAtTheThirdInningsEndLeaveTheFourthInningsOneRunTo
 
 TEST_F(FiveDay, LevelAggregatesAtTheFourthInningsEndTieTheMatch) {
   SetInnings(Inning::FourthInning, false, 250, 300, 200, 150);
-  CutSceneManager::Instance()->animationKeys->BowlingCelebrateComplete_Continue_AfterBlackScreen();
+  CutSceneManager::Instance()->KeysOf(Scene::cs_BowlingCelebrate)->BowlingCelebrateComplete_Continue_AfterBlackScreen();
   EXPECT_EQ(m().WinnerIs, "draw");
   EXPECT_EQ(m().WinningTeam, nullptr);
   ASSERT_TRUE(ResultWithin(5)) << "the match does not stall";
@@ -460,7 +460,9 @@ TEST(FiveDayLive, TheSessionsLastOverPlayedLiveGoesToLunchAndPlayGoesOnAfterIt) 
   EXPECT_EQ(m.currentSession, Session::FirstSession) << "the session moves on when lunch is over";
   EXPECT_EQ(Text(Board().SessionHeading), "LUNCH BREAK!");
   // The lunch scene's end opens the session panel.
-  Gates().EnableBlockerMenu(Gate::bm_TestMatchSessionEnd_Stats, true, 0);
+  const auto panel = [] { return GUIMenuBlockers::Instance()->currentBlocker == Gate::bm_TestMatchSessionEnd_Stats; };
+  for (int frame = 0; frame < 60 * 20 && !panel(); ++frame) innings.Step();
+  ASSERT_TRUE(panel()) << innings.Describe();
   ASSERT_TRUE(platform::ui::Click("Canvas/SessionCompletePanel/ContinueButton"));
   EXPECT_EQ(m.currentSession, Session::SecondSession);
   ASSERT_TRUE(innings.Play(18, 120)) << innings.error;
