@@ -153,7 +153,7 @@ void CameraRig::Build(platform::Runtime& runtime, CameraManager& manager) {
   manager.transitionCam = &transition;
 
   SceneObject& overlay = rig.CreateChild("NonBloomCam");
-  AddCamera(overlay, 60, kOverlayDepth);
+  AddCamera(overlay, 60, kOverlayDepth).SetCullingMask(1u << kOverlayLayer);
   CompleteFollow& riding = overlay.AddComponent<CompleteFollow>();
   manager.nonBloomCam = &riding;
 

@@ -17,6 +17,9 @@ class CameraRig {
   static constexpr float kGameplayDepth = 0;
   static constexpr float kTransitionDepth = 1;
   static constexpr float kOverlayDepth = 2;
+  // The one layer the overlay draws over the live view; nothing of the match stands on it yet, so
+  // the view seen is the live camera's, the shot view's follow camera included.
+  static constexpr int kOverlayLayer = 30;
 
   // Builds the rig, wires it into `manager` (and its object) and leaves the pitch camera live,
   // the style the switcher starts with.

@@ -1,9 +1,11 @@
 #pragma once
-// A view into the scene: its pose is its object's, plus a field of view and a depth. The desktop
-// window draws the live cameras (enabled, on an active object) from the lowest depth up.
+// A view into the scene: its pose is its object's, plus a field of view, a depth and the layers it
+// draws. The desktop window draws the live cameras (enabled, on an active object) from the lowest
+// depth up, each over the last.
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <cstdint>
 #include <vector>
 
 #include "platform/Component.h"
@@ -23,6 +25,10 @@ class Camera : public Component {
   void SetFieldOfView(float degrees);
   float depth() const { return depth_; }
   void SetDepth(float depth) { depth_ = depth; }
+  // One bit per object layer; all layers by default.
+  std::uint32_t cullingMask() const { return cullingMask_; }
+  void SetCullingMask(std::uint32_t mask) { cullingMask_ = mask; }
+  bool Draws(int layer) const { return layer >= 0 && layer < 32 && (cullingMask_ >> layer & 1u); }
   float nearClipPlane() const { return nearClipPlane_; }
   void SetNearClipPlane(float distance) { nearClipPlane_ = distance; }
   float farClipPlane() const { return farClipPlane_; }
@@ -45,6 +51,7 @@ class Camera : public Component {
   float depth_ = 0.0f;
   float nearClipPlane_ = 0.3f;
   float farClipPlane_ = 1000.0f;
+  std::uint32_t cullingMask_ = ~0u;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/window/SceneDrawer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -97,10 +98,13 @@ const GlMesh& SceneDrawer::Mesh(Shape shape) const { return *meshes_[static_cast
 
 std::optional<glm::vec2> SceneDrawer::Project(const Runtime& runtime, glm::vec3 world, glm::ivec2 size) {
   const auto cameras = Camera::AllCameras(runtime);
-  if (cameras.empty() || size.x <= 0 || size.y <= 0) return std::nullopt;
+  // The topmost camera that draws the scene's default layer is the view seen.
+  const auto seen = std::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* c) { return c->Draws(0); });
+  if (seen == cameras.rend() || size.x <= 0 || size.y <= 0) return std::nullopt;
+  const Camera& camera = **seen;
   const glm::vec4 clip =
-      ViewProjection(*cameras.back(), static_cast<float>(size.x) / static_cast<float>(size.y)) * glm::vec4(world, 1.0f);
-  if (clip.w <= cameras.back()->nearClipPlane()) return std::nullopt;
+      ViewProjection(camera, static_cast<float>(size.x) / static_cast<float>(size.y)) * glm::vec4(world, 1.0f);
+  if (clip.w <= camera.nearClipPlane()) return std::nullopt;
   const glm::vec2 ndc = glm::vec2(clip) / clip.w;
   return glm::vec2((ndc.x + 1.0f) / 2.0f * static_cast<float>(size.x), (1.0f - ndc.y) / 2.0f * static_cast<float>(size.y));
 }
@@ -129,6 +133,7 @@ void SceneDrawer::Draw(const Runtime& runtime, glm::ivec2 size) const {
     const glm::mat4 viewProjection = ViewProjection(*camera, aspect);
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     for (const Item& item : items) {
+      if (!camera->Draws(item.layer)) continue;
       glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(item.model));
       const glm::vec4 colour = Linear(item.colour);
       glUniform4f(colour_, colour.r, colour.g, colour.b, colour.a);

@@ -46,9 +46,12 @@ class SceneDrawer {
     Shape shape;
     glm::mat4 model;
     Color colour;
+    int layer = 0;  // the object's, for the cameras' culling masks
   };
 
   void Collect(const SceneObject& object, std::vector<Item>& out) const;
+  // The object's own shapes; false when its children are not drawn.
+  bool CollectShapes(const SceneObject& object, std::vector<Item>& out) const;
   void AddPlayer(const SceneObject& player, Side side, std::vector<Item>& out) const;
   const GlMesh& Mesh(Shape shape) const;
 

@@ -70,17 +70,28 @@ void SceneDrawer::AddPlayer(const SceneObject& player, Side side, std::vector<It
 }
 
 void SceneDrawer::Collect(const SceneObject& object, std::vector<Item>& out) const {
+  const std::size_t first = out.size();
+  const bool descend = CollectShapes(object, out);
+  for (std::size_t i = first; i < out.size(); ++i) out[i].layer = object.layer();
+  if (!descend) return;
+  for (std::size_t i = 0; i < object.childCount(); ++i) {
+    const SceneObject* child = object.GetChild(i);
+    if (child->activeSelf() && !child->IsDestroyed()) Collect(*child, out);
+  }
+}
+
+bool SceneDrawer::CollectShapes(const SceneObject& object, std::vector<Item>& out) const {
   const std::string_view name = object.name();
   if (object.tag() == "GroundCollider") {
     const auto* box = object.GetComponent<BoxCollider>();
     const float radius = box ? box->size().x / 2 : 90.0f;
     out.push_back({Shape::Disc, Flat(glm::vec3(0.0f), glm::vec3(radius, 1, radius)), Tinted(object, kGrass)});
-    return;
+    return false;
   }
   if (const auto* wall = object.GetComponent<CylinderWall>()) {
     const float r = wall->radius();
     out.push_back({Shape::Cylinder, Flat(object.position(), glm::vec3(r, 0.25f, r)), Tinted(object, kLine)});
-    return;
+    return false;
   }
   if (name == "Pitch") {
     const glm::vec3 at = object.position() + glm::vec3(0, 0.01f, 0);
@@ -102,12 +113,9 @@ void SceneDrawer::Collect(const SceneObject& object, std::vector<Item>& out) con
   } else if (name == "BallDropMarker") {
     out.push_back({Shape::Disc, Flat(object.position() + glm::vec3(0, 0.03f, 0), glm::vec3(0.6f, 1, 0.6f)), kMarker});
   } else if (name == "BallAfterHitGhost" || name == "BallPath" || name == "Canvas") {
-    return;  // the look-ahead balls are never seen; the widgets are drawn apart
+    return false;  // the look-ahead balls are never seen; the widgets are drawn apart
   }
-  for (std::size_t i = 0; i < object.childCount(); ++i) {
-    const SceneObject* child = object.GetChild(i);
-    if (child->activeSelf() && !child->IsDestroyed()) Collect(*child, out);
-  }
+  return true;
 }
 
 }  // namespace platform::window
