@@ -323,6 +323,8 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   };
   std::vector<WaitingChip> waitingChips;
   void MakeChip(Object& strip, const PerBallData& ball);
+  // The two sides' flags and names on the five-day break panel.
+  void WriteBreakPanelSides(const MatchController& match);
   bool GameWinAdShow = false;
   int goldBalls = 0;
   int trophies = 0;

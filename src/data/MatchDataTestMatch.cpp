@@ -33,15 +33,18 @@ void MatchData::TestMatchInningsComplete() {
   BackToCreaseSwap();
 }
 
+void MatchData::WriteBreakPanelSides(const MatchController& match) {
+  if (!match.myTeam || !match.enemyTeam) return;
+  Paint(MyteamFlag, TeamFlags::Rectangular(match.myTeam->TeamName));
+  Write(MyteamName, match.myTeam->TeamName);
+  Paint(EnemyTeamFlag, TeamFlags::Rectangular(match.enemyTeam->TeamName));
+  Write(EnemyTeamName, match.enemyTeam->TeamName);
+}
+
 void MatchData::TestMatchInningsCompleteDetailsUpdate() {
   const MatchController* match = Match();
   if (!match) return;
-  if (match->myTeam && match->enemyTeam) {
-    Paint(MyteamFlag, TeamFlags::Rectangular(match->myTeam->TeamName));
-    Write(MyteamName, match->myTeam->TeamName);
-    Paint(EnemyTeamFlag, TeamFlags::Rectangular(match->enemyTeam->TeamName));
-    Write(EnemyTeamName, match->enemyTeam->TeamName);
-  }
+  WriteBreakPanelSides(*match);
   if (const auto batting = match->BattingTeam())
     Write(SessionHeading, ScoreFormat::Upper(batting->TeamShortName) + ": " + ScoreFormat::Whole(batting->RunsScored) +
                               "/" + ScoreFormat::Whole(batting->WicketsLost) +
@@ -54,12 +57,7 @@ void MatchData::TestMatchInningsCompleteDetailsUpdate() {
 void MatchData::SessionCompleteDetailsUpdate(MatchController::SessionNumber session) {
   const MatchController* match = Match();
   if (!match) return;
-  if (match->myTeam && match->enemyTeam) {
-    Paint(MyteamFlag, TeamFlags::Rectangular(match->myTeam->TeamName));
-    Write(MyteamName, match->myTeam->TeamName);
-    Paint(EnemyTeamFlag, TeamFlags::Rectangular(match->enemyTeam->TeamName));
-    Write(EnemyTeamName, match->enemyTeam->TeamName);
-  }
+  WriteBreakPanelSides(*match);
   using Session = MatchController::SessionNumber;
   if (session == Session::ThirdSession)
     Write(SessionHeading, "STUMPS " + ScoreFormat::Upper(match->currentDay ? match->currentDay->Name : ""));

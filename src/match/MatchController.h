@@ -336,6 +336,10 @@ class MatchController : public platform::Component, public platform::SingleInsta
   int FindoversForAutoPlayLoop() const;
   // The batting side has overs left in this innings (and the match is not over).
   bool AutoplayOversRemain() const;
+  // The start every autoplay block shares: false (and autoplay off) without a batting side or
+  // overs to play; else the
+  // live ball is stopped, the time scale held at 0 and an open over summary closed.
+  bool BeginAutoplayBlock();
   // Simulates a block of overs, or the rest of the innings, and hands back at an over boundary.
   void AutoPlaySystem(bool fullinnings);
 

@@ -78,20 +78,14 @@ void MatchController::AutoplayOver() {
   AllOversData.push_back(OverData);
 }
 
-void MatchController::AutoPlaySystem(bool fullinnings) {
-  GUIManager* display = GUIManager::Instance();
-  GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
-  if (MenuModesController::FiveDayMatch()) {
-    AutoPlaySystemTestMatch(fullinnings);
-    return;
-  }
-  const auto bt = BattingTeam();
+bool MatchController::BeginAutoplayBlock() {
   // Checked before anything is simulated: nothing to play once the overs are used up.
-  if (!AutoplayOversRemain() || !bt) {
+  if (!BattingTeam() || !AutoplayOversRemain()) {
     Autoplay = false;
     ForcefullyStopAutoplay = false;
-    return;
+    return false;
   }
+  GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
   // Bought while the first ball is on its way: its start would begin the innings again and bowl.
   if (gates) gates->TakeUpFirstBall();
   Autoplay = true;
@@ -101,11 +95,24 @@ void MatchController::AutoPlaySystem(bool fullinnings) {
     delivery->CancelAllInvokes();
     delivery->StopAllRoutines();
   }
-  // Closing the over summary closes the over (the gate's continuation).
+  // Closing the over summary closes the over (the gate's continuation; in a five-day match it
+  // also moves the session or the day on at a break).
   if (gates && gates->currentBlocker == Gate::bm_OverComplete_MatchStats) {
     gates->HideBlockerMenu();
     OverMatchStatsHidden = true;
   }
+  return true;
+}
+
+void MatchController::AutoPlaySystem(bool fullinnings) {
+  GUIManager* display = GUIManager::Instance();
+  GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
+  if (MenuModesController::FiveDayMatch()) {
+    AutoPlaySystemTestMatch(fullinnings);
+    return;
+  }
+  const auto bt = BattingTeam();
+  if (!BeginAutoplayBlock()) return;
   oversForAutoPlayLoop = fullinnings ? totalOvers : FindoversForAutoPlayLoop();
   AdjustTRR(lastInnings, false);
 

@@ -268,23 +268,7 @@ void MatchController::AutoPlaySystemTestMatch(bool fullSession) {
   GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
   AutoplayManager* screen = AutoplayManager::Instance();
   const auto bt = BattingTeam();
-  if (!bt || !AutoplayOversRemain()) {
-    Autoplay = false;
-    ForcefullyStopAutoplay = false;
-    return;
-  }
-  if (gates) gates->TakeUpFirstBall();
-  Autoplay = true;
-  runtime().SetTimeScale(0);
-  if (Controller* delivery = Controller::Instance()) {
-    delivery->CancelAllInvokes();
-    delivery->StopAllRoutines();
-  }
-  // Closing the over summary closes the over and, at a break, moves the session or the day on.
-  if (gates && gates->currentBlocker == Gate::bm_OverComplete_MatchStats) {
-    gates->HideBlockerMenu();
-    OverMatchStatsHidden = true;
-  }
+  if (!BeginAutoplayBlock()) return;
   const int left = OversLeftInSession();
   oversForAutoPlayLoop = fullSession ? left : std::min(5, left);
   AdjustTRR_forTestMatch(false, currentDay ? currentDay->Name : "", CurrentInning, currentSession);
