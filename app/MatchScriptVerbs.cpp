@@ -141,9 +141,10 @@ std::optional<std::string> BowlDelivery(const std::string& args) {
 }
 
 // The controls the player answers a match by autoplay with, in the order they are tried: the
-// gates first, then the autoplay screen's rest-of-innings (or session) purchase, the over summary
+// gates first (the computer's toss decision among them), then the autoplay screen's rest-of-innings (or session) purchase, the over summary
 // autoplay leaves at the end, and the display's autoplay button.
-constexpr std::array<const char*, 6> kAutoplayAnswers{
+constexpr std::array<const char*, 7> kAutoplayAnswers{
+    "Canvas/Gates/AiTossPanel/ContinueButton",
     "Canvas/SessionCompletePanel/ContinueButton",
     "Canvas/BowlerSelectionPanel/SelectionControls/ConfirmButton",
     "Canvas/AutoplayScreen/InningsButton",
