@@ -8,6 +8,7 @@
 #include "hud/ScreenParts.h"
 #include "match/Controller.h"
 #include "match/GameplayScene.h"
+#include "platform/FatalError.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -146,7 +147,8 @@ CutSceneManager& CutSceneStage::Build(platform::Runtime& runtime, Controller& de
   SceneObject& root = runtime.CreateObject("CutSceneManager");
   CutSceneManager& manager = root.AddComponent<CutSceneManager>();
   const auto clips = platform::AnimatorController::Load(kController);
-  if (!clips) platform::Log::Error("no cut-scene clips at {}: the cut-scenes will not end", kController);
+  // Without them no cut-scene ends and the match cannot go on.
+  if (!clips) platform::FatalError::Raise("no cut-scene clips at {}: the match cannot go on", kController);
   for (int i = 0; i < static_cast<int>(Scene::COUNT); ++i) {
     const auto style = static_cast<Scene>(i);
     CutSceneScript& scene = BuildScene(root, style, kStagings[static_cast<std::size_t>(i)], clips);

@@ -10,7 +10,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::WriteBytes;
 
-const std::string kSplashScript = std::string(CRICKET_SOURCE_DIR) + "/tests/scripts/splash.script";
+const std::string kScripts = std::string(CRICKET_SOURCE_DIR) + "/tests/scripts/";
+const std::string kSplashScript = kScripts + "splash.script";
 
 // Each prepares a run inside the temporary folder: it gives the data folder and any extra options.
 fs::path UnwritableDataFolder(const fs::path& temp, std::string&) {
@@ -30,10 +31,19 @@ fs::path MissingTables(const fs::path& temp, std::string& options) {
   return temp / "data";
 }
 
+// The shipped assets with the cut-scenes' clips broken.
+fs::path BrokenCutSceneClips(const fs::path& temp, std::string& options) {
+  fs::copy(CRICKET_ASSETS_DIR, temp / "assets", fs::copy_options::recursive);
+  WriteBytes(temp / "assets" / "Animations" / "CutScenes.json", "{broken");
+  options = "--assets '" + (temp / "assets").string() + "'";
+  return temp / "data";
+}
+
 struct FatalCase {
   const char* name;
   fs::path (*prepare)(const fs::path& temp, std::string& options);
   const char* reason;
+  const char* script = "splash.script";
 };
 
 void PrintTo(const FatalCase& c, std::ostream* out) {
@@ -49,7 +59,7 @@ TEST_P(FatalFailure, EndsTheRunWithItsReason) {
   std::string options;
   const fs::path data = c.prepare(temp.Path(), options);
   int code = 0;
-  const std::string out = testing_support::RunCricketIn(data, kSplashScript, code, options);
+  const std::string out = testing_support::RunCricketIn(data, kScripts + c.script, code, options);
   EXPECT_NE(code, 0) << out;
   EXPECT_NE(out.find(std::string("cricket: cannot go on: ") + c.reason), std::string::npos) << out;
 }
@@ -59,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, FatalFailure,
                                                      "the data folder"},
                                            FatalCase{"DamagedKey", &DamagedKey, "secure store: "},
                                            FatalCase{"MissingTables", &MissingTables,
-                                                     "table \"DataFiles/Cricket Data - Teams\" is missing"}),
+                                                     "table \"DataFiles/Cricket Data - Teams\" is missing"},
+                                           FatalCase{"BrokenCutSceneClips", &BrokenCutSceneClips,
+                                                     "no cut-scene clips at Animations/CutScenes",
+                                                     "lineup.script"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FatalFailureLog, TheReasonIsAppendedToTheLogInTheDataFolder) {
