@@ -340,6 +340,8 @@ class MatchController : public platform::Component, public platform::SingleInsta
   // overs to play; else the
   // live ball is stopped, the time scale held at 0 and an open over summary closed.
   bool BeginAutoplayBlock();
+  // The end every block shares: the loading screen off, autoplay off and the display told.
+  void EndAutoplayBlock();
   // Simulates a block of overs, or the rest of the innings, and hands back at an over boundary.
   void AutoPlaySystem(bool fullinnings);
 

@@ -104,6 +104,17 @@ bool MatchController::BeginAutoplayBlock() {
   return true;
 }
 
+void MatchController::EndAutoplayBlock() {
+  AutoplayManager* screen = AutoplayManager::Instance();
+  if (screen && screen->AutoplayLoadingScreen) screen->AutoplayLoadingScreen->SetActive(false);
+  OverMatchStatsHidden = false;
+  Autoplay = false;
+  if (GUIManager* display = GUIManager::Instance())
+    display->AutoPlayStop();
+  else
+    ForcefullyStopAutoplay = false;
+}
+
 void MatchController::AutoPlaySystem(bool fullinnings) {
   GUIManager* display = GUIManager::Instance();
   GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
@@ -156,11 +167,5 @@ void MatchController::AutoPlaySystem(bool fullinnings) {
   if (screen && (complete || oversUsed || (!lastInnings && bt->WicketsLost >= 10))) screen->CrossClicked();
   const bool goesOn = bt->WicketsLost < 10 && !complete && !oversUsed;
   if (screen && goesOn) screen->AutoplayCalculations();
-  if (screen && screen->AutoplayLoadingScreen) screen->AutoplayLoadingScreen->SetActive(false);
-  OverMatchStatsHidden = false;
-  Autoplay = false;
-  if (display)
-    display->AutoPlayStop();
-  else
-    ForcefullyStopAutoplay = false;
+  EndAutoplayBlock();
 }

@@ -317,11 +317,5 @@ void MatchController::AutoPlaySystemTestMatch(bool fullSession) {
     CloseAutoplayScreen();
   }
   if (screen && !declared && !complete() && bt->WicketsLost < 10) screen->AutoplayCalculations();
-  if (screen && screen->AutoplayLoadingScreen) screen->AutoplayLoadingScreen->SetActive(false);
-  OverMatchStatsHidden = false;
-  Autoplay = false;
-  if (display)
-    display->AutoPlayStop();
-  else
-    ForcefullyStopAutoplay = false;
+  EndAutoplayBlock();
 }
