@@ -36,7 +36,10 @@ TEST(DisplayMatchScript, ATwoOverMatchPlayedThroughTheDisplayEndsWithAResultThat
   ASSERT_LT(chased, need) << "the chase fell short\n" << end;
   EXPECT_NE(end.find("Result  text=\"YOU LOST!\""), std::string::npos) << end;
   EXPECT_NE(end.find("NEW ZEALAND WON BY " + std::to_string(need - 1 - chased) + " RUNS"), std::string::npos) << end;
-  const std::string chase = testing_support::LastScorecard(out);
-  ASSERT_FALSE(chase.empty()) << out;
-  testing_support::ExpectScorecardAddsUp(chase, 2);
+  // The first innings' card at the break, the chase's at the end.
+  const std::vector<std::string> cards = testing_support::Scorecards(out);
+  ASSERT_EQ(cards.size(), 2u) << out;
+  EXPECT_NE(cards[0].find("NEW ZEALAND"), std::string::npos) << cards[0];
+  EXPECT_NE(cards[1].find("INDIA"), std::string::npos) << cards[1];
+  for (const std::string& card : cards) testing_support::ExpectScorecardAddsUp(card, 2);
 }

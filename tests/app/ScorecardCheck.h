@@ -1,11 +1,12 @@
 #pragma once
 // Checks a dumped batting scorecard the way a scorer would: the batsmen's runs and the extras make
-// the total, the men out are the wickets, at most two are not out and the balls faced fit the
+// the total, the men out are the wickets, one or two are not out and the balls faced fit the
 // overs bowled.
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -33,20 +34,21 @@ inline void ExpectScorecardAddsUp(const std::string& dump, int oversInMatch) {
   EXPECT_EQ(runs + extras, total) << "batsmen's runs and extras make the total\n" << dump;
   EXPECT_EQ(out, wickets) << dump;
   EXPECT_LE(wickets, 10) << dump;
-  EXPECT_LE(notOut, 2) << dump;
-  if (wickets < 10) {
-    EXPECT_EQ(notOut, 2) << "both batsmen of an unfinished innings are not out\n" << dump;
-  }
+  // Two not out, or one when the innings ended on a wicket (all out, or its last ball).
+  EXPECT_GE(notOut, 1) << dump;
+  EXPECT_LE(notOut, wickets == 10 ? 1 : 2) << dump;
   EXPECT_LE(legalBalls, oversInMatch * 6) << dump;
   EXPECT_LE(balls, legalBalls) << "balls faced are legal balls\n" << dump;
 }
 
-// The last "BattingScoreCard" dump in a script's output; empty when none was dumped.
-inline std::string LastScorecard(const std::string& out) {
-  const auto at = out.rfind("BattingScoreCard");
-  if (at == std::string::npos) return {};
-  const auto end = out.find("CloseButton", at);
-  return out.substr(at, end == std::string::npos ? std::string::npos : end - at);
+// Every "BattingScoreCard" dump in a script's output, in order.
+inline std::vector<std::string> Scorecards(const std::string& out) {
+  std::vector<std::string> cards;
+  for (auto at = out.find("\nBattingScoreCard"); at != std::string::npos; at = out.find("\nBattingScoreCard", at + 1)) {
+    const auto end = out.find("CloseButton", at);
+    cards.push_back(out.substr(at, end == std::string::npos ? std::string::npos : end - at));
+  }
+  return cards;
 }
 
 }  // namespace testing_support
