@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "platform/FatalError.h"
 #include "platform/Runtime.h"
 
 namespace platform {
@@ -49,6 +50,9 @@ Script::Script(Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(ou
 void Script::AddVerb(const std::string& name, Verb verb) { verbs_[name] = std::move(verb); }
 
 int Script::Run(std::istream& in, std::ostream& err) {
+  // A failure the game cannot go on from, raised by a command, ends the script at that command;
+  // the caller tells its reason.
+  const bool failedBefore = FatalError::First().has_value();
   std::string line;
   for (int number = 1; !quit_ && std::getline(in, line); ++number) {
     line = Trim(line);
@@ -59,6 +63,7 @@ int Script::Run(std::istream& in, std::ostream& err) {
     const auto found = verbs_.find(verb);
     std::optional<std::string> error =
         found == verbs_.end() ? std::optional<std::string>("unknown command \"" + verb + "\"") : found->second(args);
+    if (!failedBefore && FatalError::First()) return 1;
     if (error) {
       err << "script line " << number << ": " << *error << '\n';
       return 1;

@@ -26,7 +26,8 @@ class Script {
   Script(Runtime& runtime, std::ostream& out);
 
   void AddVerb(const std::string& name, Verb verb);
-  // 0 when the script ends or quits; 1 with the reason written to err otherwise.
+  // 0 when the script ends or quits; 1 with the reason written to err otherwise, or at once when
+  // a command raised a failure the game cannot go on from (its reason is the caller's to tell).
   int Run(std::istream& in, std::ostream& err);
   // Whether the script ended by `quit` rather than by running out of lines.
   bool quitRequested() const { return quit_; }

@@ -62,6 +62,7 @@ TEST_P(FatalFailure, EndsTheRunWithItsReason) {
   const std::string out = testing_support::RunCricketIn(data, kScripts + c.script, code, options);
   EXPECT_NE(code, 0) << out;
   EXPECT_NE(out.find(std::string("cricket: cannot go on: ") + c.reason), std::string::npos) << out;
+  EXPECT_EQ(out.find("script line"), std::string::npos) << "the run stops at the failure, not at a later step\n" << out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FatalFailure,
