@@ -6,6 +6,7 @@
 
 #include "data/BatsmanData.h"
 #include "data/BowlerData.h"
+#include "data/CurrentMatchTeam.h"
 #include "data/Player_Stats.h"
 #include "hud/GUIMenuBlockers.h"
 #include "match/Controller.h"
@@ -34,6 +35,19 @@ inline void AddBowling(const PF_Player* player, std::string_view key, int delta)
 inline void AddUser(int (*get)(), void (*set)(int), int delta) {
   set(get() + delta);
 }
+// A side's figures of the innings under way: score, orders and top performers.
+inline void ClearInningsFigures(CurrentMatchTeam& side) {
+  side.RunsScored = 0;
+  side.WicketsLost = 0;
+  side.BallsFaced = 0;
+  side.Extras = 0;
+  side.PlayersBattingOrder = {};
+  side.BowlersList = {};
+  side.PlayerBowlingOrder = {};
+  side._TopThreeBatsmen = {};
+  side._TopThreeBowlers = {};
+}
+
 inline void AddUserPerTeam(std::string_view key, const std::string& teamName, int delta) {
   AddCareer(key, teamName, delta);
 }

@@ -138,15 +138,7 @@ void MatchController::ResetTestMatchInningsTeam(const TeamRef& team) {
     player->_currentMatchBowlingStats = std::make_shared<CM_BowlingStats>();
     player->_currentMatchFeildingStats = std::make_shared<CM_FeildingStats>();
   }
-  side.RunsScored = 0;
-  side.WicketsLost = 0;
-  side.BallsFaced = 0;
-  side.Extras = 0;
-  side.PlayersBattingOrder = {};
-  side.BowlersList = {};
-  side.PlayerBowlingOrder = {};
-  side._TopThreeBatsmen = {};
-  side._TopThreeBowlers = {};
+  ClearInningsFigures(side);
   side.InningNum = 2;
   PerBallFullOverData.clear();
 }
