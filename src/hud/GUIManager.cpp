@@ -1,6 +1,7 @@
 #include "hud/GUIManager.h"
 
 #include "data/CurrentMatchTeam.h"
+#include "data/GameSaveLoadSystem.h"
 #include "hud/AutoplayManager.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
@@ -30,6 +31,8 @@ void GUIManager::CallToSaveTheGame() {
   const MatchController* match = MatchController::Get();
   if (const auto batting = match ? match->BattingTeam() : nullptr) batting->WriteSaveBattingOrder();
 }
+
+void GUIManager::CallToDeleteTheGame() { GameSaveLoadSystem::DeleteSavedMatch(); }
 
 void GUIManager::RegisterMethods(platform::MethodTable& table) const {
   table.Add("BatsmanShotMeterValOff", &GUIManager::BatsmanShotMeterValOff);

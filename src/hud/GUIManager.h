@@ -137,6 +137,8 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   int saveRequests = 0;
   // Also writes the batting side's full batting order, which a saved match keeps.
   void CallToSaveTheGame();
+  // Deletes the current mode's saved match if there is one.
+  void CallToDeleteTheGame();
 
   // Buying autoplay: nothing happens once the innings' overs are used up (checked before any
   // charge). The wallet comes with the economy, so the price is recorded in lastAutoplayCharge;
