@@ -12,10 +12,12 @@
 
 #include "KitColours.h"
 #include "MatchScriptVerbs.h"
+#include "MenuScriptVerbs.h"
 #include "PlaceholderSplash.h"
 #include "data/DataTemplates.h"
 #include "match/GameplayScene.h"
 #include "match/MatchTemplates.h"
+#include "menus/MenuScene.h"
 #include "platform/DataFolder.h"
 #include "platform/FatalError.h"
 #include "platform/LogFile.h"
@@ -149,6 +151,7 @@ int main(int argc, char** argv) {
   MatchTemplates::Register(runtime);
   PresentationTemplates::Register(runtime);
   GameplayScene::Register(runtime);
+  MenuScene::Register(runtime);
   RegisterPlaceholderSplash(runtime);
   runtime.LoadScene("Splash");
   runtime.Step();
@@ -181,6 +184,7 @@ int main(int argc, char** argv) {
   platform::AddInputVerbs(runner);
   platform::ui::AddUiVerbs(runner);
   AddMatchVerbs(runner);
+  AddMenuVerbs(runner);
   if (window)
     platform::window::AddWindowVerbs(runner, std::cout, [&window](const std::string& path) { return window->Screenshot(path); });
   else

@@ -1,6 +1,7 @@
 #pragma once
 // The locker room of the menus. So far only the special shots on sale, which the batting
-// catalogue reads to lock or unlock strokes.
+// catalogue reads to lock or unlock strokes, and the requests the statistics screen makes of the
+// 3D player models.
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +33,24 @@ class LockerRoomController : public platform::Component, public platform::Single
   bool ShotBought(std::int64_t index) const {
     return index >= 0 && index < static_cast<std::int64_t>(shots.size()) && shots[static_cast<std::size_t>(index)].bought;
   }
+
+  // ---- The 3D player models, as the menu screens ask for them ----
+  // What the models were last asked to show; the models follow it once the locker room has them.
+  struct ModelRequest {
+    bool shown = false;
+    // At the statistics screen's lowered position.
+    bool lowered = false;
+    bool batHidden = false;
+    int showcaseAnimations = 0;
+  };
+  ModelRequest models;
+  void Hide3dModels() { models.shown = false; }
+  void Show3dModelsWithDifferentPositionWithLowerY() {
+    models.shown = true;
+    models.lowered = true;
+  }
+  void HideBat() { models.batHidden = true; }
+  void PlayFancyAnimation() { ++models.showcaseAnimations; }
 
  protected:
   void OnCreate() override { ClaimInstance(); }
