@@ -6,6 +6,7 @@
 #include "data/MatchData.h"
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
+#include "hud/GameplayTutorial.h"
 #include "match/Ball.h"
 #include "match/BallAfterHit.h"
 #include "match/ControllerInternal.h"
@@ -129,7 +130,12 @@ platform::Routine Controller::NextBallStart(float wait, CameraManager::CameraSty
   if (CameraManager* cameras = CameraManager::Instance())
     cameras->SelectCamera(cameraStyle, transition, true, nullptr, false);
   if (FirstBallHintDue()) Invoke("ActiveBowlingTapTC", 2.0);
-  if (ActionReplayManager::Running()) {
+  if (FirstBallBattingHintDue()) {
+    // The hint's tap starts the delivery.
+    waitsForFirstBallTap = true;
+    if (GUIManager* display = GUIManager::Instance()) display->InvokeSkip(3);
+    Invoke("ActiveBattingTapTC", 2.0);
+  } else if (ActionReplayManager::Running()) {
     DelayedBowlStart();
   } else {
     Invoke("DelayedBowlStart", 2.0);
@@ -174,6 +180,7 @@ void Controller::CancelAllInvokes() {
 
 void Controller::DelayedBowlStart() {
   if (ActionReplayManager::Skipped()) return;
+  waitsForFirstBallTap = false;
   ChangeBallState(BallState::bs_Runup);
   if (wicketManager) wicketManager->ResetWickets();
   if (GUIManager* display = GUIManager::Instance()) display->DisableSkip();
@@ -263,6 +270,8 @@ platform::Routine Controller::BowlerRunupStart() {
   if (BowlerMovement* movement = CurrentMovement();
       movement && movement->bowlerState != BowlerMovement::BowlerState::bs_Runup)
     movement->SwitchState(BowlerMovement::BowlerState::bs_Runup);
+  if (GameplayTutorial* tutorial = GameplayTutorial::Instance())
+    tutorial->StartBattingTutorial(GameplayTutorial::TutorialMenus::tm_Batting_SelectInput, 0);
 }
 
 float Controller::RandomSwing() const {
