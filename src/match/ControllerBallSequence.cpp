@@ -7,6 +7,7 @@
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
 #include "hud/GameplayTutorial.h"
+#include "hud/ScreenParts.h"
 #include "match/Ball.h"
 #include "match/BallAfterHit.h"
 #include "match/ControllerInternal.h"
@@ -180,7 +181,11 @@ void Controller::CancelAllInvokes() {
 
 void Controller::DelayedBowlStart() {
   if (ActionReplayManager::Skipped()) return;
-  waitsForFirstBallTap = false;
+  if (waitsForFirstBallTap) {
+    // Started by another control than the hint's: the hint goes with the wait.
+    waitsForFirstBallTap = false;
+    if (const GUIManager* display = GUIManager::Instance()) ScreenParts::Show(display->Batting_SP_FirstBlocker, false);
+  }
   ChangeBallState(BallState::bs_Runup);
   if (wicketManager) wicketManager->ResetWickets();
   if (GUIManager* display = GUIManager::Instance()) display->DisableSkip();

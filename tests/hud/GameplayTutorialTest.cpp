@@ -279,6 +279,19 @@ TEST(FirstBallHint, TheFirstBallFacedAfterTheTutorialStartsTwoSecondsAfterTheHin
   EXPECT_FALSE(Shown(Display().Batting_SP_FirstBlocker));
 }
 
+TEST(FirstBallHint, ABallHeldForTheHintButStartedByAnotherControlTakesTheHintAway) {
+  DeliveryScene scene;
+  scene.NewMatch();
+  SecurePrefs::SetString("BattingTutOnce", "True");
+  Controller& c = scene.controller();
+  c.NextBall(CameraManager::CameraStyle::c_BowlerCam, false);
+  ASSERT_TRUE(scene.runtime.RunUntil([&] { return Shown(Display().Batting_SP_FirstBlocker); }, 30));
+  c.InvokeDelayedBowlStart(0.5f);
+  scene.runtime.RunFor(0.6);
+  EXPECT_FALSE(c.waitsForFirstBallTap);
+  EXPECT_FALSE(Shown(Display().Batting_SP_FirstBlocker));
+}
+
 TEST(FirstBallHint, NoHintHoldsTheBallWhileTheBattingTutorialWasNeverCompleted) {
   DeliveryScene scene;
   scene.NewMatch();
