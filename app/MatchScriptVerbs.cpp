@@ -10,12 +10,14 @@
 #include "data/PF_BackendData.h"
 #include "data/PF_Team.h"
 #include "hud/GUIManager.h"
+#include "hud/GameplayTutorial.h"
 #include "match/GameplayScene.h"
 #include "match/MatchController.h"
 #include "menus/MenuModesController.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/Script.h"
+#include "platform/SecurePrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Click.h"
 #include "platform/ui/Image.h"
@@ -196,10 +198,21 @@ std::optional<std::string> AutoplayMatch(const std::string& args) {
   return reason.str();
 }
 
+std::optional<std::string> SwitchTutorials(const std::string& args) {
+  const std::string word = Trim(args);
+  if (word != "on" && word != "off") return std::string("tutorial needs: on|off");
+  const char* value = word == "on" ? "On" : "Off";
+  for (const char* key : {GameplayTutorial::kBattingTutorial, GameplayTutorial::kBowlingTutorial})
+    platform::SecurePrefs::SetString(key, value);
+  if (!platform::SecurePrefs::Save()) return std::string("tutorial: the switches could not be saved");
+  return std::nullopt;
+}
+
 }  // namespace
 
 void AddMatchVerbs(platform::Script& script) {
   script.AddVerb("match", SetUpMatch);
   script.AddVerb("bowl", BowlDelivery);
   script.AddVerb("autoplay-match", AutoplayMatch);
+  script.AddVerb("tutorial", SwitchTutorials);
 }

@@ -14,6 +14,9 @@
 // It answers each gate as offered (the first two rows as the user's openers, the computer's
 // choices confirmed, each innings end continued), buys the rest of each innings or session, and
 // fails when the result panel has not shown within LIMIT seconds of game time (30 by default).
+// The `tutorial` verb switches both in-match tutorials on or off as their stored switches do:
+//   tutorial on|off
+// A fresh data folder has them on, and their overlays wait for the player's touches.
 namespace platform {
 class Script;
 }

@@ -6,6 +6,7 @@
 #include "BenchFolder.h"
 #include "data/DataTemplates.h"
 #include "hud/GUIMenuBlockers.h"
+#include "hud/TutorialSwitches.h"
 #include "match/GameplayScene.h"
 #include "match/MatchController.h"
 #include "match/MatchTemplates.h"
@@ -50,6 +51,7 @@ void PlayMatch(platform::Runtime& runtime) {
 
 void BM_AutoplayMatch(benchmark::State& state, MatchMode mode, int overs) {
   const BenchFolder folder;
+  testing_support::SwitchTutorialsOff();
   platform::Resources::SetRoot(CRICKET_ASSETS_DIR);
   MenuModesController::matchMode = mode;
   platform::Runtime runtime(platform::RuntimeOptions{7});

@@ -52,7 +52,7 @@ void BuildBatting(SceneObject& hud, GUIManager& display) {
   display.advanceToggle = &ShotToggle(batting, "AdvanceToggle");
   display.defenseToggle = &ShotToggle(batting, "DefenceToggle");
   display.Batting_SP_FirstBlocker =
-      &Button(hud, "FirstBallHint", "TAP TO CONTINUE", [&display] { display.Batting_SP_FirstBlocker->SetActive(false); }, false);
+      &Button(hud, "FirstBallHint", "TAP TO CONTINUE", [&display] { display.SP_TapToContinueBtn(1); }, false);
 }
 
 void BuildRunning(SceneObject& hud, GUIManager& display) {

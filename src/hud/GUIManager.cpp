@@ -37,6 +37,7 @@ void GUIManager::CallToDeleteTheGame() { GameSaveLoadSystem::DeleteSavedMatch();
 void GUIManager::RegisterMethods(platform::MethodTable& table) const {
   table.Add("BatsmanShotMeterValOff", &GUIManager::BatsmanShotMeterValOff);
   table.Add("Skip", &GUIManager::Skip);
+  table.Add("ShowTimingSliderTutorial", &GUIManager::ShowTimingSliderTutorial);
 }
 
 void GUIManager::AutoplayStart(bool fullinnings) {

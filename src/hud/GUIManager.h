@@ -126,6 +126,7 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   platform::Routine BowlerPowerMeter();
   platform::Routine BallSpeedShow();
   platform::Routine SixDistanceShow();
+  platform::Routine TimingTutorialClose();
   void ShowArrow(int index);
   // The chosen delivery button alone, white and no longer pressable; the power meter shows.
   void ShowChosenDelivery(int index);
@@ -294,6 +295,16 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   void SettingSavedDataOfGameplay();
   // The batsman and bowler lines, copied while the play HUD shows and no gate is open.
   void RefreshPlayerLines();
+
+  // ---- Tutorial: the timing overlay's timer, the first-ball hints, the tuning panel's button ----
+  // Offers the timing overlay while it may still show and the user bats offline; it closes 3.5 s
+  // of real time later, at any time scale.
+  void ShowTimingSliderTutorial();
+  // The first-ball hints' buttons: 0 closes both and resumes the game; otherwise the hint of the
+  // user's role closes and, when he bats and the delivery waits for the tap, it starts 2 s later.
+  void SP_TapToContinueBtn(int val);
+  // Opens the developer tuning panel (developer builds only).
+  platform::SceneObject* testConfButton = nullptr;
 
 
  protected:

@@ -5,12 +5,14 @@
 #include "hud/GUIManager.h"
 #include "hud/ScreenParts.h"
 #include "hud/GUIMenuBlockers.h"
+#include "hud/GameplayTutorial.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
 #include "multiplayer/PF_NetworkController.h"
 #include "multiplayer/RTM_MatchSynchronizer.h"
 #include "platform/PlainPrefs.h"
 #include "platform/Random.h"
+#include "platform/SecurePrefs.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -59,6 +61,16 @@ bool FirstBallOfInnings(bool alsoNoRun) {
   return side->BallsFaced == 0 && (!alsoNoRun || side->RunsScored == 0);
 }
 
+// The batting tutorial seen and switched off, and the delivery still held back for the hint: once
+// tapped, the hint does not come back for that ball.
+bool BattingHintDue() {
+  using platform::SecurePrefs;
+  const Controller* delivery = Controller::Instance();
+  if (delivery && !delivery->waitsForFirstBallTap) return false;
+  return SecurePrefs::GetString(GameplayTutorial::kBattingTutorial, "On") == "Off" &&
+         SecurePrefs::GetString(GameplayTutorial::kBattingTutOnce, "False") != "False";
+}
+
 void UpdateProgress(const BatsmanRunnerControl* runner, platform::ui::Slider* slider) {
   if (!runner || !slider) return;
   const RunnerState state = runner->runnerState;
@@ -90,9 +102,7 @@ void GUIManager::EnableBatsmanUI() {
   }
   const MatchController* match = MatchController::Get();
   const bool userBats = match && match->myInningType == MatchController::InningType::Batting;
-  if (!online && userBats && FirstBallOfInnings(true) && platform::PlainPrefs::GetString("BattingTutorial", "On") == "Off" &&
-      platform::PlainPrefs::GetString("BattingTutOnce", "False") != "False")
-    ScreenParts::Show(Batting_SP_FirstBlocker, true);
+  if (!online && userBats && FirstBallOfInnings(true) && BattingHintDue()) ScreenParts::Show(Batting_SP_FirstBlocker, true);
   ScreenParts::Show(batsmanUIPanel, true);
   ScreenParts::Show(bowlerHudForBatsman, true);
 }

@@ -1,11 +1,12 @@
 #include "hud/GUIManager.h"
+#include "hud/GameplayTutorial.h"
 #include "hud/ScreenParts.h"
 #include "data/CurrentMatchTeam.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
 #include "multiplayer/PF_NetworkController.h"
 #include "multiplayer/RTM_MatchSynchronizer.h"
-#include "platform/PlainPrefs.h"
+#include "platform/SecurePrefs.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -32,22 +33,27 @@ bool BowlsOnline() {
   return network && network->IsMultiplayerAndBowling() && !ActionReplayManager::Running();
 }
 
-bool TutorialOn(const char* key) {
-  return platform::PlainPrefs::GetString(key, "On") == "On";
+// The tutorial's own switch while it is in the scene, else the stored one.
+bool TutorialOn(bool batting) {
+  if (const GameplayTutorial* tutorial = GameplayTutorial::Instance())
+    return batting ? tutorial->ShowBattingTutorial : tutorial->ShowBowlingTutorial;
+  const char* key = batting ? GameplayTutorial::kBattingTutorial : GameplayTutorial::kBowlingTutorial;
+  return platform::SecurePrefs::GetString(key, "On") == "On";
 }
 
-bool TutorialNeverCompleted(const char* key) {
-  return platform::PlainPrefs::GetString(key, "False") == "False";
+bool TutorialNeverCompleted(bool batting) {
+  const char* key = batting ? GameplayTutorial::kBattingTutOnce : GameplayTutorial::kBowlingTutOnce;
+  return platform::SecurePrefs::GetString(key, "False") == "False";
 }
 
 // Who may open the setter: a bowler without the tutorial, a batsman without it once the innings
 // has faced a ball offline, anyone in a two-phone match.
 bool MayOpen(bool userBats) {
   if (Online()) return true;
-  if (!userBats) return !TutorialOn("BowlingTutorial");
+  if (!userBats) return !TutorialOn(false);
   const MatchController* match = MatchController::Get();
   const auto side = match ? match->BattingTeam() : nullptr;
-  return !TutorialOn("BattingTutorial") && side && side->BallsFaced > 0;
+  return !TutorialOn(true) && side && side->BallsFaced > 0;
 }
 
 bool OpenState(BallState state) {
@@ -62,7 +68,7 @@ void GUIManager::EnableFieldSetter() {
   if (!match || !delivery) return;
   const bool userBats = match->myInningType == MatchController::InningType::Batting;
   if (!MayOpen(userBats) || !OpenState(delivery->ballState)) return;
-  if (!Online() && TutorialNeverCompleted(userBats ? "BattingTutOnce" : "BowlingTutOnce")) return;
+  if (!Online() && TutorialNeverCompleted(userBats)) return;
   if (userBats) {
     if (delivery->ballState != BallState::bs_BallDead) return;
     runtime().SetTimeScale(0);

@@ -4,6 +4,7 @@
 
 #include "data/CurrentMatchTeam.h"
 #include "hud/GUIManager.h"
+#include "hud/GameplayTutorial.h"
 #include "hud/ScreenParts.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
@@ -58,6 +59,19 @@ bool UserBats() {
   return match && match->myInningType == MatchController::InningType::Batting;
 }
 
+bool UserBowls() {
+  const MatchController* match = MatchController::Get();
+  return match && match->myInningType == MatchController::InningType::Bowling;
+}
+
+void OpenBowlingTutorial(GameplayTutorial::TutorialMenus overlay, float timeScale) {
+  if (GameplayTutorial* tutorial = GameplayTutorial::Instance()) tutorial->StartBowlingTutorial(overlay, timeScale);
+}
+
+void CloseTutorial() {
+  if (GameplayTutorial* tutorial = GameplayTutorial::Instance()) tutorial->HideTutorial();
+}
+
 float SpeedReadOut(float ballFrames) {
   return std::max(0.0f, 116.75f - 0.662f * ballFrames);
 }
@@ -107,6 +121,7 @@ void GUIManager::EnableBowlerUI() {
   }
   ScreenParts::Show(directionParent, true);
   ScreenParts::Show(powerParent, false);
+  if (UserBowls()) OpenBowlingTutorial(GameplayTutorial::TutorialMenus::tm_Bowling_PlaceBall, 0);
   const MatchController* match = MatchController::Get();
   const auto batting = match ? match->BattingTeam() : nullptr;
   if (batting && batting->BallsFaced == 0)
@@ -149,6 +164,8 @@ void GUIManager::SetBallDirection(int dir) {
   ShowChosenDelivery(dir);
   StartBallFillBowler();
   if (delivery) delivery->BallTipRotation = false;
+  CloseTutorial();
+  OpenBowlingTutorial(GameplayTutorial::TutorialMenus::tm_Bowling_SelectSpeed, 1);
 }
 
 void GUIManager::ShowChosenDelivery(int index) {
@@ -191,6 +208,7 @@ platform::Routine GUIManager::BowlerPowerMeter() {
 void GUIManager::SetBowlerFill() {
   if (!directed || !filling) return;
   EndBallFillBowler();
+  CloseTutorial();
 }
 
 void GUIManager::EndBallFillBowler() {
@@ -254,6 +272,7 @@ SceneObject* GUIManager::TimingGradeLabel(float val) const {
 void GUIManager::SetEarlyLateSlider(float val) {
   if (earlyLateBatsman) earlyLateBatsman->SetValue(val);
   ColourSliderHandle(earlyLateBatsman, kSliderHandle);
+  if (GameplayTutorial* tutorial = GameplayTutorial::Instance()) tutorial->SetTimingSlider(val, kSliderHandle);
   ScreenParts::Show(BatsmanMeterActiveGO, false);
   BatsmanMeterActiveGO = TimingGradeLabel(val);
   ScreenParts::Show(BatsmanMeterActiveGO, true);
@@ -261,11 +280,13 @@ void GUIManager::SetEarlyLateSlider(float val) {
   // A later shot's label keeps its full 2 s.
   CancelInvoke("BatsmanShotMeterValOff");
   Invoke("BatsmanShotMeterValOff", 2.0);
+  Invoke("ShowTimingSliderTutorial", 0.6);
 }
 
 void GUIManager::ReSetEarlyLateSlider() {
   if (earlyLateBatsman) earlyLateBatsman->SetValue(0);
   ColourSliderHandle(earlyLateBatsman, kSliderHandleHidden);
+  if (GameplayTutorial* tutorial = GameplayTutorial::Instance()) tutorial->SetTimingSlider(0, kSliderHandleHidden);
 }
 
 void GUIManager::BatsmanShotMeterValOff() {

@@ -109,7 +109,8 @@ void BuildReadOuts(SceneObject& hud, GUIManager& display) {
   display.SixDistText = &Parts::Label(Parts::Node(hud, "SixDistance", false), "SixDistText");
   SceneObject& hint = Parts::Node(hud, "BowlingFirstBall", false);
   display.Bowling_SP_FirstBlocker = &hint;
-  Parts::OnClick(&Parts::Press(hint, "TapToContinue", "Tap to continue").object(), [&hint] { hint.SetActive(false); });
+  Parts::OnClick(&Parts::Press(hint, "TapToContinue", "Tap to continue").object(),
+                 [&display] { display.SP_TapToContinueBtn(1); });
 }
 
 }  // namespace

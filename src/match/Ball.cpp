@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "hud/GameplayTutorial.h"
 #include "hud/GUIManager.h"
 #include "match/Controller.h"
 #include "match/GameplayScene.h"
@@ -282,7 +283,11 @@ void Ball::MoveAlongPath() {
     return;
   }
   if (ballMovePoints == yPositionNumber) PlaySound(PF_SoundManager::SoundClips::k_BallHitGround);
-  if (ShowSwipeTut && ballMovePoints > SwipeTutorialHintPathPoint) ShowSwipeTut = false;
+  if (ShowSwipeTut && ballMovePoints > SwipeTutorialHintPathPoint) {
+    ShowSwipeTut = false;
+    if (GameplayTutorial* tutorial = GameplayTutorial::Instance())
+      tutorial->StartBattingTutorial(GameplayTutorial::TutorialMenus::tm_Batting_DoSwipe, 0);
+  }
   const WicketKeeperControl* keeper = WicketKeeperControl::Instance();
   if (keeper && keeper->closestBallPos >= 0 && ballMovePoints == keeper->closestBallPos) KeeperCollects();
 }

@@ -7,10 +7,12 @@
 #include "match/BallAfterHit.h"
 #include "match/ControllerInternal.h"
 #include "menus/MenuModesController.h"
+#include "platform/DeveloperBuild.h"
 #include "platform/Log.h"
 #include "platform/PropertyList.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Slider.h"
 #include "play/BattingShotSelection.h"
 #include "play/BowlerCharacterstics.h"
@@ -67,6 +69,7 @@ void Controller::OnStart() {
 
 void Controller::OnFrame() {
   if (ball && inPlay) timer += runtime().deltaTime();
+  if constexpr (platform::kDeveloperBuild) DeveloperTimeKeys();
   if (!ballOnPitchPosition) return;
   const GUIManager* display = GUIManager::Instance();
   if (enableBallPlace || (enableUserInput && !(display && display->directed))) PlaceBallOnTouch();
@@ -89,11 +92,21 @@ void Controller::OnFrame() {
     ballOnPitchPosition->SetActive(false);
 }
 
+// Left shift with X runs the game four times faster, with Z back at normal speed; a stopped game stays stopped.
+void Controller::DeveloperTimeKeys() {
+  if (!platform::Input::GetKey("LeftShift")) return;
+  const float scale = runtime().timeScale();
+  if (platform::Input::GetKeyUp("X") && scale > 0) runtime().SetTimeScale(4);
+  if (platform::Input::GetKeyUp("Z") && scale > 1) runtime().SetTimeScale(1);
+}
+
 void Controller::RegisterMethods(platform::MethodTable& table) const {
   table.Add("DelayedBowlStart", &Controller::DelayedBowlStart);
   table.Add("NextBall_i", &Controller::NextBall_i);
   table.Add("ActiveCutSceneCanvas", &Controller::ActiveCutSceneCanvas);
   table.Add("ActiveBowlingTapTC", &Controller::ActiveBowlingTapTC);
+  table.Add("ActiveBattingTapTC", &Controller::ActiveBattingTapTC);
+  table.Add("TutorialBallSwing", &Controller::TutorialBallSwing);
 }
 
 // ---- helpers ----

@@ -19,8 +19,9 @@
 //   no longer the current one) is not ended a second time.
 // - An innings with an empty bowling line-up still takes the match controller's bowler.
 // - The user drags the pitch marker with the first touch, seen through the lowest-depth live camera
-//   (the main camera); the bowling tutorial's steps and the developer's time-scale keys are left
-//   to the match interface.
+//   (the main camera).
+// - The first ball the user faces once the batting tutorial is done shows the batting hint (not
+//   the bowling one) and waits for its tap.
 #include <array>
 #include <cstdint>
 #include <glm/vec3.hpp>
@@ -170,6 +171,7 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   std::uint32_t wicketsMask = 0;
   std::uint32_t batsmanMask = 0;
   bool BallTipRotation = true;
+  // Developer switch, read in developer builds only: the computer pitches at TestBallPosition.
   bool TestBallPlacementEnable = false;
   glm::vec3 TestBallPosition{0.0f};
   Ball* ball = nullptr;
@@ -322,6 +324,21 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   static const char* LengthName(BallLength length);
   static const char* ComboName(BatsmanToBowlerCombination combo);
 
+  // ---- Tutorial: the first ball held back for its hint, the delivery's tutorial step ----
+  // The first ball the user faces once the batting tutorial is done waits for the hint's tap.
+  bool waitsForFirstBallTap = false;
+  // Called by name a second after a touch on the pitch ends: offers the delivery's tutorial step
+  // unless the power meter already shows.
+  void TutorialBallSwing();
+  // Shows the display's first-ball batting hint.
+  void ActiveBattingTapTC();
+
+ private:
+  // Developer builds: left shift with X or Z speeds the game up or back to normal.
+  void DeveloperTimeKeys();
+
+ public:
+
  protected:
   void OnCreate() override;
   void OnStart() override;
@@ -338,6 +355,8 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   void ChangeFieldAfterBigHits();
   // The first ball the user bowls in a single-player innings, once the bowling tutorial is done.
   bool FirstBallHintDue() const;
+  // The first ball the user faces in a single-player innings, once the batting tutorial is done.
+  bool FirstBallBattingHintDue() const;
   void DrawFactors();
   void StoreFactors();
   void ShowBowlerIntroduction();

@@ -6,6 +6,8 @@
 #include "data/MatchData.h"
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
+#include "hud/GameplayTutorial.h"
+#include "hud/ScreenParts.h"
 #include "match/Ball.h"
 #include "match/BallAfterHit.h"
 #include "match/ControllerInternal.h"
@@ -129,7 +131,12 @@ platform::Routine Controller::NextBallStart(float wait, CameraManager::CameraSty
   if (CameraManager* cameras = CameraManager::Instance())
     cameras->SelectCamera(cameraStyle, transition, true, nullptr, false);
   if (FirstBallHintDue()) Invoke("ActiveBowlingTapTC", 2.0);
-  if (ActionReplayManager::Running()) {
+  if (FirstBallBattingHintDue()) {
+    // The hint's tap starts the delivery.
+    waitsForFirstBallTap = true;
+    if (GUIManager* display = GUIManager::Instance()) display->InvokeSkip(3);
+    Invoke("ActiveBattingTapTC", 2.0);
+  } else if (ActionReplayManager::Running()) {
     DelayedBowlStart();
   } else {
     Invoke("DelayedBowlStart", 2.0);
@@ -174,6 +181,11 @@ void Controller::CancelAllInvokes() {
 
 void Controller::DelayedBowlStart() {
   if (ActionReplayManager::Skipped()) return;
+  if (waitsForFirstBallTap) {
+    // Started by another control than the hint's: the hint goes with the wait.
+    waitsForFirstBallTap = false;
+    if (const GUIManager* display = GUIManager::Instance()) ScreenParts::Show(display->Batting_SP_FirstBlocker, false);
+  }
   ChangeBallState(BallState::bs_Runup);
   if (wicketManager) wicketManager->ResetWickets();
   if (GUIManager* display = GUIManager::Instance()) display->DisableSkip();
@@ -263,6 +275,8 @@ platform::Routine Controller::BowlerRunupStart() {
   if (BowlerMovement* movement = CurrentMovement();
       movement && movement->bowlerState != BowlerMovement::BowlerState::bs_Runup)
     movement->SwitchState(BowlerMovement::BowlerState::bs_Runup);
+  if (GameplayTutorial* tutorial = GameplayTutorial::Instance())
+    tutorial->StartBattingTutorial(GameplayTutorial::TutorialMenus::tm_Batting_SelectInput, 0);
 }
 
 float Controller::RandomSwing() const {

@@ -9,9 +9,11 @@
 
 #include "data/NumberText.h"
 #include "hud/GUIManager.h"
+#include "hud/GameplayTutorial.h"
 #include "match/Ball.h"
 #include "match/ControllerInternal.h"
 #include "match/PerBallData.h"
+#include "platform/DeveloperBuild.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
@@ -231,7 +233,7 @@ MatchController::BallType Controller::IntelligentPitchPosition(BallDirection bal
   }
   const float z = -platform::Random::Range(q.z1, q.z2);
   if (ballOnPitchPosition) {
-    if (TestBallPlacementEnable) {
+    if (platform::kDeveloperBuild && TestBallPlacementEnable) {
       ballOnPitchPosition->SetLocalPosition(TestBallPosition);
     } else {
       ballOnPitchPosition->SetLocalPosition(glm::vec3(x, ballOnPitchPosition->localPosition().y, z));
@@ -239,6 +241,8 @@ MatchController::BallType Controller::IntelligentPitchPosition(BallDirection bal
     }
   }
   BallTipRotation = false;
+  if (GameplayTutorial* tutorial = GameplayTutorial::Instance())
+    tutorial->StartBattingTutorial(GameplayTutorial::TutorialMenus::tm_Batting_SetBatsmanPos, 0);
   return result;
 }
 
@@ -395,6 +399,10 @@ void Controller::PlaceBallOnTouch() {
     default:
       if (validStart) ballOnPitchSpotLastPositionReference = glm::vec3(0.0f);
       validStart = false;
+      if (GameplayTutorial* tutorial = GameplayTutorial::Instance();
+          tutorial && tutorial->TM_Current == GameplayTutorial::TutorialMenus::tm_Bowling_PlaceBall)
+        tutorial->HideTutorial();
+      Invoke("TutorialBallSwing", 1.0);
       return;
   }
 }

@@ -18,6 +18,7 @@
 #include "hud/InfoCanvasManager.h"
 #include "hud/PlayHud.h"
 #include "hud/TestMatchPanels.h"
+#include "hud/TutorialPanels.h"
 #include "hud/ScreenParts.h"
 #include "match/Ball.h"
 #include "match/BallAfterHit.h"
@@ -26,10 +27,12 @@
 #include "match/MatchSettings.h"
 #include "match/MatchStateManager.h"
 #include "match/PitchCharacterstics.h"
+#include "match/TesterPanel.h"
 #include "match/ThrowBall.h"
 #include "match/ThrowBallPath.h"
 #include "match/UmpireManager.h"
 #include "match/WicketsManager.h"
+#include "platform/DeveloperBuild.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/animation/Animator.h"
@@ -493,6 +496,8 @@ void BuildCanvas(platform::Runtime& runtime, const Interface& parts) {
   TestMatchPanels::Build(canvas, parts.gates, board);
   GatePanels::Build(canvas, parts.gates, board);
   PlayHud::Build(canvas, parts.gates, parts.display);
+  TutorialPanels::Build(canvas, parts.display);
+  if constexpr (platform::kDeveloperBuild) TesterPanel::Build(canvas, parts.display);
   AutoplayScreen::Build(canvas, parts.autoplay);
   BuildBanners(canvas, parts.banners);
 }

@@ -15,6 +15,7 @@
 #include "match/PerBallData.h"
 #include "multiplayer/PF_NetworkController.h"
 #include "platform/CosmeticRandom.h"
+#include "platform/DeveloperBuild.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -108,7 +109,10 @@ glm::vec3 BattingAnimationKeys::CreateShotParams() {
     hitPoint2 = batCollider->ClosestPointOnBounds(ball->ballPath[at]);
   }
   angleVal = Random::Range(battingShot->minAngle, battingShot->maxAngle);
-  if (shots->useTestShotValues) angleVal = shots->testAngle;
+  // The developer's switches: repeat the last launch, force an edge.
+  const bool testShot = platform::kDeveloperBuild && shots->useTestShotValues;
+  const bool testSnick = platform::kDeveloperBuild && shots->testSnick;
+  if (testShot) angleVal = shots->testAngle;
   if (replaying && replay)
     angleVal = replay->shot_parameters.angle;
   else if (remote)
@@ -143,9 +147,9 @@ glm::vec3 BattingAnimationKeys::CreateShotParams() {
   if (display && !PF_NetworkController::MultiplayerMatch()) display->SetShotTimingValues(w.perfect, w.imperfect, w.late);
   const bool stepping = advance || loft;
 
-  if (shots->testSnick) {
-    T = shots->useTestShotValues ? 2.0f : 0.0f;
-  } else if (shots->useTestShotValues) {
+  if (testSnick) {
+    T = testShot ? 2.0f : 0.0f;
+  } else if (testShot) {
     T = 2;
   } else if (UserBats()) {
     if (Inside(e, w.perfect)) {
@@ -214,7 +218,7 @@ glm::vec3 BattingAnimationKeys::CreateShotParams() {
                           : advance && loft  ? Chance{0.8f, false, true}
                           : loft             ? Chance{0.6f, false, true}
                                              : Chance{0.5f, false, false};
-    if (shots->testSnick || Random::Value() < chance.p) {
+    if (testSnick || Random::Value() < chance.p) {
       SetSnickValues(chance.defensive, chance.lofted, bowler ? static_cast<int>(bowler->playerBowlingData.bowlerType) : -1,
                      b, angleVal, speedPowerFactor);
       SetYaw();
@@ -239,7 +243,7 @@ glm::vec3 BattingAnimationKeys::CreateShotParams() {
       speedPowerFactor = Random::Range(0.8f, 1.0f) * 30;
     }
   }
-  if (shots->useTestShotValues) {
+  if (testShot) {
     speedPowerFactor = shots->testSpeedFactor;
     heightPowerFactor = shots->testheightFactor;
   }
@@ -260,7 +264,7 @@ glm::vec3 BattingAnimationKeys::CreateShotParams() {
     trajectoryDirector->SetPosition(hitPoint2);
     trajectoryDirector->SetRotation(glm::quatLookAtLH(glm::normalize(direction), glm::vec3(0, 1, 0)));
   }
-  if (!shots->useTestShotValues) {
+  if (!testShot) {
     shots->testAngle = angleVal;
     shots->testSpeedFactor = speedPowerFactor;
     shots->testheightFactor = heightPowerFactor;

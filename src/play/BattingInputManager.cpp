@@ -9,6 +9,7 @@
 #include "data/PF_Player.h"
 #include "match/Ball.h"
 #include "hud/GUIManager.h"
+#include "hud/GameplayTutorial.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
 #include "multiplayer/PF_NetworkController.h"
@@ -39,6 +40,16 @@ using State = Controller::BallState;
 bool PauseScreenShowing() {
   const MatchData* board = MatchData::Instance();
   return board && board->PauseScreenGO && board->PauseScreenGO->activeInHierarchy();
+}
+
+// Any shot option closes the open tutorial page; a touch closes the page that asked for it.
+void CloseTutorialPage() {
+  if (GameplayTutorial* tutorial = GameplayTutorial::Instance()) tutorial->HideTutorial();
+}
+
+void CloseTutorialPage(GameplayTutorial::TutorialMenus page) {
+  GameplayTutorial* tutorial = GameplayTutorial::Instance();
+  if (tutorial && tutorial->TM_Current == page) tutorial->HideTutorial();
 }
 
 glm::vec3 Pointer() {
@@ -107,7 +118,10 @@ void BattingInputManager::ShotInput() {
       return;
     }
   }
-  if (platform::Input::GetMouseButton(0)) swipeTime += runtime().deltaTime();
+  if (platform::Input::GetMouseButton(0)) {
+    swipeTime += runtime().deltaTime();
+    CloseTutorialPage(GameplayTutorial::TutorialMenus::tm_Batting_DoSwipe);
+  }
   if (!platform::Input::GetMouseButtonUp(0)) return;
   swipeEndPos = Pointer();
   swipeDist = glm::distance(swipeStartPos, swipeEndPos);
@@ -166,7 +180,10 @@ void BattingInputManager::BatsmanMove() {
     }
     swipeTime += runtime().deltaTime();
   }
-  if (platform::Input::GetMouseButtonUp(0)) SetIdleToMove(false);
+  if (platform::Input::GetMouseButtonUp(0)) {
+    SetIdleToMove(false);
+    CloseTutorialPage(GameplayTutorial::TutorialMenus::tm_Batting_SetBatsmanPos);
+  }
 }
 
 bool BattingInputManager::ShuffleAllowed(float x, float step) const {
@@ -197,22 +214,26 @@ void BattingInputManager::SwitchLoftOff() {
 void BattingInputManager::ToggleLoft() {
   if (shotInputType == ShotInputType::Loft) {
     shotInputType = ShotInputType::None;
-    return;
+  } else {
+    shotInputType = ShotInputType::Loft;
+    if (defenceInput) SwitchOff(defenseToggle, defenceInput);
   }
-  shotInputType = ShotInputType::Loft;
-  if (defenceInput) SwitchOff(defenseToggle, defenceInput);
+  CloseTutorialPage();
 }
 
 void BattingInputManager::ToggleAdvance() {
   advanceInput = !advanceInput;
   if (advanceInput && defenceInput) SwitchOff(defenseToggle, defenceInput);
+  CloseTutorialPage();
 }
 
 void BattingInputManager::ToggleDefense() {
   defenceInput = !defenceInput;
-  if (!defenceInput) return;
-  if (advanceInput) SwitchOff(advanceToggle, advanceInput);
-  if (shotInputType == ShotInputType::Loft) SwitchLoftOff();
+  if (defenceInput) {
+    if (advanceInput) SwitchOff(advanceToggle, advanceInput);
+    if (shotInputType == ShotInputType::Loft) SwitchLoftOff();
+  }
+  CloseTutorialPage();
 }
 
 void BattingInputManager::ResetBattingInput() {

@@ -213,7 +213,8 @@ class BattingShotSelection : public platform::Component {
   // Whether `angle` lies in [lo, hi], split at 360 when hi < lo.
   static bool AngleInWindow(float angle, float lo, float hi);
 
-  // Developer switches: repeat the last launch (its values are written back here) and force an edge.
+  // Developer switches, read in developer builds only: repeat the last launch (its values are
+  // written back here) and force an edge.
   bool useTestShotValues = false;
   bool testSnick = false;
   float testAngle = 0;

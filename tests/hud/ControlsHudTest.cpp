@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "hud/GUIManager.h"
+#include "hud/GameplayTutorial.h"
 #include "hud/GUIMenuBlockers.h"
 #include "match/BallAfterHit.h"
 #include "platform/PlainPrefs.h"
+#include "platform/SecurePrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Click.h"
 #include "platform/ui/Image.h"
@@ -131,8 +133,8 @@ class BattingFieldSetter : public ::testing::Test {
  protected:
   explicit BattingFieldSetter(bool leftHandedStriker = false) {
     scene.NewMatch(PF_PlayerBowlingData::BowlerType::RAF, leftHandedStriker).BattingTeam()->BallsFaced = 1;
-    platform::PlainPrefs::SetString("BattingTutorial", "Off");
-    platform::PlainPrefs::SetString("BattingTutOnce", "True");
+    platform::SecurePrefs::SetString("BattingTutorial", "Off");
+    platform::SecurePrefs::SetString("BattingTutOnce", "True");
     scene.controller().ballState = BallState::bs_BallDead;
     ShowHud(scene);
   }
@@ -166,15 +168,15 @@ TEST_F(BattingFieldSetter, ItStaysClosedOutsideTheDeadBallAndBeforeTheInningsOrT
       {"ball in play", [&] { scene.controller().ballState = BallState::bs_InPlay; }},
       {"run-up", [&] { scene.controller().ballState = BallState::bs_Runup; }},
       {"no ball faced", [&] { match.BattingTeam()->BallsFaced = 0; }},
-      {"tutorial on", [] { platform::PlainPrefs::SetString("BattingTutorial", "On"); }},
-      {"tutorial never completed", [] { platform::PlainPrefs::SetString("BattingTutOnce", "False"); }},
+      {"tutorial on", [] { GameplayTutorial::Instance()->ShowBattingTutorial = true; }},
+      {"tutorial never completed", [] { platform::SecurePrefs::SetString("BattingTutOnce", "False"); }},
   };
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.name);
     scene.controller().ballState = BallState::bs_BallDead;
     match.BattingTeam()->BallsFaced = 1;
-    platform::PlainPrefs::SetString("BattingTutorial", "Off");
-    platform::PlainPrefs::SetString("BattingTutOnce", "True");
+    GameplayTutorial::Instance()->ShowBattingTutorial = false;
+    platform::SecurePrefs::SetString("BattingTutOnce", "True");
     refusal.set();
     Display().EnableFieldSetter();
     EXPECT_FALSE(Display().fieldSetterPanel->activeSelf());
@@ -196,8 +198,8 @@ TEST_F(LeftHandedFieldSetter, TheLeftCaptionReadsLegSide) {
 TEST(ControlsHud, ABowlerStepsThroughThePresetsWithoutStoppingTheGameAndOkPlacesTheShownOne) {
   DeliveryScene scene;
   scene.NewMatch().myInningType = MatchController::InningType::Bowling;
-  platform::PlainPrefs::SetString("BowlingTutorial", "Off");
-  platform::PlainPrefs::SetString("BowlingTutOnce", "True");
+  platform::SecurePrefs::SetString("BowlingTutorial", "Off");
+  platform::SecurePrefs::SetString("BowlingTutOnce", "True");
   scene.controller().ballState = BallState::bs_Runup;
   ShowHud(scene);
   GUIManager& display = Display();

@@ -9,6 +9,7 @@
 #include "data/MatchData.h"
 #include "data/PF_Player.h"
 #include "hud/GUIMenuBlockers.h"
+#include "hud/TutorialSwitches.h"
 #include "match/Ball.h"
 #include "match/BallAfterHit.h"
 #include "match/Controller.h"
@@ -37,9 +38,12 @@ namespace testing_support {
 
 class DeliveryScene {
  public:
-  explicit DeliveryScene(MatchMode mode = MatchMode::T20) : runtime(platform::RuntimeOptions{11}) {
+  // With freshTutorials the tutorials start as on a fresh install, else both are switched off.
+  explicit DeliveryScene(MatchMode mode = MatchMode::T20, bool freshTutorials = false)
+      : runtime(platform::RuntimeOptions{11}) {
     platform::Resources::SetRoot(CRICKET_ASSETS_DIR);
     platform::DataFolder::SetPath(temp_.Path() / "data");
+    if (!freshTutorials) SwitchTutorialsOff();
     DataTemplates::Register(runtime);
     MatchTemplates::Register(runtime);
     PresentationTemplates::Register(runtime);

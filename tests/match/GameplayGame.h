@@ -9,6 +9,7 @@
 #include "data/DataTemplates.h"
 #include "data/PF_BackendData.h"
 #include "data/PF_Team.h"
+#include "hud/TutorialSwitches.h"
 #include "match/GameplayScene.h"
 #include "match/MatchController.h"
 #include "match/MatchTemplates.h"
@@ -29,6 +30,7 @@ class GameplayGame {
   explicit GameplayGame(std::uint64_t runtimeSeed) : runtime(platform::RuntimeOptions{runtimeSeed}) {
     platform::Resources::SetRoot(CRICKET_ASSETS_DIR);
     platform::DataFolder::SetPath(temp_.Path() / "data");
+    SwitchTutorialsOff();
     DataTemplates::Register(runtime);
     MatchTemplates::Register(runtime);
     PresentationTemplates::Register(runtime);

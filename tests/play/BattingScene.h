@@ -17,7 +17,8 @@ namespace testing_support {
 
 class BattingScene : public DeliveryScene {
  public:
-  explicit BattingScene(bool leftHandedStriker = false) {
+  explicit BattingScene(bool leftHandedStriker = false, bool freshTutorials = false)
+      : DeliveryScene(MatchMode::T20, freshTutorials) {
     NewMatch(PF_PlayerBowlingData::BowlerType::RAF, leftHandedStriker);
     shots().LoadAllTheShots_Conditional(true);
     // The batsmen walk out with the first ball of the match.
