@@ -21,11 +21,6 @@ void GUIManager::OnStart() {
   ShowBallSpeed(25);
 }
 
-void GUIManager::GoToMenu() {
-  if (LoadingScreen) LoadingScreen->SetActive(true);
-  runtime().LoadScene("MenuScene");
-}
-
 void GUIManager::CallToSaveTheGame() {
   ++saveRequests;
   const MatchController* match = MatchController::Get();
@@ -37,21 +32,6 @@ void GUIManager::CallToDeleteTheGame() { GameSaveLoadSystem::DeleteSavedMatch();
 void GUIManager::RegisterMethods(platform::MethodTable& table) const {
   table.Add("BatsmanShotMeterValOff", &GUIManager::BatsmanShotMeterValOff);
   table.Add("Skip", &GUIManager::Skip);
-}
-
-void GUIManager::AutoplayStart(bool fullinnings) {
-  MatchController* match = MatchController::Get();
-  AutoplayManager* screen = AutoplayManager::Instance();
-  if (!match || !match->AutoplayOversRemain()) {
-    platform::Log::Warning("autoplay asked for with no overs left in the innings; nothing charged");
-    return;
-  }
-  fullInningsAutoplay = fullinnings;
-  if (screen) {
-    if (screen->AutoplayLoadingScreen) screen->AutoplayLoadingScreen->SetActive(true);
-    lastAutoplayCharge = static_cast<int>(fullinnings ? screen->FullInningPrice : screen->PerAutoplayPrice);
-  }
-  match->AutoPlaySystem(fullinnings);
 }
 
 void GUIManager::AutoPlayStop() {

@@ -16,6 +16,7 @@
 #include "hud/GUIMenuBlockers.h"
 #include "hud/GatePanels.h"
 #include "hud/InfoCanvasManager.h"
+#include "hud/PauseControls.h"
 #include "hud/PlayHud.h"
 #include "hud/TestMatchPanels.h"
 #include "hud/ScreenParts.h"
@@ -494,6 +495,7 @@ void BuildCanvas(platform::Runtime& runtime, const Interface& parts) {
   GatePanels::Build(canvas, parts.gates, board);
   PlayHud::Build(canvas, parts.gates, parts.display);
   AutoplayScreen::Build(canvas, parts.autoplay);
+  PauseControls::Build(canvas, parts.display, board);
   BuildBanners(canvas, parts.banners);
 }
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/DataTemplates.h"
 #include "data/PF_BackendData.h"
 #include "data/PF_Team.h"
+#include "economy/CurrencyManager.h"
 #include "match/GameplayScene.h"
 #include "match/MatchController.h"
 #include "match/MatchTemplates.h"
@@ -54,6 +55,8 @@ class GameplayGame {
     match._currentMatchType = MatchController::MatchTypes::SinglePlayerQuickMatch;
     match.totalOvers = overs;
     match.useTestRandomValue = false;
+    // Enough gold balls that every autoplay a match buys is affordable.
+    CurrencyManager::GetInstance()->myWallet.SetBalls(kPlentyOfGoldBalls);
     runtime.LoadScene(GameplayScene::kSceneName);
     runtime.Step();
     runtime.Step();
@@ -65,6 +68,7 @@ class GameplayGame {
     return match;
   }
 
+  static constexpr int kPlentyOfGoldBalls = 1000000;
   platform::Runtime runtime;
 
  private:
