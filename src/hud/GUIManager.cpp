@@ -2,10 +2,8 @@
 
 #include "data/CurrentMatchTeam.h"
 #include "data/GameSaveLoadSystem.h"
-#include "hud/AutoplayManager.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
-#include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "play/BatsmanRunnerControl.h"

@@ -22,7 +22,9 @@
 #include "match/AutoplayGame.h"
 #include "platform/AdService.h"
 #include "platform/AnalyticsService.h"
+#include "platform/DeveloperBuild.h"
 #include "platform/HttpPump.h"
+#include "platform/input/Input.h"
 #include "platform/ScopedEnv.h"
 #include "platform/SecurePrefs.h"
 #include "platform/ui/Button.h"
@@ -199,6 +201,22 @@ TEST_F(PauseControls, AnAutoplayTheWalletCannotPayForOffersAVideoThatPaysForIt) 
   EXPECT_TRUE(display->fullInningsAutoplay);
   EXPECT_GT(m.myTeam->BallsFaced, 0) << "the video paid for the innings";
   EXPECT_EQ(wallet.GetBalls(), 90);
+}
+
+// The save key is a developer's hook: the shipped build leaves it out.
+TEST_F(PauseControls, ReleasingSSavesTheMatchInADeveloperBuild) {
+  if (!platform::kDeveloperBuild) GTEST_SKIP() << "developer builds only";
+  Start(MatchMode::T20, 20);
+  display->TogglePause();  // nothing else of the match moves meanwhile
+  game.runtime.Step();
+  game.runtime.Step();
+  const int before = display->saveRequests;
+  platform::Input& input = platform::Input::Get();
+  input.PressKey("S");
+  game.runtime.Step();
+  input.ReleaseKey("S");
+  game.runtime.Step();
+  EXPECT_EQ(display->saveRequests, before + 1);
 }
 
 }  // namespace
