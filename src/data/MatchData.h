@@ -368,7 +368,8 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   void SessionCompleteDetailsUpdate(MatchController::SessionNumber session);
   // The end of a five-day match: complete, summary panel, orders, top performers (both innings),
   // the result screen with its scorecard buttons, man of the match and innings cards, the user's
-  // career result (once), and the report of the end. No gold balls are credited.
+  // career result (once), and the report of the end. No gold balls are credited, so the summary
+  // offers no doubling video.
   void TestMatchCompleteUpdates();
 
  protected:

@@ -100,6 +100,8 @@ void MatchData::TestMatchCompleteUpdates() {
   }
   Show(MatchCompleteGO, false);
   Show(TestMatchCompleteGO, true);
+  // A five-day match credits no gold balls, so there is nothing for a video to double.
+  Show(DoubleRewardBtn_MCS, false);
   FillTestMatchCompleteScreen(*match);
   if (!fiveDayResultCounted_) {
     fiveDayResultCounted_ = true;

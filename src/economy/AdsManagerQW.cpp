@@ -70,7 +70,8 @@ void AdsManagerQW::SetReward() {
   const AdRewardType incentive = lastIncentive;
   lastIncentive = AdRewardType::none;
   if (incentive == AdRewardType::none) return;
-  // The menus' packages are paid by the menus; here only what a match asks for.
+  // The menus' free packages and continue offers come with the menus' screens; of the menu's
+  // grants only the doubling is built.
   if (runtime().sceneName() == "MenuScene") {
     if (incentive == AdRewardType::doubleReward)
       if (MatchData* board = MatchData::Instance()) board->DoubleTheReward();

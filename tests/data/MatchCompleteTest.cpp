@@ -245,6 +245,7 @@ TEST_F(MatchComplete, AFiveDayMatchDrawnInTheSecondInningsShowsTwoCardsAndCounts
   EXPECT_FALSE(board->sec_InningBattingButton_MyTeam->activeSelf());
   EXPECT_EQ(Player_Stats::MatchesWon() + Player_Stats::MatchesLost(), 0);
   EXPECT_EQ(Credited(), 0) << "a five-day match credits no gold balls";
+  EXPECT_FALSE(board->DoubleRewardBtn_MCS->activeSelf()) << "so no video is offered to double them";
   EXPECT_EQ(Interstitials("GameLose"), 1u);
 }
 
