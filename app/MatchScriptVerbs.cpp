@@ -9,6 +9,7 @@
 
 #include "data/PF_BackendData.h"
 #include "data/PF_Team.h"
+#include "economy/CurrencyManager.h"
 #include "hud/GUIManager.h"
 #include "hud/GameplayTutorial.h"
 #include "match/GameplayScene.h"
@@ -208,10 +209,24 @@ std::optional<std::string> SwitchTutorials(const std::string& args) {
   return std::nullopt;
 }
 
+// "wallet N": the gold balls the user holds, as a set-up screen's purse would leave them.
+std::optional<std::string> SetWallet(const std::string& args) {
+  int balls = -1;
+  const std::string word = Trim(args);
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), balls);
+  if (word.empty() || ec != std::errc() || end != word.data() + word.size() || balls < 0)
+    return "wallet needs a whole number of gold balls, got \"" + args + "\"";
+  CurrencyManager* wallet = CurrencyManager::GetInstance();
+  if (!wallet) return std::string("wallet: no runtime");
+  wallet->myWallet.SetBalls(balls);
+  return std::nullopt;
+}
+
 }  // namespace
 
 void AddMatchVerbs(platform::Script& script) {
   script.AddVerb("match", SetUpMatch);
+  script.AddVerb("wallet", SetWallet);
   script.AddVerb("bowl", BowlDelivery);
   script.AddVerb("autoplay-match", AutoplayMatch);
   script.AddVerb("tutorial", SwitchTutorials);

@@ -5,6 +5,7 @@
 
 #include "BenchFolder.h"
 #include "data/DataTemplates.h"
+#include "economy/CurrencyManager.h"
 #include "hud/GUIMenuBlockers.h"
 #include "hud/TutorialSwitches.h"
 #include "match/GameplayScene.h"
@@ -71,6 +72,8 @@ void BM_AutoplayMatch(benchmark::State& state, MatchMode mode, int overs) {
     CutSceneManager::Instance()->DisableAllCutScenes();
     m.ResetCurrentMatchStats();
     platform::Random::Seed(seed++);
+    // Both innings' autoplay are bought.
+    CurrencyManager::GetInstance()->myWallet.SetBalls(1000000);
     state.ResumeTiming();
     PlayMatch(runtime);
     benchmark::DoNotOptimize(m.WinnerIs.data());

@@ -58,6 +58,21 @@ void QBWPFBackend::Initialize() {
   userPurchases = std::move(*stored);
 }
 
+void QBWPFBackend::SetPurchase(const std::string& key, int intValue, const std::string& stringValue,
+                               PurchaseInfoSaveType type) {
+  if (!userPurchases.is_object()) {
+    platform::Log::Error("User Purchases Hash is not Initialized");
+    Initialize();
+  }
+  if (type == PurchaseInfoSaveType::k_int)
+    userPurchases[key] = intValue;
+  else if (type == PurchaseInfoSaveType::k_string)
+    userPurchases[key] = stringValue;
+  else
+    return;
+  platform::SecurePrefs::SetString(kPurchasesKey, Json::Dump(userPurchases));
+}
+
 // ---- Requests ----
 
 void QBWPFBackend::RegisterUser(const std::string& userName, const std::string& password) {

@@ -4,6 +4,7 @@
 // error text. Requests that need an account do nothing at all while no account token is stored.
 // Created from the template "Singleton/QBWPFBackEnd" on first use and kept across scene loads.
 // The account token is sent only in the "Authorization" header and never logged.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -79,6 +80,13 @@ class QBWPFBackend : public platform::Component,
 
   // Loads the purchases table from the encrypted store, or stores an empty one.
   void Initialize();
+
+  // ---- Purchases table entries (the wallet and the locker room write them) ----
+  enum class PurchaseInfoSaveType : std::int32_t { k_int = 0, k_string = 1 };
+  // Sets one entry (intValue for k_int, stringValue for k_string) and stores the whole table;
+  // sends nothing.
+  void SetPurchase(const std::string& key, int intValue, const std::string& stringValue,
+                   PurchaseInfoSaveType type);
 
  protected:
   void OnCreate() override { ClaimKeptInstance(); }

@@ -178,6 +178,63 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   int OversOfSecondPatch = 0;
   int OversofThirdPatch = 0;
 
+  // ---- Match-complete screens, rewards and interruptions ----
+  // The result panel the gate shows (its summary part: VicOrLoss ... GoldTrophiesText_MCS), its
+  // two backgrounds and the summary's double-reward button.
+  Object* MatchCompleteSummaryGO = nullptr;
+  Object* MatchCompleteBG_SingleDay = nullptr;
+  Object* MatchCompleteBG_TestMatch = nullptr;
+  Object* DoubleRewardBtn_MCS = nullptr;
+  // The five-day result screen.
+  Object* TestMatchCompleteGO = nullptr;
+  platform::ui::Text* LeftTeamName_TMC = nullptr;
+  platform::ui::Image* LeftTeamFlag_TMC = nullptr;
+  platform::ui::Text* RightTeamName_TMC = nullptr;
+  platform::ui::Image* RightTeamFlag_TMC = nullptr;
+  platform::ui::Image* Scorecard_LeftCircularFlag_TMC = nullptr;
+  platform::ui::Image* Scorecard_RightCircularFlag_TMC = nullptr;
+  platform::ui::Text* Vic_Lose_Heading_TMC = nullptr;
+  platform::ui::Text* vic_Lose_Summary_TMC = nullptr;
+  platform::ui::Image* WinningTeamFlag_TMC = nullptr;
+  Object* MatchDrawnText_TMC = nullptr;
+  platform::ui::Text* ManofTheMatch_TMC = nullptr;
+  Object* FirstInningGO_TMC = nullptr;
+  Object* SecondInningGO_TMC = nullptr;
+  Object* ThirdInningGO_TMC = nullptr;
+  Object* FourthInningGO_TMC = nullptr;
+  Object* fir_InningBattingButton_MyTeam = nullptr;
+  Object* fir_InningBowlingButton_MyTeam = nullptr;
+  Object* fir_InningBattingButton_EnemyTeam = nullptr;
+  Object* fir_InningBowlingButton_EnemyTeam = nullptr;
+  Object* sec_InningBattingButton_MyTeam = nullptr;
+  Object* sec_InningBowlingButton_MyTeam = nullptr;
+  Object* sec_InningBattingButton_EnemyTeam = nullptr;
+  Object* sec_InningBowlingButton_EnemyTeam = nullptr;
+  // The opponent-left screen and the connection-lost screen.
+  Object* ForfeitScreen_GO = nullptr;
+  platform::ui::Image* ForfeitScreen_TeamFlag = nullptr;
+  platform::ui::Text* ForfeitScreen_TeamName = nullptr;
+  platform::ui::Text* ForfeitScreen_WinDetails = nullptr;
+  platform::ui::Text* GoldBallsText = nullptr;
+  platform::ui::Text* TrophiesText = nullptr;
+  Object* MyInternetDisconnected_GO = nullptr;
+  platform::ui::Image* MyInternetDisconnected_TeamFlag = nullptr;
+  platform::ui::Text* MyInternetDisconnected_TeamName = nullptr;
+
+  // The other player left: a win, with its own reward screen (100 gold balls credited).
+  void MP_OtherPlayerLeftMatch();
+  // This phone lost its connection: a loss, no reward; the opponent-left screen, once up, stays.
+  void MP_MyInternetDisconnected();
+  // After the doubling video: the screens show the doubled amounts and the wallet is brought up
+  // to the doubled gold balls (it already holds the amount credited at the end).
+  void DoubleTheReward();
+  void DoubleTheRewardOtherplayerLeft();
+  void ActivateManOfTheMatchCutscene();
+  // The amounts a doubling video pays to: the doubled gold balls and trophies of the result.
+  int DoubledGoldBalls() const { return goldBalls; }
+  int DoubledTrophies() const { return trophies; }
+  bool WinAdShown() const { return GameWinAdShow; }
+
   // ---- Line-ups and the overs budget ----
   void FillTeamStartLineups(const TeamRef& Team, Object* EntryParent, platform::ui::Text* TeamName,
                             platform::ui::Image* TeamFlag);
@@ -288,9 +345,10 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   void InningsCompleteUpdates();
   // The result, margin and reward texts of the match-complete panel.
   void MatchCompleteSummaryUpdates();
-  // The end of a limited-overs match: marks it complete, fills the result part and completes the
-  // last innings' orders. The top performers and the rewards come with the result screens. A
-  // five-day match goes to TestMatchCompleteUpdates.
+  // The end of a limited-overs match: marks it complete, fills the result part and the result
+  // screen (sides, best players, man of the match, margin), credits the gold balls, and reports
+  // the end once (backend refresh, interstitial, banner, analytics). A five-day match goes to
+  // TestMatchCompleteUpdates. The man of the match is drawn from the game's random stream.
   void MatchCompleteUpdates();
   // The result line alone: "INDIA WON BY 7 WICKETS", "This match has been drawn.".
   std::string MatchSummaryLine() const;
@@ -308,8 +366,10 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   void TestMatchInningsCompleteDetailsUpdate();
   // The break panel for the session just ended: lunch, tea or stumps.
   void SessionCompleteDetailsUpdate(MatchController::SessionNumber session);
-  // The end of a five-day match: complete, summary panel, orders, top performers (both innings)
-  // and the user's career result. The five-day result screen's cards come with that screen.
+  // The end of a five-day match: complete, summary panel, orders, top performers (both innings),
+  // the result screen with its scorecard buttons, man of the match and innings cards, the user's
+  // career result (once), and the report of the end. No gold balls are credited, so the summary
+  // offers no doubling video.
   void TestMatchCompleteUpdates();
 
  protected:
@@ -332,6 +392,27 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   bool SpinMedBowlerAvailability = true;
   // The five-day result is counted in the career once, however often the result is filled.
   bool fiveDayResultCounted_ = false;
+  // Gold balls the result credited at the end; the match end is reported (backend, ads,
+  // analytics) once.
+  int creditedGoldBalls_ = 0;
+  bool matchEndReported_ = false;
+  bool opponentLeftCounted_ = false;
+  bool disconnectCounted_ = false;
+  // Credits what `target` lacks over the gold balls already credited.
+  void CreditGoldBallsUpTo(int target);
+  void LeaveMatchScreens();
+  // Limited-overs screen: sides, rows, the result and rewards; the report of the end.
+  void FillMatchCompleteScreen(MatchController& match);
+  void FillPerformerRows(const CurrentMatchTeam& batting, const CurrentMatchTeam& bowling, Object* group);
+  void DecideResult(MatchController& match);
+  void DecideSameNameResult(MatchController& match);
+  void SetReward(int shownBalls, int shownTrophies, int credit, bool win);
+  void ReportMatchEnd();
+  // Five-day screen: sides, buttons, man of the match and innings cards.
+  void FillTestMatchCompleteScreen(MatchController& match);
+  void TestMatchManOfTheMatch(MatchController& match);
+  void FillInningsCards(const MatchController& match);
+  void ShowManOfTheMatch(const PlayerRef& player);
 
   // The player whose display name a row shows, from the side's eleven.
   PlayerRef RowPlayer(const TeamRef& team, Object* row) const;

@@ -159,7 +159,7 @@ namespace {
 SceneObject* CoveredScreen(const MatchData& board) {
   switch (OpenBlocker()) {
     case GUIMenuBlockers::BlockerMenus::bm_MatchComplete_MatchStats:
-      return board.MatchCompleteGO;
+      return board.MatchCompleteSummaryGO;
     case GUIMenuBlockers::BlockerMenus::bm_OverComplete_MatchStats:
       return board.OverCompleteGO;
     default:

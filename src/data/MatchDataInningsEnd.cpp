@@ -122,19 +122,6 @@ void MatchData::MatchCompleteSummaryUpdates() {
   Write(SummaryText, MatchSummaryLine());
 }
 
-void MatchData::MatchCompleteUpdates() {
-  MatchController* match = Match();
-  if (!match) return;
-  if (MenuModesController::FiveDayMatch()) {
-    TestMatchCompleteUpdates();
-    return;
-  }
-  match->isMatchComplete = true;
-  MatchCompleteSummaryUpdates();
-  if (const auto batting = match->BattingTeam()) FillRemainingBattingOrder(*batting);
-  if (const auto bowling = match->BowlingTeam()) FillRemainingBowlingOrder(*bowling);
-}
-
 void MatchData::ShowRatePanelOnMatchComplete() {
   const MatchController* match = Match();
   const int count = platform::PlainPrefs::GetInt("CanShowRatePanel", 0);

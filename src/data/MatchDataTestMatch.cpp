@@ -71,20 +71,3 @@ void MatchData::SessionCompleteDetailsUpdate(MatchController::SessionNumber sess
     if (GUIManager* display = GUIManager::Instance()) detail += "     |          " + display->UpdateTargetScore();
   Write(SessionDetail, detail);
 }
-
-void MatchData::TestMatchCompleteUpdates() {
-  MatchController* match = Match();
-  if (!match) return;
-  match->isMatchComplete = true;
-  MatchCompleteSummaryUpdates();
-  if (const auto batting = match->BattingTeam()) FillRemainingBattingOrder(*batting);
-  if (const auto bowling = match->BowlingTeam()) FillRemainingBowlingOrder(*bowling);
-  for (const auto& side : {match->myTeam, match->enemyTeam}) {
-    if (!side) continue;
-    UpdateTopThreeBatsmen(*side);
-    UpdateTopThreeBowlers(*side);
-  }
-  if (fiveDayResultCounted_) return;
-  fiveDayResultCounted_ = true;
-  match->WinningTeamRecordManage();
-}

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/MatchCompleteScreens.h"
 #include "data/MatchData.h"
 #include "data/TopElevenPlayerDataSetter.h"
 #include "hud/ScreenParts.h"
@@ -388,7 +389,6 @@ void Wire(MatchData& m, SceneObject& canvas) {
 
   m.InningsCompleteGO = canvas.Find(ScoreboardScreens::kInningsComplete);
   SceneObject& result = *canvas.Find(ScoreboardScreens::kMatchComplete);
-  m.MatchCompleteGO = &result;
   m.VicOrLoss = Get<ui::Text>(result, "Result");
   m.LeftFlag = Get<ui::Image>(result, "Teams/Left/Flag");
   m.LeftTeamName = Get<ui::Text>(result, "Teams/Left/Name");
@@ -428,6 +428,7 @@ MatchData& ScoreboardScreens::Build(SceneObject& canvas) {
 
     MatchData& scoreboard = canvas.CreateChild("Scoreboard").AddComponent<MatchData>();
     Wire(scoreboard, canvas);
+    MatchCompleteScreens::Build(canvas, scoreboard);
     data = &scoreboard;
   });
   return *data;

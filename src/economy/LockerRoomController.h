@@ -1,7 +1,7 @@
 #pragma once
-// The locker room of the menus. So far only the special shots on sale, which the batting
-// catalogue reads to lock or unlock strokes, and the requests the statistics screen makes of the
-// 3D player models.
+// The locker room of the menus. So far the special shots on sale, which the batting catalogue
+// reads to lock or unlock strokes, the custom kits, whose equipped one the user's players wear,
+// and the requests the statistics screen makes of the 3D player models.
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +29,19 @@ class LockerRoomController : public platform::Component, public platform::Single
   static LockerRoomController* GetInstance() { return Get(); }
 
   std::vector<ShopItem> shots = std::vector<ShopItem>(kShotItems);
+  // The custom kits; the first one marked equipped is the kit the user's players wear.
+  std::vector<ShopItem> kits;
+  int currentKit = -1;
+  // The index of the equipped kit, remembered in currentKit; -1 when none is equipped.
+  int GetCurrentKit() {
+    currentKit = -1;
+    for (std::size_t i = 0; i < kits.size(); ++i)
+      if (kits[i].equipped) {
+        currentKit = static_cast<int>(i);
+        break;
+      }
+    return currentKit;
+  }
   // Whether shop item `index` of `shots` was bought; false outside the list.
   bool ShotBought(std::int64_t index) const {
     return index >= 0 && index < static_cast<std::int64_t>(shots.size()) && shots[static_cast<std::size_t>(index)].bought;

@@ -1,5 +1,6 @@
 #pragma once
-// One item sold in the locker room. So far only whether it was bought.
+// One item sold in the locker room: whether it was bought and whether it is worn.
 struct ShopItem {
   bool bought = false;
+  bool equipped = false;
 };

@@ -2,10 +2,8 @@
 
 #include "data/CurrentMatchTeam.h"
 #include "data/GameSaveLoadSystem.h"
-#include "hud/AutoplayManager.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
-#include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "play/BatsmanRunnerControl.h"
@@ -21,11 +19,6 @@ void GUIManager::OnStart() {
   ShowBallSpeed(25);
 }
 
-void GUIManager::GoToMenu() {
-  if (LoadingScreen) LoadingScreen->SetActive(true);
-  runtime().LoadScene("MenuScene");
-}
-
 void GUIManager::CallToSaveTheGame() {
   ++saveRequests;
   const MatchController* match = MatchController::Get();
@@ -38,21 +31,6 @@ void GUIManager::RegisterMethods(platform::MethodTable& table) const {
   table.Add("BatsmanShotMeterValOff", &GUIManager::BatsmanShotMeterValOff);
   table.Add("Skip", &GUIManager::Skip);
   table.Add("ShowTimingSliderTutorial", &GUIManager::ShowTimingSliderTutorial);
-}
-
-void GUIManager::AutoplayStart(bool fullinnings) {
-  MatchController* match = MatchController::Get();
-  AutoplayManager* screen = AutoplayManager::Instance();
-  if (!match || !match->AutoplayOversRemain()) {
-    platform::Log::Warning("autoplay asked for with no overs left in the innings; nothing charged");
-    return;
-  }
-  fullInningsAutoplay = fullinnings;
-  if (screen) {
-    if (screen->AutoplayLoadingScreen) screen->AutoplayLoadingScreen->SetActive(true);
-    lastAutoplayCharge = static_cast<int>(fullinnings ? screen->FullInningPrice : screen->PerAutoplayPrice);
-  }
-  match->AutoPlaySystem(fullinnings);
 }
 
 void GUIManager::AutoPlayStop() {

@@ -142,13 +142,36 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   void CallToDeleteTheGame();
 
   // Buying autoplay: nothing happens once the innings' overs are used up (checked before any
-  // charge). The wallet comes with the economy, so the price is recorded in lastAutoplayCharge;
-  // the loading screen's start event is not built, so the simulation starts at once.
+  // charge). A price above the wallet's gold balls opens the not-enough-coins panel and marks the
+  // rewarded video as paying for this autoplay; otherwise the price (whole balls) is spent. The
+  // loading screen has no animation whose end would start the simulation, so it starts at once.
   bool fullInningsAutoplay = false;
-  int lastAutoplayCharge = 0;
   void AutoplayStart(bool fullinnings);
+  void WaitAndStartAutoplay();
   // Clears the controller's autoplay and forced-stop flags and the info index.
   void AutoPlayStop();
+
+  // ---- Pause, settings and leaving the match ----
+  bool isPause = false;
+  bool isSettings = false;
+  // Set by the tutorial while one of its overlays is open: a single-player pause waits for it.
+  bool isTutorialOverlayOpen = false;
+  platform::SceneObject* GamePlayUI_GO = nullptr;
+  platform::SceneObject* SettingsScreenGO = nullptr;
+  bool ShouldSaveTheMatch = true;
+  // A match between phones (or presented as one) keeps running behind its pause screen; a
+  // single-player pause stops the clock and shows the banner and the pause interstitial. Pausing
+  // asks nothing of the backend.
+  void TogglePause();
+  void ToggleSettingsScreen();
+  // The home button: an unfinished single-player match asks whether to save first; an unfinished
+  // multiplayer match is counted lost and its room left.
+  void BacktoMainMenu();
+  void SinglePlayerSaveandQuit();
+  void SinglePlayerDoNotSaveQuit();
+  void MP_ForfeitHomeCLick(bool isDisconnected);
+  // The developer panel's restart: the saved match goes and the scene loads again.
+  void Restart();
 
   // ---- Five-day match buttons: declare, innings complete, follow-on ----
   // Stops autoplay if it runs, marks the batting side's declaration, closes the over and ends the innings.
@@ -313,12 +336,19 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   // then the controls' (the shot toggles to the batting input, the quick toss, the last bowler's
   // kind).
   void OnStart() override;
-  void OnFrame() override { RefreshPlayerLines(); }
+  void OnFrame() override {
+    RefreshPlayerLines();
+    DeveloperKeys();
+  }
   // After the frame's movement, so the running controls show where the runners are now.
   void OnLateFrame() override;
 
  private:
   void StartScorePanels();
+  // Developer builds only: releasing S saves the match.
+  void DeveloperKeys();
+  // Analytics, the match controller's object gone, the loading screen, the menus, no banners.
+  void LeaveMatch(bool sendQuitEvent);
   void StartControls();
   // The spin or the fast indicator, with its picture.
   void ShowBowlerKind(bool spin);

@@ -577,6 +577,8 @@ void GUIMenuBlockers::EnableGameplayPanel(bool forceOn) {
 
 void GUIMenuBlockers::DisableGameplayPanel() { ScreenParts::Show(gameplayMenuParent, false); }
 
+void GUIMenuBlockers::MP_HideBlockerMenuParent() { ScreenParts::Show(blockerMenuParent, false); }
+
 void GUIMenuBlockers::SwitchMultiplayerWait(bool show) {
   multiplayerWaitShown = show;
   if (multiplayerWait) multiplayerWait->SetActive(show);

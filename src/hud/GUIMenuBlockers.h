@@ -113,6 +113,8 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   // Ignored while a cut-scene runs unless forced; a replay keeps the parent and the flow.
   void EnableGameplayPanel(bool forceOn = false);
   void DisableGameplayPanel();
+  // Hides the parent of every blocker panel (a multiplayer match that ended early).
+  void MP_HideBlockerMenuParent();
   // Level scores at the end of a limited-overs match: the result panel after a fade, which runs at
   // time scale 1 (autoplay may have left the match at 0).
   void FadeToDrawnResult();

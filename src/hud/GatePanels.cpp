@@ -104,7 +104,7 @@ void WireScreens(GUIMenuBlockers& gates, MatchData& board) {
   const auto close = [&gates] { gates.HideBlockerMenu(); };
   Parts::OnClick(board.OverCompleteGO->Find("ContinueButton"), close);
   Parts::OnClick(board.InningsCompleteGO->GetChild(4), close);
-  Parts::OnClick(board.MatchCompleteGO->Find("ContinueButton"), close);
+  Parts::OnClick(board.MatchCompleteSummaryGO->Find("ContinueButton"), close);
   // After the scoreboard's own listener has taken the chosen bowler.
   Parts::OnClick(board.BowlingTeamCard->parent()->GetChild(4)->GetChild(0),
                  [&gates] { gates.SelectBowler(); });

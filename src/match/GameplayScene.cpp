@@ -16,6 +16,7 @@
 #include "hud/GUIMenuBlockers.h"
 #include "hud/GatePanels.h"
 #include "hud/InfoCanvasManager.h"
+#include "hud/PauseControls.h"
 #include "hud/PlayHud.h"
 #include "hud/TestMatchPanels.h"
 #include "hud/TutorialPanels.h"
@@ -499,6 +500,7 @@ void BuildCanvas(platform::Runtime& runtime, const Interface& parts) {
   TutorialPanels::Build(canvas, parts.display);
   if constexpr (platform::kDeveloperBuild) TesterPanel::Build(canvas, parts.display);
   AutoplayScreen::Build(canvas, parts.autoplay);
+  PauseControls::Build(canvas, parts.display, board);
   BuildBanners(canvas, parts.banners);
 }
 }  // namespace

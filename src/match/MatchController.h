@@ -389,6 +389,11 @@ class MatchController : public platform::Component, public platform::SingleInsta
   void AddThirtyFiftyCentury(bool hasHit30, bool hasHit50, bool hasHitCenteury,
                              const std::shared_ptr<PF_Player>& batsman);
 
+  // ---- Match-end backend refresh ----
+  // Asks the running backend client for the user's statistics and the team-wise results; nothing
+  // when no client runs (or, inside it, no account is signed in).
+  void MatchCompleteData();
+
  protected:
   void OnCreate() override;
   void OnStart() override { DisplayMaxStrengthOfAllTeams(); }

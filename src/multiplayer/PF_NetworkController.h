@@ -20,6 +20,13 @@ class PF_NetworkController : public platform::Component,
   // The live controller says this phone bowls in a two-phone match.
   static bool MultiplayerBowling() { return Get() && Get()->IsMultiplayerAndBowling(); }
 
+  // ---- Leaving a match's room ----
+  // This phone's connection dropped, or the other player left: the match is over for this phone.
+  bool isInternetDisconnected = false;
+  // The room service is not built yet, so leaving is only counted.
+  int roomsLeft = 0;
+  void LeaveRoom() { ++roomsLeft; }
+
  protected:
   void OnCreate() override { ClaimKeptInstance(); }
 };

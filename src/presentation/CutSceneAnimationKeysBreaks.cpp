@@ -3,6 +3,7 @@
 #include "data/MatchData.h"
 #include "match/UmpireManager.h"
 #include "menus/MenuModesController.h"
+#include "platform/SceneObject.h"
 #include "platform/animation/Animator.h"
 #include "presentation/CutSceneAnimationKeys.h"
 #include "presentation/CutSceneInternal.h"
@@ -49,7 +50,12 @@ void CutSceneAnimationKeys::ManOfTheMatch_Complete() {
   FadeToBlack(kFade, [] {
     StopScenes();
     Select(Camera::c_MatchStart);
-    if (MatchData* board = MatchData::Instance()) board->ShowRatePanelOnMatchComplete();
+    if (MatchData* board = MatchData::Instance()) {
+      platform::SceneObject* background =
+          MenuModesController::FiveDayMatch() ? board->MatchCompleteBG_TestMatch : board->MatchCompleteBG_SingleDay;
+      if (background) background->SetActive(true);
+      board->ShowRatePanelOnMatchComplete();
+    }
   });
 }
 

@@ -1,6 +1,7 @@
 // The autoplay screen's prices and score lines, and buying autoplay through the display.
 #include <gtest/gtest.h>
 
+#include "economy/CurrencyManager.h"
 #include "hud/AutoplayManager.h"
 #include "match/MatchScene.h"
 #include "platform/Log.h"
@@ -61,8 +62,10 @@ TEST_F(AutoplayPurchase, ABlockIsBoughtPlayedAndThePricesRefreshed) {
   screen_->AutoplayDialogueShow();
   EXPECT_EQ(screen_->NumofGoldBallsTextRight->text(), "400 Gold Balls");
   GUIManager& display = *GUIManager::Instance();
+  Currency& wallet = CurrencyManager::GetInstance()->myWallet;
+  const int before = wallet.GetBalls();
   display.AutoplayStart(false);
-  EXPECT_EQ(display.lastAutoplayCharge, 100);
+  EXPECT_EQ(before - wallet.GetBalls(), 100) << "the block's price is spent";
   EXPECT_EQ(match_->myTeam->BallsFaced, 30);
   EXPECT_FALSE(match_->Autoplay);
   EXPECT_FALSE(screen_->AutoplayLoadingScreen->activeSelf());
@@ -74,8 +77,10 @@ TEST_F(AutoplayPurchase, NothingIsChargedOnceTheOversAreUsedUp) {
   match_->myTeam->BallsFaced = 120;
   platform::LogCapture capture;
   GUIManager& display = *GUIManager::Instance();
+  Currency& wallet = CurrencyManager::GetInstance()->myWallet;
+  const int before = wallet.GetBalls();
   display.AutoplayStart(true);
-  EXPECT_EQ(display.lastAutoplayCharge, 0);
+  EXPECT_EQ(wallet.GetBalls(), before);
   EXPECT_FALSE(match_->Autoplay);
   EXPECT_TRUE(capture.Contains(platform::LogLevel::Warning, "no overs left"));
 }

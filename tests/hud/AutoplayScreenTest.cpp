@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/MatchData.h"
+#include "economy/CurrencyManager.h"
 #include "hud/AutoplayManager.h"
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
@@ -81,9 +82,11 @@ TEST_F(AutoplayDialog, TheOversAndInningsButtonsBuyABlockAndTheRest) {
   for (const Purchase& p :
        {Purchase{"OversButton", false, 100, 30}, Purchase{"InningsButton", true, 300, 120}}) {
     ui::Click("Canvas/HUD/MatchButtons/AutoplayButton");
+    Currency& wallet = CurrencyManager::GetInstance()->myWallet;
+    const int before = wallet.GetBalls();
     ASSERT_TRUE(ui::Click(std::string("Canvas/AutoplayScreen/") + p.button));
     EXPECT_EQ(display.fullInningsAutoplay, p.fullInnings) << p.button;
-    EXPECT_EQ(display.lastAutoplayCharge, p.charge) << p.button;
+    EXPECT_EQ(before - wallet.GetBalls(), p.charge) << p.button;
     EXPECT_EQ(match_->myTeam->BallsFaced, p.ballsAfter) << p.button;
     EXPECT_FALSE(Shown("Canvas/AutoplayScreen/Loading")) << p.button;
   }

@@ -9,6 +9,7 @@
 #include "data/DataTemplates.h"
 #include "data/PF_BackendData.h"
 #include "data/PF_Team.h"
+#include "economy/CurrencyManager.h"
 #include "hud/TutorialSwitches.h"
 #include "match/GameplayScene.h"
 #include "match/MatchController.h"
@@ -56,6 +57,8 @@ class GameplayGame {
     match._currentMatchType = MatchController::MatchTypes::SinglePlayerQuickMatch;
     match.totalOvers = overs;
     match.useTestRandomValue = false;
+    // Enough gold balls that every autoplay a match buys is affordable.
+    CurrencyManager::GetInstance()->myWallet.SetBalls(kPlentyOfGoldBalls);
     runtime.LoadScene(GameplayScene::kSceneName);
     runtime.Step();
     runtime.Step();
@@ -67,6 +70,7 @@ class GameplayGame {
     return match;
   }
 
+  static constexpr int kPlentyOfGoldBalls = 1000000;
   platform::Runtime runtime;
 
  private:

@@ -1,0 +1,26 @@
+#include "economy/CurrencyManager.h"
+
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "platform/SecurePrefs.h"
+
+CurrencyManager* CurrencyManager::GetInstance() {
+  if (CurrencyManager* live = Get()) return live;
+  if (!platform::Runtime::Exists()) return nullptr;
+  CurrencyManager* made = &platform::Runtime::Current().CreateObject("CurrencyManager").AddComponent<CurrencyManager>();
+  // Claimed here as well as on creation: inside a scene build the creation callback runs later.
+  made->ClaimKeptInstance();
+  made->FirstStart();
+  return made;
+}
+
+void CurrencyManager::FirstStart() {
+  if (platform::SecurePrefs::GetInt(kFirstTimeKey, 0) == 0) {
+    myWallet.SetBalls(defaultGoldBallsValue);
+    myWallet.SetTrophies(defaultTrophyValue);
+    myWallet.SetDiamondTrophies(defaultDiamondValue);
+    platform::SecurePrefs::SetInt(kFirstTimeKey, 1);
+  }
+  myWallet.GetBalls();
+  myWallet.GetTrophies();
+}

@@ -1,0 +1,9 @@
+#include "backend/QBWPFBackend.h"
+#include "match/MatchController.h"
+
+void MatchController::MatchCompleteData() {
+  QBWPFBackend* backend = QBWPFBackend::Get();
+  if (!backend) return;
+  backend->GetUserStats();
+  backend->GetTeamWiseResult();
+}
