@@ -26,12 +26,6 @@ void GUIManager::GoToMenu() {
   runtime().LoadScene("MenuScene");
 }
 
-void GUIManager::CallToSaveTheGame() {
-  ++saveRequests;
-  const MatchController* match = MatchController::Get();
-  if (const auto batting = match ? match->BattingTeam() : nullptr) batting->WriteSaveBattingOrder();
-}
-
 void GUIManager::CallToDeleteTheGame() { GameSaveLoadSystem::DeleteSavedMatch(); }
 
 void GUIManager::RegisterMethods(platform::MethodTable& table) const {

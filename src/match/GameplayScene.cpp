@@ -12,6 +12,7 @@
 #include "data/ScoreboardScreens.h"
 #include "hud/AutoplayManager.h"
 #include "hud/AutoplayScreen.h"
+#include "hud/DeveloperSaveKey.h"
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
 #include "hud/GatePanels.h"
@@ -30,6 +31,7 @@
 #include "match/ThrowBallPath.h"
 #include "match/UmpireManager.h"
 #include "match/WicketsManager.h"
+#include "platform/DeveloperBuild.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/animation/Animator.h"
@@ -463,6 +465,7 @@ Interface BuildServices(platform::Runtime& runtime) {
   settings.UmpireConfettiGO->AddComponent<platform::ParticleEffect>();
   settings.UmpireConfettiGO->SetActive(false);
   CameraRig::Build(runtime, cameras);
+  if constexpr (platform::kDeveloperBuild) runtime.CreateObject("DeveloperSaveKey").AddComponent<DeveloperSaveKey>();
   return {display, gates, autoplay, banners, field, keeping};
 }
 
