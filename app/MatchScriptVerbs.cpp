@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "data/GameSaveLoadSystem.h"
 #include "data/PF_BackendData.h"
 #include "data/PF_Team.h"
 #include "economy/CurrencyManager.h"
@@ -15,6 +16,7 @@
 #include "match/GameplayScene.h"
 #include "match/MatchController.h"
 #include "menus/MenuModesController.h"
+#include "platform/PersistentFiles.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/Script.h"
@@ -222,6 +224,44 @@ std::optional<std::string> SetWallet(const std::string& args) {
   return std::nullopt;
 }
 
+std::optional<MatchMode> ModeNamed(const std::string& word) {
+  if (word == "ODI") return MatchMode::ODI;
+  if (word == "T20") return MatchMode::T20;
+  if (word == "Test") return MatchMode::TestMatch;
+  return std::nullopt;
+}
+
+// What the S key of a developer build does: the display's save request.
+std::optional<std::string> SaveMatch(const std::string& args) {
+  if (!args.empty()) return std::string("save takes no arguments");
+  GUIManager* display = GUIManager::Instance();
+  if (!display) return std::string("save: no match is being played");
+  display->CallToSaveTheGame();
+  if (!platform::PersistentFiles::Exists(GameSaveLoadSystem::SavedMatchFileName(MenuModesController::matchMode)))
+    return std::string("save: the match was not saved (see the log)");
+  return std::nullopt;
+}
+
+// What the menus do when the player takes up the mode's saved match.
+std::optional<std::string> ResumeMatch(const std::string& args) {
+  const std::optional<MatchMode> mode = ModeNamed(Trim(args));
+  if (!mode) return std::string("resume needs: ODI|T20|Test");
+  if (!platform::PersistentFiles::Exists(GameSaveLoadSystem::SavedMatchFileName(*mode)))
+    return "resume: there is no saved " + Trim(args) + " match";
+  MatchController* match = MatchController::Instance();
+  if (!match) return std::string("resume: no match controller");
+  MenuModesController::matchMode = *mode;
+  if (!GameSaveLoadSystem::LoadMenuRelatedData())
+    return "resume: the saved " + Trim(args) + " match cannot be taken up (see the log)";
+  match->savedMatchLoaded = true;
+  platform::Runtime& runtime = platform::Runtime::Current();
+  runtime.LoadScene(GameplayScene::kSceneName);
+  // Built at the end of the first frame, started (and so taken up) on the second.
+  runtime.Step();
+  runtime.Step();
+  return std::nullopt;
+}
+
 }  // namespace
 
 void AddMatchVerbs(platform::Script& script) {
@@ -230,4 +270,6 @@ void AddMatchVerbs(platform::Script& script) {
   script.AddVerb("bowl", BowlDelivery);
   script.AddVerb("autoplay-match", AutoplayMatch);
   script.AddVerb("tutorial", SwitchTutorials);
+  script.AddVerb("save", SaveMatch);
+  script.AddVerb("resume", ResumeMatch);
 }

@@ -22,4 +22,23 @@ class CM_BattingStats {
   std::string FielderInvolved;
   // The bowler credited with the dismissal.
   std::string BowledBy;
+
+  // Saved-match fields, in declaration order.
+  template <class Self, class F>
+  static void Fields(Self& self, F& f) {
+    f("foursHit", self.foursHit);
+    f("sixesHit", self.sixesHit);
+    f("runScored", self.runScored);
+    f("BallsFaced", self.BallsFaced);
+    f("hasDismissed", self.hasDismissed);
+    f("isOnStrike", self.isOnStrike);
+    f("isOnCrease", self.isOnCrease);
+    f("hasPlayedinnings", self.hasPlayedinnings);
+    f("hasScoredThirty", self.hasScoredThirty);
+    f("hasScoredFifty", self.hasScoredFifty);
+    f("hasScoredHundred", self.hasScoredHundred);
+    f("WicketType", self.WicketType);
+    f("FielderInvolved", self.FielderInvolved);
+    f("BowledBy", self.BowledBy);
+  }
 };

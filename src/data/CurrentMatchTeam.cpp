@@ -14,7 +14,9 @@ std::shared_ptr<PF_Player> CurrentMatchTeam::GetPlayerFromName(std::string_view 
   return nullptr;
 }
 
-void CurrentMatchTeam::WriteSaveBattingOrder() {
+void CurrentMatchTeam::WriteSaveBattingOrder() { WriteSaveBattingOrder(Playing11); }
+
+void CurrentMatchTeam::WriteSaveBattingOrder(const PlayerList& listing) {
   SaveBattingOrderofBattingTeam.clear();
   for (const auto& player : PlayersBattingOrder)
     if (player) SaveBattingOrderofBattingTeam.push_back(player);
@@ -22,6 +24,6 @@ void CurrentMatchTeam::WriteSaveBattingOrder() {
     return std::any_of(PlayersBattingOrder.begin(), PlayersBattingOrder.end(),
                        [&player](const auto& entry) { return entry && entry->playerName == player.playerName; });
   };
-  for (const auto& player : Playing11)
+  for (const auto& player : listing)
     if (player && !batted(*player)) SaveBattingOrderofBattingTeam.push_back(player);
 }

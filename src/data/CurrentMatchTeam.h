@@ -47,6 +47,41 @@ class CurrentMatchTeam {
   int RunsRequiredToWin = 0;
   MatchController::MatchResultType Result = MatchController::MatchResultType::None;
 
+  // Saved-match fields, in declaration order.
+  template <class Self, class F>
+  static void Fields(Self& self, F& f) {
+    f("TeamName", self.TeamName);
+    f("TeamShortName", self.TeamShortName);
+    f("RunsScored", self.RunsScored);
+    f("WicketsLost", self.WicketsLost);
+    f("BallsFaced", self.BallsFaced);
+    f("Extras", self.Extras);
+    f("WicketKeeper", self.WicketKeeper);
+    f("Playing11", self.Playing11);
+    f("PlayersBattingOrder", self.PlayersBattingOrder);
+    f("BowlersList", self.BowlersList);
+    f("PlayerBowlingOrder", self.PlayerBowlingOrder);
+    f("_TopThreeBatsmen", self._TopThreeBatsmen);
+    f("_TopThreeBowlers", self._TopThreeBowlers);
+    f("RunsScored_I1", self.RunsScored_I1);
+    f("WicketsLost_I1", self.WicketsLost_I1);
+    f("BallsFaced_I1", self.BallsFaced_I1);
+    f("Extras_I1", self.Extras_I1);
+    f("PlayersBattingOrder_I1", self.PlayersBattingOrder_I1);
+    f("BowlersList_I1", self.BowlersList_I1);
+    f("PlayerBowlingOrder_I1", self.PlayerBowlingOrder_I1);
+    f("_TopThreeBatsmen_I1", self._TopThreeBatsmen_I1);
+    f("_TopThreeBowlers_I1", self._TopThreeBowlers_I1);
+    f("SaveBattingOrderofBattingTeam", self.SaveBattingOrderofBattingTeam);
+    f("InningNum", self.InningNum);
+    f("Inn1Declare", self.Inn1Declare);
+    f("Inn2Declare", self.Inn2Declare);
+    f("FollowOn", self.FollowOn);
+    f("isBatting", self.isBatting);
+    f("hasBatted", self.hasBatted);
+    f("RunsRequiredToWin", self.RunsRequiredToWin);
+    f("Result", self.Result);
+  }
   // The first captain of the eleven, else its first player; nullptr for an empty eleven.
   std::shared_ptr<PF_Player> GetCaptain() const;
   // The first player of the eleven with exactly this name (case counts), or nullptr.
@@ -54,4 +89,6 @@ class CurrentMatchTeam {
   // SaveBattingOrderofBattingTeam becomes the batting order, then the rest of the eleven (by
   // playerName) in eleven order.
   void WriteSaveBattingOrder();
+  // The same with the rest in the order of `listing` (the eleven in another order).
+  void WriteSaveBattingOrder(const PlayerList& listing);
 };

@@ -1,16 +1,22 @@
 #pragma once
-// The saved-match store: one file per match mode in the persistent data folder. So far only where
-// the file lives and its removal, which the display's quit and restart ask for.
+// The saved-match store: one file per match mode in the persistent data folder, holding the running
+// single-player match as one `Save` record so it can be taken up again at the gate or ball where it
+// stood. Writes replace the file atomically, so a crash leaves the previous save whole. A file that
+// cannot be read or does not describe a possible match is reported and set aside (renamed with
+// kSetAsideSuffix) rather than loaded; the caller then starts a fresh match.
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "data/Save.h"
 #include "menus/MatchMode.h"
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
 
 class GameSaveLoadSystem : public platform::Component, public platform::SingleInstance<GameSaveLoadSystem> {
  public:
+  static constexpr const char* kSetAsideSuffix = ".unreadable";
+
   static GameSaveLoadSystem* Instance() { return Get(); }
 
   // The mode's value name followed by "MatchSaved.json".
@@ -20,6 +26,27 @@ class GameSaveLoadSystem : public platform::Component, public platform::SingleIn
   // Removes the current mode's file; a missing file is not an error.
   static void DeleteSavedMatch();
 
+  // Writes the running match to the current mode's file, replacing it. Nothing while a replay
+  // plays. False (with an error logged, the previous file kept) when nothing was written.
+  static bool SaveGame();
+  static Save SaveCurrentState();
+  // Reads the current mode's file and restores the whole match from it. False, with the reason
+  // logged and a damaged file set aside, when there is no usable save; nothing is changed then.
+  static bool LoadGame();
+  static void ReturnSavedState(const Save& save);
+  // The part the menus need before the match scene loads: the sides, overs and settings.
+  static bool LoadMenuRelatedData();
+  static void ReturnMenuRelatedSavedState(const Save& save);
+
+  // The mode's save, read and checked; see LoadGame for a file that is missing or damaged.
+  static std::optional<Save> ReadSavedMatch(MatchMode mode);
+  // Why `save` cannot be a saved match (an enumeration out of range, a side not of eleven, an
+  // index off the card, overs beyond the match); nothing when it can.
+  static std::optional<std::string> Inconsistency(const Save& save);
+
  protected:
   void OnCreate() override { ClaimKeptInstance(); }
+
+ private:
+  static void SetAside(MatchMode mode, const std::string& reason);
 };

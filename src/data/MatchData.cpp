@@ -146,6 +146,12 @@ const std::string& RoleIcon(const MatchData& board, Role role) {
 
 }  // namespace
 
+PlayerList MatchData::BattingCardOrder(const PlayerList& eleven) {
+  PlayerList order;
+  for (const auto& [player, role] : SheetOrder(eleven)) order.push_back(player);
+  return order;
+}
+
 // ---- Start-up and line-ups ----
 
 void MatchData::OnStart() {

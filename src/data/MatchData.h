@@ -245,6 +245,8 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   void Delme() {}
 
   // ---- Team sheets ----
+  // The eleven in the order the batting card lists them: batsmen, keeper, all-rounders, bowlers.
+  static PlayerList BattingCardOrder(const PlayerList& eleven);
   void FillPlayerBattingTeam(const TeamRef& Team, Object* TeamCard, Object* TeamEntries);
   void FillPlayerBowlingTeam(const TeamRef& Team, Object* TeamCard, Object* TeamEntries);
   void ResetBatsmanSelectionCard();

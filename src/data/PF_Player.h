@@ -22,6 +22,12 @@ class PF_Player {
     int slotNumber = -1;
     // 0 up to the highest card level.
     int playerLevel = 0;
+    // Saved-match fields, in declaration order.
+    template <class Self, class F>
+    static void Fields(Self& self, F& f) {
+      f("slotNumber", self.slotNumber);
+      f("playerLevel", self.playerLevel);
+    }
   };
 
   std::string playerName;
@@ -52,6 +58,33 @@ class PF_Player {
   // The row the player was built from, kept so that copies can be built again.
   PF_CSVReader::Row _playerDataReferenceFromCSV;
 
+  // Saved-match fields, in declaration order; the table row is not saved.
+  template <class Self, class F>
+  static void Fields(Self& self, F& f) {
+    f("playerName", self.playerName);
+    f("teamName", self.teamName);
+    f("shortTeamName", self.shortTeamName);
+    f("playerDisplayName", self.playerDisplayName);
+    f("playerUserDefinedDisplayName", self.playerUserDefinedDisplayName);
+    f("DisplayThisName", self.DisplayThisName);
+    f("isWicketKeeper", self.isWicketKeeper);
+    f("isBatsman", self.isBatsman);
+    f("isBowler", self.isBowler);
+    f("isCaptain", self.isCaptain);
+    f("battingOrder", self.battingOrder);
+    f("playerBowlingData", self.playerBowlingData);
+    f("playerBattingData", self.playerBattingData);
+    f("skinTone", self.skinTone);
+    f("hairType", self.hairType);
+    f("facialType", self.facialType);
+    f("_currentMatchBattingStats", self._currentMatchBattingStats);
+    f("_currentMatchBattingStats_I1", self._currentMatchBattingStats_I1);
+    f("_currentMatchBowlingStats", self._currentMatchBowlingStats);
+    f("_currentMatchBowlingStats_I1", self._currentMatchBowlingStats_I1);
+    f("_currentMatchFeildingStats", self._currentMatchFeildingStats);
+    f("_currentMatchFeildingStats_I1", self._currentMatchFeildingStats_I1);
+    f("_playerAttributes", self._playerAttributes);
+  }
   PF_Player() = default;
   PF_Player(PF_CSVReader::Row row, std::string name, std::string teamName, std::string shortTeamName);
 

@@ -21,6 +21,19 @@ class PF_PlayerBattingData {
   float minLateTiming = 0, maxLateTiming = 0;
   float minShotPower = 0, maxShotPower = 0;
 
+  // Saved-match fields, in declaration order.
+  template <class Self, class F>
+  static void Fields(Self& self, F& f) {
+    f("batsmanType", self.batsmanType);
+    f("battingStyle", self.battingStyle);
+    f("timingMultiplier", self.timingMultiplier);
+    f("minEarlyTiming", self.minEarlyTiming);
+    f("maxEarlyTiming", self.maxEarlyTiming);
+    f("minLateTiming", self.minLateTiming);
+    f("maxLateTiming", self.maxLateTiming);
+    f("minShotPower", self.minShotPower);
+    f("maxShotPower", self.maxShotPower);
+  }
   PF_PlayerBattingData() = default;
   // `owner` names the row in warnings about its cells.
   PF_PlayerBattingData(const PF_CSVReader::Row& row, std::string_view owner);

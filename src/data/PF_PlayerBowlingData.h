@@ -43,6 +43,19 @@ class PF_PlayerBowlingData {
   float minSwing = 0, maxSwing = 0;
   float minBounceFactor = 0, maxBounceFactor = 0;
 
+  // Saved-match fields, in declaration order.
+  template <class Self, class F>
+  static void Fields(Self& self, F& f) {
+    f("bowlerType", self.bowlerType);
+    f("bowlerAction", self.bowlerAction);
+    f("actionVariant", self.actionVariant);
+    f("minSpeed", self.minSpeed);
+    f("maxSpeed", self.maxSpeed);
+    f("minSwing", self.minSwing);
+    f("maxSwing", self.maxSwing);
+    f("minBounceFactor", self.minBounceFactor);
+    f("maxBounceFactor", self.maxBounceFactor);
+  }
   PF_PlayerBowlingData() = default;
   // `owner` names the row in warnings about its cells. An action cell naming Count reads as medium_0.
   PF_PlayerBowlingData(const PF_CSVReader::Row& row, std::string_view owner);

@@ -19,12 +19,6 @@ void GUIManager::OnStart() {
   ShowBallSpeed(25);
 }
 
-void GUIManager::CallToSaveTheGame() {
-  ++saveRequests;
-  const MatchController* match = MatchController::Get();
-  if (const auto batting = match ? match->BattingTeam() : nullptr) batting->WriteSaveBattingOrder();
-}
-
 void GUIManager::CallToDeleteTheGame() { GameSaveLoadSystem::DeleteSavedMatch(); }
 
 void GUIManager::RegisterMethods(platform::MethodTable& table) const {

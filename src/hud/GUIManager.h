@@ -134,9 +134,14 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   platform::RoutineId powerMeterRoutine_ = 0;
 
  public:
-  // Saving the match belongs to the saved-match code; the request is counted.
+  // ---- Saved match ----
+  // Save requests so far, replays and other scenes included.
   int saveRequests = 0;
-  // Also writes the batting side's full batting order, which a saved match keeps.
+  // False once the user leaves without keeping the match.
+  bool ShouldSaveTheMatch = true;
+  // In the "Gameplay" scene of a single-player match: writes the batting side's full batting order,
+  // then saves an unfinished match the user keeps over the previous save, or removes the save of a
+  // match that is complete, not kept or a computer match shown as online. A replay touches nothing.
   void CallToSaveTheGame();
   // Deletes the current mode's saved match if there is one.
   void CallToDeleteTheGame();

@@ -123,8 +123,9 @@ void GUIMenuBlockers::OnCreate() {
 
 void GUIMenuBlockers::OnStart() {
   const MatchController* match = MatchController::Get();
-  // Taking up a saved match at its gate comes with the saved-match code.
-  if (match && match->savedMatchLoaded && !match->isFakeMultiplayer && !PF_NetworkController::MultiplayerMatch()) return;
+  if (match && match->savedMatchLoaded && !match->isFakeMultiplayer && !PF_NetworkController::MultiplayerMatch() &&
+      TakeUpSavedMatch())
+    return;
   PlayCutScene(Scene::cs_StartCamAnimation);
 }
 

@@ -128,6 +128,49 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   // The day number of a day's name: "Day 1" .. "Day 5", 1 for anything else.
   static int DayNumber(const std::string& dayName);
 
+  // ---- Saved match: taking it up at the gate or ball where it was saved ----
+  // Where the saved match stood, as the decision reads it.
+  struct ResumeFacts {
+    bool fiveDay = false;
+    // The batting side's legal balls, runs and wickets.
+    int balls = 0, runs = 0, wickets = 0;
+    int totalOvers = 0;
+    bool lastInnings = false;
+    bool firstInning = false;
+    // The last ball took a wicket.
+    bool wicket = false;
+    // The next batsman, the next bowler had been chosen.
+    bool bat = false, bowl = false;
+    bool userBats = false, userBowls = false;
+    bool declared = false, inningsCompleteForSave = false, inningsCompleteTick = false, sessionTick = false;
+    bool sessionBoundary = false;
+    bool dayFive = false;
+  };
+  enum class ResumeChoice : std::int32_t { None, BatsmanBefore, BatsmanAfter, BowlerAfter, OpenerBefore, OpenerAfter };
+  enum class ResumePanel : std::int32_t { None, InningsBreak, FiveDayInningsEnd };
+  struct ResumePlan {
+    // The row of the decision that matched (1-based); 0 for the fallback of a state no row knows.
+    int row = 0;
+    bool freshStart = false;
+    bool basics = false;
+    bool nextBall = false;
+    BlockerMenus gate = BlockerMenus::bm_None;
+    ResumeChoice choice = ResumeChoice::None;
+    ResumePanel panel = ResumePanel::None;
+    bool allowReset = false;
+    // The second innings saved before its first ball: the break is shown again.
+    bool replayInningsChange = false;
+  };
+  // Where a saved match goes on. A state that matches no row (or one that would leave the match
+  // waiting with nothing open) goes on with the next ball in an over, else the over summary.
+  static ResumePlan DecideResume(const ResumeFacts& facts);
+  // Loads the save and carries out its plan; false (and a fresh match) when the save is unusable.
+  bool TakeUpSavedMatch();
+  // The basics step: the display, cards, field and batsmen rebuilt from the restored match.
+  void LoadBasicGameSaveDetails();
+  // The delayed end of the resumption: the shot varieties and the saved-match flag.
+  void SavedMatchIsLoadedComplete();
+
  protected:
   void OnCreate() override;
   // A new match runs through the gates from the start-camera cut-scene.

@@ -27,6 +27,22 @@ class PerBallData {
   // Where the ball ended; only z is read.
   glm::vec3 ballPos{0.0f};
 
+  // Saved-match fields, in declaration order.
+  template <class Self, class F>
+  static void Fields(Self& self, F& f) {
+    f("ball", self.ball);
+    f("runsScored", self.runsScored);
+    f("legByScore", self.legByScore);
+    f("byScore", self.byScore);
+    f("isSix", self.isSix);
+    f("isFour", self.isFour);
+    f("isFreeHit", self.isFreeHit);
+    f("batsman", self.batsman);
+    f("wicket", self.wicket);
+    f("WicketOf", self.WicketOf);
+    f("FielderInvolved", self.FielderInvolved);
+    f("ballPos", self.ballPos);
+  }
   // The ball, once finished, dismissed a batsman: a run-out always, any other dismissal only off
   // a ball that was neither a no-ball nor a free hit. A simulated ball keeps the dismissal it drew
   // even when it does not stand.

@@ -15,4 +15,16 @@ class TestMatchPerday {
   // Overs bowled so far this day.
   int OversCompleted = 0;
   MatchController::SessionNumber sessionNumber = MatchController::SessionNumber::FirstSession;
+
+  // Saved-match fields, in declaration order.
+  template <class Self, class F>
+  static void Fields(Self& self, F& f) {
+    f("Name", self.Name);
+    f("PerdayOvers", self.PerdayOvers);
+    f("FirstSessionOvers", self.FirstSessionOvers);
+    f("SecondSessionOvers", self.SecondSessionOvers);
+    f("ThirdSessionOvers", self.ThirdSessionOvers);
+    f("OversCompleted", self.OversCompleted);
+    f("sessionNumber", self.sessionNumber);
+  }
 };

@@ -14,7 +14,9 @@
 //
 // Member types: bool; integers; enums (as their integer value); float and double; std::string;
 // glm::vec2 {"x","y"}, glm::vec3 {"x","y","z"}, glm::quat {"x","y","z","w"}; nested records;
-// std::vector, std::array and std::map<std::string, ...> of any of these.
+// std::vector, std::array and std::map<std::string, ...> of any of these; std::shared_ptr of a
+// record, written as the record (an empty pointer as a default-built one) and always read back
+// into a new object of its own, so objects shared before writing are separate copies after reading.
 // Floats are written in their shortest form that reads back bit-exact (0.1f is written 0.1).
 // JSON has no infinities or NaN: non-finite floats and doubles are written as the strings
 // "Infinity", "-Infinity" and "NaN", and those strings read back as such.
@@ -33,6 +35,7 @@
 #include <glm/vec3.hpp>
 #include <limits>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -70,6 +73,12 @@ template <class T>
 struct IsStringMap : std::false_type {};
 template <class T, class C, class A>
 struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
+
+template <class T>
+struct IsSharedRecord : std::false_type {};
+template <class T>
+  requires Record<T>
+struct IsSharedRecord<std::shared_ptr<T>> : std::true_type {};
 
 template <class T>
 inline constexpr bool kUnsupported = false;
@@ -198,6 +207,8 @@ class Json {
       Value object = Value::object();
       for (const auto& [key, element] : value) object[key] = Encode(element);
       return object;
+    } else if constexpr (json_detail::IsSharedRecord<T>::value) {
+      return value ? Encode(*value) : Encode(typename T::element_type{});
     } else if constexpr (json_detail::Record<T>) {
       Value object = Value::object();
       Writer writer{object};
@@ -258,6 +269,12 @@ class Json {
         elements.insert_or_assign(key, std::move(element));
       }
       out = std::move(elements);
+      return true;
+    } else if constexpr (json_detail::IsSharedRecord<T>::value) {
+      using Element = typename T::element_type;
+      auto element = out ? std::make_shared<Element>(*out) : std::make_shared<Element>();
+      if (!Decode(json, *element, path, error)) return false;
+      out = std::move(element);
       return true;
     } else if constexpr (json_detail::Record<T>) {
       if (!json.is_object()) return Fail(path, "object", error);

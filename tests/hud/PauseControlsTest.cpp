@@ -203,20 +203,4 @@ TEST_F(PauseControls, AnAutoplayTheWalletCannotPayForOffersAVideoThatPaysForIt) 
   EXPECT_EQ(wallet.GetBalls(), 90);
 }
 
-// The save key is a developer's hook: the shipped build leaves it out.
-TEST_F(PauseControls, ReleasingSSavesTheMatchInADeveloperBuild) {
-  if (!platform::kDeveloperBuild) GTEST_SKIP() << "developer builds only";
-  Start(MatchMode::T20, 20);
-  display->TogglePause();  // nothing else of the match moves meanwhile
-  game.runtime.Step();
-  game.runtime.Step();
-  const int before = display->saveRequests;
-  platform::Input& input = platform::Input::Get();
-  input.PressKey("S");
-  game.runtime.Step();
-  input.ReleaseKey("S");
-  game.runtime.Step();
-  EXPECT_EQ(display->saveRequests, before + 1);
-}
-
 }  // namespace

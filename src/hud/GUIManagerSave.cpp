@@ -1,0 +1,28 @@
+#include "data/CurrentMatchTeam.h"
+#include "data/GameSaveLoadSystem.h"
+#include "data/MatchData.h"
+#include "hud/GUIManager.h"
+#include "match/GameplayScene.h"
+#include "match/MatchController.h"
+#include "multiplayer/PF_NetworkController.h"
+#include "platform/Runtime.h"
+#include "presentation/ActionReplayManager.h"
+
+void GUIManager::CallToSaveTheGame() {
+  ++saveRequests;
+  if (runtime().sceneName() != GameplayScene::kSceneName || PF_NetworkController::MultiplayerMatch()) return;
+  // A replay's state is not the match's: the save on disk stays as it was.
+  if (ActionReplayManager::Running()) return;
+  MatchController* match = MatchController::Get();
+  if (!match) return;
+  // Those yet to bat follow the batting card, which a resumed match rebuilds from this order: it
+  // then offers the same next batsman as the card it replaces.
+  if (const auto batting = match->BattingTeam())
+    batting->WriteSaveBattingOrder(MatchData::BattingCardOrder(batting->Playing11));
+  // The new save replaces the old one whole; the old one goes only when there is nothing to keep.
+  if (!match->isMatchComplete && ShouldSaveTheMatch && !match->isFakeMultiplayer) {
+    GameSaveLoadSystem::SaveGame();
+    return;
+  }
+  CallToDeleteTheGame();
+}

@@ -1,0 +1,120 @@
+// The executable saves a match and quits; a second run takes it up and plays it to the result. A
+// run killed while it saves leaves the previous save or the new one, whole.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/RunCricket.h"
+#include "data/GameSaveLoadSystem.h"
+#include "platform/Json.h"
+#include "platform/TempFolder.h"
+
+extern char** environ;
+
+namespace {
+
+std::string Script(const char* name) { return std::string(CRICKET_SOURCE_DIR) + "/tests/scripts/" + name; }
+
+std::string Contents(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The score line the HUD's score panel dump shows.
+std::string ScoreShown(const std::string& out) {
+  std::smatch found;
+  const std::regex score("ScorePanel[\\s\\S]*?text=\"([0-9]+/[0-9]+)\"");
+  return std::regex_search(out, found, score) ? found[1].str() : "";
+}
+
+TEST(SavedMatchScript, ARunSavesAndQuitsAndTheNextTakesItUpToTheResult) {
+  testing_support::TempFolder data;
+  int code = -1;
+  const std::string first = testing_support::RunCricketIn(data.Path(), Script("save-match.script"), code, "--seed 1");
+  ASSERT_EQ(code, 0) << first;
+  const auto file = data.Path() / "T20MatchSaved.json";
+  ASSERT_TRUE(std::filesystem::exists(file)) << first;
+  Save saved;
+  ASSERT_TRUE(platform::Json::FromText(Contents(file), saved).ok);
+  EXPECT_EQ(saved.myteamSave.BallsFaced, 30) << "five overs bought and played";
+  const std::string scoreAtSave = ScoreShown(first);
+  ASSERT_FALSE(scoreAtSave.empty()) << first;
+
+  const std::string second = testing_support::RunCricketIn(data.Path(), Script("resume-match.script"), code, "--seed 2");
+  ASSERT_EQ(code, 0) << second;
+  EXPECT_EQ(ScoreShown(second), scoreAtSave) << "the match goes on from the saved score";
+  const std::string result = second.substr(second.find("MatchCompletePanel"));
+  EXPECT_TRUE(std::regex_search(result, std::regex("Result  text=\"(VICTORY!|YOU LOST!|DRAWN!)\""))) << result;
+  EXPECT_FALSE(std::filesystem::exists(file)) << "a finished match leaves no save behind";
+}
+
+TEST(SavedMatchScript, ResumingWithoutASaveSaysSo) {
+  int code = -1;
+  const std::string out = testing_support::RunCricketOn("resume T20\nquit\n", code);
+  EXPECT_NE(code, 0);
+  EXPECT_NE(out.find("there is no saved T20 match"), std::string::npos) << out;
+}
+
+pid_t Spawn(const std::vector<std::string>& words) {
+  std::vector<char*> argv;
+  for (const auto& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+TEST(SavedMatchScript, AKillWhileSavingLeavesTheOldOrTheNewSaveWhole) {
+  testing_support::TempFolder data;
+  const std::string script = (data.Path() / "saves.script").string();
+  {
+    std::ofstream out(script);
+    out << "match T20 India vs New Zealand\nuntil Canvas/LineupScreen active 12\n";
+    for (int i = 0; i < 3000; ++i) out << "save\n";
+    out << "quit\n";
+  }
+  const auto file = data.Path() / "T20MatchSaved.json";
+  // How long after a run's first new save the kill comes, in milliseconds.
+  for (const int delay : {0, 2, 5, 9, 17, 31, 47, 73}) {
+    const auto before = std::filesystem::exists(file) ? std::filesystem::last_write_time(file)
+                                                      : std::filesystem::file_time_type::min();
+    const pid_t pid = Spawn({CRICKET_BINARY, "--headless", "--seed", "1", "--data-dir", data.Path().string(),
+                             "--script", script});
+    ASSERT_GT(pid, 0);
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
+      if (std::filesystem::exists(file) && std::filesystem::last_write_time(file) != before) break;
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(std::filesystem::exists(file)) << "killed after " << delay << " ms";
+    Save save;
+    const auto read = platform::Json::FromText(Contents(file), save);
+    ASSERT_TRUE(read.ok) << "killed after " << delay << " ms: " << read.error;
+    EXPECT_EQ(GameSaveLoadSystem::Inconsistency(save), std::nullopt) << "killed after " << delay << " ms";
+  }
+}
+
+}  // namespace

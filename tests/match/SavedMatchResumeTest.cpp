@@ -1,0 +1,173 @@
+// A saved match taken up in the game's own scene: a twenty-over match saved after eight live
+// balls and continued in a new runtime plays out exactly as the match that was never left, and a
+// save that cannot be read starts a fresh match.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "data/CurrentMatchTeam.h"
+#include "data/GameSaveLoadSystem.h"
+#include "hud/GUIManager.h"
+#include "hud/GUIMenuBlockers.h"
+#include "match/LiveInnings.h"
+#include "match/MatchController.h"
+#include "menus/MenuModesController.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/ui/Click.h"
+#include "platform/ui/Text.h"
+#include "presentation/CutSceneManager.h"
+
+namespace {
+
+using testing_support::LiveInnings;
+
+std::string Contents(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Every figure of both sides and the result.
+std::string Scorecard(const MatchController& match) {
+  std::ostringstream out;
+  for (const auto& side : {match.myTeam, match.enemyTeam}) {
+    out << side->TeamName << " " << side->RunsScored << "/" << side->WicketsLost << " in " << side->BallsFaced
+        << " extras " << side->Extras << "\n";
+    for (const auto& p : side->Playing11) {
+      const auto& bat = *p->_currentMatchBattingStats;
+      const auto& bowl = *p->_currentMatchBowlingStats;
+      out << "  " << p->playerName << " " << bat.runScored << "(" << bat.BallsFaced << ") 4s " << bat.foursHit
+          << " 6s " << bat.sixesHit << (bat.hasDismissed ? " out " : " ") << static_cast<int>(bat.WicketType) << " "
+          << bat.BowledBy << " | " << bowl.Ballsdelivered << "-" << bowl.maidenOvers << "-" << bowl.runsGiven << "-"
+          << bowl.wicketsScored << "\n";
+    }
+  }
+  out << "winner " << match.WinnerIs;
+  return out.str();
+}
+
+bool Shown(platform::Runtime& runtime, const char* path) {
+  const platform::SceneObject* object = runtime.Find(path);
+  return object && object->activeInHierarchy();
+}
+
+// The rest of the match by autoplay, every gate answered as offered: the result's scorecard.
+std::string PlayOutByAutoplay(LiveInnings& game) {
+  static constexpr const char* kAnswers[] = {
+      "Canvas/BowlerSelectionPanel/SelectionControls/ConfirmButton", "Canvas/AutoplayScreen/InningsButton",
+      "Canvas/OverCompletePanel/ContinueButton", "Canvas/InningsCompletePanel/ContinueButton",
+      "Canvas/HUD/MatchButtons/AutoplayButton"};
+  platform::Runtime& runtime = game.runtime;
+  for (double waited = 0; waited < 600 && !game.Match().isMatchComplete; waited += 0.25) {
+    bool answered = false;
+    if (Shown(runtime, "Canvas/BatsmanSelectionPanel")) {
+      for (const char* row : {"Row0", "Row1"})
+        platform::ui::TryClick(std::string("Canvas/BatsmanSelectionPanel/BattingEntries/") + row);
+      answered = !platform::ui::TryClick("Canvas/BatsmanSelectionPanel/ConfirmButton");
+    }
+    for (const char* path : kAnswers)
+      if (!answered && Shown(runtime, path)) answered = !platform::ui::TryClick(path);
+    runtime.RunFor(answered ? 0.02 : 0.25);
+  }
+  return Scorecard(game.Match());
+}
+
+TEST(SavedMatchResume, AMatchSavedAfterEightBallsPlaysOnAsIfNeverLeft) {
+  std::string saved, uninterrupted;
+  platform::Random::State stream;
+  {
+    LiveInnings live(1);
+    ASSERT_TRUE(live.Start("India", "New Zealand", 20)) << live.error;
+    ASSERT_TRUE(live.Play(8, 60)) << live.error;
+    ASSERT_EQ(live.Batting().BallsFaced, 8);
+    // Every ball's end saves the match.
+    saved = Contents(*GameSaveLoadSystem::SavedMatchPath(MatchMode::T20));
+    ASSERT_FALSE(saved.empty());
+    stream = platform::Random::Snapshot();
+    uninterrupted = PlayOutByAutoplay(live);
+    ASSERT_TRUE(live.Match().isMatchComplete) << uninterrupted;
+  }
+  Save before;
+  ASSERT_TRUE(platform::Json::FromText(saved, before).ok);
+
+  LiveInnings resumed(1);
+  MenuModesController::matchMode = MatchMode::T20;
+  std::ofstream(*GameSaveLoadSystem::SavedMatchPath(MatchMode::T20), std::ios::binary) << saved;
+  MatchController& match = *MatchController::Instance();
+  ASSERT_TRUE(GameSaveLoadSystem::LoadMenuRelatedData());
+  EXPECT_EQ(match.totalOvers, 20);
+  EXPECT_EQ(match.overBalls, 0) << "the menus' part leaves the over alone";
+  match.savedMatchLoaded = true;
+  resumed.runtime.LoadScene(GameplayScene::kSceneName);
+  resumed.runtime.Step();
+  resumed.runtime.Step();
+  // Saved mid-over with no wicket: the restored score shows and the next ball comes at once.
+  EXPECT_EQ(resumed.Batting().BallsFaced, 8);
+  EXPECT_EQ(match.overs * 6 + match.overBalls, 8);
+  EXPECT_EQ(GUIManager::Instance()->scoreText->text(),
+            std::to_string(before.enemyteamSave.RunsScored) + "/" + std::to_string(before.enemyteamSave.WicketsLost));
+  EXPECT_EQ(GUIMenuBlockers::Instance()->currentBlocker, GUIMenuBlockers::BlockerMenus::bm_None);
+  resumed.runtime.RunFor(3.5);
+  EXPECT_FALSE(match.savedMatchLoaded) << "the resumption ends three seconds after it began";
+
+  platform::Random::Restore(stream);
+  EXPECT_EQ(PlayOutByAutoplay(resumed), uninterrupted);
+}
+
+// A save that cannot be taken up when the scene starts with it.
+struct UnusableSave {
+  const char* name;
+  std::string (*make)(const std::string& good);
+};
+
+void PrintTo(const UnusableSave& c, std::ostream* os) { *os << c.name; }
+
+class UnusableSaves : public ::testing::TestWithParam<UnusableSave> {};
+
+TEST_P(UnusableSaves, GiveTheMessageAndAFreshStart) {
+  std::string good;
+  {
+    LiveInnings live(1);
+    ASSERT_TRUE(live.Start("India", "New Zealand", 20)) << live.error;
+    ASSERT_TRUE(live.Play(2, 60)) << live.error;
+    good = Contents(*GameSaveLoadSystem::SavedMatchPath(MatchMode::T20));
+  }
+  LiveInnings game(1);
+  MenuModesController::matchMode = MatchMode::T20;
+  const auto file = *GameSaveLoadSystem::SavedMatchPath(MatchMode::T20);
+  const std::string damaged = GetParam().make(good);
+  std::ofstream(file, std::ios::binary) << damaged;
+  MatchController& match = *MatchController::Instance();
+  match.SetDefaultTeams();
+  match.savedMatchLoaded = true;
+  platform::LogCapture log;
+  game.runtime.LoadScene(GameplayScene::kSceneName);
+  game.runtime.Step();
+  game.runtime.Step();
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "cannot be taken up"));
+  EXPECT_FALSE(match.savedMatchLoaded);
+  EXPECT_EQ(CutSceneManager::Instance()->currentCutScene, CutSceneManager::CutSceneStyle::cs_StartCamAnimation)
+      << "the match starts from the top";
+  EXPECT_EQ(Contents(file.string() + GameSaveLoadSystem::kSetAsideSuffix), damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedMatchResume, UnusableSaves,
+    ::testing::Values(UnusableSave{"Truncated", [](const std::string& good) { return good.substr(0, good.size() - 40); }},
+                      UnusableSave{"HandEditedToTenPlayers",
+                                   [](const std::string& good) {
+                                     std::string error;
+                                     auto json = platform::Json::Parse(good, error);
+                                     if (!json) return good;
+                                     (*json)["enemyteamSave"]["Playing11"].erase(3);
+                                     return platform::Json::Dump(*json);
+                                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
