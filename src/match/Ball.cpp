@@ -13,6 +13,7 @@
 #include "match/WicketsManager.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
+#include "platform/animation/Animator.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "play/BatsmanCharacteristics.h"
 #include "play/BatsmanRunnerControl.h"
@@ -21,6 +22,7 @@
 #include "play/FielderManager.h"
 #include "play/WicketKeeperControl.h"
 #include "presentation/ActionReplayManager.h"
+#include "presentation/ReplayCameraManager.h"
 #include "presentation/PF_SoundManager.h"
 
 namespace {
@@ -227,6 +229,10 @@ void Ball::LoadBall() {
   if (!ballObject) return;
   ballObject->SetActive(true);
   if (!ballPath.empty()) ballObject->SetPosition(ballPath.front());
+  if (forPathOnly)
+    if (platform::SceneObject* trail = ballObject->Find("Trail")) trail->SetActive(true);
+  if (ActionReplayManager::Running())
+    if (ReplayCameraManager* views = ReplayCameraManager::instance()) views->BowlerIsReleasingBall(ballObject);
 }
 
 void Ball::DestroyBall() {
@@ -293,6 +299,10 @@ void Ball::MoveAlongPath() {
 }
 
 void Ball::CheckBowled() {
+  if (wicketFrame >= 0 && ballMovePoints > wicketFrame && ballMovePoints <= wicketFrame + 3) {
+    ReplayBowledLate();
+    return;
+  }
   if (ballMovePoints != wicketFrame) return;
   MatchController* match = MatchController::Get();
   Controller* controller = Controller::Instance();
@@ -309,13 +319,48 @@ void Ball::CheckBowled() {
   if (wicketWasHit && match && match->CurrentBallDataStats &&
       match->CurrentBallDataStats->ball == MatchController::BallType::WideBall)
     match->CurrentBallDataStats->ball = MatchController::BallType::legit;
+  if (wicketWasHit && !replay) RecordBowledForReplay();
   if (replayBowled) {
+    if (ActionReplayManager* replays = ActionReplayManager::instance()) replays->replaySpeed = ReplaySpeed::Normal;
     runtime().SetTimeScale(1);
     InreplayBowledDetected = true;
   }
   if (stumps) stumps->HitWicketKeeperComplete();
   PlaySound(PF_SoundManager::SoundClips::k_WicketsBold);
   if (match) match->Out(MatchController::WicketType::Bowled, Striker(), nullptr);
+}
+
+// The stumps were missed at their frame in the replay (the path point stepped past them): the
+// bowled dismissal of the live pass is given while the stumps have not yet fallen.
+bool Ball::ReplayBowledDue() const {
+  if (InreplayBowledDetected || !ActionReplayManager::Running() || ActionReplayManager::Skipped()) return false;
+  const MatchController* match = MatchController::Get();
+  if (!match || !match->CurrentBallDataStats || match->CurrentBallDataStats->wicket != MatchController::WicketType::Bowled)
+    return false;
+  const Controller* controller = Controller::Instance();
+  const WicketsManager* stumps = controller ? controller->wicketManager : nullptr;
+  return !(stumps && stumps->newWickets1 && stumps->newWickets1->IsInState("Bold"));
+}
+
+void Ball::ReplayBowledLate() {
+  if (!ReplayBowledDue()) return;
+  if (ActionReplayManager* replays = ActionReplayManager::instance()) replays->replaySpeed = ReplaySpeed::Normal;
+  runtime().SetTimeScale(1);
+  Controller* controller = Controller::Instance();
+  if (WicketsManager* stumps = controller ? controller->wicketManager : nullptr) stumps->HitWicketKeeperComplete();
+  PlaySound(PF_SoundManager::SoundClips::k_WicketsBold);
+  if (MatchController* match = MatchController::Get()) match->Out(MatchController::WicketType::Bowled, Striker(), nullptr);
+}
+
+// What a replay needs of a bowled ball: where the striker stood, whether he gave shot input, no hit.
+void Ball::RecordBowledForReplay() const {
+  ActionReplayManager* replays = ActionReplayManager::instance();
+  if (!replays) return;
+  const BattingShotSelection* shots = Controller::BattingPair();
+  if (shots && shots->brControl) replays->bat_anim_parameters.batsmanPos = shots->brControl->object().position();
+  if (const BattingInputManager* input = BattingInputManager::Instance())
+    replays->bat_anim_parameters.shotInputGiven = input->shotInputGiven;
+  replays->bat_anim_parameters.hitSuccess = false;
 }
 
 void Ball::CheckWideOnce() {

@@ -102,4 +102,9 @@ class Ball : public platform::Component {
   void HalfPathCalls();
   std::uint32_t StumpsMask() const;
   std::shared_ptr<PF_Player> Striker() const;
+
+  // ---- The bowled dismissal of a replay: seen at the stumps frame, or caught up to three points later ----
+  bool ReplayBowledDue() const;
+  void ReplayBowledLate();
+  void RecordBowledForReplay() const;
 };

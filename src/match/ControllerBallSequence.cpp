@@ -265,10 +265,10 @@ platform::Routine Controller::BowlerRunupStart() {
       if (UserBowlsOnline()) mp_FieldIndex = field->FieldUnderUse;
     }
     if (replay) {
-      replay->ball_parameters.sI = replay_SI;
-      replay->ball_parameters.speedFill = replay_speedFill;
-      replay->ball_parameters.ballOnPitchPosition = replay_PitchPos;
-      replay->ball_parameters.fieldingIndex = replay_FieldIndex;
+      replay->Save_BallParameters_Replay(replay_SI, replay_speedFill, replay_PitchPos, replay_FieldIndex);
+      const MatchController* match = Match();
+      replay->Save_BowlerParameters_Replay(match ? match->bowler : nullptr, isOverTheWicket);
+      replay->Save_BatsmanParameters_Replay(match ? match->striker : nullptr, match ? match->nonStriker : nullptr);
     }
   }
   co_await platform::Wait::Until([this] { return mp_OtherReady; });

@@ -62,6 +62,7 @@
 #include "play/WicketKeeperAnimKeys.h"
 #include "play/WicketKeeperControl.h"
 #include "presentation/ActionReplayManager.h"
+#include "presentation/ReplayStage.h"
 #include "presentation/CameraManager.h"
 #include "presentation/CameraRig.h"
 #include "presentation/CutSceneStage.h"
@@ -529,5 +530,6 @@ void GameplayScene::Build(platform::Runtime& runtime) {
     PlaceKeeper(parts.keeper, pitch);
     BuildCanvas(runtime, parts);
     CutSceneStage::Build(runtime, controller);
+    ReplayStage::Build(runtime, controller);
   });
 }

@@ -17,10 +17,12 @@ void Random::Seed(std::uint64_t seed) {
   state.engine.Seed(seed);
   state.replay.clear();
   state.replayAt = 0;
+  state.detached.reset();
 }
 
 std::uint32_t Random::Next() {
   State& state = TheState();
+  if (state.detached) return state.detached->Next();
   const bool replaying = state.replayAt < state.replay.size();
   const std::uint32_t v = replaying ? state.replay[state.replayAt++] : state.engine.Next();
   if (state.recording) state.recording->push_back(v);
@@ -60,5 +62,15 @@ bool Random::IsReplaying() {
   const State& state = TheState();
   return state.replayAt < state.replay.size();
 }
+
+void Random::Detach(std::uint64_t seed) {
+  Xoshiro128 engine;
+  engine.Seed(seed);
+  TheState().detached = engine;
+}
+
+void Random::Attach() { TheState().detached.reset(); }
+
+bool Random::Detached() { return TheState().detached.has_value(); }
 
 }  // namespace platform

@@ -16,6 +16,7 @@ class Random {
     std::vector<std::uint32_t> replay;
     std::size_t replayAt = 0;
     std::optional<std::vector<std::uint32_t>> recording;  // empty when not recording
+    std::optional<Xoshiro128> detached;                    // set while a re-run draws aside
   };
 
   static void Seed(std::uint64_t seed);
@@ -36,6 +37,13 @@ class Random {
   // The next draws come from the sequence, in order; past its end the engine takes over again.
   static void Replay(std::vector<std::uint32_t> sequence);
   static bool IsReplaying();
+
+  // While detached, draws come from an engine of their own seeded with `seed`, and the game's
+  // engine, replay and record stand still: a ball re-run for show leaves the match's draws as
+  // they were. Attach goes back to the game's engine.
+  static void Detach(std::uint64_t seed);
+  static void Attach();
+  static bool Detached();
 
  private:
   static std::uint32_t Next();

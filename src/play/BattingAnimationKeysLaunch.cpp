@@ -355,6 +355,7 @@ void BattingAnimationKeys::CreateAndFireShot() {
   if (GUIManager* display = GUIManager::Instance(); display && shots)
     display->SetEarlyLateSlider((RemoteShot() ? shots->mp_timing : shots->shotEarlyLate) / 100);
   if (GUIManager* display = GUIManager::Instance()) display->EnableRunnerUI();
+  if (ActionReplayManager::Running()) ActionReplayManager::instance()->ReplayedShotFired(&ball);
 }
 
 platform::Routine BattingAnimationKeys::ShotCam(float wait, platform::SceneObject* ballPref) {

@@ -52,6 +52,7 @@ void BowlingAnimationKeys::ThrowBallBowler() {
     }
   ballDeliveredTimerCheck = true;
   ballDeliveredTimer = 0;
+  if (ActionReplayManager::ReplayPlaying()) ScheduleReplayInputs();
 }
 
 void BowlingAnimationKeys::BallRendererOn() {
@@ -69,4 +70,8 @@ void BowlingAnimationKeys::RegisterMethods(platform::MethodTable& table) const {
   table.Add("ThrowBallBowler", &BowlingAnimationKeys::ThrowBallBowler);
   table.Add("BallRendererOn", &BowlingAnimationKeys::BallRendererOn);
   table.Add("BallRendererOff", &BowlingAnimationKeys::BallRendererOff);
+  table.Add("callbattingshotplay", &BowlingAnimationKeys::callbattingshotplay);
+  table.Add("TakeRun_ForReplay", &BowlingAnimationKeys::TakeRun_ForReplay);
+  table.Add("CancelRun_ForReplay", &BowlingAnimationKeys::CancelRun_ForReplay);
+  table.Add("GetBackToCrease_ForReplay", &BowlingAnimationKeys::GetBackToCrease_ForReplay);
 }

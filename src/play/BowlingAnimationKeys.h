@@ -24,6 +24,14 @@ class BowlingAnimationKeys : public platform::Component {
   void BallRendererOn();
   void BallRendererOff();
 
+  // ---- A replayed ball: the recorded shot, run, cancel and back-to-crease inputs, each re-run at
+  // its recorded time after the release on the scaled clock ----
+  void ScheduleReplayInputs();
+  void callbattingshotplay();
+  void TakeRun_ForReplay();
+  void CancelRun_ForReplay();
+  void GetBackToCrease_ForReplay();
+
  protected:
   void OnFrame() override;
   void RegisterMethods(platform::MethodTable& table) const override;

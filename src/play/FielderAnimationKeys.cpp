@@ -10,6 +10,7 @@
 #include "play/FielderAI.h"
 #include "play/FielderManager.h"
 #include "play/WicketKeeperControl.h"
+#include "presentation/ActionReplayManager.h"
 
 void FielderAnimationKeys::OnCreate() {
   animator_ = GetComponent<platform::Animator>();
@@ -48,4 +49,5 @@ void FielderAnimationKeys::ThrowBall() {
   if (!field || !field->throwBallPath || !keeper || !keeper->ballReceiver) return;
   const glm::vec3 from = ballRenderer ? ballRenderer->position() : object().position();
   field->throwBallPath->CreatePath(from, keeper->ballReceiver->position());
+  if (const ActionReplayManager* replay = ActionReplayManager::instance()) replay->ReplayedRunOutThrow();
 }

@@ -1,7 +1,14 @@
 #pragma once
-// The action replay coordinator. So far only the flags the scoring reads and writes; recording
-// and playing replays belong to the replay code, so the two operations below do nothing yet.
+// The action replay coordinator. While a ball is played live, the components on its road write
+// their draws and inputs into the replay records; a replay then resets the actors and bowls the
+// same ball again through the ordinary code with `isInReplayMode` set, each component reading the
+// record instead of drawing. It is shown through the replay camera, in slow motion, between an
+// intro and an outro banner, with a skip button; the match is not advanced while it runs, and the
+// restore (`ReplayComplete`, run once per replay) counts a dismissal and puts the between-ball
+// state back. The game's draws are set aside during a replay, so a seeded match plays the same
+// whether or not replays are shown.
 #include <glm/vec3.hpp>
+#include <memory>
 #include <string>
 
 #include "match/BallParameters.h"
@@ -9,12 +16,22 @@
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
 #include "presentation/BatAnimParameters.h"
+#include "presentation/BatsmanParameters.h"
+#include "presentation/BowlerParameters.h"
 #include "presentation/FieldParameters.h"
+#include "presentation/ReplaySpeed.h"
 #include "presentation/RunScoreParameters.h"
 #include "presentation/ShotParameters.h"
 
+class PF_Player;
+class ReplayCameraManager;
+
 class ActionReplayManager : public platform::Component, public platform::SingleInstance<ActionReplayManager> {
  public:
+  static constexpr double kSkippedCooling = 1.5;
+  static constexpr double kLastWicketCheck = 0.25;
+  static constexpr double kRunnersSettle = 0.5;
+
   // The scene's coordinator, or nullptr; the first one created wins.
   static ActionReplayManager* instance() { return Get(); }
   // A replay plays (is skipped) now; false without a coordinator.
@@ -28,8 +45,6 @@ class ActionReplayManager : public platform::Component, public platform::SingleI
   BallParameters ball_parameters;
   bool replayIteration = false;
   bool isNotAllowedToBowl = false;
-  // Starts the replay of the ball; playing it belongs to the replay code.
-  void ShowReplay() {}
   // The ball just played is to be replayed (a wicket).
   bool showReplayForCurrentBall = false;
   bool isInReplayMode = false;
@@ -45,8 +60,6 @@ class ActionReplayManager : public platform::Component, public platform::SingleI
   RunScoreParameters runScore_Parameters;
   // Stores the run parameters of the live pass.
   void Save_RunParameters_Replay();
-  // Starts the replay's moving background after `invokeTime` seconds.
-  void ReplayMovingBGStart(float invokeTime);
 
   // The shot of the ball; the batting input's shot-input flag and time go with it.
   BatAnimParameters bat_anim_parameters;
@@ -64,6 +77,64 @@ class ActionReplayManager : public platform::Component, public platform::SingleI
   FieldParameters field_Parameters;
   void Save_FieldParameters(int animNum) { field_Parameters.collectLowRandomAnimNumberForReplay = animNum; }
 
+  // ---- The replay itself: its views, the bowler and batting pair of the ball, the flow ----
+  // The replay camera is live (from the intro) until the replayed shot is fired.
+  bool OnlyReplayCamera = false;
+  // From ShowReplay until ReplayComplete.
+  bool isReplayBall = false;
+  platform::SceneObject* ReplayCanvas = nullptr;
+  platform::SceneObject* MovingBGGO = nullptr;
+  platform::SceneObject* SkipBtn = nullptr;
+  BowlerParameters bowler_parameters;
+  BatsmanParameters batsman_parameters;
+  ReplayCameraManager* replay_camera_manager = nullptr;
+  // The speed the time scale eases towards while a replay runs.
+  ReplaySpeed replaySpeed = ReplaySpeed::Normal;
+
+  void Save_BallParameters_Replay(int sI, float speedFill, glm::vec3 pitchPos, int fieldIndex);
+  void Save_BowlerParameters_Replay(std::shared_ptr<PF_Player> currentBowler, bool isOverTheWicket);
+  void Save_BatsmanParameters_Replay(std::shared_ptr<PF_Player> striker, std::shared_ptr<PF_Player> nonStriker);
+
+  void ShowReplay();
+  void EnableReplayCamera();
+  void DisableReplayCamera();
+  // The skip button's action: the outro at once, and the restore of a skipped replay.
+  void SkipReplay();
+  // The outro, once per replay: the banner, normal speed at once.
+  void ReplayMovingBGStart();
+  // Hides the skip button now and starts the outro after `invokeTime` seconds.
+  void ReplayMovingBGStart(float invokeTime);
+  // The restore; does nothing unless a replay is on.
+  void ReplayComplete();
+  void AllowToBowl();
+  void ResetRunParameters_Replay();
+  // The skip button enabled (its label shown) or not.
+  void SetSkipEnabled(bool enabled) const;
+  // The re-run shot is fired: the recorded bounce, the after-hit view, a little slower.
+  void ReplayedShotFired(platform::SceneObject* struckBall);
+  // A fielder throws in the replay of a run-out: the run-out view.
+  void ReplayedRunOutThrow() const;
+
  protected:
-  void OnCreate() override { ClaimInstance(); }
+  void OnCreate() override;
+  void OnStart() override;
+  void OnFrame() override;
+  void RegisterMethods(platform::MethodTable& table) const override;
+
+ private:
+  void ResetFielders();
+  void ResetBatsmen() {}
+  void MoveBowlerToBowlingPoint();
+  void BowlNow();
+  void AnimationsAdjustments();
+  void AlittleDelayTasks();
+  void ReplaySkippedFalse() { isSkippedReplay = false; }
+  void HandleReplaySpeed();
+  void RestoreSkipped(MatchController::WicketType wicket);
+  void RestoreWatched(MatchController::WicketType wicket);
+  void ShowSkip(bool shown) const;
+  // The batsman-out continuation, once the restored ball is counted.
+  void SendTheBatsmanOff();
+  // The outro of this replay has started.
+  bool outroStarted_ = false;
 };

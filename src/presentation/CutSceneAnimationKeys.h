@@ -83,6 +83,8 @@ class CutSceneAnimationKeys : public platform::Component {
   void PlayAudioOnCutscene();
   static void PlayWhichCommentary(Style style);
   static void PlayWhichAudio(Style style);
+  // After the batsman walks off (and after a dismissal's replay): the next batsman or the over's end.
+  void BatsmanOutContinue();
 
  protected:
   void RegisterMethods(platform::MethodTable& table) const override;
@@ -92,7 +94,6 @@ class CutSceneAnimationKeys : public platform::Component {
   bool Pass();
   // The replay of the dismissal, or the batsman walking off with his figures.
   void NextBatsmanStep();
-  void BatsmanOutContinue();
   // A five-day innings all out: the innings ends, or the result against the other innings.
   void TestMatchAllOut();
 };

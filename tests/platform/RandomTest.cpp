@@ -162,3 +162,31 @@ TEST(CosmeticRandom, SameSeedSameDrawsAndApartFromTheGameStream) {
   Random::Seed(5);
   EXPECT_NE(cosmetic, draws([] { return Random::Range(0, 1 << 30); }));
 }
+
+TEST(Random, DetachedDrawsLeaveTheGameSequenceAndItsRecordWhereTheyStood) {
+  Random::Seed(21);
+  const auto before = Random::Snapshot();
+  const int first = Random::Range(0, 1000000);
+  const int second = Random::Range(0, 1000000);
+  Random::Restore(before);
+
+  Random::StartRecording();
+  EXPECT_EQ(Random::Range(0, 1000000), first);
+  Random::Detach(7);
+  EXPECT_TRUE(Random::Detached());
+  std::vector<int> aside;
+  for (int i = 0; i < 10; ++i) aside.push_back(Random::Range(0, 1000000));
+  Random::Attach();
+  EXPECT_FALSE(Random::Detached());
+  EXPECT_EQ(Random::Range(0, 1000000), second);
+  EXPECT_EQ(Random::StopRecording().size(), 2u);
+
+  // The same seed gives the same draws aside; a new match seed ends them.
+  Random::Detach(7);
+  std::vector<int> again;
+  for (int i = 0; i < 10; ++i) again.push_back(Random::Range(0, 1000000));
+  EXPECT_EQ(again, aside);
+  Random::Seed(21);
+  EXPECT_FALSE(Random::Detached());
+  EXPECT_EQ(Random::Range(0, 1000000), first);
+}

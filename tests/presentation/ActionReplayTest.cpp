@@ -1,0 +1,292 @@
+// Replays in a live innings on the game's own scene: the ball re-run from its records takes the
+// same path to the same outcome, at the replay's speeds, silently, with the dismissal counted only
+// at the restore; a skip restores the between-ball state once; and a seeded match plays the same
+// whether or not replays are shown.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <glm/geometric.hpp>
+#include <string>
+#include <vector>
+
+#include "match/Ball.h"
+#include "match/LiveInnings.h"
+#include "platform/SecurePrefs.h"
+#include "platform/ui/Click.h"
+#include "play/BattingAnimationKeys.h"
+#include "play/BattingShotSelection.h"
+#include "play/BatsmanRunnerControl.h"
+#include "presentation/ActionReplayManager.h"
+#include "presentation/PF_SoundManager.h"
+#include "presentation/ReplayAnimationKeys.h"
+#include "presentation/ReplayCameraManager.h"
+
+namespace {
+using testing_support::LiveInnings;
+using State = Controller::BallState;
+using Wicket = MatchController::WicketType;
+
+// One pass of a ball, live or replayed, as far as it decides the outcome.
+struct Pass {
+  std::vector<glm::vec3> path;
+  float angle = 0, height = 0, power = 0;
+  glm::vec3 hitPoint{0.0f};
+  bool struck = false;
+  std::string fielder;  // the fielder in charge when the pass ended (catch) or the last one sent
+  State end = State::bs_Runup;
+  Wicket wicket = Wicket::None;
+};
+
+// What a replay looked like from the outside.
+struct Watched {
+  Pass live, replayed;
+  std::vector<ReplaySpeed> speeds;
+  float slowest = 1;
+  int wicketsAtLiveOut = -1, wicketsDuringReplay = -1, wicketsAfter = -1;
+  bool commentaryDuringReplay = false;
+  int ballsFacedBefore = -1;
+};
+
+class ReplayedBall {
+ public:
+  explicit ReplayedBall(LiveInnings& innings) : innings_(innings) {}
+
+  // Plays on until a ball that `wanted` accepts ends in a replay and the restore ran; false when
+  // none comes within `seconds` of game time. `during` runs on every frame of the replay.
+  bool Watch(const std::function<bool(const PerBallData&)>& wanted, double seconds,
+             const std::function<void()>& during = {}) {
+    ActionReplayManager& replay = *ActionReplayManager::instance();
+    const double limit = innings_.runtime.time() + seconds;
+    bool replaying = false, other = false;
+    State last = State::bs_BallDead;
+    while (innings_.runtime.time() < limit) {
+      const bool wasReplaying = replaying;
+      innings_.Step();
+      replaying = replay.isReplayBall;
+      const MatchController& match = innings_.Match();
+      const PerBallData* ball = match.CurrentBallDataStats.get();
+      if (!wasReplaying && replaying) other = !ball || !wanted(*ball);
+      if (other) {  // another ball's replay: let it play out
+        other = replaying;
+        last = Controller::Instance()->ballState;
+        continue;
+      }
+      if (!wasReplaying && replaying) {
+        seen.replayed = {};
+        seen.wicketsDuringReplay = innings_.Batting().WicketsLost;
+        if (PF_SoundManager* sound = PF_SoundManager::GetInstance())
+          sound->currentCommentarySequenceType = PF_SoundManager::CommentarySequenceTypes::c_None;
+      }
+      Pass& pass = replaying ? seen.replayed : seen.live;
+      if (!replaying && !wasReplaying && last == State::bs_BallDead && Controller::Instance()->ballState == State::bs_Runup) {
+        seen.live = {};
+        seen.ballsFacedBefore = innings_.Batting().BallsFaced;
+        seen.wicketsAtLiveOut = -1;
+      }
+      Record(pass, last);
+      last = Controller::Instance()->ballState;
+      if (!replaying && ball && ball->wicket != Wicket::None && seen.wicketsAtLiveOut < 0)
+        seen.wicketsAtLiveOut = innings_.Batting().WicketsLost;
+      if (replaying) {
+        if (seen.speeds.empty() || seen.speeds.back() != replay.replaySpeed) seen.speeds.push_back(replay.replaySpeed);
+        seen.slowest = std::min(seen.slowest, innings_.runtime.timeScale());
+        if (innings_.Batting().WicketsLost != seen.wicketsDuringReplay) seen.wicketsDuringReplay = -2;
+        const PF_SoundManager* sound = PF_SoundManager::GetInstance();
+        if (replay.isInReplayMode && sound &&
+            sound->currentCommentarySequenceType != PF_SoundManager::CommentarySequenceTypes::c_None)
+          seen.commentaryDuringReplay = true;
+        if (during) during();
+      }
+      if (wasReplaying && !replaying) {
+        seen.wicketsAfter = innings_.Batting().WicketsLost;
+        return true;
+      }
+    }
+    return Fail("no replay of the ball wanted: " + innings_.Describe());
+  }
+
+  Watched seen;
+  std::string error;
+
+ private:
+  bool Fail(std::string why) {
+    error = std::move(why);
+    return false;
+  }
+
+  void Record(Pass& pass, State before) const {
+    const Controller& delivery = *Controller::Instance();
+    const State now = delivery.ballState;
+    if (now == State::bs_Bowled && before != State::bs_Bowled && delivery.ball) pass.path = delivery.ball->ballPath;
+    const BattingShotSelection* pair = delivery.battingShotSelection;
+    const BattingAnimationKeys* shot = pair && pair->brControl ? pair->brControl->shotAnimator : nullptr;
+    if (now == State::bs_InPlay && before != State::bs_InPlay && shot) {
+      pass.struck = true;
+      pass.angle = shot->angleVal;
+      pass.height = shot->heightPowerFactor;
+      pass.power = shot->speedPowerFactor;
+      pass.hitPoint = shot->hitPoint2;
+    }
+    if (const FielderManager* field = FielderManager::Instance(); field && field->currentActiveFielder)
+      pass.fielder = field->currentActiveFielder->object().name();
+    if (now != before && now != State::bs_BallDead && now != State::bs_Runup) pass.end = now;
+    if (const PerBallData* ball = innings_.Match().CurrentBallDataStats.get()) pass.wicket = ball->wicket;
+  }
+
+  LiveInnings& innings_;
+};
+
+void ExpectSamePass(const Pass& live, const Pass& replayed) {
+  ASSERT_FALSE(live.path.empty());
+  ASSERT_EQ(live.path.size(), replayed.path.size());
+  for (std::size_t i = 0; i < live.path.size(); ++i)
+    ASSERT_LT(glm::distance(live.path[i], replayed.path[i]), 1e-4f) << "path point " << i;
+  EXPECT_TRUE(replayed.struck);
+  EXPECT_FLOAT_EQ(live.angle, replayed.angle);
+  EXPECT_FLOAT_EQ(live.height, replayed.height);
+  EXPECT_FLOAT_EQ(live.power, replayed.power);
+  EXPECT_LT(glm::distance(live.hitPoint, replayed.hitPoint), 1e-3f);
+  EXPECT_EQ(live.end, replayed.end);
+  EXPECT_EQ(live.wicket, replayed.wicket);
+}
+
+bool Six(const PerBallData& ball) { return ball.isSix || ball.isFour; }
+bool Caught(const PerBallData& ball) { return ball.wicket == Wicket::CatchOut; }
+
+// This seed's innings hits its first boundary within a few overs.
+constexpr std::uint64_t kBoundarySeed = 1;
+constexpr std::uint64_t kCatchSeed = 1;
+
+TEST(ActionReplay, ABoundaryIsReplayedOnceFromItsRecordsAtTheReplaySpeeds) {
+  LiveInnings innings(kBoundarySeed);
+  ASSERT_TRUE(innings.Start("India", "New Zealand")) << innings.error;
+  ReplayedBall watch(innings);
+  ASSERT_TRUE(watch.Watch(Six, 1200)) << watch.error;
+  const Watched& seen = watch.seen;
+  ExpectSamePass(seen.live, seen.replayed);
+  EXPECT_EQ(seen.replayed.end, State::bs_Boundary) << "the outro came from the skip, not the boundary";
+
+  // Slow from the release, normal for the stroke, a little slow after it, normal from the outro.
+  const std::vector<ReplaySpeed> expected{ReplaySpeed::Slowest, ReplaySpeed::Normal, ReplaySpeed::SlowerVeryFine,
+                                          ReplaySpeed::Normal};
+  auto at = seen.speeds.begin();
+  for (ReplaySpeed speed : expected) {
+    at = std::find(at, seen.speeds.end(), speed);
+    ASSERT_NE(at, seen.speeds.end()) << "speed " << static_cast<int>(speed) << " missing or out of order";
+  }
+  // The computer plays his stroke a step after the release, so the slowest stretch is short; the
+  // flight after the stroke runs at 0.9.
+  EXPECT_LE(seen.slowest, 0.91f) << "the time scale never eased towards the replay's speeds";
+  EXPECT_EQ(innings.runtime.timeScale(), 1.0f);
+  EXPECT_FALSE(seen.commentaryDuringReplay);
+
+  // The restored ball is counted once and not replayed again; the cooling flag clears after 1.5 s.
+  const ActionReplayManager& replay = *ActionReplayManager::instance();
+  EXPECT_TRUE(replay.isSkippedReplay);
+  ASSERT_TRUE(innings.runtime.RunUntil([&] { return innings.Batting().BallsFaced > seen.ballsFacedBefore; }, 30));
+  EXPECT_EQ(innings.Batting().BallsFaced, seen.ballsFacedBefore + 1);
+  ASSERT_TRUE(innings.runtime.RunUntil([&] { return !replay.isSkippedReplay; }, 2));
+  EXPECT_FALSE(replay.isReplayBall);
+  EXPECT_FALSE(ReplayCameraManager::instance()->replayCamera->activeSelf());
+}
+
+TEST(ActionReplay, ACatchIsReplayedByTheSameFielderAndTheWicketCountsAtTheRestore) {
+  LiveInnings innings(kCatchSeed);
+  ASSERT_TRUE(innings.Start("India", "New Zealand")) << innings.error;
+  ReplayedBall watch(innings);
+  ASSERT_TRUE(watch.Watch(Caught, 2400)) << watch.error;
+  const Watched& seen = watch.seen;
+  ExpectSamePass(seen.live, seen.replayed);
+  EXPECT_EQ(seen.live.fielder, seen.replayed.fielder);
+  EXPECT_FALSE(seen.commentaryDuringReplay);
+  ASSERT_GE(seen.wicketsAtLiveOut, 0);
+  EXPECT_EQ(seen.wicketsDuringReplay, seen.wicketsAtLiveOut) << "a wicket was counted before the restore";
+  EXPECT_EQ(seen.wicketsAfter, seen.wicketsAtLiveOut + 1);
+  // The innings goes on to its next ball.
+  ASSERT_TRUE(innings.Play(seen.ballsFacedBefore + 2, 120)) << innings.error;
+  EXPECT_EQ(innings.Batting().WicketsLost, seen.wicketsAfter);
+}
+
+// Skipped just before the re-run ball reaches the rope, the outro is already under way when the
+// boundary comes: the boundary must not start the outro again, and the restore runs once.
+TEST(ActionReplay, ASkipWhileTheBallIsInPlayRestoresTheBetweenBallStateOnce) {
+  LiveInnings innings(kBoundarySeed);
+  ASSERT_TRUE(innings.Start("India", "New Zealand")) << innings.error;
+  ReplayedBall watch(innings);
+  ActionReplayManager& replay = *ActionReplayManager::instance();
+  const Controller& delivery = *Controller::Instance();
+  bool skipped = false;
+  auto skipNearTheRope = [&] {
+    if (skipped || !replay.isInReplayMode || delivery.ballState != State::bs_InPlay || !delivery.ballAfterHit) return;
+    const glm::vec3 at = delivery.ballAfterHit->object().position();
+    if (glm::length(glm::vec2(at.x, at.z) - glm::vec2(delivery.shotHitPoint.x, delivery.shotHitPoint.z)) <
+        delivery.boundaryDist - 8)
+      return;
+    ASSERT_TRUE(replay.SkipBtn->activeSelf());
+    skipped = platform::ui::Click(*replay.SkipBtn);
+  };
+  ASSERT_TRUE(watch.Watch(Six, 1200, skipNearTheRope)) << watch.error;
+  ASSERT_TRUE(skipped) << "the re-run ball never neared the rope";
+  EXPECT_FALSE(replay.isReplayBall);
+  EXPECT_FALSE(replay.isInReplayMode);
+  EXPECT_EQ(delivery.ballState, State::bs_BallDead);
+  EXPECT_FALSE(delivery.ballAfterHit->object().activeInHierarchy()) << "the struck ball is still out";
+
+  // For the next seconds no second outro or restore: the replay camera stays hidden, the banner
+  // does not come back, and the ball is counted exactly once.
+  const int faced = watch.seen.ballsFacedBefore;
+  const double until = innings.runtime.time() + 6;
+  while (innings.runtime.time() < until) {
+    innings.Step();
+    ASSERT_FALSE(ReplayCameraManager::instance()->replayCamera->activeSelf());
+    ASSERT_FALSE(replay.MovingBGGO->GetComponent<ReplayAnimationKeys>()->isreplayStart) << "a second outro";
+    ASSERT_FALSE(replay.isReplayBall);
+    ASSERT_LE(innings.Batting().BallsFaced, faced + 1);
+  }
+  EXPECT_EQ(innings.Batting().BallsFaced, faced + 1);
+  ASSERT_TRUE(innings.Play(faced + 2, 120)) << innings.error;
+}
+
+struct BallOutcome {
+  int runs = 0;
+  Wicket wicket = Wicket::None;
+  MatchController::BallType kind = MatchController::BallType::legit;
+  std::string striker, bowler;
+  bool operator==(const BallOutcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const BallOutcome& b) {
+  return out << b.runs << (b.wicket != Wicket::None ? " W" : "") << " (" << b.striker << " facing " << b.bowler << ")";
+}
+
+std::vector<BallOutcome> PlayTwoOvers(bool replays) {
+  LiveInnings innings(kBoundarySeed);
+  platform::SecurePrefs::SetInt("ReplayOn", replays ? 1 : 0);
+  std::vector<BallOutcome> balls;
+  if (!innings.Start("India", "New Zealand")) {
+    ADD_FAILURE() << innings.error;
+    return balls;
+  }
+  EXPECT_EQ(ActionReplayManager::instance()->isReplaysEnabled, replays);
+  const bool played = innings.Play(12, 240, [&](const PerBallData& ball) {
+    const MatchController& match = innings.Match();
+    balls.push_back({ball.runsScored, ball.wicket, ball.ball, ball.batsman ? ball.batsman->playerName : "",
+                     match.bowler ? match.bowler->playerName : ""});
+  });
+  EXPECT_TRUE(played) << innings.error;
+  return balls;
+}
+
+TEST(ActionReplay, ASeededInningsPlaysTheSameWithOrWithoutReplays) {
+  const std::vector<BallOutcome> shown = PlayTwoOvers(true);
+  const std::vector<BallOutcome> hidden = PlayTwoOvers(false);
+  ASSERT_GE(shown.size(), 12u);
+  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const BallOutcome& b) {
+    return b.runs == 4 || b.runs == 6 || b.wicket != Wicket::None;
+  })) << "no ball of these overs was replayed";
+  EXPECT_EQ(shown, hidden);
+}
+
+}  // namespace
