@@ -168,7 +168,8 @@ void ActionReplayManager::RestoreSkipped(Wicket wicket) {
   if (bowler) {
     bowler->ResetBowlerTriggers();
     Trigger(bowler->bowlerAnimator, "bs_RunupIdle", false);
-    Trigger(bowler->animator, "bs_idle");
+    // The action cut short, straight to standing: a trigger left latched would cut the next run-up.
+    if (bowler->animator && bowler->animator->controller()) bowler->animator->Play("Stand");
   }
   delivery->ChangeBallState(State::bs_BallDead);
   if (FielderManager* field = FielderManager::Instance()) field->SetStraightIdleAnimationStateOfAllFielders();

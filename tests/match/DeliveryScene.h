@@ -20,6 +20,7 @@
 #include "platform/DataFolder.h"
 #include "platform/PrefsStore.h"
 #include "platform/Resources.h"
+#include "platform/SecurePrefs.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/TempFolder.h"
@@ -40,6 +41,8 @@ class DeliveryScene {
   explicit DeliveryScene(MatchMode mode = MatchMode::T20) : runtime(platform::RuntimeOptions{11}) {
     platform::Resources::SetRoot(CRICKET_ASSETS_DIR);
     platform::DataFolder::SetPath(temp_.Path() / "data");
+    // Balls are followed one by one without action replays; a test of replays turns them on.
+    platform::SecurePrefs::SetInt("ReplayOn", 0);
     DataTemplates::Register(runtime);
     MatchTemplates::Register(runtime);
     PresentationTemplates::Register(runtime);

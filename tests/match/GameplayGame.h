@@ -17,6 +17,7 @@
 #include "platform/PrefsStore.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/SecurePrefs.h"
 #include "platform/Runtime.h"
 #include "platform/TempFolder.h"
 #include "presentation/CutSceneManager.h"
@@ -29,6 +30,8 @@ class GameplayGame {
   explicit GameplayGame(std::uint64_t runtimeSeed) : runtime(platform::RuntimeOptions{runtimeSeed}) {
     platform::Resources::SetRoot(CRICKET_ASSETS_DIR);
     platform::DataFolder::SetPath(temp_.Path() / "data");
+    // Balls are followed one by one without action replays; a test of replays turns them on.
+    platform::SecurePrefs::SetInt("ReplayOn", 0);
     DataTemplates::Register(runtime);
     MatchTemplates::Register(runtime);
     PresentationTemplates::Register(runtime);

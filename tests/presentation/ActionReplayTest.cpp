@@ -152,6 +152,12 @@ void ExpectSamePass(const Pass& live, const Pass& replayed) {
   EXPECT_EQ(live.wicket, replayed.wicket);
 }
 
+// The match as the player has it with the replay setting on.
+bool StartWithReplays(LiveInnings& innings) {
+  platform::SecurePrefs::SetInt("ReplayOn", 1);
+  return innings.Start("India", "New Zealand") && ActionReplayManager::instance()->isReplaysEnabled;
+}
+
 bool Six(const PerBallData& ball) { return ball.isSix || ball.isFour; }
 bool Caught(const PerBallData& ball) { return ball.wicket == Wicket::CatchOut; }
 
@@ -161,7 +167,7 @@ constexpr std::uint64_t kCatchSeed = 1;
 
 TEST(ActionReplay, ABoundaryIsReplayedOnceFromItsRecordsAtTheReplaySpeeds) {
   LiveInnings innings(kBoundarySeed);
-  ASSERT_TRUE(innings.Start("India", "New Zealand")) << innings.error;
+  ASSERT_TRUE(StartWithReplays(innings)) << innings.error;
   ReplayedBall watch(innings);
   ASSERT_TRUE(watch.Watch(Six, 1200)) << watch.error;
   const Watched& seen = watch.seen;
@@ -194,7 +200,7 @@ TEST(ActionReplay, ABoundaryIsReplayedOnceFromItsRecordsAtTheReplaySpeeds) {
 
 TEST(ActionReplay, ACatchIsReplayedByTheSameFielderAndTheWicketCountsAtTheRestore) {
   LiveInnings innings(kCatchSeed);
-  ASSERT_TRUE(innings.Start("India", "New Zealand")) << innings.error;
+  ASSERT_TRUE(StartWithReplays(innings)) << innings.error;
   ReplayedBall watch(innings);
   ASSERT_TRUE(watch.Watch(Caught, 2400)) << watch.error;
   const Watched& seen = watch.seen;
@@ -213,11 +219,12 @@ TEST(ActionReplay, ACatchIsReplayedByTheSameFielderAndTheWicketCountsAtTheRestor
 // boundary comes: the boundary must not start the outro again, and the restore runs once.
 TEST(ActionReplay, ASkipWhileTheBallIsInPlayRestoresTheBetweenBallStateOnce) {
   LiveInnings innings(kBoundarySeed);
-  ASSERT_TRUE(innings.Start("India", "New Zealand")) << innings.error;
+  ASSERT_TRUE(StartWithReplays(innings)) << innings.error;
   ReplayedBall watch(innings);
   ActionReplayManager& replay = *ActionReplayManager::instance();
   const Controller& delivery = *Controller::Instance();
   bool skipped = false;
+  double skippedAt = 0;
   auto skipNearTheRope = [&] {
     if (skipped || !replay.isInReplayMode || delivery.ballState != State::bs_InPlay || !delivery.ballAfterHit) return;
     const glm::vec3 at = delivery.ballAfterHit->object().position();
@@ -226,9 +233,12 @@ TEST(ActionReplay, ASkipWhileTheBallIsInPlayRestoresTheBetweenBallStateOnce) {
       return;
     ASSERT_TRUE(replay.SkipBtn->activeSelf());
     skipped = platform::ui::Click(*replay.SkipBtn);
+    skippedAt = innings.runtime.time();
   };
   ASSERT_TRUE(watch.Watch(Six, 1200, skipNearTheRope)) << watch.error;
   ASSERT_TRUE(skipped) << "the re-run ball never neared the rope";
+  // Restored at the switch of the outro the skip started, not of one the boundary started again.
+  EXPECT_LT(innings.runtime.time() - skippedAt, 0.6);
   EXPECT_FALSE(replay.isReplayBall);
   EXPECT_FALSE(replay.isInReplayMode);
   EXPECT_EQ(delivery.ballState, State::bs_BallDead);
