@@ -20,6 +20,7 @@
 #include "play/BattingShotSelection.h"
 #include "play/WicketKeeperControl.h"
 #include "presentation/ActionReplayManager.h"
+#include "presentation/ReplayCameraManager.h"
 #include "presentation/PF_SoundManager.h"
 
 namespace {
@@ -75,9 +76,9 @@ bool MultiplayerBatting() {
   return network && network->IsMultiplayerAndBatting();
 }
 
-// The replay camera shows exactly while a replay plays.
 bool ReplayCameraShowing() {
-  return Replaying();
+  const ReplayCameraManager* views = ReplayCameraManager::instance();
+  return views && views->replayCamera && views->replayCamera->activeSelf();
 }
 
 void ShowWait(bool show) {
