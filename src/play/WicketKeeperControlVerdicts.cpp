@@ -20,8 +20,8 @@
 #include "play/BattingShotSelection.h"
 #include "play/WicketKeeperControl.h"
 #include "presentation/ActionReplayManager.h"
-#include "presentation/ReplayCameraManager.h"
 #include "presentation/PF_SoundManager.h"
+#include "presentation/ReplayCameraManager.h"
 
 namespace {
 

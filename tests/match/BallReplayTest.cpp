@@ -50,7 +50,8 @@ TEST_F(BowledReplay, TheReplayedBallIsBowledAtTheStumpsFrameOrUpToThreePointsLat
     bool stumpsDown;
     bool bowled;
   };
-  for (const Case k : {Case{0, false, true}, {1, false, true}, {3, false, true}, {4, false, false}, {2, true, false}}) {
+  for (const Case k :
+       {Case{0, false, true}, {1, false, true}, {3, false, true}, {4, false, false}, {2, true, false}}) {
     SCOPED_TRACE(k.pointsPastTheStumps);
     match.CurrentBallDataStats->wicket = Wicket::Bowled;
     replay.isReplaysEnabled = replay.isInReplayMode = true;

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <ostream>
 #include <glm/geometric.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,9 +15,9 @@
 #include "match/LiveInnings.h"
 #include "platform/SecurePrefs.h"
 #include "platform/ui/Click.h"
+#include "play/BatsmanRunnerControl.h"
 #include "play/BattingAnimationKeys.h"
 #include "play/BattingShotSelection.h"
-#include "play/BatsmanRunnerControl.h"
 #include "presentation/ActionReplayManager.h"
 #include "presentation/PF_SoundManager.h"
 #include "presentation/ReplayAnimationKeys.h"
@@ -80,7 +80,8 @@ class ReplayedBall {
           sound->currentCommentarySequenceType = PF_SoundManager::CommentarySequenceTypes::c_None;
       }
       Pass& pass = replaying ? seen.replayed : seen.live;
-      if (!replaying && !wasReplaying && last == State::bs_BallDead && Controller::Instance()->ballState == State::bs_Runup) {
+      if (!replaying && !wasReplaying && last == State::bs_BallDead &&
+          Controller::Instance()->ballState == State::bs_Runup) {
         seen.live = {};
         seen.ballsFacedBefore = innings_.Batting().BallsFaced;
         seen.wicketsAtLiveOut = -1;
@@ -90,7 +91,8 @@ class ReplayedBall {
       if (!replaying && ball && ball->wicket != Wicket::None && seen.wicketsAtLiveOut < 0)
         seen.wicketsAtLiveOut = innings_.Batting().WicketsLost;
       if (replaying) {
-        if (seen.speeds.empty() || seen.speeds.back() != replay.replaySpeed) seen.speeds.push_back(replay.replaySpeed);
+        if (seen.speeds.empty() || seen.speeds.back() != replay.replaySpeed)
+          seen.speeds.push_back(replay.replaySpeed);
         seen.slowest = std::min(seen.slowest, innings_.runtime.timeScale());
         if (innings_.Batting().WicketsLost != seen.wicketsDuringReplay) seen.wicketsDuringReplay = -2;
         const PF_SoundManager* sound = PF_SoundManager::GetInstance();
@@ -119,7 +121,8 @@ class ReplayedBall {
   void Record(Pass& pass, State before) const {
     const Controller& delivery = *Controller::Instance();
     const State now = delivery.ballState;
-    if (now == State::bs_Bowled && before != State::bs_Bowled && delivery.ball) pass.path = delivery.ball->ballPath;
+    if (now == State::bs_Bowled && before != State::bs_Bowled && delivery.ball)
+      pass.path = delivery.ball->ballPath;
     const BattingShotSelection* pair = delivery.battingShotSelection;
     const BattingAnimationKeys* shot = pair && pair->brControl ? pair->brControl->shotAnimator : nullptr;
     if (now == State::bs_InPlay && before != State::bs_InPlay && shot) {
@@ -158,8 +161,12 @@ bool StartWithReplays(LiveInnings& innings) {
   return innings.Start("India", "New Zealand") && ActionReplayManager::instance()->isReplaysEnabled;
 }
 
-bool Six(const PerBallData& ball) { return ball.isSix || ball.isFour; }
-bool Caught(const PerBallData& ball) { return ball.wicket == Wicket::CatchOut; }
+bool Six(const PerBallData& ball) {
+  return ball.isSix || ball.isFour;
+}
+bool Caught(const PerBallData& ball) {
+  return ball.wicket == Wicket::CatchOut;
+}
 
 // This seed's innings hits its first boundary within a few overs.
 constexpr std::uint64_t kBoundarySeed = 1;
@@ -175,8 +182,8 @@ TEST(ActionReplay, ABoundaryIsReplayedOnceFromItsRecordsAtTheReplaySpeeds) {
   EXPECT_EQ(seen.replayed.end, State::bs_Boundary) << "the outro came from the skip, not the boundary";
 
   // Slow from the release, normal for the stroke, a little slow after it, normal from the outro.
-  const std::vector<ReplaySpeed> expected{ReplaySpeed::Slowest, ReplaySpeed::Normal, ReplaySpeed::SlowerVeryFine,
-                                          ReplaySpeed::Normal};
+  const std::vector<ReplaySpeed> expected{ReplaySpeed::Slowest, ReplaySpeed::Normal,
+                                          ReplaySpeed::SlowerVeryFine, ReplaySpeed::Normal};
   auto at = seen.speeds.begin();
   for (ReplaySpeed speed : expected) {
     at = std::find(at, seen.speeds.end(), speed);
@@ -191,7 +198,8 @@ TEST(ActionReplay, ABoundaryIsReplayedOnceFromItsRecordsAtTheReplaySpeeds) {
   // The restored ball is counted once and not replayed again; the cooling flag clears after 1.5 s.
   const ActionReplayManager& replay = *ActionReplayManager::instance();
   EXPECT_TRUE(replay.isSkippedReplay);
-  ASSERT_TRUE(innings.runtime.RunUntil([&] { return innings.Batting().BallsFaced > seen.ballsFacedBefore; }, 30));
+  ASSERT_TRUE(
+      innings.runtime.RunUntil([&] { return innings.Batting().BallsFaced > seen.ballsFacedBefore; }, 30));
   EXPECT_EQ(innings.Batting().BallsFaced, seen.ballsFacedBefore + 1);
   ASSERT_TRUE(innings.runtime.RunUntil([&] { return !replay.isSkippedReplay; }, 2));
   EXPECT_FALSE(replay.isReplayBall);
@@ -226,7 +234,8 @@ TEST(ActionReplay, ASkipWhileTheBallIsInPlayRestoresTheBetweenBallStateOnce) {
   bool skipped = false;
   double skippedAt = 0;
   auto skipNearTheRope = [&] {
-    if (skipped || !replay.isInReplayMode || delivery.ballState != State::bs_InPlay || !delivery.ballAfterHit) return;
+    if (skipped || !replay.isInReplayMode || delivery.ballState != State::bs_InPlay || !delivery.ballAfterHit)
+      return;
     const glm::vec3 at = delivery.ballAfterHit->object().position();
     if (glm::length(glm::vec2(at.x, at.z) - glm::vec2(delivery.shotHitPoint.x, delivery.shotHitPoint.z)) <
         delivery.boundaryDist - 8)
@@ -268,7 +277,8 @@ struct BallOutcome {
 };
 
 std::ostream& operator<<(std::ostream& out, const BallOutcome& b) {
-  return out << b.runs << (b.wicket != Wicket::None ? " W" : "") << " (" << b.striker << " facing " << b.bowler << ")";
+  return out << b.runs << (b.wicket != Wicket::None ? " W" : "") << " (" << b.striker << " facing "
+             << b.bowler << ")";
 }
 
 std::vector<BallOutcome> PlayTwoOvers(bool replays) {
