@@ -4,6 +4,7 @@
 
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
+#include "match/BallAfterHit.h"
 #include "match/Controller.h"
 #include "multiplayer/PF_NetworkController.h"
 #include "platform/CosmeticRandom.h"
@@ -222,7 +223,11 @@ void ActionReplayManager::AllowToBowl() {
 }
 
 void ActionReplayManager::ReplayedShotFired(platform::SceneObject* struckBall) {
-  if (Controller* delivery = Controller::Instance()) delivery->bouncedThisPlay = ball_parameters.ballBounced;
+  // No bounce is marked during a replay: the live pass's bounce decides four or six again.
+  if (Controller* delivery = Controller::Instance()) {
+    delivery->bouncedThisPlay = ball_parameters.ballBounced;
+    if (delivery->ballAfterHit) delivery->ballAfterHit->bounced = ball_parameters.ballBounced;
+  }
   OnlyReplayCamera = false;
   replaySpeed = ReplaySpeed::SlowerVeryFine;
   if (replay_camera_manager) replay_camera_manager->BallAfterHitIsOn(struckBall);

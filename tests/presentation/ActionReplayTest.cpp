@@ -37,6 +37,7 @@ struct Pass {
   std::string fielder;  // the fielder in charge when the pass ended (catch) or the last one sent
   State end = State::bs_Runup;
   Wicket wicket = Wicket::None;
+  bool six = false;  // over the rope without a bounce
 };
 
 // What a replay looked like from the outside.
@@ -47,6 +48,8 @@ struct Watched {
   int wicketsAtLiveOut = -1, wicketsDuringReplay = -1, wicketsAfter = -1;
   bool commentaryDuringReplay = false;
   int ballsFacedBefore = -1;
+  // The over strip as the replay starts and as it ends.
+  std::vector<std::string> stripBefore, stripAfter;
 };
 
 class ReplayedBall {
@@ -76,6 +79,7 @@ class ReplayedBall {
       if (!wasReplaying && replaying) {
         seen.replayed = {};
         seen.wicketsDuringReplay = innings_.Batting().WicketsLost;
+        seen.stripBefore = match.overStats;
         if (PF_SoundManager* sound = PF_SoundManager::GetInstance())
           sound->currentCommentarySequenceType = PF_SoundManager::CommentarySequenceTypes::c_None;
       }
@@ -103,6 +107,7 @@ class ReplayedBall {
       }
       if (wasReplaying && !replaying) {
         seen.wicketsAfter = innings_.Batting().WicketsLost;
+        seen.stripAfter = match.overStats;
         return true;
       }
     }
@@ -135,6 +140,8 @@ class ReplayedBall {
     if (const FielderManager* field = FielderManager::Instance(); field && field->currentActiveFielder)
       pass.fielder = field->currentActiveFielder->object().name();
     if (now != before && now != State::bs_BallDead && now != State::bs_Runup) pass.end = now;
+    if (now == State::bs_Boundary && before != now && delivery.ballAfterHit)
+      pass.six = delivery.ballAfterHit->six;
     if (const PerBallData* ball = innings_.Match().CurrentBallDataStats.get()) pass.wicket = ball->wicket;
   }
 
@@ -153,6 +160,7 @@ void ExpectSamePass(const Pass& live, const Pass& replayed) {
   EXPECT_LT(glm::distance(live.hitPoint, replayed.hitPoint), 1e-3f);
   EXPECT_EQ(live.end, replayed.end);
   EXPECT_EQ(live.wicket, replayed.wicket);
+  EXPECT_EQ(live.six, replayed.six);
 }
 
 // The match as the player has it with the replay setting on.
@@ -194,6 +202,7 @@ TEST(ActionReplay, ABoundaryIsReplayedOnceFromItsRecordsAtTheReplaySpeeds) {
   EXPECT_LE(seen.slowest, 0.91f) << "the time scale never eased towards the replay's speeds";
   EXPECT_EQ(innings.runtime.timeScale(), 1.0f);
   EXPECT_FALSE(seen.commentaryDuringReplay);
+  EXPECT_EQ(seen.stripAfter, seen.stripBefore) << "the replayed boundary went into the over strip again";
 
   // The restored ball is counted once and not replayed again; the cooling flag clears after 1.5 s.
   const ActionReplayManager& replay = *ActionReplayManager::instance();
@@ -218,6 +227,7 @@ TEST(ActionReplay, ACatchIsReplayedByTheSameFielderAndTheWicketCountsAtTheRestor
   ASSERT_GE(seen.wicketsAtLiveOut, 0);
   EXPECT_EQ(seen.wicketsDuringReplay, seen.wicketsAtLiveOut) << "a wicket was counted before the restore";
   EXPECT_EQ(seen.wicketsAfter, seen.wicketsAtLiveOut + 1);
+  EXPECT_EQ(seen.stripAfter, seen.stripBefore) << "the replayed wicket went into the over strip again";
   // The innings goes on to its next ball.
   ASSERT_TRUE(innings.Play(seen.ballsFacedBefore + 2, 120)) << innings.error;
   EXPECT_EQ(innings.Batting().WicketsLost, seen.wicketsAfter);
@@ -273,12 +283,13 @@ struct BallOutcome {
   Wicket wicket = Wicket::None;
   MatchController::BallType kind = MatchController::BallType::legit;
   std::string striker, bowler;
+  bool four = false, six = false;
   bool operator==(const BallOutcome&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const BallOutcome& b) {
-  return out << b.runs << (b.wicket != Wicket::None ? " W" : "") << " (" << b.striker << " facing "
-             << b.bowler << ")";
+  return out << b.runs << (b.wicket != Wicket::None ? " W" : "") << (b.four ? " four" : "")
+             << (b.six ? " six" : "") << " (" << b.striker << " facing " << b.bowler << ")";
 }
 
 std::vector<BallOutcome> PlayTwoOvers(bool replays) {
@@ -293,7 +304,7 @@ std::vector<BallOutcome> PlayTwoOvers(bool replays) {
   const bool played = innings.Play(12, 240, [&](const PerBallData& ball) {
     const MatchController& match = innings.Match();
     balls.push_back({ball.runsScored, ball.wicket, ball.ball, ball.batsman ? ball.batsman->playerName : "",
-                     match.bowler ? match.bowler->playerName : ""});
+                     match.bowler ? match.bowler->playerName : "", ball.isFour, ball.isSix});
   });
   EXPECT_TRUE(played) << innings.error;
   return balls;
