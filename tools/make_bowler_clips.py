@@ -53,16 +53,14 @@ def action_clip(name, run, release, length):
 def actions():
     names = [n for a in ACTIONS for n in (a, a + "_Left")]
     clips = [action_clip(n, *ACTIONS[n.removesuffix("_Left")]) for n in names]
-    # "bs_idle" cuts an action short back to standing (a skipped replay's bowler).
     return {
-        "parameters": [{"name": n, "type": "trigger"} for n in names + ["bs_idle"]],
+        "parameters": [{"name": n, "type": "trigger"} for n in names],
         "clips": [{"name": "Stand", "length": 1.0}] + clips,
         "layers": [{
             "name": "Base", "defaultState": "Stand",
             "states": [{"name": "Stand", "clip": "Stand", "loop": True}] +
                       [{"name": n, "clip": n, "exit": "Stand"} for n in names],
-            "transitions": [{"from": "Any", "to": n, "conditions": [{"trigger": n}]} for n in names] +
-                           [{"from": "Any", "to": "Stand", "conditions": [{"trigger": "bs_idle"}]}],
+            "transitions": [{"from": "Any", "to": n, "conditions": [{"trigger": n}]} for n in names],
         }],
     }
 

@@ -159,11 +159,8 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   // ---- Pause, settings and leaving the match ----
   bool isPause = false;
   bool isSettings = false;
-  // Set by the tutorial while one of its overlays is open: a single-player pause waits for it.
-  bool isTutorialOverlayOpen = false;
   platform::SceneObject* GamePlayUI_GO = nullptr;
   platform::SceneObject* SettingsScreenGO = nullptr;
-  bool ShouldSaveTheMatch = true;
   // A match between phones (or presented as one) keeps running behind its pause screen; a
   // single-player pause stops the clock and shows the banner and the pause interstitial. Pausing
   // asks nothing of the backend.

@@ -9,6 +9,7 @@
 #include "economy/CurrencyManager.h"
 #include "hud/AutoplayManager.h"
 #include "hud/GUIManager.h"
+#include "hud/GameplayTutorial.h"
 #include "match/MatchController.h"
 #include "menus/MatchMode.h"
 #include "menus/MenuModesController.h"
@@ -24,6 +25,12 @@
 #include "platform/ui/Text.h"
 
 namespace {
+
+// A single-player pause waits while a tutorial overlay holds the game.
+bool TutorialOverlayOpen() {
+  const GameplayTutorial* tutorial = GameplayTutorial::Instance();
+  return tutorial && tutorial->TM_Current != GameplayTutorial::TutorialMenus::tm_None;
+}
 
 constexpr const char* kMenuScene = "MenuScene";
 
@@ -76,7 +83,7 @@ void GUIManager::TogglePause() {
       ShowWidget(board->PauseScreen_DifficultyHeading, false);
       ShowWidget(board->PauseScreen_DifficultyState, false);
     }
-  } else if (!isTutorialOverlayOpen) {
+  } else if (!TutorialOverlayOpen()) {
     flip();
     runtime().SetTimeScale(isPause ? 0 : 1);
     if (AdsManagerQW* ads = AdsManagerQW::Instance()) {

@@ -22,8 +22,8 @@
 #include "play/FielderManager.h"
 #include "play/WicketKeeperControl.h"
 #include "presentation/ActionReplayManager.h"
-#include "presentation/ReplayCameraManager.h"
 #include "presentation/PF_SoundManager.h"
+#include "presentation/ReplayCameraManager.h"
 
 namespace {
 constexpr float kMinPitchSteps = 2.5f;  // from the release
@@ -232,7 +232,8 @@ void Ball::LoadBall() {
   if (forPathOnly)
     if (platform::SceneObject* trail = ballObject->Find("Trail")) trail->SetActive(true);
   if (ActionReplayManager::Running())
-    if (ReplayCameraManager* views = ReplayCameraManager::instance()) views->BowlerIsReleasingBall(ballObject);
+    if (ReplayCameraManager* views = ReplayCameraManager::instance())
+      views->BowlerIsReleasingBall(ballObject);
 }
 
 void Ball::DestroyBall() {
@@ -321,7 +322,8 @@ void Ball::CheckBowled() {
     match->CurrentBallDataStats->ball = MatchController::BallType::legit;
   if (wicketWasHit && !replay) RecordBowledForReplay();
   if (replayBowled) {
-    if (ActionReplayManager* replays = ActionReplayManager::instance()) replays->replaySpeed = ReplaySpeed::Normal;
+    if (ActionReplayManager* replays = ActionReplayManager::instance())
+      replays->replaySpeed = ReplaySpeed::Normal;
     runtime().SetTimeScale(1);
     InreplayBowledDetected = true;
   }
@@ -333,9 +335,11 @@ void Ball::CheckBowled() {
 // The stumps were missed at their frame in the replay (the path point stepped past them): the
 // bowled dismissal of the live pass is given while the stumps have not yet fallen.
 bool Ball::ReplayBowledDue() const {
-  if (InreplayBowledDetected || !ActionReplayManager::Running() || ActionReplayManager::Skipped()) return false;
+  if (InreplayBowledDetected || !ActionReplayManager::Running() || ActionReplayManager::Skipped())
+    return false;
   const MatchController* match = MatchController::Get();
-  if (!match || !match->CurrentBallDataStats || match->CurrentBallDataStats->wicket != MatchController::WicketType::Bowled)
+  if (!match || !match->CurrentBallDataStats ||
+      match->CurrentBallDataStats->wicket != MatchController::WicketType::Bowled)
     return false;
   const Controller* controller = Controller::Instance();
   const WicketsManager* stumps = controller ? controller->wicketManager : nullptr;
@@ -344,12 +348,15 @@ bool Ball::ReplayBowledDue() const {
 
 void Ball::ReplayBowledLate() {
   if (!ReplayBowledDue()) return;
-  if (ActionReplayManager* replays = ActionReplayManager::instance()) replays->replaySpeed = ReplaySpeed::Normal;
+  if (ActionReplayManager* replays = ActionReplayManager::instance())
+    replays->replaySpeed = ReplaySpeed::Normal;
   runtime().SetTimeScale(1);
   Controller* controller = Controller::Instance();
-  if (WicketsManager* stumps = controller ? controller->wicketManager : nullptr) stumps->HitWicketKeeperComplete();
+  if (WicketsManager* stumps = controller ? controller->wicketManager : nullptr)
+    stumps->HitWicketKeeperComplete();
   PlaySound(PF_SoundManager::SoundClips::k_WicketsBold);
-  if (MatchController* match = MatchController::Get()) match->Out(MatchController::WicketType::Bowled, Striker(), nullptr);
+  if (MatchController* match = MatchController::Get())
+    match->Out(MatchController::WicketType::Bowled, Striker(), nullptr);
 }
 
 // What a replay needs of a bowled ball: where the striker stood, whether he gave shot input, no hit.
@@ -357,7 +364,8 @@ void Ball::RecordBowledForReplay() const {
   ActionReplayManager* replays = ActionReplayManager::instance();
   if (!replays) return;
   const BattingShotSelection* shots = Controller::BattingPair();
-  if (shots && shots->brControl) replays->bat_anim_parameters.batsmanPos = shots->brControl->object().position();
+  if (shots && shots->brControl)
+    replays->bat_anim_parameters.batsmanPos = shots->brControl->object().position();
   if (const BattingInputManager* input = BattingInputManager::Instance())
     replays->bat_anim_parameters.shotInputGiven = input->shotInputGiven;
   replays->bat_anim_parameters.hitSuccess = false;

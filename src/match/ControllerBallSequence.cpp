@@ -268,7 +268,8 @@ platform::Routine Controller::BowlerRunupStart() {
       replay->Save_BallParameters_Replay(replay_SI, replay_speedFill, replay_PitchPos, replay_FieldIndex);
       const MatchController* match = Match();
       replay->Save_BowlerParameters_Replay(match ? match->bowler : nullptr, isOverTheWicket);
-      replay->Save_BatsmanParameters_Replay(match ? match->striker : nullptr, match ? match->nonStriker : nullptr);
+      replay->Save_BatsmanParameters_Replay(match ? match->striker : nullptr,
+                                            match ? match->nonStriker : nullptr);
     }
   }
   co_await platform::Wait::Until([this] { return mp_OtherReady; });

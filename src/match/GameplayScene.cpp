@@ -62,10 +62,10 @@
 #include "play/WicketKeeperAnimKeys.h"
 #include "play/WicketKeeperControl.h"
 #include "presentation/ActionReplayManager.h"
-#include "presentation/ReplayStage.h"
 #include "presentation/CameraManager.h"
 #include "presentation/CameraRig.h"
 #include "presentation/CutSceneStage.h"
+#include "presentation/ReplayStage.h"
 #include "presentation/ZFollow.h"
 
 namespace {

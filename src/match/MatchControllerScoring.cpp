@@ -59,6 +59,12 @@ platform::SceneObject* StumpsObject() {
   return delivery && delivery->wicketManager ? &delivery->wicketManager->object() : nullptr;
 }
 
+// The replay of a ball re-runs its scoring calls; the over strip already holds the ball.
+bool ReplayRerun() {
+  const ActionReplayManager* replay = ActionReplayManager::instance();
+  return replay && replay->isReplaysEnabled && replay->isInReplayMode;
+}
+
 }  // namespace
 
 // ---- The ball in progress ----
@@ -98,7 +104,7 @@ void MatchController::ScoredFour() {
   if (FielderManager* field = FielderManager::Instance()) field->DeActivateOtherFielders(nullptr);
   GUIManager* display = GUIManager::Instance();
   if (display) display->DisableRunnerUI();
-  overStats.push_back("4");
+  if (!ReplayRerun()) overStats.push_back("4");
   ShowBoundaryScore();
 }
 
@@ -115,7 +121,7 @@ void MatchController::ScoredSix() {
   if (FielderManager* field = FielderManager::Instance()) field->WalkToStopFielder();
   GUIManager* display = GUIManager::Instance();
   if (display) display->DisableRunnerUI();
-  overStats.push_back("6");
+  if (!ReplayRerun()) overStats.push_back("6");
 
   const int distance = shot ? static_cast<int>(shot->ShotDistance) : 0;
   if (display && display->SixDistText) display->SixDistText->SetText(std::to_string(distance) + "m");
@@ -165,7 +171,7 @@ void MatchController::Out(WicketType type, const std::shared_ptr<PF_Player>& dis
   else if (type != WicketType::RunOut)
     Commentate(Commentary::c_Out_Generic);
 
-  overStats.push_back("W");
+  if (!ReplayRerun()) overStats.push_back("W");
   if (fielder) ball.FielderInvolved = fielder;
   ball.batsman = striker;
   ball.WicketOf = dismissed;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/GameSaveLoadSystem.h"
 #include "data/PF_BackendData.h"
 #include "data/PF_Pitch.h"
 #include "data/PF_Team.h"
@@ -277,8 +276,5 @@ void TesterUI::ResetAndRestart() {
 }
 
 void TesterUI::Restart() {
-  GameSaveLoadSystem::DeleteSavedMatch();
-  const GUIManager* display = GUIManager::Instance();
-  if (display && display->LoadingScreen) display->LoadingScreen->SetActive(true);
-  runtime().ReloadScene();
+  if (GUIManager* display = GUIManager::Instance()) display->Restart();
 }

@@ -69,8 +69,12 @@ void Random::Detach(std::uint64_t seed) {
   TheState().detached = engine;
 }
 
-void Random::Attach() { TheState().detached.reset(); }
+void Random::Attach() {
+  TheState().detached.reset();
+}
 
-bool Random::Detached() { return TheState().detached.has_value(); }
+bool Random::Detached() {
+  return TheState().detached.has_value();
+}
 
 }  // namespace platform

@@ -16,7 +16,7 @@ class Random {
     std::vector<std::uint32_t> replay;
     std::size_t replayAt = 0;
     std::optional<std::vector<std::uint32_t>> recording;  // empty when not recording
-    std::optional<Xoshiro128> detached;                    // set while a re-run draws aside
+    std::optional<Xoshiro128> detached;                   // set while a re-run draws aside
   };
 
   static void Seed(std::uint64_t seed);

@@ -26,7 +26,8 @@ void BowlingAnimationKeys::ScheduleReplayInputs() {
         runner->runCount = 0;
       }
   BatAnimParameters& shot = replay->bat_anim_parameters;
-  if (PF_NetworkController* network = PF_NetworkController::Instance(); network && network->IsMultiplayerAndBowling())
+  if (PF_NetworkController* network = PF_NetworkController::Instance();
+      network && network->IsMultiplayerAndBowling())
     shot.ballDeliveredTimerVal += 0.1f;
   Invoke("callbattingshotplay", shot.ballDeliveredTimerVal);
   const RunScoreParameters& runs = replay->runScore_Parameters;
@@ -53,7 +54,8 @@ void BowlingAnimationKeys::CancelRun_ForReplay() {
     if (BattingInputManager* input = BattingInputManager::Instance()) input->Cancel_Run();
     return;
   }
-  if (BattingShotSelection* pair = Controller::BattingPair(); pair && pair->brControl) pair->brControl->CancelRun();
+  if (BattingShotSelection* pair = Controller::BattingPair(); pair && pair->brControl)
+    pair->brControl->CancelRun();
 }
 
 void BowlingAnimationKeys::GetBackToCrease_ForReplay() {

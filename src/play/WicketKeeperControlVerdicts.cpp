@@ -21,6 +21,7 @@
 #include "play/WicketKeeperControl.h"
 #include "presentation/ActionReplayManager.h"
 #include "presentation/PF_SoundManager.h"
+#include "presentation/ReplayCameraManager.h"
 
 namespace {
 
@@ -75,9 +76,9 @@ bool MultiplayerBatting() {
   return network && network->IsMultiplayerAndBatting();
 }
 
-// The replay camera shows exactly while a replay plays.
 bool ReplayCameraShowing() {
-  return Replaying();
+  const ReplayCameraManager* views = ReplayCameraManager::instance();
+  return views && views->replayCamera && views->replayCamera->activeSelf();
 }
 
 void ShowWait(bool show) {

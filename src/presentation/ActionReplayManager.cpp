@@ -4,6 +4,7 @@
 
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
+#include "match/BallAfterHit.h"
 #include "match/Controller.h"
 #include "multiplayer/PF_NetworkController.h"
 #include "platform/CosmeticRandom.h"
@@ -46,7 +47,8 @@ void Replay(platform::SceneObject* banner) {
 void ActionReplayManager::OnCreate() {
   ClaimInstance();
   // The settings screen writes "ReplayOn" (1 when on); replays are never shown in a two-phone match.
-  isReplaysEnabled = !PF_NetworkController::MultiplayerMatch() && platform::SecurePrefs::GetInt("ReplayOn", 1) == 1;
+  isReplaysEnabled =
+      !PF_NetworkController::MultiplayerMatch() && platform::SecurePrefs::GetInt("ReplayOn", 1) == 1;
   isSkippedReplay = isNotAllowedToBowl = isNotAllowToRecieveThrow = OnlyReplayCamera = false;
 }
 
@@ -55,7 +57,9 @@ void ActionReplayManager::OnStart() {
   ResetRunParameters_Replay();
 }
 
-void ActionReplayManager::OnFrame() { HandleReplaySpeed(); }
+void ActionReplayManager::OnFrame() {
+  HandleReplaySpeed();
+}
 
 void ActionReplayManager::HandleReplaySpeed() {
   if (!isReplaysEnabled || !isInReplayMode) return;
@@ -70,7 +74,9 @@ void ActionReplayManager::HandleReplaySpeed() {
 void ActionReplayManager::Save_RunParameters_Replay() {
   const BattingInputManager* input = BattingInputManager::Instance();
   if (!input) return;
-  auto append = [](std::vector<float>& to, const std::vector<float>& from) { to.insert(to.end(), from.begin(), from.end()); };
+  auto append = [](std::vector<float>& to, const std::vector<float>& from) {
+    to.insert(to.end(), from.begin(), from.end());
+  };
   append(runScore_Parameters.runPressedTimer, input->runTakenTimer);
   append(runScore_Parameters.cancelRunPressedTimer, input->runCancelTimer);
   append(runScore_Parameters.getBackToCreaseTimer, input->getBackToCreaseTimer_BIPM);
@@ -103,19 +109,21 @@ void ActionReplayManager::Save_BatAnimParameters_Replay(int shotFrame, bool hitS
   ++batAnimSaves;
 }
 
-void ActionReplayManager::Save_BallParameters_Replay(int sI, float speedFill, glm::vec3 pitchPos, int fieldIndex) {
+void ActionReplayManager::Save_BallParameters_Replay(int sI, float speedFill, glm::vec3 pitchPos,
+                                                     int fieldIndex) {
   ball_parameters.sI = sI;
   ball_parameters.speedFill = speedFill;
   ball_parameters.ballOnPitchPosition = pitchPos;
   ball_parameters.fieldingIndex = fieldIndex;
 }
 
-void ActionReplayManager::Save_BowlerParameters_Replay(std::shared_ptr<PF_Player> currentBowler, bool isOverTheWicket) {
+void ActionReplayManager::Save_BowlerParameters_Replay(std::shared_ptr<PF_Player> currentBowler,
+                                                       bool isOverTheWicket) {
   bowler_parameters = {std::move(currentBowler), isOverTheWicket};
 }
 
 void ActionReplayManager::Save_BatsmanParameters_Replay(std::shared_ptr<PF_Player> striker,
-                                                         std::shared_ptr<PF_Player> nonStriker) {
+                                                        std::shared_ptr<PF_Player> nonStriker) {
   batsman_parameters = {std::move(striker), std::move(nonStriker)};
 }
 
@@ -141,7 +149,8 @@ void ActionReplayManager::ShowReplay() {
     keeper->keeperMoveState = WicketKeeperControl::KeeperMoveStates::kms_None;
     keeper->ResetKeeper();
     keeper->ResetKeeperTriggers();
-    if (keeper->keeperAnimator && keeper->keeperAnimator->controller()) keeper->keeperAnimator->SetTrigger("wk_SitIdle");
+    if (keeper->keeperAnimator && keeper->keeperAnimator->controller())
+      keeper->keeperAnimator->SetTrigger("wk_SitIdle");
   }
   if (ReplayCanvas) ReplayCanvas->SetActive(true);
   ShowSkip(false);
@@ -171,7 +180,8 @@ void ActionReplayManager::MoveBowlerToBowlingPoint() {
 }
 
 void ActionReplayManager::BowlNow() {
-  if (Controller* delivery = Controller::Instance()) delivery->NextBall(CameraManager::CameraStyle::c_BowlerCam, false);
+  if (Controller* delivery = Controller::Instance())
+    delivery->NextBall(CameraManager::CameraStyle::c_BowlerCam, false);
 }
 
 void ActionReplayManager::EnableReplayCamera() {
@@ -213,7 +223,11 @@ void ActionReplayManager::AllowToBowl() {
 }
 
 void ActionReplayManager::ReplayedShotFired(platform::SceneObject* struckBall) {
-  if (Controller* delivery = Controller::Instance()) delivery->bouncedThisPlay = ball_parameters.ballBounced;
+  // No bounce is marked during a replay: the live pass's bounce decides four or six again.
+  if (Controller* delivery = Controller::Instance()) {
+    delivery->bouncedThisPlay = ball_parameters.ballBounced;
+    if (delivery->ballAfterHit) delivery->ballAfterHit->bounced = ball_parameters.ballBounced;
+  }
   OnlyReplayCamera = false;
   replaySpeed = ReplaySpeed::SlowerVeryFine;
   if (replay_camera_manager) replay_camera_manager->BallAfterHitIsOn(struckBall);
@@ -235,7 +249,8 @@ void ActionReplayManager::ShowSkip(bool shown) const {
 }
 
 void ActionReplayManager::RegisterMethods(platform::MethodTable& table) const {
-  table.Add("ReplayMovingBGStart", static_cast<void (ActionReplayManager::*)()>(&ActionReplayManager::ReplayMovingBGStart));
+  table.Add("ReplayMovingBGStart",
+            static_cast<void (ActionReplayManager::*)()>(&ActionReplayManager::ReplayMovingBGStart));
   table.Add("ReplaySkippedFalse", &ActionReplayManager::ReplaySkippedFalse);
   table.Add("AlittleDelayTasks", &ActionReplayManager::AlittleDelayTasks);
   table.Add("AnimationsAdjustments", &ActionReplayManager::AnimationsAdjustments);

@@ -93,7 +93,8 @@ class ActionReplayManager : public platform::Component, public platform::SingleI
 
   void Save_BallParameters_Replay(int sI, float speedFill, glm::vec3 pitchPos, int fieldIndex);
   void Save_BowlerParameters_Replay(std::shared_ptr<PF_Player> currentBowler, bool isOverTheWicket);
-  void Save_BatsmanParameters_Replay(std::shared_ptr<PF_Player> striker, std::shared_ptr<PF_Player> nonStriker);
+  void Save_BatsmanParameters_Replay(std::shared_ptr<PF_Player> striker,
+                                     std::shared_ptr<PF_Player> nonStriker);
 
   void ShowReplay();
   void EnableReplayCamera();

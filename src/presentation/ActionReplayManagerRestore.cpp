@@ -2,8 +2,8 @@
 // cameras are put back into the between-balls state before the match goes on.
 #include "data/CurrentMatchTeam.h"
 #include "hud/GUIMenuBlockers.h"
-#include "match/BallAfterHit.h"
 #include "match/Ball.h"
+#include "match/BallAfterHit.h"
 #include "match/Controller.h"
 #include "match/PerBallData.h"
 #include "match/ThrowBallPath.h"
@@ -54,7 +54,8 @@ void ShowGameplayPanel() {
 // What follows the batsman walking off: the next batsman or the over's end.
 void BatsmanOutContinuation() {
   CutSceneManager* scenes = CutSceneManager::Instance();
-  if (CutSceneAnimationKeys* keys = scenes ? scenes->KeysOf(CutSceneManager::CutSceneStyle::cs_BatsmanGoingOut) : nullptr)
+  if (CutSceneAnimationKeys* keys =
+          scenes ? scenes->KeysOf(CutSceneManager::CutSceneStyle::cs_BatsmanGoingOut) : nullptr)
     keys->BatsmanOutContinue();
 }
 
@@ -64,7 +65,8 @@ platform::Routine BatsmanOutOnceCounted(std::weak_ptr<PerBallData> restored, pla
   const double giveUp = clock.time() + 2.0;
   co_await platform::Wait::Until([&] {
     const MatchController* match = MatchController::Get();
-    return !match || match->CurrentBallDataStats != restored.lock() || restored.expired() || clock.time() > giveUp;
+    return !match || match->CurrentBallDataStats != restored.lock() || restored.expired() ||
+           clock.time() > giveUp;
   });
   BatsmanOutContinuation();
 }
@@ -168,7 +170,8 @@ void ActionReplayManager::RestoreSkipped(Wicket wicket) {
   if (bowler) {
     bowler->ResetBowlerTriggers();
     Trigger(bowler->bowlerAnimator, "bs_RunupIdle", false);
-    Trigger(bowler->animator, "bs_idle");
+    // The action cut short, straight to standing: a trigger left latched would cut the next run-up.
+    if (bowler->animator && bowler->animator->controller()) bowler->animator->Play("Stand");
   }
   delivery->ChangeBallState(State::bs_BallDead);
   if (FielderManager* field = FielderManager::Instance()) field->SetStraightIdleAnimationStateOfAllFielders();
@@ -193,7 +196,8 @@ void ActionReplayManager::RestoreSkipped(Wicket wicket) {
   SendTheBatsmanOff();
   if (delivery->wicketManager) delivery->wicketManager->object().SetActive(true);
   if (const CameraManager* cameras = CameraManager::Instance(); cameras && cameras->transitionCam)
-    if (platform::SceneObject& flyer = cameras->transitionCam->object(); flyer.activeSelf()) flyer.SetActive(false);
+    if (platform::SceneObject& flyer = cameras->transitionCam->object(); flyer.activeSelf())
+      flyer.SetActive(false);
 }
 
 void ActionReplayManager::RestoreWatched(Wicket wicket) {

@@ -11,9 +11,11 @@
 namespace {
 void RunnersToIdle(BattingShotSelection& pair) {
   for (BatsmanRunnerControl* runner : pair.strinkerNonStriker)
-    if (runner && runner->animator && runner->animator->controller()) runner->animator->SetTrigger("RunnerIdle");
+    if (runner && runner->animator && runner->animator->controller())
+      runner->animator->SetTrigger("RunnerIdle");
   if (pair.brControl && pair.brControl->shotAnimator)
-    if (auto* stroke = pair.brControl->shotAnimator->object().GetComponent<platform::Animator>()) stroke->speed = 1;
+    if (auto* stroke = pair.brControl->shotAnimator->object().GetComponent<platform::Animator>())
+      stroke->speed = 1;
   pair.ResetBattingPositions();
 }
 }  // namespace

@@ -14,7 +14,9 @@
 
 namespace {
 // Uniform in [0, 1).
-float HalfOpen() { return std::min(platform::CosmeticRandom::Value(), 0.9999f); }
+float HalfOpen() {
+  return std::min(platform::CosmeticRandom::Value(), 0.9999f);
+}
 
 void Restart(platform::SceneObject* point) {
   if (!point) return;
@@ -34,10 +36,12 @@ void ReplayCameraManager::HideActionReplayCamera() {
   if (replayCamera) replayCamera->SetActive(false);
 }
 
-void ReplayCameraManager::SetReplayCamera(platform::SceneObject* ballTarget, bool, MatchController::WicketType) {
+void ReplayCameraManager::SetReplayCamera(platform::SceneObject* ballTarget, bool,
+                                          MatchController::WicketType) {
   camLookTarget = ballTarget;
   shot_angle = battingShotSel ? battingShotSel->currentShotAngle : 0.0f;
-  if (battingShotSel && battingShotSel->StrikerIsLefty()) shot_angle = ShotCameraDirector::MirrorForLeftHander(shot_angle);
+  if (battingShotSel && battingShotSel->StrikerIsLefty())
+    shot_angle = ShotCameraDirector::MirrorForLeftHander(shot_angle);
   SetShotCamera();
 }
 
@@ -97,7 +101,8 @@ void ReplayCameraManager::FielderHasThrownBall_RunOutCase() {
     replayCameraScript->current_zPosition = 0;
     replayCameraScript->zoomSpeed_zPos = 3;
   }
-  if (ActionReplayManager* replay = ActionReplayManager::instance()) replay->replaySpeed = ReplaySpeed::SlowerFine;
+  if (ActionReplayManager* replay = ActionReplayManager::instance())
+    replay->replaySpeed = ReplaySpeed::SlowerFine;
 }
 
 void ReplayCameraManager::HangCameraUnder(platform::SceneObject* point) {
@@ -110,7 +115,8 @@ void ReplayCameraManager::HangCameraUnder(platform::SceneObject* point) {
 
 void ReplayCameraManager::Apply(const CameraProperties& properties) {
   if (!replayCameraScript) return;
-  if (replayCameraScript->mCameraComponent) replayCameraScript->mCameraComponent->SetFieldOfView(properties.initialFOV);
+  if (replayCameraScript->mCameraComponent)
+    replayCameraScript->mCameraComponent->SetFieldOfView(properties.initialFOV);
   replayCameraScript->currentFOV = properties.finalFOV;
   replayCameraScript->zoomSpeed_FOV = properties.changeSpeed_FOV;
   if (replayCamera) replayCamera->SetLocalPosition(glm::vec3(0, 0, properties.initialZPos));

@@ -34,7 +34,8 @@ void BuildPanel(platform::Runtime& runtime, ActionReplayManager& replay) {
   if (const auto clips = platform::AnimatorController::Load(ReplayStage::kBannerClips))
     banner.AddComponent<platform::Animator>(clips);
   else
-    platform::Log::Error("no replay banner clips at {}: a replay would never end by itself", ReplayStage::kBannerClips);
+    platform::Log::Error("no replay banner clips at {}: a replay would never end by itself",
+                         ReplayStage::kBannerClips);
   banner.AddComponent<ReplayAnimationKeys>();
   banner.SetActive(false);
   platform::ui::Button& skip = ScreenParts::Press(canvas, "SkipButton", "SKIP");
@@ -74,7 +75,8 @@ void BuildPoints(platform::Runtime& runtime, ReplayCameraManager& views) {
   for (std::size_t i = 0; i < points.bowlerCams.size(); ++i)
     points.bowlerCams[i] = &Point(root, "BowlerCam" + std::to_string(i), data->bowlerCams[i], false);
   for (std::size_t i = 0; i < points.groundStaticCams.size(); ++i)
-    points.groundStaticCams[i] = &Point(root, "GroundCam" + std::to_string(i), data->groundStaticCams[i], true);
+    points.groundStaticCams[i] =
+        &Point(root, "GroundCam" + std::to_string(i), data->groundStaticCams[i], true);
   for (std::size_t i = 0; i < points.runOutCams.size(); ++i)
     points.runOutCams[i] = &Point(root, "RunOutCam" + std::to_string(i), data->runOutCams[i], false);
   views.bowlerCamProperties = data->bowlerCamProperties;
@@ -110,7 +112,8 @@ void ReplayStage::Build(platform::Runtime& runtime, Controller& delivery) {
   // Found by type: the scene's single instances are claimed only once the build is done.
   ActionReplayManager* replay = runtime.FindObjectOfType<ActionReplayManager>(true);
   if (!replay) return;
-  ReplayCameraManager& views = runtime.CreateObject("ReplayCameraManager").AddComponent<ReplayCameraManager>();
+  ReplayCameraManager& views =
+      runtime.CreateObject("ReplayCameraManager").AddComponent<ReplayCameraManager>();
   views.battingShotSel = delivery.battingShotSelection;
   replay->replay_camera_manager = &views;
   BuildCamera(runtime, views);

@@ -19,6 +19,7 @@
 #include "economy/CurrencyManager.h"
 #include "hud/AutoplayManager.h"
 #include "hud/GUIManager.h"
+#include "hud/GameplayTutorial.h"
 #include "match/AutoplayGame.h"
 #include "platform/AdService.h"
 #include "platform/AnalyticsService.h"
@@ -98,7 +99,9 @@ TEST_F(PauseControls, PausingShowsTheModesHeadingAndStopsTheClockOfASinglePlayer
 
 TEST_F(PauseControls, APauseWaitsWhileATutorialOverlayIsOpen) {
   Start(MatchMode::T20, 20);
-  display->isTutorialOverlayOpen = true;
+  GameplayTutorial* tutorial = GameplayTutorial::Instance();
+  ASSERT_NE(tutorial, nullptr);
+  tutorial->TM_Current = GameplayTutorial::TutorialMenus::tm_Batting_DoSwipe;
   display->TogglePause();
   EXPECT_FALSE(display->isPause);
   EXPECT_FALSE(Shown("Canvas/PauseScreen"));

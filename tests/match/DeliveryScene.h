@@ -23,6 +23,7 @@
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
+#include "platform/SecurePrefs.h"
 #include "platform/TempFolder.h"
 #include "platform/physics/Rigidbody.h"
 #include "play/BatsmanCharacteristics.h"
@@ -44,6 +45,8 @@ class DeliveryScene {
     platform::Resources::SetRoot(CRICKET_ASSETS_DIR);
     platform::DataFolder::SetPath(temp_.Path() / "data");
     if (!freshTutorials) SwitchTutorialsOff();
+    // Balls are followed one by one without action replays; a test of replays turns them on.
+    platform::SecurePrefs::SetInt("ReplayOn", 0);
     DataTemplates::Register(runtime);
     MatchTemplates::Register(runtime);
     PresentationTemplates::Register(runtime);

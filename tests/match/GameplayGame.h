@@ -20,6 +20,7 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
+#include "platform/SecurePrefs.h"
 #include "platform/TempFolder.h"
 #include "presentation/CutSceneManager.h"
 #include "presentation/PresentationTemplates.h"
@@ -32,6 +33,8 @@ class GameplayGame {
     platform::Resources::SetRoot(CRICKET_ASSETS_DIR);
     platform::DataFolder::SetPath(temp_.Path() / "data");
     SwitchTutorialsOff();
+    // Balls are followed one by one without action replays; a test of replays turns them on.
+    platform::SecurePrefs::SetInt("ReplayOn", 0);
     DataTemplates::Register(runtime);
     MatchTemplates::Register(runtime);
     PresentationTemplates::Register(runtime);

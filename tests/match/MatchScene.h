@@ -28,6 +28,7 @@
 #include "platform/PrefsStore.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
+#include "platform/SecurePrefs.h"
 #include "platform/TempFolder.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -126,6 +127,8 @@ class MatchScene {
   explicit MatchScene(MatchMode mode = MatchMode::T20) : runtime(platform::RuntimeOptions{7}) {
     platform::Resources::SetRoot(CRICKET_ASSETS_DIR);
     platform::DataFolder::SetPath(temp_.Path() / "data");
+    // Balls are followed one by one without action replays; a test of replays turns them on.
+    platform::SecurePrefs::SetInt("ReplayOn", 0);
     DataTemplates::Register(runtime);
     MatchTemplates::Register(runtime);
     runtime.registry().AddScene("Gameplay", BuildGameplay);

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <ostream>
 #include <glm/geometric.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,9 +15,9 @@
 #include "match/LiveInnings.h"
 #include "platform/SecurePrefs.h"
 #include "platform/ui/Click.h"
+#include "play/BatsmanRunnerControl.h"
 #include "play/BattingAnimationKeys.h"
 #include "play/BattingShotSelection.h"
-#include "play/BatsmanRunnerControl.h"
 #include "presentation/ActionReplayManager.h"
 #include "presentation/PF_SoundManager.h"
 #include "presentation/ReplayAnimationKeys.h"
@@ -37,6 +37,7 @@ struct Pass {
   std::string fielder;  // the fielder in charge when the pass ended (catch) or the last one sent
   State end = State::bs_Runup;
   Wicket wicket = Wicket::None;
+  bool six = false;  // over the rope without a bounce
 };
 
 // What a replay looked like from the outside.
@@ -47,6 +48,8 @@ struct Watched {
   int wicketsAtLiveOut = -1, wicketsDuringReplay = -1, wicketsAfter = -1;
   bool commentaryDuringReplay = false;
   int ballsFacedBefore = -1;
+  // The over strip as the replay starts and as it ends.
+  std::vector<std::string> stripBefore, stripAfter;
 };
 
 class ReplayedBall {
@@ -76,11 +79,13 @@ class ReplayedBall {
       if (!wasReplaying && replaying) {
         seen.replayed = {};
         seen.wicketsDuringReplay = innings_.Batting().WicketsLost;
+        seen.stripBefore = match.overStats;
         if (PF_SoundManager* sound = PF_SoundManager::GetInstance())
           sound->currentCommentarySequenceType = PF_SoundManager::CommentarySequenceTypes::c_None;
       }
       Pass& pass = replaying ? seen.replayed : seen.live;
-      if (!replaying && !wasReplaying && last == State::bs_BallDead && Controller::Instance()->ballState == State::bs_Runup) {
+      if (!replaying && !wasReplaying && last == State::bs_BallDead &&
+          Controller::Instance()->ballState == State::bs_Runup) {
         seen.live = {};
         seen.ballsFacedBefore = innings_.Batting().BallsFaced;
         seen.wicketsAtLiveOut = -1;
@@ -90,7 +95,8 @@ class ReplayedBall {
       if (!replaying && ball && ball->wicket != Wicket::None && seen.wicketsAtLiveOut < 0)
         seen.wicketsAtLiveOut = innings_.Batting().WicketsLost;
       if (replaying) {
-        if (seen.speeds.empty() || seen.speeds.back() != replay.replaySpeed) seen.speeds.push_back(replay.replaySpeed);
+        if (seen.speeds.empty() || seen.speeds.back() != replay.replaySpeed)
+          seen.speeds.push_back(replay.replaySpeed);
         seen.slowest = std::min(seen.slowest, innings_.runtime.timeScale());
         if (innings_.Batting().WicketsLost != seen.wicketsDuringReplay) seen.wicketsDuringReplay = -2;
         const PF_SoundManager* sound = PF_SoundManager::GetInstance();
@@ -101,6 +107,7 @@ class ReplayedBall {
       }
       if (wasReplaying && !replaying) {
         seen.wicketsAfter = innings_.Batting().WicketsLost;
+        seen.stripAfter = match.overStats;
         return true;
       }
     }
@@ -119,7 +126,8 @@ class ReplayedBall {
   void Record(Pass& pass, State before) const {
     const Controller& delivery = *Controller::Instance();
     const State now = delivery.ballState;
-    if (now == State::bs_Bowled && before != State::bs_Bowled && delivery.ball) pass.path = delivery.ball->ballPath;
+    if (now == State::bs_Bowled && before != State::bs_Bowled && delivery.ball)
+      pass.path = delivery.ball->ballPath;
     const BattingShotSelection* pair = delivery.battingShotSelection;
     const BattingAnimationKeys* shot = pair && pair->brControl ? pair->brControl->shotAnimator : nullptr;
     if (now == State::bs_InPlay && before != State::bs_InPlay && shot) {
@@ -132,6 +140,8 @@ class ReplayedBall {
     if (const FielderManager* field = FielderManager::Instance(); field && field->currentActiveFielder)
       pass.fielder = field->currentActiveFielder->object().name();
     if (now != before && now != State::bs_BallDead && now != State::bs_Runup) pass.end = now;
+    if (now == State::bs_Boundary && before != now && delivery.ballAfterHit)
+      pass.six = delivery.ballAfterHit->six;
     if (const PerBallData* ball = innings_.Match().CurrentBallDataStats.get()) pass.wicket = ball->wicket;
   }
 
@@ -150,10 +160,21 @@ void ExpectSamePass(const Pass& live, const Pass& replayed) {
   EXPECT_LT(glm::distance(live.hitPoint, replayed.hitPoint), 1e-3f);
   EXPECT_EQ(live.end, replayed.end);
   EXPECT_EQ(live.wicket, replayed.wicket);
+  EXPECT_EQ(live.six, replayed.six);
 }
 
-bool Six(const PerBallData& ball) { return ball.isSix || ball.isFour; }
-bool Caught(const PerBallData& ball) { return ball.wicket == Wicket::CatchOut; }
+// The match as the player has it with the replay setting on.
+bool StartWithReplays(LiveInnings& innings) {
+  platform::SecurePrefs::SetInt("ReplayOn", 1);
+  return innings.Start("India", "New Zealand") && ActionReplayManager::instance()->isReplaysEnabled;
+}
+
+bool Six(const PerBallData& ball) {
+  return ball.isSix || ball.isFour;
+}
+bool Caught(const PerBallData& ball) {
+  return ball.wicket == Wicket::CatchOut;
+}
 
 // This seed's innings hits its first boundary within a few overs.
 constexpr std::uint64_t kBoundarySeed = 1;
@@ -161,7 +182,7 @@ constexpr std::uint64_t kCatchSeed = 1;
 
 TEST(ActionReplay, ABoundaryIsReplayedOnceFromItsRecordsAtTheReplaySpeeds) {
   LiveInnings innings(kBoundarySeed);
-  ASSERT_TRUE(innings.Start("India", "New Zealand")) << innings.error;
+  ASSERT_TRUE(StartWithReplays(innings)) << innings.error;
   ReplayedBall watch(innings);
   ASSERT_TRUE(watch.Watch(Six, 1200)) << watch.error;
   const Watched& seen = watch.seen;
@@ -169,8 +190,8 @@ TEST(ActionReplay, ABoundaryIsReplayedOnceFromItsRecordsAtTheReplaySpeeds) {
   EXPECT_EQ(seen.replayed.end, State::bs_Boundary) << "the outro came from the skip, not the boundary";
 
   // Slow from the release, normal for the stroke, a little slow after it, normal from the outro.
-  const std::vector<ReplaySpeed> expected{ReplaySpeed::Slowest, ReplaySpeed::Normal, ReplaySpeed::SlowerVeryFine,
-                                          ReplaySpeed::Normal};
+  const std::vector<ReplaySpeed> expected{ReplaySpeed::Slowest, ReplaySpeed::Normal,
+                                          ReplaySpeed::SlowerVeryFine, ReplaySpeed::Normal};
   auto at = seen.speeds.begin();
   for (ReplaySpeed speed : expected) {
     at = std::find(at, seen.speeds.end(), speed);
@@ -181,11 +202,13 @@ TEST(ActionReplay, ABoundaryIsReplayedOnceFromItsRecordsAtTheReplaySpeeds) {
   EXPECT_LE(seen.slowest, 0.91f) << "the time scale never eased towards the replay's speeds";
   EXPECT_EQ(innings.runtime.timeScale(), 1.0f);
   EXPECT_FALSE(seen.commentaryDuringReplay);
+  EXPECT_EQ(seen.stripAfter, seen.stripBefore) << "the replayed boundary went into the over strip again";
 
   // The restored ball is counted once and not replayed again; the cooling flag clears after 1.5 s.
   const ActionReplayManager& replay = *ActionReplayManager::instance();
   EXPECT_TRUE(replay.isSkippedReplay);
-  ASSERT_TRUE(innings.runtime.RunUntil([&] { return innings.Batting().BallsFaced > seen.ballsFacedBefore; }, 30));
+  ASSERT_TRUE(
+      innings.runtime.RunUntil([&] { return innings.Batting().BallsFaced > seen.ballsFacedBefore; }, 30));
   EXPECT_EQ(innings.Batting().BallsFaced, seen.ballsFacedBefore + 1);
   ASSERT_TRUE(innings.runtime.RunUntil([&] { return !replay.isSkippedReplay; }, 2));
   EXPECT_FALSE(replay.isReplayBall);
@@ -194,7 +217,7 @@ TEST(ActionReplay, ABoundaryIsReplayedOnceFromItsRecordsAtTheReplaySpeeds) {
 
 TEST(ActionReplay, ACatchIsReplayedByTheSameFielderAndTheWicketCountsAtTheRestore) {
   LiveInnings innings(kCatchSeed);
-  ASSERT_TRUE(innings.Start("India", "New Zealand")) << innings.error;
+  ASSERT_TRUE(StartWithReplays(innings)) << innings.error;
   ReplayedBall watch(innings);
   ASSERT_TRUE(watch.Watch(Caught, 2400)) << watch.error;
   const Watched& seen = watch.seen;
@@ -204,6 +227,7 @@ TEST(ActionReplay, ACatchIsReplayedByTheSameFielderAndTheWicketCountsAtTheRestor
   ASSERT_GE(seen.wicketsAtLiveOut, 0);
   EXPECT_EQ(seen.wicketsDuringReplay, seen.wicketsAtLiveOut) << "a wicket was counted before the restore";
   EXPECT_EQ(seen.wicketsAfter, seen.wicketsAtLiveOut + 1);
+  EXPECT_EQ(seen.stripAfter, seen.stripBefore) << "the replayed wicket went into the over strip again";
   // The innings goes on to its next ball.
   ASSERT_TRUE(innings.Play(seen.ballsFacedBefore + 2, 120)) << innings.error;
   EXPECT_EQ(innings.Batting().WicketsLost, seen.wicketsAfter);
@@ -213,22 +237,27 @@ TEST(ActionReplay, ACatchIsReplayedByTheSameFielderAndTheWicketCountsAtTheRestor
 // boundary comes: the boundary must not start the outro again, and the restore runs once.
 TEST(ActionReplay, ASkipWhileTheBallIsInPlayRestoresTheBetweenBallStateOnce) {
   LiveInnings innings(kBoundarySeed);
-  ASSERT_TRUE(innings.Start("India", "New Zealand")) << innings.error;
+  ASSERT_TRUE(StartWithReplays(innings)) << innings.error;
   ReplayedBall watch(innings);
   ActionReplayManager& replay = *ActionReplayManager::instance();
   const Controller& delivery = *Controller::Instance();
   bool skipped = false;
+  double skippedAt = 0;
   auto skipNearTheRope = [&] {
-    if (skipped || !replay.isInReplayMode || delivery.ballState != State::bs_InPlay || !delivery.ballAfterHit) return;
+    if (skipped || !replay.isInReplayMode || delivery.ballState != State::bs_InPlay || !delivery.ballAfterHit)
+      return;
     const glm::vec3 at = delivery.ballAfterHit->object().position();
     if (glm::length(glm::vec2(at.x, at.z) - glm::vec2(delivery.shotHitPoint.x, delivery.shotHitPoint.z)) <
         delivery.boundaryDist - 8)
       return;
     ASSERT_TRUE(replay.SkipBtn->activeSelf());
     skipped = platform::ui::Click(*replay.SkipBtn);
+    skippedAt = innings.runtime.time();
   };
   ASSERT_TRUE(watch.Watch(Six, 1200, skipNearTheRope)) << watch.error;
   ASSERT_TRUE(skipped) << "the re-run ball never neared the rope";
+  // Restored at the switch of the outro the skip started, not of one the boundary started again.
+  EXPECT_LT(innings.runtime.time() - skippedAt, 0.6);
   EXPECT_FALSE(replay.isReplayBall);
   EXPECT_FALSE(replay.isInReplayMode);
   EXPECT_EQ(delivery.ballState, State::bs_BallDead);
@@ -254,11 +283,13 @@ struct BallOutcome {
   Wicket wicket = Wicket::None;
   MatchController::BallType kind = MatchController::BallType::legit;
   std::string striker, bowler;
+  bool four = false, six = false;
   bool operator==(const BallOutcome&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const BallOutcome& b) {
-  return out << b.runs << (b.wicket != Wicket::None ? " W" : "") << " (" << b.striker << " facing " << b.bowler << ")";
+  return out << b.runs << (b.wicket != Wicket::None ? " W" : "") << (b.four ? " four" : "")
+             << (b.six ? " six" : "") << " (" << b.striker << " facing " << b.bowler << ")";
 }
 
 std::vector<BallOutcome> PlayTwoOvers(bool replays) {
@@ -273,7 +304,7 @@ std::vector<BallOutcome> PlayTwoOvers(bool replays) {
   const bool played = innings.Play(12, 240, [&](const PerBallData& ball) {
     const MatchController& match = innings.Match();
     balls.push_back({ball.runsScored, ball.wicket, ball.ball, ball.batsman ? ball.batsman->playerName : "",
-                     match.bowler ? match.bowler->playerName : ""});
+                     match.bowler ? match.bowler->playerName : "", ball.isFour, ball.isSix});
   });
   EXPECT_TRUE(played) << innings.error;
   return balls;

@@ -23,15 +23,25 @@ TEST(ReplayCameras, TheGroundPointFollowsTheShotsQuadrant) {
     float angle;
     int point;
   };
-  for (const Case c : {Case{0, 0}, {90, 0}, {90.5f, 1}, {180, 1}, {181, 2}, {270, 2}, {271, 3}, {360, 3},
-                       {-1, -1}, {361, -1}})
+  for (const Case c : {Case{0, 0},
+                       {90, 0},
+                       {90.5f, 1},
+                       {180, 1},
+                       {181, 2},
+                       {270, 2},
+                       {271, 3},
+                       {360, 3},
+                       {-1, -1},
+                       {361, -1}})
     EXPECT_EQ(ReplayCameraManager::GroundPointFor(c.angle), c.point) << c.angle;
 }
 
 class ReplayViews : public ::testing::Test {
  protected:
   ReplayViews() : views(*ReplayCameraManager::instance()) {}
-  bool Under(const platform::SceneObject* point) const { return point && views.replayCamera->parent() == point; }
+  bool Under(const platform::SceneObject* point) const {
+    return point && views.replayCamera->parent() == point;
+  }
 
   DeliveryScene scene;
   ReplayCameraManager& views;
@@ -139,8 +149,8 @@ TEST(ReplayCameraData, TheShippedViewsLoadAndMalformedOrShortDataIsRefused) {
            ", \"runOutCams\": " + points(runOut) + ", " + views + "}";
   };
   EXPECT_TRUE(ReplayCameraData::Read(data(4, 4, 2), error)) << error;
-  for (const std::string& bad : {data(3, 4, 2), data(4, 5, 2), data(4, 4, 1), std::string("{\"bowlerCams\": ["),
-                                 std::string("[]")}) {
+  for (const std::string& bad :
+       {data(3, 4, 2), data(4, 5, 2), data(4, 4, 1), std::string("{\"bowlerCams\": ["), std::string("[]")}) {
     error.clear();
     EXPECT_FALSE(ReplayCameraData::Read(bad, error)) << bad;
     EXPECT_FALSE(error.empty()) << bad;
