@@ -151,7 +151,7 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   bool fullInningsAutoplay = false;
   int lastAutoplayCharge = 0;
   void AutoplayStart(bool fullinnings);
-  // Clears the controller's autoplay and forced-stop flags and the info index.
+  // Clears the controller's autoplay and forced-stop flags and the info index, and saves the match.
   void AutoPlayStop();
 
   // ---- Five-day match buttons: declare, innings complete, follow-on ----
