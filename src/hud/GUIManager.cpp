@@ -33,4 +33,5 @@ void GUIManager::AutoPlayStop() {
   match->Autoplay = false;
   match->ForcefullyStopAutoplay = false;
   match->TFH_Info = -1;
+  CallToSaveTheGame();
 }

@@ -153,7 +153,7 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   bool fullInningsAutoplay = false;
   void AutoplayStart(bool fullinnings);
   void WaitAndStartAutoplay();
-  // Clears the controller's autoplay and forced-stop flags and the info index.
+  // Clears the controller's autoplay and forced-stop flags and the info index, and saves the match.
   void AutoPlayStop();
 
   // ---- Pause, settings and leaving the match ----

@@ -14,7 +14,8 @@ void GUIManager::CallToSaveTheGame() {
   // A replay's state is not the match's: the save on disk stays as it was.
   if (ActionReplayManager::Running()) return;
   MatchController* match = MatchController::Get();
-  if (!match) return;
+  // Autoplay passes a gate every over; it saves once, when its block ends.
+  if (!match || match->Autoplay) return;
   // Those yet to bat follow the batting card, which a resumed match rebuilds from this order: it
   // then offers the same next batsman as the card it replaces.
   if (const auto batting = match->BattingTeam())

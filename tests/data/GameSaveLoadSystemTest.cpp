@@ -270,6 +270,16 @@ TEST_F(SavedMatchFile, TheSavedBattingOrderListsThoseYetToBatAsTheCardDoes) {
   EXPECT_EQ(batting->SaveBattingOrderofBattingTeam, expected);
 }
 
+TEST_F(SavedMatchFile, AutoplaySavesOnceWhenItsBlockEnds) {
+  Write("the previous save");
+  match_->Autoplay = true;
+  GUIManager::Instance()->CallToSaveTheGame();
+  EXPECT_EQ(Contents(File()), "the previous save") << "no save at each gate autoplay passes";
+  GUIManager::Instance()->AutoPlayStop();
+  Save read;
+  EXPECT_TRUE(platform::Json::FromText(Contents(File()), read).ok);
+}
+
 TEST_F(SavedMatchFile, AFailedWriteIsReportedAndKeepsThePreviousSave) {
   // A folder in the file's place cannot be replaced by a file.
   std::filesystem::remove(File());

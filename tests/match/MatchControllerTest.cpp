@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/BatsmanData.h"
+#include "data/GameSaveLoadSystem.h"
 #include "data/Player_Stats.h"
 #include "data/RosterFixture.h"
 #include "match/MatchScene.h"
@@ -261,11 +262,16 @@ TEST(MatchStates, TheFirstBallShowsTheFieldThatTheOpeningGatesHid) {
   EXPECT_EQ(CutSceneManager::Instance()->currentCutScene, CutSceneManager::CutSceneStyle::cs_None);
   EXPECT_FALSE(CutSceneManager::Instance()->cutScenes[1]->object().activeSelf());
 
-  // A restored match keeps its field on the first frame.
-  MatchController::Instance()->savedMatchLoaded = true;
+  // A restored match keeps its field on the first frame: taken up mid-over, it goes on from its
+  // first ball's state rather than through the opening gates.
+  MatchController& match = scene.NewMatch(Types::SinglePlayerQuickMatch, 20);
+  MatchScene::StartInnings(match, true);
+  for (int ball = 0; ball < 3; ++ball) match.BallIncrement();
+  ASSERT_TRUE(GameSaveLoadSystem::SaveGame());
+  match.savedMatchLoaded = true;
   scene.Load();
   EXPECT_TRUE(FielderManager::Instance()->fielders[0]->object().activeSelf());
-  EXPECT_EQ(MatchStateManager::Instance()->matchState, MatchStateManager::MatchState::none);
+  EXPECT_EQ(MatchStateManager::Instance()->matchState, MatchStateManager::MatchState::MatchFirstBall);
 }
 
 TEST(DrinksBreak, ComesOnceInItsWindowAndNeverInATwoOverMatch) {
