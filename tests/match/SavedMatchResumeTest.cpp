@@ -10,6 +10,7 @@
 
 #include "data/CurrentMatchTeam.h"
 #include "data/GameSaveLoadSystem.h"
+#include "economy/CurrencyManager.h"
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
 #include "match/LiveInnings.h"
@@ -97,6 +98,8 @@ TEST(SavedMatchResume, AMatchSavedAfterEightBallsPlaysOnAsIfNeverLeft) {
   ASSERT_TRUE(platform::Json::FromText(saved, before).ok);
 
   LiveInnings resumed(1);
+  // The new data folder's wallet buys the rest of the match's autoplay as the first run's did.
+  CurrencyManager::GetInstance()->myWallet.SetBalls(LiveInnings::kPlentyOfGoldBalls);
   MenuModesController::matchMode = MatchMode::T20;
   std::ofstream(*GameSaveLoadSystem::SavedMatchPath(MatchMode::T20), std::ios::binary) << saved;
   MatchController& match = *MatchController::Instance();
