@@ -1,5 +1,6 @@
 #include "platform/Json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -97,6 +98,19 @@ std::optional<Json::Value> Json::Parse(std::string_view text, std::string& error
     error = "malformed JSON: " + std::string(message);
     return std::nullopt;
   }
+}
+
+void Json::AppendString(std::string& out, const std::string& text) {
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+    return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+  });
+  if (!plain) {
+    out += Dump(Value(text));
+    return;
+  }
+  out += '"';
+  out += text;
+  out += '"';
 }
 
 std::string Json::Dump(const Value& json, int indent) {

@@ -27,6 +27,7 @@
 // "pitchPoint.x", "strip[2]", "byName[\"key\"]"). On failure the target is left unchanged.
 // Nothing here throws.
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -100,9 +101,14 @@ class Json {
   }
 
   // Compact by default; indent >= 0 pretty-prints. Invalid UTF-8 in strings is replaced.
+  // The compact text is written straight from the record, without building the document first
+  // (a saved match is written after every ball); it is the text Dump(ToJson(value)) gives.
   template <class T>
   static std::string ToText(const T& value, int indent = -1) {
-    return Dump(ToJson(value), indent);
+    if (indent >= 0) return Dump(ToJson(value), indent);
+    std::string out;
+    Append(out, value);
+    return out;
   }
 
   template <class T>
@@ -128,6 +134,9 @@ class Json {
   static std::string Dump(const Value& json, int indent = -1);
 
  private:
+  // A string as the document's dump writes it: plain printable ASCII as it is, anything else
+  // (quotes, controls, UTF-8, invalid bytes) through the dump itself.
+  static void AppendString(std::string& out, const std::string& text);
   static Value EncodeFloat(float value);
   static Value EncodeDouble(double value);
   static std::optional<double> NumberOf(const Value& json);
@@ -158,6 +167,64 @@ class Json {
       object[name] = Encode(member);
     }
   };
+
+  struct Appender {
+    std::string& out;
+    bool first = true;
+    template <class V>
+    void operator()(const char* name, const V& member) {
+      out += first ? "{\"" : ",\"";
+      first = false;
+      out += name;
+      out += "\":";
+      Append(out, member);
+    }
+  };
+
+  template <class T>
+  static void Append(std::string& out, const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+      out += value ? "true" : "false";
+    } else if constexpr (std::is_enum_v<T>) {
+      Append(out, static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_integral_v<T>) {
+      char text[24];
+      out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      AppendString(out, value);
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> ||
+                         std::is_same_v<T, glm::quat>) {
+      out += Dump(Encode(value));
+    } else if constexpr (json_detail::IsVector<T>::value || json_detail::IsArray<T>::value) {
+      out += '[';
+      bool first = true;
+      for (const auto& element : value) {
+        if (!first) out += ',';
+        first = false;
+        Append<typename T::value_type>(out, element);
+      }
+      out += ']';
+    } else if constexpr (json_detail::IsStringMap<T>::value) {
+      out += '{';
+      bool first = true;
+      for (const auto& [key, element] : value) {
+        if (!first) out += ',';
+        first = false;
+        out += Dump(Value(key));
+        out += ':';
+        Append(out, element);
+      }
+      out += '}';
+    } else if constexpr (json_detail::IsSharedRecord<T>::value) {
+      value ? Append(out, *value) : Append(out, typename T::element_type{});
+    } else if constexpr (json_detail::Record<T>) {
+      Appender appender{out};
+      T::Fields(value, appender);
+      out += appender.first ? "{}" : "}";
+    } else {
+      static_assert(json_detail::kUnsupported<T>, "unsupported member type for Json");
+    }
+  }
 
   struct Reader {
     const Value& object;

@@ -106,6 +106,17 @@ TEST(Json, WritesOneObjectInDeclarationOrder) {
   EXPECT_EQ(Json::ToJson(Sample()).at("rotation").dump(), R"({"x":-0.5,"y":0.25,"z":0.75,"w":0.5})");
 }
 
+// The compact text is written without the document; both ways must give the same bytes.
+TEST(Json, CompactTextIsTheDocumentsDump) {
+  Record r = Sample();
+  r.runRate = std::numeric_limits<double>::quiet_NaN();
+  r.fill = -std::numeric_limits<float>::infinity();
+  r.inner.label = "quote\" slash\\ tab\t bad\xff";
+  r.byName["key \"quoted\""] = 3;
+  r.history.clear();
+  for (const Record& record : {Sample(), Record{}, r}) EXPECT_EQ(Json::ToText(record), Json::Dump(Json::ToJson(record)));
+}
+
 TEST(Json, RoundTripsEveryMemberType) {
   const Record original = Sample();
   Record read;
