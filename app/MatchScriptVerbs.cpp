@@ -59,13 +59,21 @@ std::string OversRefused(const std::string& word) {
   return "match: overs must be one of " + choices + "; got \"" + word + "\"";
 }
 
+std::optional<MatchMode> ModeNamed(const std::string& word) {
+  if (word == "ODI") return MatchMode::ODI;
+  if (word == "T20") return MatchMode::T20;
+  if (word == "Test") return MatchMode::TestMatch;
+  return std::nullopt;
+}
+
 std::optional<std::string> SetUpMatch(const std::string& args) {
   const auto space = args.find(' ');
   const auto vs = args.find(" vs ");
   if (space == std::string::npos || vs == std::string::npos || vs < space)
     return std::string("match needs: ODI|T20|Test USER_TEAM vs OPPONENT [OVERS]");
-  const std::string mode = args.substr(0, space);
-  if (mode != "ODI" && mode != "T20" && mode != "Test") return "match: unknown mode \"" + mode + "\"";
+  const std::string modeWord = args.substr(0, space);
+  const std::optional<MatchMode> mode = ModeNamed(modeWord);
+  if (!mode) return "match: unknown mode \"" + modeWord + "\"";
   const std::string user = Trim(args.substr(space + 1, vs - space - 1));
   const auto [opponent, oversWord] = SplitOversWord(Trim(args.substr(vs + 4)));
   const std::optional<int> overs = oversWord ? ParseOvers(*oversWord) : std::nullopt;
@@ -81,11 +89,11 @@ std::optional<std::string> SetUpMatch(const std::string& args) {
   MatchController* match = MatchController::Instance();
   if (!match) return std::string("match: no match controller");
 
-  MenuModesController::matchMode = mode == "ODI" ? MatchMode::ODI : mode == "T20" ? MatchMode::T20 : MatchMode::TestMatch;
+  MenuModesController::matchMode = *mode;
   match->_currentMatchType = MatchController::MatchTypes::SinglePlayerQuickMatch;
   match->SelectMyTeam(user, userTeam->GetPlayersList(11));
   match->SelectEnemyTeam(opponent, opponentTeam->GetPlayersList(11));
-  match->totalOvers = overs.value_or(mode == "ODI" ? 50 : mode == "T20" ? 20 : 90);
+  match->totalOvers = overs.value_or(*mode == MatchMode::ODI ? 50 : *mode == MatchMode::T20 ? 20 : 90);
   platform::Runtime& runtime = platform::Runtime::Current();
   runtime.LoadScene(GameplayScene::kSceneName);
   runtime.Step();
@@ -221,13 +229,6 @@ std::optional<std::string> SetWallet(const std::string& args) {
   CurrencyManager* wallet = CurrencyManager::GetInstance();
   if (!wallet) return std::string("wallet: no runtime");
   wallet->myWallet.SetBalls(balls);
-  return std::nullopt;
-}
-
-std::optional<MatchMode> ModeNamed(const std::string& word) {
-  if (word == "ODI") return MatchMode::ODI;
-  if (word == "T20") return MatchMode::T20;
-  if (word == "Test") return MatchMode::TestMatch;
   return std::nullopt;
 }
 

@@ -3,10 +3,10 @@
 // player does: a twenty-over and a one-day match. The scene load is left out of the timing.
 #include <benchmark/benchmark.h>
 
+#include "AutoplayInnings.h"
 #include "BenchFolder.h"
 #include "data/DataTemplates.h"
 #include "economy/CurrencyManager.h"
-#include "hud/GUIMenuBlockers.h"
 #include "hud/TutorialSwitches.h"
 #include "match/GameplayScene.h"
 #include "match/MatchController.h"
@@ -15,39 +15,13 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
-#include "platform/ui/Click.h"
-#include "presentation/CutSceneAnimationKeys.h"
 #include "presentation/CutSceneManager.h"
 
 namespace {
 
-using Gate = GUIMenuBlockers::BlockerMenus;
-
-void CloseOverSummary() {
-  if (GUIMenuBlockers::Instance()->currentBlocker == Gate::bm_OverComplete_MatchStats)
-    platform::ui::Click("Canvas/OverCompletePanel/ContinueButton");
-}
-
-void AutoplayInnings() {
-  platform::ui::Click("Canvas/HUD/MatchButtons/AutoplayButton");
-  platform::ui::Click("Canvas/AutoplayScreen/InningsButton");
-  CloseOverSummary();
-}
-
 void PlayMatch(platform::Runtime& runtime) {
-  GUIMenuBlockers::Instance()->SelectBatting();
-  platform::ui::Click("Canvas/BatsmanSelectionPanel/BattingEntries/Row0");
-  platform::ui::Click("Canvas/BatsmanSelectionPanel/BattingEntries/Row1");
-  platform::ui::Click("Canvas/BatsmanSelectionPanel/ConfirmButton");
-  platform::ui::Click("Canvas/BowlerSelectionPanel/SelectionControls/ConfirmButton");
-  CutSceneManager::Instance()->DisableAllCutScenes();
-  CutSceneAnimationKeys::FirstBall();
-  AutoplayInnings();
-  platform::ui::Click("Canvas/InningsCompletePanel/ContinueButton");
-  platform::ui::Click("Canvas/BowlerSelectionPanel/SelectionControls/ConfirmButton");
-  platform::ui::Click("Canvas/BatsmanSelectionPanel/ConfirmButton");
-  runtime.Step(CutSceneAnimationKeys::kLongFade + CutSceneAnimationKeys::kFadeDelay + 0.1);
-  AutoplayInnings();
+  bench_support::PlayFirstInnings();
+  bench_support::PlaySecondInnings(runtime);
 }
 
 void BM_AutoplayMatch(benchmark::State& state, MatchMode mode, int overs) {

@@ -3,12 +3,12 @@
 // file, and its text alone, written straight and through the JSON document.
 #include <benchmark/benchmark.h>
 
+#include "AutoplayInnings.h"
 #include "BenchFolder.h"
 #include "data/DataTemplates.h"
 #include "data/GameSaveLoadSystem.h"
 #include "data/Save.h"
 #include "economy/CurrencyManager.h"
-#include "hud/GUIMenuBlockers.h"
 #include "hud/TutorialSwitches.h"
 #include "match/GameplayScene.h"
 #include "match/MatchController.h"
@@ -18,8 +18,6 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
-#include "platform/ui/Click.h"
-#include "presentation/CutSceneAnimationKeys.h"
 #include "presentation/CutSceneManager.h"
 
 namespace {
@@ -45,18 +43,7 @@ class SavedMatchScene {
     m.ResetCurrentMatchStats();
     platform::Random::Seed(1);
     CurrencyManager::GetInstance()->myWallet.SetBalls(1000000);
-    GUIMenuBlockers::Instance()->SelectBatting();
-    platform::ui::Click("Canvas/BatsmanSelectionPanel/BattingEntries/Row0");
-    platform::ui::Click("Canvas/BatsmanSelectionPanel/BattingEntries/Row1");
-    platform::ui::Click("Canvas/BatsmanSelectionPanel/ConfirmButton");
-    platform::ui::Click("Canvas/BowlerSelectionPanel/SelectionControls/ConfirmButton");
-    CutSceneManager::Instance()->DisableAllCutScenes();
-    CutSceneAnimationKeys::FirstBall();
-    platform::ui::Click("Canvas/HUD/MatchButtons/AutoplayButton");
-    platform::ui::Click("Canvas/AutoplayScreen/InningsButton");
-    if (GUIMenuBlockers::Instance()->currentBlocker == GUIMenuBlockers::BlockerMenus::bm_OverComplete_MatchStats)
-      platform::ui::Click("Canvas/OverCompletePanel/ContinueButton");
-    platform::ui::Click("Canvas/InningsCompletePanel/ContinueButton");
+    bench_support::PlayFirstInnings();
   }
 
  private:

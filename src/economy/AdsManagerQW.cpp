@@ -6,7 +6,9 @@
 #include "economy/AdsPackagesController.h"
 #include "hud/AutoplayManager.h"
 #include "hud/GUIManager.h"
+#include "hud/ScreenParts.h"
 #include "match/MatchController.h"
+#include "menus/MenuScene.h"
 #include "menus/PopUpsManager.h"
 #include "platform/AdService.h"
 #include "platform/Runtime.h"
@@ -17,10 +19,6 @@ namespace {
 
 platform::AdService& Ads() {
   return platform::Runtime::Current().GetSystem<platform::AdService>();
-}
-
-void Show(platform::SceneObject* object, bool on) {
-  if (object) object->SetActive(on);
 }
 
 }  // namespace
@@ -72,13 +70,13 @@ void AdsManagerQW::SetReward() {
   if (incentive == AdRewardType::none) return;
   // The menus' free packages and continue offers come with the menus' screens; of the menu's
   // grants only the doubling is built.
-  if (runtime().sceneName() == "MenuScene") {
+  if (runtime().sceneName() == MenuScene::kSceneName) {
     if (incentive == AdRewardType::doubleReward)
       if (MatchData* board = MatchData::Instance()) board->DoubleTheReward();
     return;
   }
   GrantInMatch(incentive);
-  if (PopUpsManager* popUps = PopUpsManager::Instance()) Show(popUps->consentPopUpPanel, false);
+  if (PopUpsManager* popUps = PopUpsManager::Instance()) ScreenParts::Show(popUps->consentPopUpPanel, false);
 }
 
 void AdsManagerQW::GrantInMatch(AdRewardType incentive) {
@@ -108,9 +106,9 @@ void AdsManagerQW::GrantInMatch(AdRewardType incentive) {
 void AdsManagerQW::GrantAutoplay(bool wholeInnings) {
   fullInnings = wholeInnings;
   if (AutoplayManager* screen = AutoplayManager::Instance()) {
-    Show(screen->conscentPanel, false);
-    Show(screen->NotEnoughCoinsGO, false);
-    Show(screen->AutoplayLoadingScreen, true);
+    ScreenParts::Show(screen->conscentPanel, false);
+    ScreenParts::Show(screen->NotEnoughCoinsGO, false);
+    ScreenParts::Show(screen->AutoplayLoadingScreen, true);
   }
   if (GUIManager* display = GUIManager::Instance()) {
     display->fullInningsAutoplay = wholeInnings;

@@ -10,9 +10,11 @@
 #include "hud/AutoplayManager.h"
 #include "hud/GUIManager.h"
 #include "hud/GameplayTutorial.h"
+#include "hud/ScreenParts.h"
 #include "match/MatchController.h"
 #include "menus/MatchMode.h"
 #include "menus/MenuModesController.h"
+#include "menus/MenuScene.h"
 #include "menus/PopUpsManager.h"
 #include "multiplayer/PF_NetworkController.h"
 #include "platform/DeveloperBuild.h"
@@ -30,12 +32,6 @@ namespace {
 bool TutorialOverlayOpen() {
   const GameplayTutorial* tutorial = GameplayTutorial::Instance();
   return tutorial && tutorial->TM_Current != GameplayTutorial::TutorialMenus::tm_None;
-}
-
-constexpr const char* kMenuScene = "MenuScene";
-
-void Show(platform::SceneObject* object, bool on) {
-  if (object) object->SetActive(on);
 }
 
 template <class Widget>
@@ -71,8 +67,8 @@ void GUIManager::TogglePause() {
   MatchData* board = MatchData::Instance();
   const auto flip = [this, board] {
     isPause = !isPause;
-    Show(GamePlayUI_GO, !isPause);
-    if (board) Show(board->PauseScreenGO, isPause);
+    ScreenParts::Show(GamePlayUI_GO, !isPause);
+    if (board) ScreenParts::Show(board->PauseScreenGO, isPause);
   };
   if (PlayedOnline(match)) {
     flip();
@@ -104,8 +100,8 @@ void GUIManager::TogglePause() {
 void GUIManager::ToggleSettingsScreen() {
   isSettings = !isSettings;
   MatchData* board = MatchData::Instance();
-  if (board) Show(board->PauseScreenGO, !isSettings);
-  Show(SettingsScreenGO, isSettings);
+  if (board) ScreenParts::Show(board->PauseScreenGO, !isSettings);
+  ScreenParts::Show(SettingsScreenGO, isSettings);
   if (board) board->_ButtonClick(false);
 }
 
@@ -156,20 +152,20 @@ void GUIManager::LeaveMatch(bool sendQuitEvent) {
   if (sendQuitEvent)
     if (AnalyticsController* analytics = AnalyticsController::GetInstance()) analytics->MatchQuit();
   if (MatchController* match = MatchController::Get()) runtime().Destroy(match->object());
-  Show(LoadingScreen, true);
-  runtime().LoadScene(kMenuScene);
+  ScreenParts::Show(LoadingScreen, true);
+  runtime().LoadScene(MenuScene::kSceneName);
   HideBanners();
 }
 
 void GUIManager::GoToMenu() {
-  Show(LoadingScreen, true);
-  runtime().LoadScene(kMenuScene);
+  ScreenParts::Show(LoadingScreen, true);
+  runtime().LoadScene(MenuScene::kSceneName);
   HideBanners();
 }
 
 void GUIManager::Restart() {
   CallToDeleteTheGame();
-  Show(LoadingScreen, true);
+  ScreenParts::Show(LoadingScreen, true);
   runtime().ReloadScene();
   HideBanners();
 }
@@ -195,7 +191,7 @@ void GUIManager::AutoplayStart(bool fullinnings) {
     return;
   }
   fullInningsAutoplay = fullinnings;
-  if (screen) Show(screen->AutoplayLoadingScreen, true);
+  if (screen) ScreenParts::Show(screen->AutoplayLoadingScreen, true);
   wallet->myWallet.BuyFromBalls(static_cast<int>(price));
   WaitAndStartAutoplay();
 }

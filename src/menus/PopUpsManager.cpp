@@ -2,19 +2,13 @@
 
 #include <utility>
 
+#include "hud/ScreenParts.h"
+#include "menus/MenuScene.h"
 #include "platform/MethodTable.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-
-namespace {
-
-void Show(platform::SceneObject* object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-}  // namespace
 
 void PopUpsManager::RegisterMethods(platform::MethodTable& table) const {
   table.Add("ClosePopUpManagerInGameplay", &PopUpsManager::ClosePopUpManagerInGameplay);
@@ -22,8 +16,8 @@ void PopUpsManager::RegisterMethods(platform::MethodTable& table) const {
 
 void PopUpsManager::OpenPopUpManager(std::function<void()> onContinue) {
   consentContinue_ = std::move(onContinue);
-  Show(PopUpsParent, true);
-  Show(consentPopUpPanel, true);
+  ScreenParts::Show(PopUpsParent, true);
+  ScreenParts::Show(consentPopUpPanel, true);
 }
 
 void PopUpsManager::ContinueClicked() {
@@ -33,23 +27,23 @@ void PopUpsManager::ContinueClicked() {
 }
 
 void PopUpsManager::OpenSaveQuitPopUpGameplay() {
-  Show(PopUpsParent, true);
-  Show(SaveQuitPopupPanelGameplay, true);
+  ScreenParts::Show(PopUpsParent, true);
+  ScreenParts::Show(SaveQuitPopupPanelGameplay, true);
 }
 
 void PopUpsManager::ShowRewardPopUpAfterGame(const std::string& sprite, const std::string& text, bool, bool) {
-  Show(PopUpsParent, true);
-  Show(ballsRewardPopPanel, true);
+  ScreenParts::Show(PopUpsParent, true);
+  ScreenParts::Show(ballsRewardPopPanel, true);
   if (imgObj) imgObj->SetSprite(sprite);
   if (msg) msg->SetText(text);
   if (msgTrophy) msgTrophy->SetText(text);
-  Show(consentPopUpPanel, false);
-  if (runtime().sceneName() != "MenuScene") Invoke("ClosePopUpManagerInGameplay", kRewardCloseSeconds);
+  ScreenParts::Show(consentPopUpPanel, false);
+  if (runtime().sceneName() != MenuScene::kSceneName) Invoke("ClosePopUpManagerInGameplay", kRewardCloseSeconds);
 }
 
 void PopUpsManager::ClosePopUpManagerInGameplay() {
-  Show(ballsRewardPopPanel, false);
-  Show(PopUpsParent, false);
-  Show(consentPopUpPanel, false);
-  Show(SaveQuitPopupPanelGameplay, false);
+  ScreenParts::Show(ballsRewardPopPanel, false);
+  ScreenParts::Show(PopUpsParent, false);
+  ScreenParts::Show(consentPopUpPanel, false);
+  ScreenParts::Show(SaveQuitPopupPanelGameplay, false);
 }
