@@ -62,7 +62,7 @@ void AutoplayManager::AutoplayCalculations() {
           ScoreLine(bottom->RunsScored, bottom->WicketsLost, bottom->BallsFaced, match->totalOvers));
   }
   ScreenParts::Write(AuoplaySummaryText, "");
-  if (GUIManager* display = GUIManager::Instance()) display->CallToSaveTheGame();
+  if (GUIManager* display = GUIManager::Instance()) display->SaveAtFrameEnd();
 }
 
 void AutoplayManager::CrossClicked() {

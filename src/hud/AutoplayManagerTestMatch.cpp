@@ -52,6 +52,6 @@ void AutoplayManager::TestMatchCalculations(MatchController& match) {
   ScreenParts::Write(FullInningsHeadingText, "Complete Session");
   if (display) {
     display->UpdateInningBasicDetailEverywhere();
-    display->CallToSaveTheGame();
+    display->SaveAtFrameEnd();
   }
 }

@@ -135,14 +135,15 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
 
  public:
   // ---- Saved match ----
-  // Save requests so far, replays and other scenes included.
-  int saveRequests = 0;
   // False once the user leaves without keeping the match.
   bool ShouldSaveTheMatch = true;
   // In the "Gameplay" scene of a single-player match: writes the batting side's full batting order,
   // then saves an unfinished match the user keeps over the previous save, or removes the save of a
   // match that is complete, not kept or a computer match shown as online. A replay touches nothing.
   void CallToSaveTheGame();
+  // The save a gate or a ball's end asks for: written once, at the end of the frame, however many
+  // gates a chain of panels passes in it. Removing the save is never put off.
+  void SaveAtFrameEnd();
   // Deletes the current mode's saved match if there is one.
   void CallToDeleteTheGame();
 
@@ -342,11 +343,15 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
     RefreshPlayerLines();
     DeveloperKeys();
   }
-  // After the frame's movement, so the running controls show where the runners are now.
+  // After the frame's movement, so the running controls show where the runners are now; then
+  // the save the frame's gates asked for.
   void OnLateFrame() override;
 
  private:
   void StartScorePanels();
+  // An unfinished single-player match the user keeps: its save is written, not removed.
+  bool KeepsTheSave() const;
+  bool saveDue_ = false;
   // Developer builds only: releasing S saves the match.
   void DeveloperKeys();
   // Analytics, the match controller's object gone, the loading screen, the menus, no banners.

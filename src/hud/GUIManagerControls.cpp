@@ -88,6 +88,7 @@ void GUIManager::StartControls() {
 
 void GUIManager::OnLateFrame() {
   if (runnerPanel && runnerPanel->activeInHierarchy()) UpdateRunnerControls();
+  if (saveDue_) CallToSaveTheGame();
 }
 
 // ---- batting controls ----

@@ -8,8 +8,19 @@
 #include "platform/Runtime.h"
 #include "presentation/ActionReplayManager.h"
 
+bool GUIManager::KeepsTheSave() const {
+  const MatchController* match = MatchController::Get();
+  return match && !match->isMatchComplete && ShouldSaveTheMatch && !match->isFakeMultiplayer;
+}
+
+void GUIManager::SaveAtFrameEnd() {
+  // A save of a complete match must not outlive this call: it would be offered again.
+  if (!KeepsTheSave()) return CallToSaveTheGame();
+  saveDue_ = true;
+}
+
 void GUIManager::CallToSaveTheGame() {
-  ++saveRequests;
+  saveDue_ = false;
   if (runtime().sceneName() != GameplayScene::kSceneName || PF_NetworkController::MultiplayerMatch()) return;
   // A replay's state is not the match's: the save on disk stays as it was.
   if (ActionReplayManager::Running()) return;
@@ -21,7 +32,7 @@ void GUIManager::CallToSaveTheGame() {
   if (const auto batting = match->BattingTeam())
     batting->WriteSaveBattingOrder(MatchData::BattingCardOrder(batting->Playing11));
   // The new save replaces the old one whole; the old one goes only when there is nothing to keep.
-  if (!match->isMatchComplete && ShouldSaveTheMatch && !match->isFakeMultiplayer) {
+  if (KeepsTheSave()) {
     GameSaveLoadSystem::SaveGame();
     return;
   }

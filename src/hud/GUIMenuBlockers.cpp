@@ -47,7 +47,7 @@ void ClearBanners() {
   if (InfoCanvasManager* banners = InfoCanvasManager::Instance()) banners->SetitOffNow();
 }
 void SaveTheGame() {
-  if (GUIManager* display = GUIManager::Instance()) display->CallToSaveTheGame();
+  if (GUIManager* display = GUIManager::Instance()) display->SaveAtFrameEnd();
 }
 void ResetStumps() {
   const Controller* delivery = Controller::Instance();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -32,16 +31,45 @@ std::optional<double> Integral(const Json::Value& json) {
 
 }  // namespace
 
-Json::Value Json::EncodeFloat(float value) {
-  if (!std::isfinite(value)) return NonFiniteText(value);
+double Json::FloatAsDouble(float value) {
   char text[32];
-  auto end = std::to_chars(text, text + sizeof text - 1, value).ptr;
-  *end = '\0';
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
   // The shortest text is stored as the nearest double, which the JSON writer prints as that same
   // short text. For the rare float whose short text does not come back through a double, keep
   // the float's exact value instead.
-  double shortest = std::strtod(text, nullptr);
+  double shortest = 0;
+  std::from_chars(text, end, shortest);
   return static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
+}
+
+Json::Value Json::EncodeFloat(float value) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  return FloatAsDouble(value);
+}
+
+void Json::AppendFloat(std::string& out, float value) {
+  if (!std::isfinite(value)) return AppendString(out, NonFiniteText(value));
+  AppendDouble(out, FloatAsDouble(value));
+}
+
+void Json::AppendDouble(std::string& out, double value) {
+  if (!std::isfinite(value)) return AppendString(out, NonFiniteText(value));
+  // The writer the document's dump uses, so both give the same text.
+  char text[64];
+  out.append(text, nlohmann::detail::to_chars(text, text + sizeof text, value));
+}
+
+void Json::AppendFloats(std::string& out, std::initializer_list<std::pair<char, float>> members) {
+  char open = '{';
+  for (const auto& [name, value] : members) {
+    out += open;
+    open = ',';
+    out += '"';
+    out += name;
+    out += "\":";
+    AppendFloat(out, value);
+  }
+  out += '}';
 }
 
 Json::Value Json::EncodeDouble(double value) {

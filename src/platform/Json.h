@@ -106,9 +106,9 @@ class Json {
   template <class T>
   static std::string ToText(const T& value, int indent = -1) {
     if (indent >= 0) return Dump(ToJson(value), indent);
-    std::string out;
+    Output out;
     Append(out, value);
-    return out;
+    return std::move(out.text);
   }
 
   template <class T>
@@ -137,6 +137,12 @@ class Json {
   // A string as the document's dump writes it: plain printable ASCII as it is, anything else
   // (quotes, controls, UTF-8, invalid bytes) through the dump itself.
   static void AppendString(std::string& out, const std::string& text);
+  // Numbers as the document's dump writes them.
+  static void AppendFloat(std::string& out, float value);
+  static void AppendDouble(std::string& out, double value);
+  static void AppendFloats(std::string& out, std::initializer_list<std::pair<char, float>> members);
+  // A finite float as the double the document holds for it.
+  static double FloatAsDouble(float value);
   static Value EncodeFloat(float value);
   static Value EncodeDouble(double value);
   static std::optional<double> NumberOf(const Value& json);
@@ -168,59 +174,94 @@ class Json {
     }
   };
 
+  // The compact text being written. An object that several pointers share is the same text
+  // wherever it comes, so it is written once and copied after (a saved match names each player in
+  // a dozen places).
+  struct Output {
+    std::string text;
+    std::map<std::pair<const void*, const void*>, std::pair<std::size_t, std::size_t>> shared;
+  };
+
+  template <class T>
+  static constexpr char kTypeTag = 0;
+
   struct Appender {
-    std::string& out;
+    Output& out;
     bool first = true;
-    template <class V>
-    void operator()(const char* name, const V& member) {
-      out += first ? "{\"" : ",\"";
+    // Member names are literals: their length is known here, not counted on every write.
+    template <std::size_t N, class V>
+    void operator()(const char (&name)[N], const V& member) {
+      out.text += first ? '{' : ',';
       first = false;
-      out += name;
-      out += "\":";
+      out.text += '"';
+      out.text.append(name, N - 1);
+      out.text += "\":";
       Append(out, member);
     }
   };
 
   template <class T>
-  static void Append(std::string& out, const T& value) {
+  static void AppendShared(Output& out, const T& pointer) {
+    // Keyed by type as well: an empty pointer of each type has its own default text.
+    const auto key = std::make_pair(static_cast<const void*>(&kTypeTag<T>), static_cast<const void*>(pointer.get()));
+    if (const auto written = out.shared.find(key); written != out.shared.end()) {
+      const auto [at, size] = written->second;
+      out.text.append(out.text, at, size);
+      return;
+    }
+    const std::size_t at = out.text.size();
+    pointer ? Append(out, *pointer) : Append(out, typename T::element_type{});
+    out.shared.emplace(key, std::make_pair(at, out.text.size() - at));
+  }
+
+  template <class T>
+  static void Append(Output& out, const T& value) {
+    std::string& text = out.text;
     if constexpr (std::is_same_v<T, bool>) {
-      out += value ? "true" : "false";
+      text += value ? std::string_view("true") : std::string_view("false");
     } else if constexpr (std::is_enum_v<T>) {
       Append(out, static_cast<std::underlying_type_t<T>>(value));
     } else if constexpr (std::is_integral_v<T>) {
-      char text[24];
-      out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+      char digits[24];
+      text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
     } else if constexpr (std::is_same_v<T, std::string>) {
-      AppendString(out, value);
-    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> ||
-                         std::is_same_v<T, glm::quat>) {
-      out += Dump(Encode(value));
+      AppendString(text, value);
+    } else if constexpr (std::is_same_v<T, float>) {
+      AppendFloat(text, value);
+    } else if constexpr (std::is_same_v<T, double>) {
+      AppendDouble(text, value);
+    } else if constexpr (std::is_same_v<T, glm::vec2>) {
+      AppendFloats(text, {{'x', value.x}, {'y', value.y}});
+    } else if constexpr (std::is_same_v<T, glm::vec3>) {
+      AppendFloats(text, {{'x', value.x}, {'y', value.y}, {'z', value.z}});
+    } else if constexpr (std::is_same_v<T, glm::quat>) {
+      AppendFloats(text, {{'x', value.x}, {'y', value.y}, {'z', value.z}, {'w', value.w}});
     } else if constexpr (json_detail::IsVector<T>::value || json_detail::IsArray<T>::value) {
-      out += '[';
+      text += '[';
       bool first = true;
       for (const auto& element : value) {
-        if (!first) out += ',';
+        if (!first) text += ',';
         first = false;
         Append<typename T::value_type>(out, element);
       }
-      out += ']';
+      text += ']';
     } else if constexpr (json_detail::IsStringMap<T>::value) {
-      out += '{';
+      text += '{';
       bool first = true;
       for (const auto& [key, element] : value) {
-        if (!first) out += ',';
+        if (!first) text += ',';
         first = false;
-        out += Dump(Value(key));
-        out += ':';
+        AppendString(text, key);
+        text += ':';
         Append(out, element);
       }
-      out += '}';
+      text += '}';
     } else if constexpr (json_detail::IsSharedRecord<T>::value) {
-      value ? Append(out, *value) : Append(out, typename T::element_type{});
+      AppendShared(out, value);
     } else if constexpr (json_detail::Record<T>) {
       Appender appender{out};
       T::Fields(value, appender);
-      out += appender.first ? "{}" : "}";
+      text += appender.first ? "{}" : "}";
     } else {
       static_assert(json_detail::kUnsupported<T>, "unsupported member type for Json");
     }

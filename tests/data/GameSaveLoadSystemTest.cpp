@@ -280,6 +280,36 @@ TEST_F(SavedMatchFile, AutoplaySavesOnceWhenItsBlockEnds) {
   EXPECT_TRUE(platform::Json::FromText(Contents(File()), read).ok);
 }
 
+TEST_F(SavedMatchFile, GatesPassedInOneFrameWriteOneSaveOfTheFramesEnd) {
+  Write("the previous save");
+  GUIManager& display = *GUIManager::Instance();
+  display.SaveAtFrameEnd();
+  match_->BattingTeam()->RunsScored = 41;
+  display.SaveAtFrameEnd();
+  EXPECT_EQ(Contents(File()), "the previous save") << "written at the frame's end, not at each gate";
+  match_->BattingTeam()->RunsScored = 42;
+  scene_.runtime.Step();
+  Save read;
+  ASSERT_TRUE(platform::Json::FromText(Contents(File()), read).ok);
+  const bool userBats = match_->BattingTeam() == match_->myTeam;
+  EXPECT_EQ((userBats ? read.myteamSave : read.enemyteamSave).RunsScored, 42);
+
+  Write("written by hand");
+  scene_.runtime.Step();
+  EXPECT_EQ(Contents(File()), "written by hand") << "one request, one save";
+}
+
+TEST_F(SavedMatchFile, AGateOfACompleteMatchRemovesTheSaveAtOnce) {
+  Write("the previous save");
+  GUIManager& display = *GUIManager::Instance();
+  display.SaveAtFrameEnd();
+  match_->isMatchComplete = true;
+  display.SaveAtFrameEnd();
+  EXPECT_FALSE(std::filesystem::exists(File()));
+  scene_.runtime.Step();
+  EXPECT_FALSE(std::filesystem::exists(File())) << "the earlier request does not bring it back";
+}
+
 TEST_F(SavedMatchFile, AFailedWriteIsReportedAndKeepsThePreviousSave) {
   // A folder in the file's place cannot be replaced by a file.
   std::filesystem::remove(File());
