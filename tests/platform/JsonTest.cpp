@@ -117,6 +117,36 @@ TEST(Json, CompactTextIsTheDocumentsDump) {
   for (const Record& record : {Sample(), Record{}, r}) EXPECT_EQ(Json::ToText(record), Json::Dump(Json::ToJson(record)));
 }
 
+// Shared objects are written once and copied where they come again: the same bytes still.
+struct Side {
+  std::shared_ptr<Inner> captain, keeper, empty;
+  std::vector<std::shared_ptr<Inner>> eleven;
+  std::shared_ptr<Small> noSmall;
+  template <class Self, class F>
+  static void Fields(Self& self, F& f) {
+    f("captain", self.captain);
+    f("eleven", self.eleven);
+    f("empty", self.empty);
+    f("keeper", self.keeper);
+    f("noSmall", self.noSmall);
+  }
+};
+
+TEST(Json, SharedObjectsReadTheSameWhereverTheyCome) {
+  Side side;
+  side.captain = std::make_shared<Inner>(Inner{true, "captain"});
+  side.keeper = std::make_shared<Inner>(Inner{false, "keeper"});
+  side.eleven = {side.keeper, side.captain, nullptr, side.captain, std::make_shared<Inner>(Inner{true, "captain"})};
+  const std::string text = Json::ToText(side);
+  EXPECT_EQ(text, Json::Dump(Json::ToJson(side)));
+  EXPECT_NE(text.find(R"("noSmall":{"directionIndex":0)"), std::string::npos) << "an empty pointer of each type";
+  Side read;
+  ASSERT_TRUE(Json::FromText(text, read).ok);
+  ASSERT_EQ(read.eleven.size(), 5u);
+  EXPECT_EQ(*read.eleven[1], *side.captain);
+  EXPECT_NE(read.eleven[1], read.eleven[3]) << "read back as copies of their own";
+}
+
 TEST(Json, RoundTripsEveryMemberType) {
   const Record original = Sample();
   Record read;
