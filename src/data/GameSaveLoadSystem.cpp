@@ -47,7 +47,11 @@ void GameSaveLoadSystem::DeleteSavedMatch() {
 bool GameSaveLoadSystem::SaveGame() {
   if (ActionReplayManager::Running()) return false;
   const std::string name = SavedMatchFileName(MenuModesController::matchMode);
-  if (platform::PersistentFiles::WriteAllText(name, platform::Json::ToText(SaveCurrentState()))) return true;
+  std::string text;
+  // A saved match is a few hundred kilobytes, a five-day one about a megabyte: one allocation.
+  text.reserve(std::size_t{1} << 20);
+  platform::Json::AppendText(text, SaveCurrentState());
+  if (platform::PersistentFiles::WriteAllText(name, text)) return true;
   platform::Log::Error("the match could not be saved to {}; the previous save is kept", name);
   return false;
 }

@@ -141,8 +141,8 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   // then saves an unfinished match the user keeps over the previous save, or removes the save of a
   // match that is complete, not kept or a computer match shown as online. A replay touches nothing.
   void CallToSaveTheGame();
-  // The save a gate or a ball's end asks for: written once, at the end of the frame, however many
-  // gates a chain of panels passes in it. Removing the save is never put off.
+  // The save a gate asks for: written once, at the end of the frame, however many gates a chain of
+  // panels passes in it. Removing the save is never put off.
   void SaveAtFrameEnd();
   // Deletes the current mode's saved match if there is one.
   void CallToDeleteTheGame();

@@ -34,6 +34,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <memory>
@@ -106,9 +107,17 @@ class Json {
   template <class T>
   static std::string ToText(const T& value, int indent = -1) {
     if (indent >= 0) return Dump(ToJson(value), indent);
-    Output out;
+    std::string text;
+    AppendText(text, value);
+    return text;
+  }
+
+  // The compact text appended to `text`, for a caller that sizes the buffer itself.
+  template <class T>
+  static void AppendText(std::string& text, const T& value) {
+    Output out{std::move(text), {}};
     Append(out, value);
-    return std::move(out.text);
+    text = std::move(out.text);
   }
 
   template <class T>
