@@ -237,9 +237,8 @@ std::optional<std::string> SaveMatch(const std::string& args) {
   if (!args.empty()) return std::string("save takes no arguments");
   GUIManager* display = GUIManager::Instance();
   if (!display) return std::string("save: no match is being played");
-  display->CallToSaveTheGame();
-  if (!platform::PersistentFiles::Exists(GameSaveLoadSystem::SavedMatchFileName(MenuModesController::matchMode)))
-    return std::string("save: the match was not saved (see the log)");
+  // An older save on disk says nothing of this one.
+  if (!display->CallToSaveTheGame()) return std::string("save: the match was not saved (see the log)");
   return std::nullopt;
 }
 

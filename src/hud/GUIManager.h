@@ -140,7 +140,8 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   // In the "Gameplay" scene of a single-player match: writes the batting side's full batting order,
   // then saves an unfinished match the user keeps over the previous save, or removes the save of a
   // match that is complete, not kept or a computer match shown as online. A replay touches nothing.
-  void CallToSaveTheGame();
+  // True when a save was written.
+  bool CallToSaveTheGame();
   // The save a gate asks for: written once, at the end of the frame, however many gates a chain of
   // panels passes in it. Removing the save is never put off.
   void SaveAtFrameEnd();

@@ -12,10 +12,8 @@
 
 namespace testing_support {
 
-inline std::string RunCricketIn(const std::filesystem::path& dataFolder, const std::string& scriptPath,
-                                int& exitCode, const std::string& extraOptions = "") {
-  const std::string command = std::string(CRICKET_BINARY) + " --headless --data-dir '" + dataFolder.string() +
-                              "' " + extraOptions + " --script '" + scriptPath + "' 2>&1";
+// A shell command line, its output and exit code.
+inline std::string RunCommand(const std::string& command, int& exitCode) {
   exitCode = -1;
   FILE* pipe = popen(command.c_str(), "r");
   std::string output;
@@ -24,6 +22,18 @@ inline std::string RunCricketIn(const std::filesystem::path& dataFolder, const s
   while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
   exitCode = WEXITSTATUS(pclose(pipe));
   return output;
+}
+
+// The command line that runs the game on a script, for a shell line that sets limits first.
+inline std::string CricketCommand(const std::filesystem::path& dataFolder, const std::string& scriptPath,
+                                  const std::string& extraOptions = "") {
+  return std::string(CRICKET_BINARY) + " --headless --data-dir '" + dataFolder.string() + "' " + extraOptions +
+         " --script '" + scriptPath + "' 2>&1";
+}
+
+inline std::string RunCricketIn(const std::filesystem::path& dataFolder, const std::string& scriptPath,
+                                int& exitCode, const std::string& extraOptions = "") {
+  return RunCommand(CricketCommand(dataFolder, scriptPath, extraOptions), exitCode);
 }
 
 inline std::string RunCricket(const std::string& scriptPath, int& exitCode,

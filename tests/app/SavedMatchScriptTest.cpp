@@ -69,6 +69,22 @@ TEST(SavedMatchScript, ResumingWithoutASaveSaysSo) {
   EXPECT_NE(out.find("there is no saved T20 match"), std::string::npos) << out;
 }
 
+TEST(SavedMatchScript, AFailedSaveIsReportedThoughAnOlderSaveIsThere) {
+  testing_support::TempFolder data;
+  const auto file = data.Path() / "T20MatchSaved.json";
+  std::ofstream(file) << "an older save";
+  const std::string script = (data.Path() / "save.script").string();
+  std::ofstream(script) << "tutorial off\nmatch T20 India vs New Zealand\nuntil Canvas/LineupScreen active 12\nsave\nquit\n";
+  // No file above 200 KB can be written, and a saved match is larger; with the limit's signal
+  // ignored the write fails as on a full disk.
+  int code = -1;
+  const std::string out = testing_support::RunCommand(
+      "ulimit -f 400; trap '' XFSZ; " + testing_support::CricketCommand(data.Path(), script, "--seed 1"), code);
+  EXPECT_NE(code, 0);
+  EXPECT_NE(out.find("save: the match was not saved"), std::string::npos) << out;
+  EXPECT_EQ(Contents(file), "an older save");
+}
+
 pid_t Spawn(const std::vector<std::string>& words) {
   std::vector<char*> argv;
   for (const auto& word : words) argv.push_back(const_cast<char*>(word.c_str()));
