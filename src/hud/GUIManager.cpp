@@ -19,7 +19,11 @@ void GUIManager::OnStart() {
   ShowBallSpeed(25);
 }
 
-void GUIManager::CallToDeleteTheGame() { GameSaveLoadSystem::DeleteSavedMatch(); }
+void GUIManager::CallToDeleteTheGame() {
+  // A save still due from this frame's gates would bring it back.
+  saveDue_ = false;
+  GameSaveLoadSystem::DeleteSavedMatch();
+}
 
 void GUIManager::RegisterMethods(platform::MethodTable& table) const {
   table.Add("BatsmanShotMeterValOff", &GUIManager::BatsmanShotMeterValOff);

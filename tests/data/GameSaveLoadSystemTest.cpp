@@ -299,7 +299,7 @@ TEST_F(SavedMatchFile, GatesPassedInOneFrameWriteOneSaveOfTheFramesEnd) {
   EXPECT_EQ(Contents(File()), "written by hand") << "one request, one save";
 }
 
-TEST_F(SavedMatchFile, AGateOfACompleteMatchRemovesTheSaveAtOnce) {
+TEST_F(SavedMatchFile, RemovingTheSaveIsNeverPutOffNorUndoneByAnEarlierRequest) {
   Write("the previous save");
   GUIManager& display = *GUIManager::Instance();
   display.SaveAtFrameEnd();
@@ -308,6 +308,14 @@ TEST_F(SavedMatchFile, AGateOfACompleteMatchRemovesTheSaveAtOnce) {
   EXPECT_FALSE(std::filesystem::exists(File()));
   scene_.runtime.Step();
   EXPECT_FALSE(std::filesystem::exists(File())) << "the earlier request does not bring it back";
+
+  // Restarting or leaving without keeping the match removes it the same way.
+  Write("the previous save");
+  match_->isMatchComplete = false;
+  display.SaveAtFrameEnd();
+  display.CallToDeleteTheGame();
+  scene_.runtime.Step();
+  EXPECT_FALSE(std::filesystem::exists(File()));
 }
 
 TEST_F(SavedMatchFile, AFailedWriteIsReportedAndKeepsThePreviousSave) {
