@@ -134,20 +134,17 @@ Save GameSaveLoadSystem::SaveCurrentState() {
   save.strikerSave = Copy(match->striker);
   save.non_StrikerSave = Copy(match->nonStriker);
   save.bowlerSave = Copy(match->bowler);
-  const MatchData* board = MatchData::Instance();
-  if (board) {
-    save.matchDataLastWicketPlayerSave = Copy(board->LastWicketPlayer);
-    save.matchDataLastBatsmanSelected = Copy(board->LastBatsmanSelected);
-    save.matchDataLastBowlerSelected = Copy(board->LastBowlerSelected);
-  }
   save._currentRunRateSave = match->_currentRunRate;
   if (const FielderManager* field = FielderManager::Instance()) save.fieldManagerFieldUnderUseSave = field->FieldUnderUse;
-  if (board) save.matchDataBattingCardEntryPosSave = board->BattingCardEntryPos;
   if (const BattingInputManager* input = BattingInputManager::Instance()) {
     save.battinginputAIenabledSave = input->aiEnabled;
     save.battinginputEnableUserInputSave = input->enableUserInput;
   }
-  if (board) {
+  if (const MatchData* board = MatchData::Instance()) {
+    save.matchDataLastWicketPlayerSave = Copy(board->LastWicketPlayer);
+    save.matchDataLastBatsmanSelected = Copy(board->LastBatsmanSelected);
+    save.matchDataLastBowlerSelected = Copy(board->LastBowlerSelected);
+    save.matchDataBattingCardEntryPosSave = board->BattingCardEntryPos;
     save.matchcontrollerisBowlerSelectedSave = board->isBowlerSelected;
     save.matchcontrollerisBatsmanSelectedSave = board->isBatsmanSelected;
     save.matchdataBowlerUsedSave = Copy(board->BowlerUsed);
@@ -160,16 +157,15 @@ Save GameSaveLoadSystem::SaveCurrentState() {
     save.matchdataOversOfSecondPatchSave = board->OversOfSecondPatch;
     save.matchdataOversofThirdPatchSave = board->OversofThirdPatch;
     save.matchDatacurrentBowlerTestMatchSave = board->currentBowlerTestMatch;
-  }
-  const MatchSettings* settings = MatchSettings::Instance();
-  if (settings) save.MatchsettingGroundAppliedTextureSave = settings->GroundAppliedTexture;
-  if (board) {
     save.MatchdataisInningsCompleteForSave = board->isInningsCompleteForSave;
     save.MatchdataisInningsCompleteTickClicked = board->isInningsCompleteTickClicked;
     save.MatchdataisInningsDeclaredSave = board->isInningsDeclared;
   }
+  if (const MatchSettings* settings = MatchSettings::Instance()) {
+    save.MatchsettingGroundAppliedTextureSave = settings->GroundAppliedTexture;
+    save.MatchsettingGroundTexturePackSave = settings->GroundTexturePack;
+  }
   save.matchcontrollerWinnerIsSave = match->WinnerIs;
-  if (settings) save.MatchsettingGroundTexturePackSave = settings->GroundTexturePack;
   return save;
 }
 

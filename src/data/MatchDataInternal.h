@@ -81,6 +81,16 @@ inline bool EarlyInnings() {
          match->CurrentInning == MatchController::InningNumber::SecondInning;
 }
 
+// A player slot that holds somebody: result screens skip the empty ones.
+inline bool Named(const MatchData::PlayerRef& player) {
+  return player && !player->playerName.empty();
+}
+
+// A bowler's overs on a result screen, "(3.2)".
+inline std::string BowlerOvers(int balls) {
+  return "(" + ScoreFormat::Overs(balls) + ")";
+}
+
 inline std::string Score(int runs, int wickets) {
   return ScoreFormat::Whole(runs) + "/" + ScoreFormat::Whole(wickets);
 }

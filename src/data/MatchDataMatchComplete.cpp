@@ -31,16 +31,8 @@ SceneObject* GroupOf(SceneObject* screen, Group group) {
   return At(Body(screen), {group});
 }
 
-bool Named(const MatchData::PlayerRef& player) {
-  return player && !player->playerName.empty();
-}
-
 std::string ScoreLine(const CurrentMatchTeam& team) {
   return Score(team.RunsScored, team.WicketsLost) + " IN " + ScoreFormat::Overs(team.BallsFaced) + " OVERS.";
-}
-
-std::string BowlerOvers(int balls) {
-  return "(" + ScoreFormat::Whole(balls / 6) + "." + ScoreFormat::Whole(balls % 6) + ")";
 }
 
 // A side's title-bar entry and team line.

@@ -4,6 +4,7 @@
 
 #include "data/MatchData.h"
 #include "data/MatchDataInternal.h"
+#include "hud/ScreenParts.h"
 #include "platform/Random.h"
 
 using namespace match_data_internal;
@@ -13,14 +14,6 @@ namespace {
 using Inning = MatchController::InningNumber;
 using PlayerRef = MatchData::PlayerRef;
 using TeamRef = MatchData::TeamRef;
-
-bool Named(const PlayerRef& player) {
-  return player && !player->playerName.empty();
-}
-
-void ShowObject(Text* text, bool on) {
-  if (text) text->object().SetActive(on);
-}
 
 // The first named player of the lists, in order.
 PlayerRef FirstOf(std::initializer_list<const CurrentMatchTeam::TopThree*> lists) {
@@ -60,8 +53,7 @@ void FillCard(SceneObject* card, const CardLine& line) {
     Write(card, {1, 0, 0}, line.bowler->DisplayThisName);
     if (stats) {
       Write(card, {1, 0, 1}, Score(stats->runsGiven, stats->wicketsScored));
-      Write(card, {1, 0, 2}, "(" + ScoreFormat::Whole(stats->Ballsdelivered / 6) + "." +
-                                 ScoreFormat::Whole(stats->Ballsdelivered % 6) + ")");
+      Write(card, {1, 0, 2}, BowlerOvers(stats->Ballsdelivered));
     }
   }
   card->SetActive(true);
@@ -168,8 +160,8 @@ void MatchData::TestMatchManOfTheMatch(MatchController& match) {
     if (!eleven.empty()) chosen = eleven.front();
   }
   ShowManOfTheMatch(chosen);
-  ShowObject(vic_Lose_Summary_TMC, false);
-  ShowObject(Vic_Lose_Heading_TMC, false);
+  ScreenParts::ShowWidget(vic_Lose_Summary_TMC, false);
+  ScreenParts::ShowWidget(Vic_Lose_Heading_TMC, false);
   if (WinningTeamFlag_TMC) WinningTeamFlag_TMC->object().SetActive(false);
   Show(MatchDrawnText_TMC, true);
   GameWinAdShow = false;

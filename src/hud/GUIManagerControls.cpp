@@ -28,10 +28,6 @@ namespace {
 using RunnerState = BatsmanRunnerControl::RunnerState;
 using BallState = Controller::BallState;
 
-void ShowButton(platform::ui::Button* button, bool shown) {
-  if (button) button->object().SetActive(shown);
-}
-
 void SetPressable(platform::ui::Button* button, bool pressable) {
   if (button) button->SetInteractable(pressable);
 }
@@ -118,12 +114,12 @@ void GUIManager::EnableRunnerUI() {
   ScreenParts::Show(batsmanUIPanel, false);
   ScreenParts::Show(runnerPanel, true);
   if (UserBowls()) {
-    ShowButton(takeRun, false);
-    ShowButton(cancelRun, false);
+    ScreenParts::ShowWidget(takeRun, false);
+    ScreenParts::ShowWidget(cancelRun, false);
     return;
   }
-  ShowButton(takeRun, true);
-  if (!PF_NetworkController::MultiplayerMatch()) ShowButton(cancelRun, true);
+  ScreenParts::ShowWidget(takeRun, true);
+  if (!PF_NetworkController::MultiplayerMatch()) ScreenParts::ShowWidget(cancelRun, true);
 }
 
 void GUIManager::DisableRunnerUI() {

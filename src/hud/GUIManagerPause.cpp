@@ -34,11 +34,6 @@ bool TutorialOverlayOpen() {
   return tutorial && tutorial->TM_Current != GameplayTutorial::TutorialMenus::tm_None;
 }
 
-template <class Widget>
-void ShowWidget(Widget* widget, bool on) {
-  if (widget) widget->object().SetActive(on);
-}
-
 bool PlayedOnline(const MatchController* match) {
   return PF_NetworkController::MultiplayerMatch() || (match && match->isFakeMultiplayer);
 }
@@ -74,10 +69,10 @@ void GUIManager::TogglePause() {
     flip();
     if (board) {
       if (board->PauseScreen_RematchButton) board->PauseScreen_RematchButton->SetInteractable(false);
-      ShowWidget(board->pauseScreen_infologo, false);
+      ScreenParts::ShowWidget(board->pauseScreen_infologo, false);
       if (board->PauseScreen_HeadingText) board->PauseScreen_HeadingText->SetText("GAME PAUSED - MULTIPLAYER MATCH");
-      ShowWidget(board->PauseScreen_DifficultyHeading, false);
-      ShowWidget(board->PauseScreen_DifficultyState, false);
+      ScreenParts::ShowWidget(board->PauseScreen_DifficultyHeading, false);
+      ScreenParts::ShowWidget(board->PauseScreen_DifficultyState, false);
     }
   } else if (!TutorialOverlayOpen()) {
     flip();

@@ -1,6 +1,7 @@
 #include "hud/InfoCanvasManager.h"
 
 #include "hud/GUIManager.h"
+#include "hud/ScreenParts.h"
 #include "match/MatchController.h"
 #include "match/MatchSettings.h"
 #include "match/PerBallData.h"
@@ -14,10 +15,6 @@
 namespace {
 
 using Commentary = PF_SoundManager::CommentarySequenceTypes;
-
-void ShowObjectOf(platform::ui::Image* image, bool on) {
-  if (image) image->object().SetActive(on);
-}
 
 void Picture(platform::ui::Image* image, const std::string& sprite) {
   if (image) image->SetSprite(sprite);
@@ -120,8 +117,8 @@ void InfoCanvasManager::AssignAndActiveRightInfoLogo(bool isthirty, bool isFifty
     Picture(RightShadowImage, *sprite);
     if (PF_SoundManager* sound = PF_SoundManager::GetInstance()) sound->PlayCommentarySequence(commentary);
   }
-  ShowObjectOf(MainImage, false);
-  ShowObjectOf(RightMainImage, true);
+  ScreenParts::ShowWidget(MainImage, false);
+  ScreenParts::ShowWidget(RightMainImage, true);
   if (InfoCanvas && !(match && match->isMatchComplete)) InfoCanvas->SetActive(true);
   StartRoutine(SetRightSideItOff(OffTime));
 }
@@ -129,8 +126,8 @@ void InfoCanvasManager::AssignAndActiveRightInfoLogo(bool isthirty, bool isFifty
 platform::Routine InfoCanvasManager::SetRightSideItOff(float waitTime) {
   co_await platform::Wait::Seconds(waitTime);
   if (InfoCanvas) InfoCanvas->SetActive(false);
-  ShowObjectOf(MainImage, true);
-  ShowObjectOf(RightMainImage, false);
+  ScreenParts::ShowWidget(MainImage, true);
+  ScreenParts::ShowWidget(RightMainImage, false);
 }
 
 void InfoCanvasManager::SetitOffNow() {

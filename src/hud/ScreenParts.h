@@ -28,5 +28,10 @@ class ScreenParts {
   static void OnClick(Object* object, std::function<void()> action);
   // Shows or hides a widget, writes a text; nothing for one the screen does not have.
   static void Show(Object* object, bool shown);
+  // The same for a widget (a text, an image, a button): its object.
+  template <class Widget>
+  static void ShowWidget(Widget* widget, bool shown) {
+    if (widget) Show(&widget->object(), shown);
+  }
   static void Write(platform::ui::Text* text, std::string value);
 };

@@ -187,6 +187,8 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   // One bowler model per bowler type.
   std::vector<platform::SceneObject*> bowlerGameObjects;
   std::vector<BowlerMovement*> bowlerMovement;
+  // The movement of the bowler type in use; none before one is chosen.
+  BowlerMovement* CurrentMovement() const;
   std::vector<platform::Animator*> bowlerAnimators;
   std::vector<BowlerCharacterstics*> bowlerCharacteristics;
   ZFollow* bowlerFollowObject = nullptr;
@@ -363,7 +365,6 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   float RandomSwing() const;
   float RandomBounce() const;
   BowlerCharacterstics* CurrentSkills() const;
-  BowlerMovement* CurrentMovement() const;
   bool StrikerIsLefty() const;
   bool Multiplayer() const;
   // A multiplayer match in which this phone bowls.

@@ -24,13 +24,6 @@
 #include "presentation/ReplayCameraManager.h"
 
 namespace {
-BowlerMovement* CurrentBowlerMovement() {
-  const Controller* delivery = Controller::Instance();
-  if (!delivery) return nullptr;
-  const auto i = static_cast<std::size_t>(delivery->currentBowlerIndex);
-  return i < delivery->bowlerMovement.size() ? delivery->bowlerMovement[i] : nullptr;
-}
-
 void ShowHighlighter(bool shown) {
   const Controller* delivery = Controller::Instance();
   if (delivery && delivery->BallRotatingHighlighter) delivery->BallRotatingHighlighter->SetActive(shown);
@@ -170,7 +163,8 @@ void ActionReplayManager::ResetFielders() {
 }
 
 void ActionReplayManager::MoveBowlerToBowlingPoint() {
-  if (BowlerMovement* bowler = CurrentBowlerMovement()) {
+  const Controller* delivery = Controller::Instance();
+  if (BowlerMovement* bowler = delivery ? delivery->CurrentMovement() : nullptr) {
     bowler->SkipToStart();
     bowler->SwitchState(BowlerMovement::BowlerState::bs_RunupIdle);
   }

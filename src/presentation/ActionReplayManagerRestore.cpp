@@ -30,11 +30,6 @@ namespace {
 using Wicket = MatchController::WicketType;
 using State = Controller::BallState;
 
-BowlerMovement* CurrentBowlerMovement(const Controller& delivery) {
-  const auto i = static_cast<std::size_t>(delivery.currentBowlerIndex);
-  return i < delivery.bowlerMovement.size() ? delivery.bowlerMovement[i] : nullptr;
-}
-
 void Trigger(platform::Animator* animator, const char* name, bool set = true) {
   if (!animator || !animator->controller()) return;
   if (set)
@@ -110,7 +105,7 @@ void ClearTheSkippedBall(Controller& delivery, State state) {
       break;
   }
   if (state == State::bs_Caught || state == State::bs_Bowled)
-    if (const BowlerMovement* bowler = CurrentBowlerMovement(delivery); bowler && bowler->BowlerGOMaster)
+    if (const BowlerMovement* bowler = delivery.CurrentMovement(); bowler && bowler->BowlerGOMaster)
       for (std::size_t i = 0; i < 2; ++i)
         if (platform::SceneObject* part = bowler->BowlerGOMaster->GetChild(i)) part->SetActive(true);
 }
@@ -145,7 +140,7 @@ void ActionReplayManager::ReplayComplete() {
   replaySpeed = ReplaySpeed::Normal;
   if (delivery) delivery->inPlay = false;
   ShowGameplayPanel();
-  if (const BowlerMovement* bowler = delivery ? CurrentBowlerMovement(*delivery) : nullptr;
+  if (const BowlerMovement* bowler = delivery ? delivery->CurrentMovement() : nullptr;
       bowler && bowler->BowlerAnimKeys && bowler->BowlerAnimKeys->BallRenderer)
     bowler->BowlerAnimKeys->BallRenderer->SetActive(false);
   Invoke("ReplaySkippedFalse", kSkippedCooling);
@@ -156,7 +151,7 @@ void ActionReplayManager::RestoreSkipped(Wicket wicket) {
   Controller* delivery = Controller::Instance();
   if (!delivery) return;
   delivery->mp_OtherReady = false;
-  BowlerMovement* bowler = CurrentBowlerMovement(*delivery);
+  BowlerMovement* bowler = delivery->CurrentMovement();
   if (bowler && bowler->BowlerAnimKeys) bowler->BowlerAnimKeys->CancelInvoke();
   BattingShotSelection* pair = delivery->battingShotSelection;
   if (wicket == Wicket::RunOut && pair)

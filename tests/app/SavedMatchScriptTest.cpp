@@ -11,13 +11,13 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/RunCricket.h"
 #include "data/GameSaveLoadSystem.h"
+#include "platform/FileBytes.h"
 #include "platform/Json.h"
 #include "platform/TempFolder.h"
 
@@ -26,13 +26,6 @@ extern char** environ;
 namespace {
 
 std::string Script(const char* name) { return std::string(CRICKET_SOURCE_DIR) + "/tests/scripts/" + name; }
-
-std::string Contents(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The score line the HUD's score panel dump shows.
 std::string ScoreShown(const std::string& out) {
@@ -49,7 +42,7 @@ TEST(SavedMatchScript, ARunSavesAndQuitsAndTheNextTakesItUpToTheResult) {
   const auto file = data.Path() / "T20MatchSaved.json";
   ASSERT_TRUE(std::filesystem::exists(file)) << first;
   Save saved;
-  ASSERT_TRUE(platform::Json::FromText(Contents(file), saved).ok);
+  ASSERT_TRUE(platform::Json::FromText(testing_support::FileBytes(file), saved).ok);
   EXPECT_EQ(saved.myteamSave.BallsFaced, 30) << "five overs bought and played";
   const std::string scoreAtSave = ScoreShown(first);
   ASSERT_FALSE(scoreAtSave.empty()) << first;
@@ -82,7 +75,7 @@ TEST(SavedMatchScript, AFailedSaveIsReportedThoughAnOlderSaveIsThere) {
       "ulimit -f 400; trap '' XFSZ; " + testing_support::CricketCommand(data.Path(), script, "--seed 1"), code);
   EXPECT_NE(code, 0);
   EXPECT_NE(out.find("save: the match was not saved"), std::string::npos) << out;
-  EXPECT_EQ(Contents(file), "an older save");
+  EXPECT_EQ(testing_support::FileBytes(file), "an older save");
 }
 
 pid_t Spawn(const std::vector<std::string>& words) {
@@ -127,7 +120,7 @@ TEST(SavedMatchScript, AKillWhileSavingLeavesTheOldOrTheNewSaveWhole) {
     waitpid(pid, &status, 0);
     ASSERT_TRUE(std::filesystem::exists(file)) << "killed after " << delay << " ms";
     Save save;
-    const auto read = platform::Json::FromText(Contents(file), save);
+    const auto read = platform::Json::FromText(testing_support::FileBytes(file), save);
     ASSERT_TRUE(read.ok) << "killed after " << delay << " ms: " << read.error;
     EXPECT_EQ(GameSaveLoadSystem::Inconsistency(save), std::nullopt) << "killed after " << delay << " ms";
   }

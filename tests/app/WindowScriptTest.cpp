@@ -3,9 +3,7 @@
 // stay in the build folder (window-shots/) to look at.
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,15 +11,16 @@
 #include <memory>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/RunCricket.h"
+#include "platform/FileBytes.h"
 #include "platform/ScopedEnv.h"
 #include "platform/TempFolder.h"
 
 namespace fs = std::filesystem;
+using testing_support::RunCommand;
 using testing_support::TempFolder;
 
 namespace {
@@ -47,17 +46,6 @@ bool Tan(const unsigned char* p) { return p[0] > p[1] && p[1] > p[2] && p[0] - p
 bool Grass(const unsigned char* p) { return p[1] > p[0] + 20 && p[1] > p[2] + 20; }
 bool Ink(const unsigned char* p) { return p[0] + p[1] + p[2] < 180; }
 
-std::string RunCommand(const std::string& command, int& exitCode) {
-  exitCode = -1;
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return output;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  exitCode = WEXITSTATUS(pclose(pipe));
-  return output;
-}
-
 class WindowScript : public testing::Test {
  protected:
   void SetUp() override {
@@ -66,10 +54,9 @@ class WindowScript : public testing::Test {
     if (code != 0) GTEST_SKIP() << "no xvfb-run here: the window cannot be tried without an X server";
     fs::remove_all(shots);
     fs::create_directories(shots);
-    std::ifstream in(std::string(CRICKET_SOURCE_DIR) + "/tests/scripts/window-match.script");
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string script = std::regex_replace(text.str(), std::regex("SHOTS"), shots.string());
+    const std::string script =
+        std::regex_replace(testing_support::FileBytes(std::string(CRICKET_SOURCE_DIR) + "/tests/scripts/window-match.script"),
+                           std::regex("SHOTS"), shots.string());
     const fs::path scriptPath = data.Path() / "window.script";
     std::ofstream(scriptPath) << script;
     // Leaks of the X and GL libraries are theirs; the game's own are caught by the other tests.

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,12 +17,14 @@
 #include "hud/GUIManager.h"
 #include "match/MatchScene.h"
 #include "platform/DataFolder.h"
+#include "platform/FileBytes.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "presentation/ActionReplayManager.h"
 
 namespace {
 
+using testing_support::FileBytes;
 using testing_support::MatchScene;
 using MC = MatchController;
 
@@ -184,13 +185,7 @@ class SavedMatchFile : public ::testing::Test {
   static std::filesystem::path File(MatchMode mode = MatchMode::T20) {
     return *GameSaveLoadSystem::SavedMatchPath(mode);
   }
-  static std::string Contents(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  static void Write(const std::string& text) { std::ofstream(File(), std::ios::binary) << text; }
+  static void Write(const std::string& text) { testing_support::WriteBytes(File(), text); }
   static std::filesystem::path SetAside() { return File().string() + GameSaveLoadSystem::kSetAsideSuffix; }
 
   MatchScene scene_;
@@ -202,10 +197,10 @@ TEST_F(SavedMatchFile, ASaveGoesToTheModesFileAndLeavesTheOthers) {
   ASSERT_TRUE(GameSaveLoadSystem::SaveGame());
   EXPECT_EQ(File().filename(), "T20MatchSaved.json");
   Save read;
-  ASSERT_TRUE(platform::Json::FromText(Contents(File()), read).ok);
+  ASSERT_TRUE(platform::Json::FromText(FileBytes(File()), read).ok);
   EXPECT_EQ(read.totalOverSave, 20);
   EXPECT_EQ(read.oversSave * 6 + read.overBallsSave, 8);
-  EXPECT_EQ(Contents(File(MatchMode::ODI)), "the one-day match");
+  EXPECT_EQ(FileBytes(File(MatchMode::ODI)), "the one-day match");
 }
 
 TEST_F(SavedMatchFile, ASaveWithNoBowlerYetLoadsAsTheBlankBowler) {
@@ -239,10 +234,10 @@ TEST_P(SaveRequests, ReplaceKeepOrRemoveTheSave) {
   ActionReplayManager::instance()->isInReplayMode = false;
   ASSERT_EQ(std::filesystem::exists(File()), c.fileAfter);
   if (!c.fileAfter) return;
-  EXPECT_EQ(Contents(File()) == "the previous save", c.unchanged);
+  EXPECT_EQ(FileBytes(File()) == "the previous save", c.unchanged);
   if (!c.unchanged) {
     Save read;
-    EXPECT_TRUE(platform::Json::FromText(Contents(File()), read).ok);
+    EXPECT_TRUE(platform::Json::FromText(FileBytes(File()), read).ok);
   }
 }
 
@@ -274,10 +269,10 @@ TEST_F(SavedMatchFile, AutoplaySavesOnceWhenItsBlockEnds) {
   Write("the previous save");
   match_->Autoplay = true;
   GUIManager::Instance()->CallToSaveTheGame();
-  EXPECT_EQ(Contents(File()), "the previous save") << "no save at each gate autoplay passes";
+  EXPECT_EQ(FileBytes(File()), "the previous save") << "no save at each gate autoplay passes";
   GUIManager::Instance()->AutoPlayStop();
   Save read;
-  EXPECT_TRUE(platform::Json::FromText(Contents(File()), read).ok);
+  EXPECT_TRUE(platform::Json::FromText(FileBytes(File()), read).ok);
 }
 
 TEST_F(SavedMatchFile, GatesPassedInOneFrameWriteOneSaveOfTheFramesEnd) {
@@ -286,17 +281,17 @@ TEST_F(SavedMatchFile, GatesPassedInOneFrameWriteOneSaveOfTheFramesEnd) {
   display.SaveAtFrameEnd();
   match_->BattingTeam()->RunsScored = 41;
   display.SaveAtFrameEnd();
-  EXPECT_EQ(Contents(File()), "the previous save") << "written at the frame's end, not at each gate";
+  EXPECT_EQ(FileBytes(File()), "the previous save") << "written at the frame's end, not at each gate";
   match_->BattingTeam()->RunsScored = 42;
   scene_.runtime.Step();
   Save read;
-  ASSERT_TRUE(platform::Json::FromText(Contents(File()), read).ok);
+  ASSERT_TRUE(platform::Json::FromText(FileBytes(File()), read).ok);
   const bool userBats = match_->BattingTeam() == match_->myTeam;
   EXPECT_EQ((userBats ? read.myteamSave : read.enemyteamSave).RunsScored, 42);
 
   Write("written by hand");
   scene_.runtime.Step();
-  EXPECT_EQ(Contents(File()), "written by hand") << "one request, one save";
+  EXPECT_EQ(FileBytes(File()), "written by hand") << "one request, one save";
 }
 
 TEST_F(SavedMatchFile, RemovingTheSaveIsNeverPutOffNorUndoneByAnEarlierRequest) {
@@ -390,7 +385,7 @@ class DamagedSaves : public SavedMatchFile, public ::testing::WithParamInterface
 
 TEST_P(DamagedSaves, AreReportedSetAsideAndNotLoaded) {
   ASSERT_TRUE(GameSaveLoadSystem::SaveGame());
-  const std::string damaged = GetParam().damage(Contents(File()));
+  const std::string damaged = GetParam().damage(FileBytes(File()));
   Write(damaged);
   const int runs = match_->BattingTeam()->RunsScored;
   const auto side = match_->myTeam;
@@ -399,7 +394,7 @@ TEST_P(DamagedSaves, AreReportedSetAsideAndNotLoaded) {
   EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "cannot be taken up")) << GetParam().name;
   EXPECT_TRUE(log.Contains(platform::LogLevel::Error, GetParam().reason)) << log.Lines().back().text;
   EXPECT_FALSE(std::filesystem::exists(File()));
-  EXPECT_EQ(Contents(SetAside()), damaged) << "the file is set aside whole";
+  EXPECT_EQ(FileBytes(SetAside()), damaged) << "the file is set aside whole";
   EXPECT_EQ(match_->myTeam, side) << "nothing of the match changes";
   EXPECT_EQ(match_->BattingTeam()->RunsScored, runs);
   EXPECT_FALSE(GameSaveLoadSystem::LoadMenuRelatedData()) << "and it is not offered again";

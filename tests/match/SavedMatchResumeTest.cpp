@@ -16,6 +16,7 @@
 #include "match/LiveInnings.h"
 #include "match/MatchController.h"
 #include "menus/MenuModesController.h"
+#include "platform/FileBytes.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -26,13 +27,6 @@
 namespace {
 
 using testing_support::LiveInnings;
-
-std::string Contents(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Every figure of both sides and the result.
 std::string Scorecard(const MatchController& match) {
@@ -88,7 +82,7 @@ TEST(SavedMatchResume, AMatchSavedAfterEightBallsPlaysOnAsIfNeverLeft) {
     ASSERT_TRUE(live.Play(8, 60)) << live.error;
     ASSERT_EQ(live.Batting().BallsFaced, 8);
     // Every ball's end saves the match.
-    saved = Contents(*GameSaveLoadSystem::SavedMatchPath(MatchMode::T20));
+    saved = testing_support::FileBytes(*GameSaveLoadSystem::SavedMatchPath(MatchMode::T20));
     ASSERT_FALSE(saved.empty());
     stream = platform::Random::Snapshot();
     uninterrupted = PlayOutByAutoplay(live);
@@ -139,7 +133,7 @@ TEST_P(UnusableSaves, GiveTheMessageAndAFreshStart) {
     LiveInnings live(1);
     ASSERT_TRUE(live.Start("India", "New Zealand", 20)) << live.error;
     ASSERT_TRUE(live.Play(2, 60)) << live.error;
-    good = Contents(*GameSaveLoadSystem::SavedMatchPath(MatchMode::T20));
+    good = testing_support::FileBytes(*GameSaveLoadSystem::SavedMatchPath(MatchMode::T20));
   }
   LiveInnings game(1);
   MenuModesController::matchMode = MatchMode::T20;
@@ -157,7 +151,7 @@ TEST_P(UnusableSaves, GiveTheMessageAndAFreshStart) {
   EXPECT_FALSE(match.savedMatchLoaded);
   EXPECT_EQ(CutSceneManager::Instance()->currentCutScene, CutSceneManager::CutSceneStyle::cs_StartCamAnimation)
       << "the match starts from the top";
-  EXPECT_EQ(Contents(file.string() + GameSaveLoadSystem::kSetAsideSuffix), damaged);
+  EXPECT_EQ(testing_support::FileBytes(file.string() + GameSaveLoadSystem::kSetAsideSuffix), damaged);
 }
 
 INSTANTIATE_TEST_SUITE_P(

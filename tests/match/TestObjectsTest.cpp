@@ -16,6 +16,22 @@
 
 namespace {
 
+// A still world with a Destruct wall 2 m ahead of the origin.
+void AddTheWall(platform::Runtime& rt) {
+  rt.GetSystem<platform::PhysicsWorld>().SetGravity(glm::vec3(0.0f));
+  platform::SceneObject& wall = rt.CreateObject("Wall");
+  wall.SetPosition({0, 0, 2});
+  wall.AddComponent<platform::BoxCollider>(glm::vec3(4, 4, 0.2f));
+  wall.AddComponent<Destruct>();
+}
+
+// The body flies at the wall until well past the moment it meets it.
+void FlyIntoTheWall(platform::Runtime& rt, platform::SceneObject& body) {
+  body.AddComponent<platform::SphereCollider>(0.1f);
+  body.AddComponent<platform::Rigidbody>(1.0f).SetVelocity({0, 0, 5});
+  for (int i = 0; i < 40; ++i) rt.Step(platform::Runtime::kFixedDeltaTime);
+}
+
 TEST(Destruct, WhatTouchesItLosesItsParentUnlessTaggedAsAPathMarker) {
   struct Case {
     const char* tag;
@@ -24,17 +40,11 @@ TEST(Destruct, WhatTouchesItLosesItsParentUnlessTaggedAsAPathMarker) {
   for (const Case c : {Case{"PathBall", false}, Case{"", true}, Case{"GroundCollider", true}}) {
     SCOPED_TRACE(c.tag);
     platform::Runtime rt;
-    rt.GetSystem<platform::PhysicsWorld>().SetGravity(glm::vec3(0.0f));
-    platform::SceneObject& wall = rt.CreateObject("Wall");
-    wall.SetPosition({0, 0, 2});
-    wall.AddComponent<platform::BoxCollider>(glm::vec3(4, 4, 0.2f));
-    wall.AddComponent<Destruct>();
+    AddTheWall(rt);
     platform::SceneObject& holder = rt.CreateObject("Holder");
     platform::SceneObject& body = holder.CreateChild("Body");
     body.SetTag(c.tag);
-    body.AddComponent<platform::SphereCollider>(0.1f);
-    body.AddComponent<platform::Rigidbody>(1.0f).SetVelocity({0, 0, 5});
-    for (int i = 0; i < 40; ++i) rt.Step(platform::Runtime::kFixedDeltaTime);
+    FlyIntoTheWall(rt, body);
     EXPECT_EQ(rt.Find("Holder") == nullptr, c.parentDestroyed);
     EXPECT_NE(rt.Find("Wall"), nullptr);
   }
@@ -42,15 +52,8 @@ TEST(Destruct, WhatTouchesItLosesItsParentUnlessTaggedAsAPathMarker) {
 
 TEST(Destruct, ABodyWithoutAParentIsLeftAlone) {
   platform::Runtime rt;
-  rt.GetSystem<platform::PhysicsWorld>().SetGravity(glm::vec3(0.0f));
-  platform::SceneObject& wall = rt.CreateObject("Wall");
-  wall.SetPosition({0, 0, 2});
-  wall.AddComponent<platform::BoxCollider>(glm::vec3(4, 4, 0.2f));
-  wall.AddComponent<Destruct>();
-  platform::SceneObject& body = rt.CreateObject("Body");
-  body.AddComponent<platform::SphereCollider>(0.1f);
-  body.AddComponent<platform::Rigidbody>(1.0f).SetVelocity({0, 0, 5});
-  for (int i = 0; i < 40; ++i) rt.Step(platform::Runtime::kFixedDeltaTime);
+  AddTheWall(rt);
+  FlyIntoTheWall(rt, rt.CreateObject("Body"));
   EXPECT_NE(rt.Find("Body"), nullptr);
   EXPECT_NE(rt.Find("Wall"), nullptr);
 }
