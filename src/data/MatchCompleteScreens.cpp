@@ -38,8 +38,9 @@ void Rows(SceneObject& parent, const char* name) {
   }
 }
 
-// 0 batsman rows, 1 bowler rows, 2 team line (0 name, 1 flag, 2 score line).
-void InningsGroup(SceneObject& body, const char* name) {
+// 0 batsman rows, 1 bowler rows, 2 team line (0 name, 1 flag, 2 score line), 3 the full cards of
+// the innings: the batting side's scorecard and the bowling side's card.
+void InningsGroup(SceneObject& body, const char* name, MatchData& board, bool mine) {
   SceneObject& group = Parts::Node(body, name);
   Rows(group, "BatsmanRows");
   Rows(group, "BowlerRows");
@@ -47,6 +48,13 @@ void InningsGroup(SceneObject& body, const char* name) {
   Parts::Label(line, "Name");
   Parts::Picture(line, "Flag");
   Parts::Label(line, "ScoreLine");
+  SceneObject& cards = Parts::Node(group, "Cards");
+  Parts::Press(cards, "BattingCardButton", "BATTING CARD").onClick.AddListener([&board, mine] {
+    board.ShowBattingCard_MatchComplete(mine);
+  });
+  Parts::Press(cards, "BowlingCardButton", "BOWLING CARD").onClick.AddListener([&board, mine] {
+    board.ShowBowlingCard_MatchComplete(!mine);
+  });
 }
 
 // A title-bar side: 0 name, 1 rectangular flag.
@@ -86,8 +94,8 @@ SceneObject& ResultScreen(SceneObject& panel, MatchData& board) {
   Parts::Label(man, "Caption", "MAN OF THE MATCH");
   Parts::Label(man, "Name");
   Parts::Press(man, "ShowButton", "WATCH").onClick.AddListener([&board] { board.ActivateManOfTheMatchCutscene(); });
-  InningsGroup(body, "MyInnings");
-  InningsGroup(body, "TheirInnings");
+  InningsGroup(body, "MyInnings", board, true);
+  InningsGroup(body, "TheirInnings", board, false);
   SceneObject& extras = Parts::Node(body, "Extras");
   Parts::Press(extras, "RematchButton", "REMATCH");
   board.doubleRewardBtn = &Parts::Press(content, "DoubleRewardButton", "DOUBLE REWARD").object();

@@ -3,7 +3,8 @@
 //   static void MatchCompleteScreens::Build(platform::SceneObject& canvas, MatchData& board);
 //
 // Builds the end-of-match screens in code and wires them into the scoreboard: inside the result
-// panel the limited-overs result screen (the layout MatchData addresses by position), the
+// panel the limited-overs result screen (the layout MatchData addresses by position, each
+// innings with buttons that open its batting scorecard and bowling card), the
 // five-day result screen, the two result backgrounds, the summary's double-reward and
 // man-of-the-match buttons; on the canvas the opponent-left and the connection-lost screens. The
 // result panel itself becomes MatchCompleteSummaryGO. The double-reward buttons ask for their

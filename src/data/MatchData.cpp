@@ -9,6 +9,7 @@
 #include "data/TeamStrength.h"
 #include "data/TopElevenPlayerDataSetter.h"
 #include "hud/GUIManager.h"
+#include "hud/GUIMenuBlockers.h"
 #include "match/Stadium.h"
 #include "menus/MenuModesController.h"
 #include "multiplayer/PF_NetworkController.h"
@@ -173,7 +174,7 @@ void MatchData::OnStart() {
   if (!match->savedMatchLoaded) FindNumberOfOversPatch();
   Show(AutoplayBtnGO, !PF_NetworkController::MultiplayerMatch());
   if (!MenuModesController::FiveDayMatch()) return;
-  Show(DeclareBtnGO, true);
+  if (const GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->ShowDeclareControl();
   if (GUIManager* display = GUIManager::Instance()) display->InningsBasicDetailActivate();
 }
 

@@ -92,7 +92,9 @@ void MatchData::TestMatchCompleteUpdates() {
   }
   Show(MatchCompleteGO, false);
   Show(TestMatchCompleteGO, true);
-  // A five-day match credits no gold balls, so there is nothing for a video to double.
+  // A five-day match credits no reward: the summary shows none, and no video can double it.
+  for (const Text* amount : {GoldballsText_MCS, GoldTrophiesText_MCS})
+    Show(amount ? amount->object().parent() : nullptr, false);
   Show(DoubleRewardBtn_MCS, false);
   FillTestMatchCompleteScreen(*match);
   if (!fiveDayResultCounted_) {

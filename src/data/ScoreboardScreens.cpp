@@ -220,6 +220,7 @@ void OverComplete(SceneObject& canvas, platform::Runtime& runtime) {
   runtime.Instantiate(ScoreboardScreens::kBallChipTemplate, &strip)->SetActive(false);
   Parts::Press(panel, "ScorecardButton", "SCORECARD");
   Parts::Press(panel, "ContinueButton", "CONTINUE");
+  Parts::Press(panel, "BowlingCardButton", "BOWLING CARD");
 }
 
 void PauseScreen(SceneObject& canvas) {
@@ -237,7 +238,10 @@ void PauseScreen(SceneObject& canvas) {
   Parts::Picture(screen, "FlagBowlingTeam");
   Parts::Press(screen, "RematchButton", "REMATCH");
   Parts::Picture(screen, "InfoLogo");
-  Parts::Label(screen, "InningBasicDetailText");
+  // The innings line, a five-day match's only.
+  Parts::Label(Parts::Node(screen, "InningBasicDetail", false), "Text");
+  Parts::Press(screen, "BattingCardButton", "SCORECARD");
+  Parts::Press(screen, "BowlingCardButton", "BOWLING CARD");
 }
 
 // 0 head (0 name, 1 caption, 2 flag), 1 value rows (0 label, 1 value).
@@ -340,11 +344,15 @@ void Wire(MatchData& m, SceneObject& canvas) {
   SceneObject& bowling = *canvas.Find(ScoreboardScreens::kBowlerSelection);
   m.BowlingTeamCard = bowling.GetChild(0);
   m.BowlingteamEntriesGO = m.BowlingTeamCard->GetChild(2);
+  // A row picks a bowler only while the sheet is open for the choice, not shown as a card.
+  SceneObject* choosing = bowling.GetChild(4);
   for (std::size_t i = 0; i < m.BowlingteamEntriesGO->childCount(); ++i) {
     SceneObject* row = m.BowlingteamEntriesGO->GetChild(i);
-    Parts::OnClick(row, [&m, row] { m.SelectBowler(row); });
+    Parts::OnClick(row, [&m, row, choosing] {
+      if (choosing->activeSelf()) m.SelectBowler(row);
+    });
   }
-  Parts::OnClick(bowling.GetChild(4)->GetChild(0), [&m] { m.BowlerSelected(); });
+  Parts::OnClick(choosing->GetChild(0), [&m] { m.BowlerSelected(); });
   Parts::OnClick(bowling.GetChild(5), [&m] { m.ShowBowlingCard(false); });
 
   m.BattingTeamScoreCardGO = canvas.Find(ScoreboardScreens::kBattingScoreCard);
@@ -356,6 +364,10 @@ void Wire(MatchData& m, SceneObject& canvas) {
   Parts::OnClick(m.OverCompleteGO->GetChild(2), [&m] {
     m.CardIsShownFromOverComplete = true;
     m.ShowBattingCard(true);
+  });
+  Parts::OnClick(m.OverCompleteGO->Find("BowlingCardButton"), [&m] {
+    m.CardIsShownFromOverComplete = true;
+    m.ShowBowlingCard(true);
   });
 
   SceneObject& pause = *canvas.Find(ScoreboardScreens::kPauseScreen);
@@ -373,7 +385,9 @@ void Wire(MatchData& m, SceneObject& canvas) {
   m.PauseScreen_FlagBowlingTeam = Get<ui::Image>(pause, "FlagBowlingTeam");
   m.PauseScreen_RematchButton = Get<ui::Button>(pause, "RematchButton");
   m.pauseScreen_infologo = Get<ui::Image>(pause, "InfoLogo");
-  m.pauseScreen_InningBasicDetailText = Get<ui::Text>(pause, "InningBasicDetailText");
+  m.pauseScreen_InningBasicDetailText = Get<ui::Text>(pause, "InningBasicDetail/Text");
+  Parts::OnClick(pause.Find("BattingCardButton"), [&m] { m.ShowBattingCard(true); });
+  Parts::OnClick(pause.Find("BowlingCardButton"), [&m] { m.ShowBowlingCard(true); });
 
   m.BatsmanStatsGO = canvas.Find(ScoreboardScreens::kBatsmanStats);
   m.BowlerStatsGO = canvas.Find(ScoreboardScreens::kBowlerStats);

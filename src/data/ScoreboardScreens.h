@@ -3,8 +3,9 @@
 //   static MatchData& ScoreboardScreens::Build(platform::SceneObject& canvas);
 //
 // Builds the scoreboard's screens in code below a canvas object: the line-up screen, the
-// batting and bowling team sheets, the batting scorecard, the over-complete panel with its over
-// strip, the pause screen, the three career cards, the innings-break panel, the match-complete
+// batting and bowling team sheets (the bowling sheet doubles as the bowling card), the batting
+// scorecard, the over-complete panel with its over strip, the pause screen (both with buttons that
+// open the two cards over them), the three career cards, the innings-break panel, the match-complete
 // panel (result, sides, summary, rewards, a continue button and the hidden rating prompt) and
 // the match buttons, each in the child order the scoreboard addresses by position. Adds the
 // scoreboard component (`MatchData`) on a child "Scoreboard" of the canvas, wires every object it

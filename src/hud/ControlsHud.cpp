@@ -70,8 +70,10 @@ void BuildBowling(SceneObject& hud, GUIManager& display) {
   const auto switchSide = [] {
     if (Controller* delivery = Controller::Instance()) delivery->BowlerSwitchSide();
   };
-  display.BowlerSideSwitchLeft = &Button(hud, "SideSwitchLeft", "SWITCH", switchSide, false);
-  display.BowlerSideSwitchRight = &Button(hud, "SideSwitchRight", "SWITCH", switchSide, false);
+  // The side is chosen with the delivery: the switch goes with the delivery buttons.
+  SceneObject& sides = display.directionParent ? *display.directionParent : hud;
+  display.BowlerSideSwitchLeft = &Button(sides, "SideSwitchLeft", "SWITCH", switchSide, false);
+  display.BowlerSideSwitchRight = &Button(sides, "SideSwitchRight", "SWITCH", switchSide, false);
   display.TaptocontinueFirstBallOfMatch =
       &Button(hud, "TapToContinue", "TAP TO CONTINUE", [&display] { display.TapToContinueOff(); }, false);
   display.skipWalk = &Button(hud, "SkipWalk", "SKIP", [&display] { display.Skip(); }, false);

@@ -4,7 +4,8 @@
 // and "DefenceToggle" (each with its "Background", hidden while on), "FirstBallHint"
 // (Batting_SP_FirstBlocker); "RunnerControls" (runnerPanel, hidden) with "TakeRun", "CancelRun" and
 // the run progress "StrikerSlider" and "NonStrikerSlider" (each with its "Handle"); "BackToCrease";
-// "SideSwitchLeft" and "SideSwitchRight" (Controller::BowlerSwitchSide); "TapToContinue";
+// "SideSwitchLeft" and "SideSwitchRight" (Controller::BowlerSwitchSide), among the bowling
+// controls' delivery buttons ("BowlerUI/Directions", laid out first by HudMeters); "TapToContinue";
 // "FieldWindowSmall", whose press opens the field setter "FieldSetter" (hidden: "FieldTypeName",
 // "FieldSetterOKBtn", "FieldSetterNextBtn", "FieldSetterPreviousBtn", "LeftBattingSide",
 // "RightBattingSide", "AvailableFrame/FieldAvailableAfter"); "SkipWalk"; "SpinFast" with "SpinB"

@@ -316,7 +316,8 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   void SetBattingTeamInScoreCard(const std::shared_ptr<CurrentMatchTeam>& battingTeam);
   // The scoreboard's innings line into the display's and the pause screen's texts.
   void UpdateInningBasicDetailEverywhere();
-  // Shows the display's innings line (the scoreboard asks in a five-day match).
+  // Shows the innings line's frames on the display, the pause screen and the session panel (the
+  // scoreboard asks in a five-day match).
   void InningsBasicDetailActivate();
   // Rebuilds score, overs, target and both over strips after a saved match was restored.
   void SettingSavedDataOfGameplay();

@@ -133,6 +133,7 @@ void GUIManager::EnableBowlerUI() {
   SetFill(ballMeterFillBowler, 0);
   filling = false;
   directed = false;
+  BowlerSideSwitchButton();
 }
 
 void GUIManager::SetSpritesForBowlerType(int bowlerType) {

@@ -211,9 +211,11 @@ void GUIManager::UpdateInningBasicDetailEverywhere() {
 }
 
 void GUIManager::InningsBasicDetailActivate() {
-  platform::SceneObject* frame =
-      InningBasicDetailText_GP ? InningBasicDetailText_GP->object().parent() : nullptr;
-  if (frame) frame->SetActive(true);
+  const MatchData* board = MatchData::Instance();
+  for (const platform::ui::Text* line :
+       {InningBasicDetailText_GP, board ? board->pauseScreen_InningBasicDetailText : nullptr,
+        board ? board->InningBasicDetailText_SCDC : nullptr})
+    if (line) ScreenParts::Show(line->object().parent(), true);
 }
 
 void GUIManager::SettingSavedDataOfGameplay() {

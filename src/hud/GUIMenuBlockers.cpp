@@ -351,6 +351,7 @@ void GUIMenuBlockers::StartMatchFirstBall() {
     SelectBatsmanFunc();
   }
   if (GUIManager* display = GUIManager::Instance()) display->EnableSkipInitial(isBatting);
+  ShowDeclareControl();
   EnableGameplayPanel(false);
 }
 

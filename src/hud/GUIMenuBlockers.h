@@ -122,6 +122,9 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   // ---- Five-day match: the close of day, lunch and tea, the innings end, the declaration ----
   // The computer's batting side declares now (false while the user's side bats).
   bool CheckDeclareScenario() const;
+  // A five-day match's declare control: shown only to a batting user whose side does not trail
+  // (the innings' first ball, the over summary, a rebuilt scene).
+  void ShowDeclareControl() const;
   static int GetLeadValueOfRuns(int total_overs, float target_run_rate, int percentage_required);
   static int GetTargetValueForFourthInnings(int totalOversRemaining, float target_run_rate,
                                             int percentage_required);

@@ -36,10 +36,10 @@ void ShowTextPanel(platform::ui::Text* text, bool shown) {
   ScreenParts::Show(panel, shown);
 }
 
-// The side batting in the innings in progress still trails on aggregate, or may be made to follow on:
-// it has nothing to declare on.
+// Only the user's batting side declares, and not while it still trails on aggregate or may be made
+// to follow on: it has nothing to declare on.
 bool DeclareHidden(const MatchController& m) {
-  if (m.myInningType == MatchController::InningType::Bowling) return true;
+  if (m.myInningType != MatchController::InningType::Batting) return true;
   const auto& first = m.FirstInningsTeam;
   const auto& second = m.SecondInningsTeam;
   const auto& third = m.ThirdInningsTeam;
@@ -124,11 +124,17 @@ bool GUIMenuBlockers::CheckDeclareScenario() const {
   return false;
 }
 
-void GUIMenuBlockers::OpenOverSummaryTestMatch() {
+void GUIMenuBlockers::ShowDeclareControl() const {
   const MatchController* match = MatchController::Get();
   MatchData* board = MatchData::Instance();
+  if (!match || !board || !MenuModesController::FiveDayMatch()) return;
+  ScreenParts::Show(board->DeclareBtnGO, !DeclareHidden(*match));
+}
+
+void GUIMenuBlockers::OpenOverSummaryTestMatch() {
+  const MatchController* match = MatchController::Get();
   if (!match) return;
-  if (board) ScreenParts::Show(board->DeclareBtnGO, !DeclareHidden(*match));
+  ShowDeclareControl();
   if (match->Autoplay || !CheckDeclareScenario()) return;
   if (GUIManager* display = GUIManager::Instance()) display->DeclareBtnClick();
 }

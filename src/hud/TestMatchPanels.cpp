@@ -5,6 +5,7 @@
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
 #include "hud/ScreenParts.h"
+#include "match/MatchController.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -23,7 +24,7 @@ void TestMatchPanels::Build(SceneObject& canvas, GUIMenuBlockers& gates, MatchDa
     board.EnemyTeamName = &Parts::Label(panel, "EnemyTeamName");
     board.SessionHeading = &Parts::Label(panel, "Heading");
     board.SessionDetail = &Parts::Label(panel, "Detail");
-    board.InningBasicDetailText_SCDC = &Parts::Label(panel, "InningsLine");
+    board.InningBasicDetailText_SCDC = &Parts::Label(Parts::Node(panel, "InningsLine", false), "Text");
     SceneObject& inningsEnd = Parts::Node(panel, "InningsComplete", false);
     board.InningsCompleteGO_TestMatch = &inningsEnd;
     auto& followOn = Parts::Press(inningsEnd, "FollowOnButton", "ENFORCE FOLLOW-ON");
@@ -37,6 +38,9 @@ void TestMatchPanels::Build(SceneObject& canvas, GUIMenuBlockers& gates, MatchDa
     Parts::Press(panel, "ContinueButton", "CONTINUE").onClick.AddListener([&gates] { gates.HideBlockerMenu(); });
     if (SceneObject* buttons = canvas.Find(ScoreboardScreens::kMatchButtons))
       Parts::OnClick(buttons->Find("DeclareButton"), [] {
+        // The user declares only the innings his own side bats.
+        const MatchController* match = MatchController::Get();
+        if (!match || match->myInningType != MatchController::InningType::Batting) return;
         if (GUIManager* display = GUIManager::Instance()) display->DeclareBtnClick();
       });
   });

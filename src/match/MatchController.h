@@ -272,7 +272,7 @@ class MatchController : public platform::Component, public platform::SingleInsta
   enum class AllOutOutcome : std::int32_t { InningsOver = 0, BowlingSideWins = 1, Tie = 2, Nothing = 3 };
   struct AllOutResult {
     AllOutOutcome outcome = AllOutOutcome::InningsOver;
-    // " won by an innings and 10  runs", " won by 1 run"; empty unless the bowling side wins.
+    // " won by an innings and 10 runs", " won by 1 run"; empty unless the bowling side wins.
     std::string margin;
   };
   // The result of a tenth wicket in `inning` from the four innings' runs (r1, r2 the first-innings
@@ -282,9 +282,9 @@ class MatchController : public platform::Component, public platform::SingleInsta
   AllOutResult TestMatchAllOutResult() const;
   // Starts the bowling side's win (cut-scene, winner, summary) or the tie; true when the match ended.
   bool ApplyAllOutResult(const AllOutResult& result);
-  // The lead that allows the follow-on must exceed this: round(200 x overs a day / 90).
+  // The lead that allows the follow-on is at least this: round(200 x overs a day / 90).
   static int FollowOnThreshold(int oversPerDay);
-  // After the second innings: the side batting first leads by more than FollowOnRuns.
+  // After the second innings: the side batting first leads by FollowOnRuns or more.
   bool FollowOnAvailable() const;
   // The day's overs are done on "Day 5": the match is drawn.
   bool LastOverOfMatchDone() const;

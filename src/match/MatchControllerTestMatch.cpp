@@ -58,7 +58,7 @@ int MatchController::FollowOnThreshold(int oversPerDay) {
 
 bool MatchController::FollowOnAvailable() const {
   if (CurrentInning != InningNumber::SecondInning || !FirstInningsTeam || !SecondInningsTeam) return false;
-  return FirstInningsTeam->RunsScored - SecondInningsTeam->RunsScored > FollowOnRuns;
+  return FirstInningsTeam->RunsScored - SecondInningsTeam->RunsScored >= FollowOnRuns;
 }
 
 bool MatchController::LastOverOfMatchDone() const {
@@ -194,7 +194,7 @@ MatchController::AllOutResult MatchController::TestMatchAllOutResult(InningNumbe
     case InningNumber::ThirdInning:
       // Level aggregates end the innings: the fourth innings then needs one run.
       if (!followOn && r1 + r3 < r2)
-        return {Outcome::BowlingSideWins, Margin(" won by an innings and ", r2 - r1 - r3, "  runs", "  run")};
+        return {Outcome::BowlingSideWins, Margin(" won by an innings and ", r2 - r1 - r3, " runs", " run")};
       if (followOn && r2 + r3 < r1)
         return {Outcome::BowlingSideWins, Margin(" won by an innings and ", r1 - r2 - r3, " runs", " run")};
       return {Outcome::InningsOver, {}};

@@ -237,9 +237,21 @@ void BattingInputManager::ToggleDefense() {
 }
 
 void BattingInputManager::ResetBattingInput() {
-  for (platform::ui::Toggle* toggle : {loftToggle, advanceToggle, defenseToggle})
-    if (toggle) toggle->SetIsOnWithoutNotify(false);
+  // The toggles are switched off with their events, so their pictures follow; a handler those
+  // events switched an option back on with runs once more.
   ClearBattingToggles();
+  for (platform::ui::Toggle* toggle : {loftToggle, advanceToggle, defenseToggle})
+    if (toggle) toggle->SetIsOn(false);
+  if (shotInputType == ShotInputType::Loft) ToggleLoft();
+  if (advanceInput) ToggleAdvance();
+  if (defenceInput) ToggleDefense();
+}
+
+void BattingInputManager::TutOfBatsmanMove() {
+  if (!allowToShowBatsmanMoveTut) return;
+  allowToShowBatsmanMoveTut = false;
+  if (GameplayTutorial* tutorial = GameplayTutorial::Instance())
+    tutorial->StartBattingTutorial(GameplayTutorial::TutorialMenus::tm_Batting_SetBatsmanPos, 0);
 }
 
 void BattingInputManager::ClearBattingToggles() {

@@ -112,6 +112,9 @@ class BattingInputManager : public platform::Component, public platform::SingleI
   void ToggleDefense();
   void ResetBattingInput();
   void ClearBattingToggles();
+  // The batsman-position tutorial page at time scale 0, offered once by this manager.
+  bool allowToShowBatsmanMoveTut = true;
+  void TutOfBatsmanMove();
   bool DidTakeRunThisBall() const { return didTakeRunThisBall; }
   // The run inputs, on both runners together: the separate run and cancel buttons, and the
   // one-button input (the Space key, and the computer batsman's).

@@ -8,6 +8,8 @@
 #include "data/CurrentMatchTeam.h"
 #include "data/PF_Player.h"
 #include "data/PlayerCharacteristics.h"
+#include "hud/GUIManager.h"
+#include "hud/ScreenParts.h"
 #include "match/Ball.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
@@ -17,6 +19,8 @@
 #include "platform/SceneObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CharacterMover.h"
+#include "platform/ui/Button.h"
+#include "play/BatsmanRunnerControl.h"
 #include "play/BattingShotSelection.h"
 #include "presentation/ActionReplayManager.h"
 
@@ -312,9 +316,17 @@ platform::Routine WicketKeeperControl::GoToReceiveThrow(float wait, float animSp
     co_return;
   }
   ResetKeeperTriggers();
-  if (!keeperAnimator) co_return;
-  keeperAnimator->speed = animSpeed;
-  keeperAnimator->SetTrigger("wk_ReceiveThrow");
+  if (keeperAnimator) {
+    keeperAnimator->speed = animSpeed;
+    keeperAnimator->SetTrigger("wk_ReceiveThrow");
+  }
+  // Once a run is made the throw can only run a batsman out: no run or cancel is left to press.
+  const BattingShotSelection* pair = Controller::BattingPair();
+  GUIManager* display = GUIManager::Instance();
+  if (pair && pair->brControl && pair->brControl->runCount > 0 && display) {
+    ScreenParts::ShowWidget(display->takeRun, false);
+    ScreenParts::ShowWidget(display->cancelRun, false);
+  }
 }
 
 void WicketKeeperControl::SetKeeperPlayerCharacterstics() {

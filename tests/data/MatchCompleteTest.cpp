@@ -245,6 +245,8 @@ TEST_F(MatchComplete, AFiveDayMatchDrawnInTheSecondInningsShowsTwoCardsAndCounts
   EXPECT_FALSE(board->sec_InningBattingButton_MyTeam->activeSelf());
   EXPECT_EQ(Player_Stats::MatchesWon() + Player_Stats::MatchesLost(), 0);
   EXPECT_EQ(Credited(), 0) << "a five-day match credits no gold balls";
+  for (const platform::ui::Text* amount : {board->GoldballsText_MCS, board->GoldTrophiesText_MCS})
+    EXPECT_FALSE(amount->object().parent()->activeSelf()) << "so its summary shows no reward";
   EXPECT_FALSE(board->DoubleRewardBtn_MCS->activeSelf()) << "so no video is offered to double them";
   EXPECT_EQ(Interstitials("GameLose"), 1u);
 }

@@ -348,6 +348,17 @@ TEST(ControlsHud, TheShotTogglesReachTheBattingInputAndShowTheirBackgroundOnlyWh
   display.EnableBatsmanUI();
   EXPECT_FALSE(input.defenceInput) << "each ball offline starts with every option off";
   EXPECT_FALSE(display.defenseToggle->isOn());
+  EXPECT_TRUE(background(display.defenseToggle)) << "and its picture says so";
+  // Loft and advance together on the next ball: both off again, pictures and options alike.
+  ASSERT_TRUE(platform::ui::Click("Canvas/HUD/BattingControls/LoftToggle"));
+  ASSERT_TRUE(platform::ui::Click("Canvas/HUD/BattingControls/AdvanceToggle"));
+  display.EnableBatsmanUI();
+  EXPECT_EQ(input.shotInputType, BattingInputManager::ShotInputType::None);
+  EXPECT_FALSE(input.advanceInput || input.defenceInput);
+  for (const platform::ui::Toggle* toggle : {display.loftToggle, display.advanceToggle, display.defenseToggle}) {
+    EXPECT_FALSE(toggle->isOn()) << toggle->object().name();
+    EXPECT_TRUE(background(toggle)) << toggle->object().name();
+  }
 }
 
 TEST(ControlsHud, TheSideSwitchShowsTheOtherSideAndFollowsTheBowlersSwitch) {
@@ -357,13 +368,15 @@ TEST(ControlsHud, TheSideSwitchShowsTheOtherSideAndFollowsTheBowlersSwitch) {
   ShowHud(scene);
   GUIManager& display = Display();
   display.BowlerSideSwitchButton();
-  EXPECT_FALSE(Shown(display.BowlerSideSwitchLeft) || Shown(display.BowlerSideSwitchRight))
+  EXPECT_FALSE(display.BowlerSideSwitchLeft->activeSelf() || display.BowlerSideSwitchRight->activeSelf())
       << "only a bowling user switches";
   match.myInningType = MatchController::InningType::Bowling;
   const auto shownButton = [&] {
     return Shown(display.BowlerSideSwitchLeft) ? display.BowlerSideSwitchLeft : display.BowlerSideSwitchRight;
   };
-  display.BowlerSideSwitchButton();
+  display.EnableBowlerUI();
+  ASSERT_NE(Shown(display.BowlerSideSwitchLeft), Shown(display.BowlerSideSwitchRight))
+      << "opening the bowling inputs offers the other side";
   for (bool over : {false, true}) {
     SCOPED_TRACE(over ? "back over" : "round");
     const bool right = c.GetBowlerPitchSide() == Controller::PitchSide::ps_Right;
@@ -377,6 +390,9 @@ TEST(ControlsHud, TheSideSwitchShowsTheOtherSideAndFollowsTheBowlersSwitch) {
   c.BolwerSwitchToDefaultSide();
   const bool right = c.GetBowlerPitchSide() == Controller::PitchSide::ps_Right;
   EXPECT_EQ(Shown(display.BowlerSideSwitchLeft), right) << "the end of the over puts the bowler back over";
+  display.SetBallDirection(1);
+  EXPECT_FALSE(Shown(display.BowlerSideSwitchLeft) || Shown(display.BowlerSideSwitchRight))
+      << "the side goes with the delivery: once it is chosen the switch is gone";
 }
 
 TEST(ControlsHud, BackToTheCreaseIsPressedOnceAndAnEarlyRequestFromTheOtherPhoneWaits) {

@@ -8,6 +8,7 @@
 
 #include "data/CM_BattingStats.h"
 #include "data/CM_BowlingStats.h"
+#include "data/MatchData.h"
 #include "hud/GUIManager.h"
 #include "match/DeliveryScene.h"
 #include "match/TestMatchPerday.h"
@@ -104,6 +105,12 @@ TEST(ScoreDisplayStart, ANewMatchShowsNoScoreNoOversAndTheRunRate) {
     for (const platform::ui::Text* ball : display.overStatsTexts) EXPECT_EQ(TextOf(ball), "") << c.oversText;
     EXPECT_EQ(display.InningBasicDetailText_GP->object().parent()->activeSelf(), c.inningsLine)
         << c.oversText;
+    const MatchData& board = *MatchData::Instance();
+    EXPECT_EQ(board.InningBasicDetailText_SCDC->object().parent()->activeSelf(), c.inningsLine) << c.oversText;
+    GUIManager::Instance()->TogglePause();
+    ASSERT_TRUE(board.PauseScreenGO->activeInHierarchy());
+    EXPECT_EQ(board.pauseScreen_InningBasicDetailText->object().activeInHierarchy(), c.inningsLine)
+        << "the paused match names innings, day and session only in a five-day match: " << c.oversText;
   }
 }
 

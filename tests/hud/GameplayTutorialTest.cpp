@@ -187,6 +187,20 @@ TEST(GameplayTutorial, TheFirstBallFacedWalksThroughItsOverlaysAndTheTimingOverl
   EXPECT_FALSE(GameplayTutorial::ShowTimingHelp);
 }
 
+// The batting input's own batsman-move hint opens the page once, with the game stopped.
+TEST(GameplayTutorial, TheBatsmanMoveHintOpensItsPageOnce) {
+  FreshScene fresh(MatchController::InningType::Batting);
+  BattingInputManager& input = fresh.scene.input();
+  input.TutOfBatsmanMove();
+  EXPECT_EQ(Tutorial().TM_Current, Menus::tm_Batting_SetBatsmanPos);
+  EXPECT_EQ(fresh.scene.runtime.timeScale(), 0);
+  EXPECT_FALSE(input.allowToShowBatsmanMoveTut);
+  Tutorial().HideTutorial();
+  input.TutOfBatsmanMove();
+  EXPECT_EQ(Tutorial().TM_Current, Menus::tm_None) << "offered once";
+  EXPECT_EQ(fresh.scene.runtime.timeScale(), 1);
+}
+
 TEST(GameplayTutorial, TheTimingOverlayShowsOncePerRunUntilTheBattingTutorialIsSwitchedOnAgain) {
   FreshScene fresh(MatchController::InningType::Batting);
   const auto offered = [&] {

@@ -21,6 +21,7 @@
 #include "match/PerBallData.h"
 #include "match/TestMatchPerday.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/Click.h"
 #include "platform/ui/Text.h"
 #include "presentation/CutSceneAnimationKeys.h"
 #include "presentation/CutSceneManager.h"
@@ -210,7 +211,7 @@ TEST(FiveDayLastOver, AnInningsEndingInTheLastOverOfTheFifthDayDrawsTheMatch) {
 }
 
 // The innings-end gate after the second innings: the follow-on control for the user's leading
-// side, the computer's choice when its side leads, nothing for a lead of the threshold or less.
+// side, the computer's choice when its side leads, nothing for a lead short of the threshold.
 struct FollowOnCase {
   const char* name;
   int overs;
@@ -221,7 +222,7 @@ struct FollowOnCase {
 
 class FiveDayFollowOn : public ::testing::TestWithParam<FollowOnCase> {};
 
-TEST_P(FiveDayFollowOn, IsOfferedOnlyForALeadAboveTheDaysThreshold) {
+TEST_P(FiveDayFollowOn, IsOfferedOnlyForALeadOfAtLeastTheDaysThreshold) {
   const FollowOnCase& c = GetParam();
   FiveDayGame game;
   MatchController& m = game.NewMatch(c.overs, 3);
@@ -264,12 +265,13 @@ INSTANTIATE_TEST_SUITE_P(
     Leads, FiveDayFollowOn,
     ::testing::Values(FollowOnCase{"ShortDayLevel", 30, 120, 120, true, false},
                       FollowOnCase{"ShortDayNoRunsEither", 30, 0, 0, true, false},
-                      FollowOnCase{"ShortDayLeadOfTheThreshold", 30, 187, 120, true, false},
-                      FollowOnCase{"ShortDayLeadAboveIt", 30, 188, 120, true, true},
+                      FollowOnCase{"ShortDayLeadShortOfTheThreshold", 30, 186, 120, true, false},
+                      FollowOnCase{"ShortDayLeadOfTheThreshold", 30, 187, 120, true, true},
                       FollowOnCase{"ShortDayComputerLeads", 30, 300, 100, false, true},
-                      FollowOnCase{"SixtyOverDayLeadAboveIt", 60, 334, 200, true, true},
-                      FollowOnCase{"FullDayLeadOfTheThreshold", 90, 400, 200, true, false},
-                      FollowOnCase{"FullDayLeadAboveIt", 90, 401, 200, true, true}),
+                      FollowOnCase{"SixtyOverDayLeadOfTheThreshold", 60, 333, 200, true, true},
+                      FollowOnCase{"FullDayLeadShortOfTheThreshold", 90, 399, 200, true, false},
+                      FollowOnCase{"FullDayLeadOfTheThreshold", 90, 400, 200, true, true},
+                      FollowOnCase{"FullDayComputerLeadsByTheThreshold", 90, 400, 200, false, true}),
     [](const ::testing::TestParamInfo<FollowOnCase>& info) { return std::string(info.param.name); });
 
 TEST(FiveDayDeclaration, LeadAndTargetFormulas) {
@@ -323,6 +325,24 @@ TEST_P(FiveDayDeclare, FollowsTheDaysRule) {
   if (c.inning == Inning::ThirdInning) m.ThirdInningsTeam->RunsScored = c.third;
   // The first innings' check draws a random allowance; every draw must agree.
   for (int draw = 0; draw < 12; ++draw) EXPECT_EQ(Gates().CheckDeclareScenario(), c.declares) << draw;
+}
+
+// The declare control is the batting user's: shown from his innings' first ball, never while he
+// bowls, and a press that reaches it then declares nothing.
+TEST(FiveDayDeclareControl, IsOfferedOnlyToTheBattingUser) {
+  static constexpr const char* kDeclare = "Canvas/HUD/MatchButtons/DeclareButton";
+  for (const bool userBats : {true, false}) {
+    SCOPED_TRACE(userBats ? "batting" : "bowling");
+    FiveDayGame game;
+    MatchController& m = game.NewMatch(kDay, 3);
+    game.StartFirstInningsHeld(userBats);
+    ASSERT_TRUE(game.Shown("Canvas/HUD"));
+    EXPECT_EQ(game.Shown(kDeclare), userBats);
+    Board().DeclareBtnGO->SetActive(true);
+    ASSERT_TRUE(platform::ui::Click(kDeclare));
+    EXPECT_EQ(m.BattingTeam()->Inn1Declare, userBats);
+    EXPECT_EQ(Gates().currentBlocker == Gate::bm_TestMatchInningComplete_MatchStats, userBats);
+  }
 }
 
 // Day 3 of 90-over days with none bowled leaves 270 overs: a fourth-innings target of
@@ -390,9 +410,9 @@ INSTANTIATE_TEST_SUITE_P(
         AllOutCase{"First", Inning::FirstInning, false, 0, 0, 0, 0, Outcome::InningsOver, ""},
         AllOutCase{"Second", Inning::SecondInning, false, 500, 10, 0, 0, Outcome::InningsOver, ""},
         AllOutCase{"ThirdAnInningsWin", Inning::ThirdInning, false, 250, 300, 40, 0, Outcome::BowlingSideWins,
-                   " won by an innings and 10  runs"},
+                   " won by an innings and 10 runs"},
         AllOutCase{"ThirdAnInningsWinByOne", Inning::ThirdInning, false, 250, 300, 49, 0, Outcome::BowlingSideWins,
-                   " won by an innings and 1  run"},
+                   " won by an innings and 1 run"},
         AllOutCase{"ThirdLevel", Inning::ThirdInning, false, 250, 300, 50, 0, Outcome::InningsOver, ""},
         AllOutCase{"ThirdAhead", Inning::ThirdInning, false, 250, 300, 51, 0, Outcome::InningsOver, ""},
         AllOutCase{"ThirdFollowingOnAnInningsWin", Inning::ThirdInning, true, 400, 150, 200, 0,
@@ -417,10 +437,10 @@ TEST_F(FiveDay, TheTenthWicketsCelebrationEndsInTheResultTheNextInningsOrATie) {
   keys.BowlingCelebrateComplete_Continue_AfterBlackScreen();
   EXPECT_EQ(m().WinnerIs, "bowl");
   EXPECT_EQ(m().WinningTeam, m().enemyTeam);
-  EXPECT_EQ(Board().TestMatchCompleteSummary, Short(m().enemyTeam) + " won by an innings and 10  runs");
+  EXPECT_EQ(Board().TestMatchCompleteSummary, Short(m().enemyTeam) + " won by an innings and 10 runs");
   EXPECT_EQ(CutSceneManager::Instance()->currentCutScene, Scene::cs_MatchWonBowling);
   ASSERT_TRUE(ResultWithin(10));
-  EXPECT_EQ(Text(Board().SummaryText), Short(m().enemyTeam) + " won by an innings and 10  runs");
+  EXPECT_EQ(Text(Board().SummaryText), Short(m().enemyTeam) + " won by an innings and 10 runs");
   EXPECT_EQ(Text(Board().VicOrLoss), "YOU LOST!");
 }
 

@@ -8,6 +8,10 @@
 #include <glm/geometric.hpp>
 
 #include "data/PlayerCharacteristics.h"
+#include "hud/GUIManager.h"
+#include "platform/ui/Button.h"
+#include "play/BatsmanRunnerControl.h"
+#include "play/BattingShotSelection.h"
 #include "play/KeeperScene.h"
 
 namespace {
@@ -197,6 +201,29 @@ TEST(WicketKeeper, AThrowIsReceivedInTimeWithItsArrival) {
     EXPECT_EQ(scene.controller().ballState, Controller::BallState::bs_Collected);
     EXPECT_FALSE(keeper.throwBallReceived) << "taken";
     EXPECT_TRUE(scene.controller().IsInvoking("NextBall_i"));
+  }
+}
+
+// Once a run is made, receiving the throw takes away the run and cancel buttons; before any run
+// they stay for the first one.
+TEST(WicketKeeper, AThrowReceivedAfterARunHidesTheRunButtons) {
+  for (const int runs : {0, 1, 2}) {
+    SCOPED_TRACE(runs);
+    KeeperScene scene;
+    WicketKeeperControl& keeper = scene.Keeper();
+    GUIManager& display = *GUIManager::Instance();
+    for (const platform::ui::Button* button : {display.takeRun, display.cancelRun})
+      button->object().SetActive(true);
+    keeper.MoveToWickets();
+    scene.StepsUntil([&] { return keeper.keeperMoveState == Move::kms_AtWickets; });
+    scene.controller().battingShotSelection->hitSuccess = true;
+    scene.controller().battingShotSelection->brControl->runCount = runs;
+    scene.controller().ChangeBallState(Controller::BallState::bs_Thrown);
+    scene.Throw(glm::vec3(3, 1, -5));
+    scene.StepsUntil([&] { return scene.KeeperState() == "wk_ReceiveThrow"; });
+    ASSERT_EQ(scene.KeeperState(), "wk_ReceiveThrow");
+    EXPECT_EQ(display.takeRun->object().activeSelf(), runs == 0);
+    EXPECT_EQ(display.cancelRun->object().activeSelf(), runs == 0);
   }
 }
 
