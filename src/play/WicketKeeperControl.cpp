@@ -320,7 +320,7 @@ platform::Routine WicketKeeperControl::GoToReceiveThrow(float wait, float animSp
     keeperAnimator->speed = animSpeed;
     keeperAnimator->SetTrigger("wk_ReceiveThrow");
   }
-  // Once a run is made the throw can only run a batsman out: no run or cancel is left to press.
+  // After a run the ball is about to be dead in his gloves: no further run or cancel is offered.
   const BattingShotSelection* pair = Controller::BattingPair();
   GUIManager* display = GUIManager::Instance();
   if (pair && pair->brControl && pair->brControl->runCount > 0 && display) {
