@@ -15,6 +15,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/window/FrameHook.h"
 #include "platform/window/Gl.h"
+#include "platform/window/GlDrivers.h"
 
 namespace platform::window {
 namespace {
@@ -62,6 +63,7 @@ std::unique_ptr<Window> Window::Open(Runtime& runtime, glm::ivec2 size, std::str
     return nullptr;
   }
   SDL_GL_MakeCurrent(window, context);
+  GlDrivers::KeepLoaded();
   SDL_GL_SetSwapInterval(1);
   try {
     return std::unique_ptr<Window>(new Window(runtime, window, context));
