@@ -21,9 +21,9 @@ namespace testing_support {
 class ScriptPipe {
  public:
   // Starts the game on the data folder; false from running() when it could not be started.
-  explicit ScriptPipe(const std::filesystem::path& dataFolder) : pipe_(dataFolder / "drive.fifo") {
+  explicit ScriptPipe(const std::filesystem::path& dataFolder)
+      : pipe_(dataFolder / "drive.fifo"), output_(dataFolder / "drive.out") {
     std::filesystem::create_directories(dataFolder);
-    output_ = dataFolder / "drive.out";
     if (::mkfifo(pipe_.c_str(), 0600) != 0) return;
     pid_ =
         Spawn({CRICKET_BINARY, "--headless", "--data-dir", dataFolder.string(), "--script", pipe_.string()},
