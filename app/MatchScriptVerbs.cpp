@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -27,36 +28,49 @@
 
 namespace {
 
-// The overs the set-up screens offer.
-constexpr std::array<int, 9> kOversChoices{2, 5, 10, 15, 20, 30, 50, 60, 90};
-
 std::string Trim(const std::string& s) {
   const auto first = s.find_first_not_of(' ');
   return first == std::string::npos ? "" : s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-// Splits "New Zealand 20" into the team and the overs word. A last word that starts like a number
-// is the overs word (no team name ends in one), so a bad one is named as such.
+// Whether a word is meant as a number: it starts like one ("20x", "-5") or is one ("nan", "inf").
+// No team name ends in such a word.
+bool NumberLike(const std::string& word) {
+  if (word.empty()) return false;
+  if (std::string_view("0123456789+-.").find(word.front()) != std::string_view::npos) return true;
+  double ignored = 0;
+  return std::from_chars(word.data(), word.data() + word.size(), ignored).ptr == word.data() + word.size();
+}
+
+// Splits "New Zealand 20" into the team and the overs word, so a bad overs word is named as such.
 std::pair<std::string, std::optional<std::string>> SplitOversWord(const std::string& text) {
   const auto space = text.find_last_of(' ');
-  if (space == std::string::npos || text.find_first_of("0123456789+-", space + 1) != space + 1)
-    return {text, std::nullopt};
+  if (space == std::string::npos || !NumberLike(text.substr(space + 1))) return {text, std::nullopt};
   return {Trim(text.substr(0, space)), text.substr(space + 1)};
 }
 
-std::optional<int> ParseOvers(const std::string& word) {
+// The overs a match of the mode can be set up with: the limited-overs lengths up to the mode's
+// own, and the day lengths of a five-day match.
+std::span<const int> OversChoices(MatchMode mode) {
+  static constexpr std::array<int, 7> kOneDay{2, 5, 10, 15, 20, 30, 50};
+  static constexpr std::array<int, 3> kFiveDay{30, 60, 90};
+  if (mode == MatchMode::TestMatch) return kFiveDay;
+  return std::span<const int>(kOneDay).first(mode == MatchMode::T20 ? 5 : kOneDay.size());
+}
+
+std::optional<int> ParseOvers(const std::string& word, MatchMode mode) {
   int overs = 0;
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), overs);
   if (ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
-  if (std::find(kOversChoices.begin(), kOversChoices.end(), overs) == kOversChoices.end())
-    return std::nullopt;
+  const auto choices = OversChoices(mode);
+  if (std::find(choices.begin(), choices.end(), overs) == choices.end()) return std::nullopt;
   return overs;
 }
 
-std::string OversRefused(const std::string& word) {
+std::string OversRefused(const std::string& word, const std::string& modeWord, MatchMode mode) {
   std::string choices;
-  for (int overs : kOversChoices) choices += (choices.empty() ? "" : ", ") + std::to_string(overs);
-  return "match: overs must be one of " + choices + "; got \"" + word + "\"";
+  for (int overs : OversChoices(mode)) choices += (choices.empty() ? "" : ", ") + std::to_string(overs);
+  return "match: " + modeWord + " overs must be one of " + choices + "; got \"" + word + "\"";
 }
 
 std::optional<MatchMode> ModeNamed(const std::string& word) {
@@ -76,8 +90,8 @@ std::optional<std::string> SetUpMatch(const std::string& args) {
   if (!mode) return "match: unknown mode \"" + modeWord + "\"";
   const std::string user = Trim(args.substr(space + 1, vs - space - 1));
   const auto [opponent, oversWord] = SplitOversWord(Trim(args.substr(vs + 4)));
-  const std::optional<int> overs = oversWord ? ParseOvers(*oversWord) : std::nullopt;
-  if (oversWord && !overs) return OversRefused(*oversWord);
+  const std::optional<int> overs = oversWord ? ParseOvers(*oversWord, *mode) : std::nullopt;
+  if (oversWord && !overs) return OversRefused(*oversWord, modeWord, *mode);
   if (user == opponent) return "match: a team cannot play itself (\"" + user + "\" on both sides)";
 
   PF_BackendData* roster = PF_BackendData::GetSharedInstance();

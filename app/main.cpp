@@ -4,10 +4,12 @@
 #include <charconv>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <limits>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include "KitColours.h"
@@ -19,6 +21,7 @@
 #include "match/MatchTemplates.h"
 #include "menus/MenuScene.h"
 #include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
 #include "platform/FatalError.h"
 #include "platform/LogFile.h"
 #include "platform/PrefsStore.h"
@@ -103,6 +106,20 @@ std::optional<std::uint64_t> ParseSeed(const std::string& text) {
   return seed;
 }
 
+// A script is read as it comes, from a regular file or a pipe a driver feeds; a device (a
+// terminal, /dev/zero) is refused before it is opened.
+CLI::Validator ScriptSource() {
+  return CLI::Validator(
+      [](std::string& path) -> std::string {
+        std::error_code error;
+        const auto type = std::filesystem::status(path, error).type();
+        if (type == std::filesystem::file_type::regular || type == std::filesystem::file_type::fifo)
+          return {};
+        return "the script " + path + " is not a regular file or a pipe";
+      },
+      "FILE");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,16 +150,28 @@ int main(int argc, char** argv) {
       "seed of the game's random draws");
   app.add_option("--data-dir", dataDir, "folder of saved preferences and files");
   app.add_option("--assets", assetsDir, "folder of the game's resources");
-  app.add_option("--script", scriptPath, "drive the session from a script file")->check(CLI::ExistingFile);
+  app.add_option("--script", scriptPath, "drive the session from a script file or pipe")
+      ->check(CLI::ExistingFile)
+      ->check(ScriptSource());
   CLI11_PARSE(app, argc, argv);
 
   auto given = [](const std::string& dir) { return dir.empty() ? std::nullopt : std::optional<std::filesystem::path>(dir); };
-  platform::DataFolder::Resolve(given(dataDir));
-  const platform::LogFile log(platform::DataFolder::Path() / "cricket.log");
-  if (log.opened())
-    platform::PrefsStore::Instance().OpenNow();
+  const std::filesystem::path folder = platform::DataFolder::Resolve(given(dataDir));
+  // Two games on one folder would lose each other's updates and delete each other's saves.
+  const platform::DataFolderLock folderLock(folder);
+  if (folderLock.outcome() == platform::DataFolderLock::Outcome::InUse) {
+    std::cerr << "cricket: the data folder " << folder.string() << " is " << folderLock.problem()
+              << " (another game); close it or give this one another --data-dir\n";
+    return 1;
+  }
+  const platform::LogFile log(folder / "cricket.log");
+  if (!log.opened())
+    platform::FatalError::Raise("the data folder {} is not writable", folder.string());
+  else if (folderLock.outcome() == platform::DataFolderLock::Outcome::Failed)
+    platform::FatalError::Raise("the data folder {} cannot be locked: {}", folder.string(),
+                                folderLock.problem());
   else
-    platform::FatalError::Raise("the data folder {} is not writable", platform::DataFolder::Path().string());
+    platform::PrefsStore::Instance().OpenNow();
   if (Failed()) return 1;
   platform::Resources::ResolveRoot(given(assetsDir));
 

@@ -123,9 +123,10 @@ PrefsDatabase::Opened PrefsDatabase::Open(const std::filesystem::path& file) {
       !database.Load(rows) || !database.Exec("COMMIT")) {
     const bool locked = database.Locked();
     const std::string problem = sqlite3_errmsg(raw);
+    const int systemError = sqlite3_system_errno(raw);
     if (begun) database.Exec("ROLLBACK");
     if (locked) return {.locked = true};
-    return {.problem = problem};
+    return {.problem = problem, .systemError = systemError};
   }
   return {.database = std::move(database), .rows = std::move(rows)};
 }

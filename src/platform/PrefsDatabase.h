@@ -78,6 +78,7 @@ struct PrefsDatabase::Opened {
   std::optional<PrefsDatabase> database{};  // nothing when the file cannot be used now
   bool locked = false;                      // ...because another program held a lock past the wait
   std::string problem{};                    // ...otherwise, why not (the file is left as it is)
+  int systemError = 0;                      // the system's error number behind the problem, if any
   std::vector<Row> rows{};
 };
 

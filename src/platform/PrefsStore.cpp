@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <numeric>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/DataFolder.h"
@@ -99,6 +102,20 @@ PrefsDatabase::Bound Borrow(const PrefsStore::Value& value) {
   return std::visit([](const auto& typed) -> PrefsDatabase::Bound { return typed; }, value);
 }
 
+// What left no room to write, for the system errors that say so: the file itself may be intact.
+std::optional<std::string_view> NoRoom(int systemError) {
+  switch (systemError) {
+    case ENOSPC:
+      return "the disk is full";
+    case EDQUOT:
+      return "the disk quota is used up";
+    case EFBIG:
+      return "the file size limit is reached";
+    default:
+      return std::nullopt;
+  }
+}
+
 PrefsStore::Value FromStored(PrefsDatabase::Stored&& stored) {
   if (auto* number = std::get_if<int>(&stored)) return *number;
   if (auto* real = std::get_if<float>(&stored)) return *real;
@@ -135,6 +152,11 @@ void PrefsStore::TryOpen() {
     return;
   }
   locked_ = false;
+  if (!opened.database && NoRoom(opened.systemError)) {
+    FatalError::Raise("preferences: {} cannot be opened: {} ({}); the file is kept", file->string(),
+                      *NoRoom(opened.systemError), std::strerror(opened.systemError));
+    return;
+  }
   if (!opened.database) {
     FatalError::Raise(
         "preferences: {} is unreadable or not a database ({}); running from memory, the file is kept",

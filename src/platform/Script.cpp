@@ -31,6 +31,19 @@ std::pair<std::string, std::string> SplitLast(const std::string& text) {
 
 bool IsState(const std::string& word) { return word == "active" || word == "inactive"; }
 
+enum class LineRead { Line, End, TooLong };
+
+// One line without its end, read as it arrives; past the limit the rest is left unread.
+LineRead ReadLine(std::istream& in, std::string& line) {
+  line.clear();
+  for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+    if (c == '\n') return LineRead::Line;
+    if (line.size() == Script::kMaxLineBytes) return LineRead::TooLong;
+    line.push_back(static_cast<char>(c));
+  }
+  return line.empty() ? LineRead::End : LineRead::Line;
+}
+
 }  // namespace
 
 Script::Script(Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(out) {
@@ -54,7 +67,13 @@ int Script::Run(std::istream& in, std::ostream& err) {
   // the caller tells its reason.
   const bool failedBefore = FatalError::First().has_value();
   std::string line;
-  for (int number = 1; !quit_ && std::getline(in, line); ++number) {
+  for (int number = 1; !quit_; ++number) {
+    const LineRead read = ReadLine(in, line);
+    if (read == LineRead::End) break;
+    if (read == LineRead::TooLong) {
+      err << "script line " << number << ": longer than " << kMaxLineBytes << " bytes\n";
+      return 1;
+    }
     line = Trim(line);
     if (line.empty() || line.front() == '#') continue;
     const auto space = line.find_first_of(" \t");
@@ -68,6 +87,8 @@ int Script::Run(std::istream& in, std::ostream& err) {
       err << "script line " << number << ": " << *error << '\n';
       return 1;
     }
+    // A driver feeding the script waits on what each command wrote.
+    out_.flush();
   }
   return 0;
 }

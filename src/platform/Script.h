@@ -3,8 +3,11 @@
 // lines starting with '#' are skipped. Built-in verbs:
 //   wait SECONDS · until PATH [active|inactive] [LIMIT] · scene · dump [PATH] · quit
 // A verb that fails (an `until` past its limit, an unknown verb, a malformed number) ends the run
-// with its reason. Every duration (SECONDS, LIMIT, a verb's own) is a finite number of seconds
-// from 0 to kMaxSeconds, so no script line runs for ever.
+// with its reason, and so does a line longer than kMaxLineBytes. Lines are taken as they arrive,
+// so a pipe can feed the script, and what each command wrote is flushed before the next is read.
+// Every duration (SECONDS, LIMIT, a verb's own) is a finite number of seconds from 0 to
+// kMaxSeconds, so no script line runs for ever.
+#include <cstddef>
 #include <functional>
 #include <istream>
 #include <map>
@@ -36,6 +39,8 @@ class Script {
   static void Dump(const SceneObject& object, std::ostream& out, int depth = 0);
 
   static constexpr double kDefaultUntilLimit = 30.0;
+  // Far longer than any command, short enough that an endless line costs no memory to speak of.
+  static constexpr std::size_t kMaxLineBytes = 4096;
   // A day: longer than any session a script plays.
   static constexpr double kMaxSeconds = 24.0 * 60.0 * 60.0;
 

@@ -45,3 +45,16 @@ TEST(CommandLine, AWindowSizeIsTwoWholeNumbersOfPixelsInRange) {
   const std::string out = testing_support::RunCricket(kSplash, code, "--window-size 64x16384");
   EXPECT_EQ(code, 0) << out;
 }
+
+// Without --headless and with no display to open a window on, the game says so and goes on.
+TEST(CommandLine, WithoutADisplayTheGameSaysItRunsHeadless) {
+  testing_support::TempFolder data;
+  int code = -1;
+  const std::string out = testing_support::RunCommand(
+      "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(CRICKET_BINARY) + " --data-dir '" +
+          data.Path().string() + "' --script '" + kSplash + "' 2>&1",
+      code);
+  EXPECT_EQ(code, 0) << out;
+  EXPECT_NE(out.find("cricket: no window (no display"), std::string::npos) << out;
+  EXPECT_NE(out.find("running headless"), std::string::npos) << out;
+}

@@ -5,18 +5,25 @@
 #include "app/RunCricket.h"
 
 // A bad `match` line ends the script with its reason before anything is set up.
-TEST(MatchVerbScript, OversOutsideTheMenusChoicesAndATeamAgainstItselfAreRefused) {
-  const std::string overs = "match: overs must be one of 2, 5, 10, 15, 20, 30, 50, 60, 90; got ";
+TEST(MatchVerbScript, OversOutsideTheModesChoicesAndATeamAgainstItselfAreRefused) {
+  const std::string odi = "match: ODI overs must be one of 2, 5, 10, 15, 20, 30, 50; got ";
+  const std::string t20 = "match: T20 overs must be one of 2, 5, 10, 15, 20; got ";
+  const std::string test = "match: Test overs must be one of 30, 60, 90; got ";
   struct Case {
     std::string line, reason;
   };
   const Case cases[] = {
-      {"match T20 India vs Pakistan 0", overs + "\"0\""},
-      {"match ODI India vs Pakistan 7", overs + "\"7\""},
-      {"match ODI India vs Pakistan 91", overs + "\"91\""},
-      {"match ODI India vs Pakistan 2147483647", overs + "\"2147483647\""},
-      {"match T20 India vs New Zealand -20", overs + "\"-20\""},
-      {"match T20 India vs New Zealand 20.5", overs + "\"20.5\""},
+      {"match T20 India vs Pakistan 0", t20 + "\"0\""},
+      {"match T20 India vs Pakistan 90", t20 + "\"90\""},
+      {"match T20 India vs Pakistan 50", t20 + "\"50\""},
+      {"match ODI India vs Pakistan 7", odi + "\"7\""},
+      {"match ODI India vs Pakistan 90", odi + "\"90\""},
+      {"match ODI India vs Pakistan 2147483647", odi + "\"2147483647\""},
+      {"match Test India vs Pakistan 20", test + "\"20\""},
+      {"match T20 India vs New Zealand -20", t20 + "\"-20\""},
+      {"match T20 India vs New Zealand 20.5", t20 + "\"20.5\""},
+      {"match T20 India vs New Zealand nan", t20 + "\"nan\""},
+      {"match T20 India vs New Zealand inf", t20 + "\"inf\""},
       {"match T20 India vs India", "match: a team cannot play itself (\"India\" on both sides)"},
       {"match T20 India vs India 20", "match: a team cannot play itself"},
       {"match T20 India vs Pakistn 20", "match: no team \"Pakistn\""},
@@ -29,9 +36,12 @@ TEST(MatchVerbScript, OversOutsideTheMenusChoicesAndATeamAgainstItselfAreRefused
   }
 }
 
-TEST(MatchVerbScript, TheLongestChoiceSetsUpAMatch) {
-  int code = -1;
-  const std::string out = testing_support::RunCricketOn(
-      "match ODI India vs Pakistan 90\nuntil Canvas/LineupScreen active 12\nquit\n", code);
-  EXPECT_EQ(code, 0) << out;
+TEST(MatchVerbScript, TheLongestChoiceOfEachModeSetsUpAMatch) {
+  for (const char* line : {"match ODI India vs Pakistan 50", "match T20 India vs Pakistan 20",
+                           "match Test India vs Pakistan 90"}) {
+    int code = -1;
+    const std::string out = testing_support::RunCricketOn(
+        std::string(line) + "\nuntil Canvas/LineupScreen active 12\nquit\n", code);
+    EXPECT_EQ(code, 0) << line << "\n" << out;
+  }
 }

@@ -1,11 +1,8 @@
 // The executable saves a match and quits; a second run takes it up and plays it to the result. A
 // run killed while it saves leaves the previous save or the new one, whole.
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <filesystem>
@@ -20,8 +17,6 @@
 #include "platform/FileBytes.h"
 #include "platform/Json.h"
 #include "platform/TempFolder.h"
-
-extern char** environ;
 
 namespace {
 
@@ -78,20 +73,6 @@ TEST(SavedMatchScript, AFailedSaveIsReportedThoughAnOlderSaveIsThere) {
   EXPECT_EQ(testing_support::FileBytes(file), "an older save");
 }
 
-pid_t Spawn(const std::vector<std::string>& words) {
-  std::vector<char*> argv;
-  for (const auto& word : words) argv.push_back(const_cast<char*>(word.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  return pid;
-}
-
 TEST(SavedMatchScript, AKillWhileSavingLeavesTheOldOrTheNewSaveWhole) {
   testing_support::TempFolder data;
   const std::string script = (data.Path() / "saves.script").string();
@@ -106,8 +87,8 @@ TEST(SavedMatchScript, AKillWhileSavingLeavesTheOldOrTheNewSaveWhole) {
   for (const int delay : {0, 2, 5, 9, 17, 31, 47, 73}) {
     const auto before = std::filesystem::exists(file) ? std::filesystem::last_write_time(file)
                                                       : std::filesystem::file_time_type::min();
-    const pid_t pid = Spawn({CRICKET_BINARY, "--headless", "--seed", "1", "--data-dir", data.Path().string(),
-                             "--script", script});
+    const pid_t pid = testing_support::Spawn({CRICKET_BINARY, "--headless", "--seed", "1", "--data-dir",
+                                              data.Path().string(), "--script", script});
     ASSERT_GT(pid, 0);
     const auto start = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {

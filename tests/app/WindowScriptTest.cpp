@@ -16,7 +16,6 @@
 
 #include "app/RunCricket.h"
 #include "platform/FileBytes.h"
-#include "platform/ScopedEnv.h"
 #include "platform/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -59,10 +58,10 @@ class WindowScript : public testing::Test {
                            std::regex("SHOTS"), shots.string());
     const fs::path scriptPath = data.Path() / "window.script";
     std::ofstream(scriptPath) << script;
-    // Leaks of the X and GL libraries are theirs; the game's own are caught by the other tests.
-    const std::string command = "LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x768x24' " +
+    const std::string command = "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1024x768x24' " +
                                 std::string(CRICKET_BINARY) + " --window-size 960x540 --seed 1 --data-dir '" +
-                                (data.Path() / "data").string() + "' --script '" + scriptPath.string() + "' 2>&1";
+                                (data.Path() / "data").string() + "' --script '" + scriptPath.string() +
+                                "' 2>&1";
     output = RunCommand(command, exitCode);
     if (output.find("Xvfb failed to start") != std::string::npos)
       GTEST_SKIP() << "no X server could be started:\n" << output;
@@ -130,8 +129,6 @@ TEST_F(WindowScript, ShowsTheMatchItPlaysWithTheScoreAndThePitchWhereTheCameraPu
 // Headless, a screenshot is drawn off-screen where EGL gives an OpenGL context, and refused with
 // the reason where it does not; a bad file or a missing name fails the script.
 TEST(HeadlessScreenshot, DrawsOffScreenOrSaysWhyNot) {
-  // As in the window's test, the GL libraries' own leaks are not the game's.
-  const testing_support::ScopedEnv quietLeaks("ASAN_OPTIONS", "detect_leaks=0");
   TempFolder folder;
   const fs::path shot = folder.Path() / "splash.png";
   int code = -1;

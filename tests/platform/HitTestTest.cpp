@@ -13,6 +13,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "platform/window/WindowScriptVerbs.h"
 
 using namespace platform;
 
@@ -54,15 +55,21 @@ class TapScreen {
     rt.Step();
   }
 
-  int Tap(glm::vec2 at) {
-    std::ostringstream out, err;
-    std::istringstream in("tap " + std::to_string(at.x) + ' ' + std::to_string(at.y) + '\n');
+  int Tap(glm::vec2 at) { return Run("tap " + std::to_string(at.x) + ' ' + std::to_string(at.y) + '\n'); }
+
+  // A script with the input and window verbs; what it wrote goes to out.
+  int Run(const std::string& text) {
+    std::ostringstream err;
+    std::istringstream in(text);
+    out.str("");
     Script script(rt, out);
     AddInputVerbs(script);
+    window::AddWindowVerbs(script, out, [](const std::string&) { return std::nullopt; });
     return script.Run(in, err);
   }
 
   Runtime rt;
+  std::ostringstream out;
   std::string log;
   PressWatcher* watcher = nullptr;
 
@@ -85,21 +92,21 @@ class TapScreen {
 TEST(HitTest, ATapActsOnTheTopmostShownWidgetUnderItOrReachesTheGame) {
   struct Case {
     const char* what;
-    glm::vec2 at;  // screen pixels, origin bottom-left: the centre is (960, 540)
+    glm::vec2 at;  // screen pixels from the top-left, y down: the centre is (960, 540)
     std::string acted;
     bool gameSawPress;
   };
   const Case cases[] = {
-      {"a button clicks", {360, 840}, "Play;", false},
-      {"a button that is not interactable takes the tap and does nothing", {760, 840}, "", false},
-      {"a disabled button lets the tap through to the game", {1160, 840}, "", true},
-      {"a button under an inactive panel is not there", {1560, 840}, "", true},
-      {"where two overlap, the one drawn last takes it", {440, 140}, "Front;", false},
-      {"the lower one still takes its own uncovered half", {300, 140}, "Back;", false},
-      {"a toggle flips", {360, 440}, "sound on;", false},
-      {"a slider's value jumps to the point along it", {1060, 440}, "volume 0.75;", false},
-      {"a drop-down moves to its next option", {1460, 440}, "mode 1;", false},
-      {"empty screen is the game's", {960, 1000}, "", true},
+      {"a button clicks", {360, 240}, "Play;", false},
+      {"a button that is not interactable takes the tap and does nothing", {760, 240}, "", false},
+      {"a disabled button lets the tap through to the game", {1160, 240}, "", true},
+      {"a button under an inactive panel is not there", {1560, 240}, "", true},
+      {"where two overlap, the one drawn last takes it", {440, 940}, "Front;", false},
+      {"the lower one still takes its own uncovered half", {300, 940}, "Back;", false},
+      {"a toggle flips", {360, 640}, "sound on;", false},
+      {"a slider's value jumps to the point along it", {1060, 640}, "volume 0.75;", false},
+      {"a drop-down moves to its next option", {1460, 640}, "mode 1;", false},
+      {"empty screen is the game's", {960, 80}, "", true},
   };
   for (const Case& c : cases) {
     TapScreen screen;
@@ -113,10 +120,28 @@ TEST(HitTest, TheSliderAtEitherEndAndTheDropdownWrapAround) {
   TapScreen screen;
   auto* slider = screen.rt.Find("Canvas/Volume")->GetComponent<ui::Slider>();
   auto* mode = screen.rt.Find("Canvas/Mode")->GetComponent<ui::Dropdown>();
-  ASSERT_EQ(screen.Tap({761, 440}), 0);
+  ASSERT_EQ(screen.Tap({761, 640}), 0);
   EXPECT_NEAR(slider->value(), 0.0f, 0.01f);
-  ASSERT_EQ(screen.Tap({1159.5f, 440}), 0);
+  ASSERT_EQ(screen.Tap({1159.5f, 640}), 0);
   EXPECT_NEAR(slider->value(), 1.0f, 0.01f);
-  for (int i = 0; i < 3; ++i) ASSERT_EQ(screen.Tap({1460, 440}), 0);
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(screen.Tap({1460, 640}), 0);
   EXPECT_EQ(mode->value(), 0);
+}
+
+// Where `rect` says a widget is, a tap takes it: both measure from the top-left.
+TEST(HitTest, ATapWhereRectPutsAWidgetTakesIt) {
+  const std::pair<const char*, const char*> widgets[] = {
+      {"Play", "Play;"}, {"Front", "Front;"}, {"Sound", "sound on;"}};
+  for (const auto& [name, acted] : widgets) {
+    TapScreen screen;
+    ASSERT_EQ(screen.Run(std::string("rect Canvas/") + name + "\n"), 0) << name;
+    std::istringstream words(screen.out.str());
+    std::string path;
+    float x = 0, y = 0, width = 0, height = 0;
+    ASSERT_TRUE(words >> path >> x >> y >> width >> height) << screen.out.str();
+    // Just inside its top edge, where a mistaken flip would land far off.
+    ASSERT_EQ(screen.Tap({x + width / 2, y + 2}), 0) << name;
+    EXPECT_EQ(screen.log, acted) << name << " at " << x << ',' << y;
+    EXPECT_FALSE(screen.watcher->pressed) << name;
+  }
 }

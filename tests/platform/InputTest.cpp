@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -67,7 +68,7 @@ TEST_F(InputFixture, ATapIsDownHeldThenUpOneFrameEachAndTouchMirrorsTheMouse) {
   ASSERT_EQ(RunScript("tap 100 200\nwait 0.01\n"), 0) << err;
   const auto& f = recorder.frames;
   ASSERT_EQ(f.size(), 4u);
-  const glm::vec2 at(100, 200);
+  const glm::vec2 at(100, 1080 - 200);  // the script's y is down from the top, the input's up
 
   EXPECT_TRUE(f[0].down && f[0].held && !f[0].up);
   EXPECT_EQ(f[0].touches, 1);
@@ -92,7 +93,7 @@ TEST_F(InputFixture, ASwipeMovesLinearlyInRealTimeAndEndsReleasedAtItsEnd) {
   ASSERT_EQ(RunScript("swipe 100 100 400 700 0.5\n"), 0) << err;
   const auto& f = recorder.frames;
   ASSERT_EQ(f.size(), 51u);  // the press frame, then one frame every 0.01 s up to 0.5 s
-  const glm::vec2 from(100, 100), to(400, 700);
+  const glm::vec2 from(100, 1080 - 100), to(400, 1080 - 700);
 
   EXPECT_EQ(f.front().phase, TouchPhase::Began);
   EXPECT_EQ(f.front().position, from);
@@ -102,7 +103,7 @@ TEST_F(InputFixture, ASwipeMovesLinearlyInRealTimeAndEndsReleasedAtItsEnd) {
     EXPECT_NEAR(f[k].position.x, expected.x, 1e-2) << "frame " << k;
     EXPECT_NEAR(f[k].position.y, expected.y, 1e-2) << "frame " << k;
     EXPECT_NEAR(f[k].delta.x, 6.0f, 1e-2) << "frame " << k;
-    EXPECT_NEAR(f[k].delta.y, 12.0f, 1e-2) << "frame " << k;
+    EXPECT_NEAR(f[k].delta.y, -12.0f, 1e-2) << "frame " << k;
     EXPECT_EQ(f[k].phase, TouchPhase::Moved) << "frame " << k;
     EXPECT_TRUE(f[k].held && !f[k].down && !f[k].up) << "frame " << k;
   }
@@ -123,6 +124,62 @@ TEST_F(InputFixture, AKeyIsDownForOneFrameAndUpInTheNext) {
   EXPECT_TRUE(!f[1].keyDown && !f[1].keyHeld && f[1].keyUp);
   EXPECT_TRUE(!f[2].keyDown && !f[2].keyHeld && !f[2].keyUp);
   EXPECT_FALSE(f[0].down);  // keys leave the pointer alone
+}
+
+// The window names a key as SDL does, without blanks; the script's `key` verb takes those names.
+TEST(InputKeys, TheKeysTheWindowNamesAreKnownAndOthersAreNot) {
+  const SDL_Keycode keys[] = {SDLK_a,
+                              SDLK_z,
+                              SDLK_0,
+                              SDLK_9,
+                              SDLK_SPACE,
+                              SDLK_RETURN,
+                              SDLK_ESCAPE,
+                              SDLK_BACKSPACE,
+                              SDLK_TAB,
+                              SDLK_DELETE,
+                              SDLK_INSERT,
+                              SDLK_HOME,
+                              SDLK_END,
+                              SDLK_PAGEUP,
+                              SDLK_PAGEDOWN,
+                              SDLK_LEFT,
+                              SDLK_RIGHT,
+                              SDLK_UP,
+                              SDLK_DOWN,
+                              SDLK_LSHIFT,
+                              SDLK_RSHIFT,
+                              SDLK_LCTRL,
+                              SDLK_RCTRL,
+                              SDLK_LALT,
+                              SDLK_RALT,
+                              SDLK_LGUI,
+                              SDLK_RGUI,
+                              SDLK_CAPSLOCK,
+                              SDLK_F1,
+                              SDLK_F12,
+                              SDLK_KP_0,
+                              SDLK_KP_9,
+                              SDLK_KP_ENTER,
+                              SDLK_MINUS,
+                              SDLK_EQUALS,
+                              SDLK_LEFTBRACKET,
+                              SDLK_RIGHTBRACKET,
+                              SDLK_BACKSLASH,
+                              SDLK_SEMICOLON,
+                              SDLK_QUOTE,
+                              SDLK_COMMA,
+                              SDLK_PERIOD,
+                              SDLK_SLASH,
+                              SDLK_BACKQUOTE};
+  for (const SDL_Keycode key : keys) {
+    std::string name = SDL_GetKeyName(key);
+    std::erase(name, ' ');
+    EXPECT_TRUE(Input::KnownKey(name)) << name;
+  }
+  for (const char* name : {"", "NOSUCHKEY", "F13", "Keypad10", "Left Shift", "aa", "\xC3\xA9"})
+    EXPECT_FALSE(Input::KnownKey(name)) << name;
+  EXPECT_TRUE(Input::KnownKey("leftSHIFT"));
 }
 
 TEST_F(InputFixture, EventsQueuedTogetherKeepOneChangePerFrameAndTheirOrder) {
@@ -222,12 +279,16 @@ TEST_F(InputFixture, MalformedVerbsFailTheScriptWithTheirReason) {
       {"tap 1280 20\n", "tap: (1280, 20) is off the 1280x720 screen"},
       {"tap -1 20\n", "off the 1280x720 screen"},
       {"swipe 1 2 3 4\n", "swipe needs X1 Y1 X2 Y2 SECONDS"},
-      {"swipe 1 2 3 4 -0.5\n", "swipe: the duration must be a number of seconds from 0 to 86400, got \"-0.5\""},
-      {"swipe 1 2 3 4 1e30\n", "swipe: the duration must be a number of seconds from 0 to 86400, got \"1e30\""},
+      {"swipe 1 2 3 4 -0.5\n",
+       "swipe: the duration must be a number of seconds from 0 to 86400, got \"-0.5\""},
+      {"swipe 1 2 3 4 1e30\n",
+       "swipe: the duration must be a number of seconds from 0 to 86400, got \"1e30\""},
       {"swipe 1 2 3 4 inf\n", "swipe needs X1 Y1 X2 Y2 SECONDS"},
       {"swipe 1 2 3 900 0.2\n", "swipe: (3, 900) is off"},
       {"key\n", "key needs one key name"},
       {"key Left Shift\n", "key needs one key name, got \"Left Shift\""},
+      {"key NOSUCHKEY\n", "key: no key is named \"NOSUCHKEY\""},
+      {"key F13\n", "key: no key is named \"F13\""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RunScript(c.script), 1) << c.script;

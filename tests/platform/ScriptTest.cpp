@@ -97,3 +97,20 @@ TEST(Script, DurationsMustBeFiniteSecondsUpToADay) {
   const ScriptRun bounds = RunScript("wait 0\nuntil Panel/Done active 86400\nuntil Panel/Deep 0\n");
   EXPECT_EQ(bounds.code, 0) << bounds.err;
 }
+
+// A line past the limit ends the run at that line without being echoed; one at the limit is read.
+TEST(Script, ALineLongerThanTheLimitEndsTheRunAndIsNotEchoed) {
+  const std::size_t limit = Script::kMaxLineBytes;
+  const std::string atLimit = "#" + std::string(limit - 1, 'x');
+  const ScriptRun fits = RunScript(atLimit + "\nscene\n");
+  EXPECT_EQ(fits.code, 0) << fits.err;
+  EXPECT_EQ(fits.out, "Test\n");
+
+  for (const std::string& script : {"scene\n" + atLimit + "y\nscene\n", "scene\n" + std::string(100000, 'z'),
+                                    "scene\n" + std::string(limit + 1, '\0') + "\n"}) {
+    const ScriptRun run = RunScript(script);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.out, "Test\n") << "the lines before it ran, none after";
+    EXPECT_EQ(run.err, "script line 2: longer than 4096 bytes\n");
+  }
+}

@@ -188,6 +188,26 @@ const Input::ButtonState* Input::FindKey(const std::string& name) const {
   return found == keys_.end() ? nullptr : &found->second;
 }
 
+bool Input::KnownKey(const std::string& name) {
+  // SDL's names without their blanks, lower-cased.
+  static const std::set<std::string> kKeys = [] {
+    std::set<std::string> keys{"return",      "escape",  "backspace", "tab",       "space",      "delete",
+                               "insert",      "home",    "end",       "pageup",    "pagedown",   "left",
+                               "right",       "up",      "down",      "leftshift", "rightshift", "leftctrl",
+                               "rightctrl",   "leftalt", "rightalt",  "leftgui",   "rightgui",   "capslock",
+                               "keypadenter", "-",       "=",         "[",         "]",          "\\",
+                               ";",           "'",       ",",         ".",         "/",          "`"};
+    for (char c = 'a'; c <= 'z'; ++c) keys.insert(std::string(1, c));
+    for (int digit = 0; digit <= 9; ++digit) {
+      keys.insert(std::to_string(digit));
+      keys.insert("keypad" + std::to_string(digit));
+    }
+    for (int f = 1; f <= 12; ++f) keys.insert("f" + std::to_string(f));
+    return keys;
+  }();
+  return kKeys.contains(KeyName(name));
+}
+
 std::string Input::KeyName(const std::string& name) {
   std::string lower = name;
   std::transform(lower.begin(), lower.end(), lower.begin(),

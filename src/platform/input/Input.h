@@ -51,6 +51,8 @@ class Input : public RuntimeSystem {
   void MoveMouse(glm::vec2 position) { MoveTouch(0, position); }
   void PressKey(const std::string& name);
   void ReleaseKey(const std::string& name);
+  // Whether a keyboard has a key of that name, as the window names keys (any case).
+  static bool KnownKey(const std::string& name);
   // Takes effect at once; a size below one pixel is refused with a warning.
   void SetScreenSize(int width, int height);
 

@@ -31,6 +31,11 @@ std::optional<std::vector<float>> ParseNumbers(const std::string& args, std::siz
   return numbers;
 }
 
+// A script's point is from the top-left, y down, as a window's; the input's is y up.
+glm::vec2 FromTop(const Input& input, glm::vec2 p) {
+  return {p.x, static_cast<float>(input.screenHeight()) - p.y};
+}
+
 Outcome OffScreen(const std::string& verb, const Input& input, glm::vec2 p) {
   if (p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(input.screenWidth()) &&
       p.y < static_cast<float>(input.screenHeight()))
@@ -46,8 +51,9 @@ Outcome Tap(const std::string& args) {
   if (!numbers) return "tap needs X Y in pixels, got \"" + args + "\"";
   Runtime& runtime = Runtime::Current();
   Input& input = runtime.GetSystem<Input>();
-  const glm::vec2 point((*numbers)[0], (*numbers)[1]);
-  if (auto off = OffScreen("tap", input, point)) return off;
+  const glm::vec2 given((*numbers)[0], (*numbers)[1]);
+  if (auto off = OffScreen("tap", input, given)) return off;
+  const glm::vec2 point = FromTop(input, given);
   // A widget under the point takes the tap, as a window's click does; the frames run all the same.
   const glm::vec2 screen(static_cast<float>(input.screenWidth()), static_cast<float>(input.screenHeight()));
   const bool taken = ui::HitTest::Tap(runtime, point, screen);
@@ -64,13 +70,15 @@ Outcome Swipe(const std::string& args) {
   if (!numbers) return "swipe needs X1 Y1 X2 Y2 SECONDS, got \"" + args + "\"";
   Runtime& runtime = Runtime::Current();
   Input& input = runtime.GetSystem<Input>();
-  const glm::vec2 from((*numbers)[0], (*numbers)[1]), to((*numbers)[2], (*numbers)[3]);
+  glm::vec2 from((*numbers)[0], (*numbers)[1]), to((*numbers)[2], (*numbers)[3]);
   const std::string secondsWord = args.substr(args.find_last_of(" \t") + 1);
   const auto parsedSeconds = Script::ParseSeconds(secondsWord);
   if (!parsedSeconds) return Script::SecondsRefused("swipe: the duration", secondsWord);
   const double seconds = *parsedSeconds;
   if (auto off = OffScreen("swipe", input, from)) return off;
   if (auto off = OffScreen("swipe", input, to)) return off;
+  from = FromTop(input, from);
+  to = FromTop(input, to);
 
   input.PressPointer(from);
   runtime.Step();
@@ -92,6 +100,7 @@ Outcome Swipe(const std::string& args) {
 Outcome Key(const std::string& args) {
   if (args.empty() || args.find_first_of(" \t") != std::string::npos)
     return "key needs one key name, got \"" + args + "\"";
+  if (!Input::KnownKey(args)) return "key: no key is named \"" + args + "\"";
   Runtime& runtime = Runtime::Current();
   Input& input = runtime.GetSystem<Input>();
   input.PressKey(args);

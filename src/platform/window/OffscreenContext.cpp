@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/window/Gl.h"
+#include "platform/window/GlDrivers.h"
 
 namespace platform::window {
 namespace {
@@ -49,6 +50,7 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create(glm::ivec2 size, std:
     error = "EGL cannot make the context current without a surface";
     return nullptr;
   }
+  GlDrivers::KeepLoaded();
   made->Bind(size);
   return made;
 }

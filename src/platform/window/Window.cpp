@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "platform/Log.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/window/FrameHook.h"
 #include "platform/window/Gl.h"
+#include "platform/window/GlDrivers.h"
 
 namespace platform::window {
 namespace {
@@ -33,6 +35,12 @@ constexpr double kLongestFrame = 0.1;
 std::unique_ptr<Window> Window::Open(Runtime& runtime, glm::ivec2 size, std::string& error) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("SDL: ") + SDL_GetError();
+    return nullptr;
+  }
+  // Without a display SDL falls back to drivers that show nothing: that is no window.
+  if (const std::string driver = SDL_GetCurrentVideoDriver(); driver == "offscreen" || driver == "dummy") {
+    error = "no display (SDL found only its " + driver + " video driver)";
+    SDL_Quit();
     return nullptr;
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -55,6 +63,7 @@ std::unique_ptr<Window> Window::Open(Runtime& runtime, glm::ivec2 size, std::str
     return nullptr;
   }
   SDL_GL_MakeCurrent(window, context);
+  GlDrivers::KeepLoaded();
   SDL_GL_SetSwapInterval(1);
   try {
     return std::unique_ptr<Window>(new Window(runtime, window, context));
