@@ -21,6 +21,7 @@
 #include "platform/DataFolder.h"
 #include "platform/FatalError.h"
 #include "platform/LogFile.h"
+#include "platform/PersistentFiles.h"
 #include "platform/PrefsStore.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
@@ -135,12 +136,16 @@ int main(int argc, char** argv) {
   app.add_option("--assets", assetsDir, "folder of the game's resources");
   app.add_option("--script", scriptPath, "drive the session from a script file")->check(CLI::ExistingFile);
   CLI11_PARSE(app, argc, argv);
+  // Past a file-size limit a write fails, and is reported, instead of ending the game.
+  std::signal(SIGXFSZ, SIG_IGN);
 
   auto given = [](const std::string& dir) { return dir.empty() ? std::nullopt : std::optional<std::filesystem::path>(dir); };
   platform::DataFolder::Resolve(given(dataDir));
   const platform::LogFile log(platform::DataFolder::Path() / "cricket.log");
-  if (log.opened())
+  if (log.opened()) {
+    platform::PersistentFiles::RemoveStaleTemporaryFiles();
     platform::PrefsStore::Instance().OpenNow();
+  }
   else
     platform::FatalError::Raise("the data folder {} is not writable", platform::DataFolder::Path().string());
   if (Failed()) return 1;
