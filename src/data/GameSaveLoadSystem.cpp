@@ -122,9 +122,10 @@ std::optional<std::string> GameSaveLoadSystem::Refusal(const std::string& text, 
     case SavedMatchSeal::State::Intact:
       if (problem) return *problem + "; its checksum matches, so the game wrote it so";
       return std::nullopt;
+    // Damage rarely leaves a whole record, an edit by hand rarely breaks one.
     case SavedMatchSeal::State::Changed:
-      if (problem) return "it is damaged: " + *problem;
-      return std::string("it was edited after the game saved it: its checksum does not match");
+      if (!read.ok) return "it is damaged: " + *problem;
+      return "it was edited after the game saved it: " + problem.value_or("its checksum does not match");
     case SavedMatchSeal::State::Unsealed:
       break;
   }

@@ -68,11 +68,11 @@ TEST(SavedMatchScript, AFailedSaveIsReportedThoughAnOlderSaveIsThere) {
   std::ofstream(file) << "an older save";
   const std::string script = (data.Path() / "save.script").string();
   std::ofstream(script) << "tutorial off\nmatch T20 India vs New Zealand\nuntil Canvas/LineupScreen active 12\nsave\nquit\n";
-  // No file above 200 KB can be written, and a saved match is larger: the write fails as on a full
-  // disk, and the game lives to say so.
+  // No file above 100 KB can be written (in either shell's blocks), and a saved match is larger: the
+  // write fails as on a full disk, and the game lives to say so.
   int code = -1;
   const std::string out = testing_support::RunCommand(
-      "ulimit -f 400; " + testing_support::CricketCommand(data.Path(), script, "--seed 1"), code);
+      "ulimit -f 100; " + testing_support::CricketCommand(data.Path(), script, "--seed 1"), code);
   EXPECT_NE(code, 0);
   EXPECT_NE(out.find("save: the match was not saved"), std::string::npos) << out;
   EXPECT_EQ(testing_support::FileBytes(file), "an older save");

@@ -527,7 +527,7 @@ INSTANTIATE_TEST_SUITE_P(
                       edited[at] = edited[at] == '1' ? '2' : '1';
                       return edited;
                     },
-                    "edited after the game saved it"}),
+                    "it was edited after the game saved it: its checksum does not match"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SavedMatchFile, ASaveIsSealedAndAnUnsealedOneIsReadAndCheckedWithAWarning) {
