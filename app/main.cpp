@@ -145,9 +145,9 @@ int main(int argc, char** argv) {
   if (log.opened()) {
     platform::PersistentFiles::RemoveStaleTemporaryFiles();
     platform::PrefsStore::Instance().OpenNow();
-  }
-  else
+  } else {
     platform::FatalError::Raise("the data folder {} is not writable", platform::DataFolder::Path().string());
+  }
   if (Failed()) return 1;
   platform::Resources::ResolveRoot(given(assetsDir));
 

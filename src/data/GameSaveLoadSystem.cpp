@@ -1,6 +1,5 @@
 #include "data/GameSaveLoadSystem.h"
 
-#include <ctime>
 #include <system_error>
 
 #include "data/PF_BackendData.h"
@@ -11,6 +10,7 @@
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/PersistentFiles.h"
+#include "platform/UtcTime.h"
 #include "presentation/ActionReplayManager.h"
 
 namespace {
@@ -22,17 +22,10 @@ constexpr const char* kReadingSuffix = ".reading";
 // The faults shown in one log line; the rest are counted.
 constexpr std::size_t kFaultsShown = 3;
 
-std::string UtcStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm parts{};
-  char text[32] = "";
-  if (::gmtime_r(&now, &parts) != nullptr) std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
-  return text;
-}
-
 // A name beside the file that no earlier set-aside file has.
 std::filesystem::path FreeName(const std::filesystem::path& file) {
-  const std::string base = file.string() + GameSaveLoadSystem::kSetAsideSuffix + "-" + UtcStamp();
+  const std::string base =
+      file.string() + GameSaveLoadSystem::kSetAsideSuffix + "-" + platform::UtcTime::Now("%Y%m%dT%H%M%SZ");
   std::filesystem::path candidate = base;
   std::error_code error;
   for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(candidate, error)); ++n)
@@ -94,19 +87,21 @@ void GameSaveLoadSystem::SetAside(MatchMode mode, const std::string& reason) {
   std::error_code error;
   if (path) std::filesystem::rename(*path, aside, error);
   if (!path || error) {
-    platform::Log::Error("the saved match {} cannot be taken up ({}) and could not be set aside", name, reason);
+    platform::Log::Error("the saved match {} cannot be taken up ({}) and could not be set aside", name,
+                         reason);
     return;
   }
-  platform::Log::Error("the saved match {} cannot be taken up ({}); it is kept as {} and a new match starts", name,
-                       reason, aside.filename().string());
+  platform::Log::Error("the saved match {} cannot be taken up ({}); it is kept as {} and a new match starts",
+                       name, reason, aside.filename().string());
 }
 
 std::optional<std::string> GameSaveLoadSystem::Refusal(const std::string& text, MatchMode mode, Save& save) {
   const auto opened = SavedMatchSeal::Open(text);
   const std::string name = SavedMatchFileName(mode);
   if (opened.state == SavedMatchSeal::State::Unsealed && !text.empty())
-    platform::Log::Warning("the saved match {} has no checksum (written by hand or by an earlier build); its content is checked",
-                           name);
+    platform::Log::Warning(
+        "the saved match {} has no checksum (written by hand or by an earlier build); its content is checked",
+        name);
   const platform::Json::Rules strict{.everyMember = true, .maxText = SaveChecks::kMaxText};
   const auto read = platform::Json::FromText(opened.content, save, strict);
   std::optional<std::string> problem;
@@ -144,7 +139,8 @@ std::optional<Save> GameSaveLoadSystem::ReadSavedMatch(MatchMode mode) {
   }
   const auto path = SavedMatchPath(mode);
   std::error_code error;
-  if (path && std::filesystem::is_regular_file(*path, error) && std::filesystem::file_size(*path, error) > kMaxFileBytes) {
+  if (path && std::filesystem::is_regular_file(*path, error) &&
+      std::filesystem::file_size(*path, error) > kMaxFileBytes) {
     SetAside(mode, "the file is far larger than a saved match");
     return std::nullopt;
   }

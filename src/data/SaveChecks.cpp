@@ -86,16 +86,23 @@ constexpr std::array kSaveRanges{
     Range<Save>{"overBallsSave", &Save::overBallsSave, 0, 6},
     Range<Save>{"FollowOnRuns", &Save::FollowOnRuns, 0, Limits::kMaxRuns},
     Range<Save>{"currentInningNumberSave", &Save::currentInningNumberSave, 1, 2},
-    Range<Save>{"fieldManagerFieldUnderUseSave", &Save::fieldManagerFieldUnderUseSave, 0, Limits::kFieldPresets - 1},
+    Range<Save>{"fieldManagerFieldUnderUseSave", &Save::fieldManagerFieldUnderUseSave, 0,
+                Limits::kFieldPresets - 1},
     Range<Save>{"matchDataBattingCardEntryPosSave", &Save::matchDataBattingCardEntryPosSave, 0, 10},
     Range<Save>{"matchDataOversPerBowlerSave", &Save::matchDataOversPerBowlerSave, 0, Limits::kMaxOvers},
     Range<Save>{"matchdataBowlerIndexSave", &Save::matchdataBowlerIndexSave, -1, 10},
-    Range<Save>{"matchdataPercentageOversOfFirstPatchSave", &Save::matchdataPercentageOversOfFirstPatchSave, 0, 100},
-    Range<Save>{"matchdataPercentageOversOfSecondPatchSave", &Save::matchdataPercentageOversOfSecondPatchSave, 0, 100},
-    Range<Save>{"matchdataPercentageOversofThirdPatchSave", &Save::matchdataPercentageOversofThirdPatchSave, 0, 100},
-    Range<Save>{"matchdataOversOfFirstPatchSave", &Save::matchdataOversOfFirstPatchSave, 0, Limits::kMaxOvers},
-    Range<Save>{"matchdataOversOfSecondPatchSave", &Save::matchdataOversOfSecondPatchSave, 0, Limits::kMaxOvers},
-    Range<Save>{"matchdataOversofThirdPatchSave", &Save::matchdataOversofThirdPatchSave, 0, Limits::kMaxOvers},
+    Range<Save>{"matchdataPercentageOversOfFirstPatchSave", &Save::matchdataPercentageOversOfFirstPatchSave,
+                0, 100},
+    Range<Save>{"matchdataPercentageOversOfSecondPatchSave", &Save::matchdataPercentageOversOfSecondPatchSave,
+                0, 100},
+    Range<Save>{"matchdataPercentageOversofThirdPatchSave", &Save::matchdataPercentageOversofThirdPatchSave,
+                0, 100},
+    Range<Save>{"matchdataOversOfFirstPatchSave", &Save::matchdataOversOfFirstPatchSave, 0,
+                Limits::kMaxOvers},
+    Range<Save>{"matchdataOversOfSecondPatchSave", &Save::matchdataOversOfSecondPatchSave, 0,
+                Limits::kMaxOvers},
+    Range<Save>{"matchdataOversofThirdPatchSave", &Save::matchdataOversofThirdPatchSave, 0,
+                Limits::kMaxOvers},
     Range<Save>{"matchDatacurrentBowlerTestMatchSave", &Save::matchDatacurrentBowlerTestMatchSave, -1, 10},
     Range<Save>{"MatchsettingGroundAppliedTextureSave", &Save::MatchsettingGroundAppliedTextureSave, 0, 63},
     Range<Save>{"MatchsettingGroundTexturePackSave", &Save::MatchsettingGroundTexturePackSave, 0, 2},
@@ -103,16 +110,18 @@ constexpr std::array kSaveRanges{
 
 class Checker {
  public:
-  Checker(const SaveChecks::Roster* roster, std::vector<std::string>& faults) : roster_(roster), faults_(faults) {}
+  Checker(const SaveChecks::Roster* roster, std::vector<std::string>& faults)
+      : roster_(roster), faults_(faults) {}
 
   void Fault(const std::string& path, const std::string& what) { faults_.push_back(path + " " + what); }
 
   void Within(const std::string& path, long long value, long long low, long long high) {
     if (value < low || value > high)
-      Fault(path, "is " + std::to_string(value) + ", not " + std::to_string(low) + " to " + std::to_string(high));
+      Fault(path,
+            "is " + std::to_string(value) + ", not " + std::to_string(low) + " to " + std::to_string(high));
   }
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void Within(const std::string& path, E value, E first, E last) {
     Within(path, static_cast<long long>(value), static_cast<long long>(first), static_cast<long long>(last));
   }
@@ -142,7 +151,9 @@ class Checker {
   static std::string Child(const std::string& path, std::string_view name) {
     return path.empty() ? std::string(name) : path + "." + std::string(name);
   }
-  static std::string Index(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
+  static std::string Index(const std::string& path, std::size_t i) {
+    return path + "[" + std::to_string(i) + "]";
+  }
 
  private:
   template <class S>
@@ -164,26 +175,32 @@ void Checker::Player(const std::string& path, const PF_Player& player) {
   Within(Child(path, "playerBowlingData.bowlerAction"), bowling.bowlerAction, Bowling::BowlerAction::medium_0,
          Bowling::BowlerAction::medium_1);
   Within(Child(path, "playerBowlingData.actionVariant"), bowling.actionVariant, 0, 9);
-  Finite(Child(path, "playerBowlingData"),
-         {{"minSpeed", bowling.minSpeed}, {"maxSpeed", bowling.maxSpeed}, {"minSwing", bowling.minSwing},
-          {"maxSwing", bowling.maxSwing}, {"minBounceFactor", bowling.minBounceFactor},
-          {"maxBounceFactor", bowling.maxBounceFactor}});
+  Finite(Child(path, "playerBowlingData"), {{"minSpeed", bowling.minSpeed},
+                                            {"maxSpeed", bowling.maxSpeed},
+                                            {"minSwing", bowling.minSwing},
+                                            {"maxSwing", bowling.maxSwing},
+                                            {"minBounceFactor", bowling.minBounceFactor},
+                                            {"maxBounceFactor", bowling.maxBounceFactor}});
   const auto& batting = player.playerBattingData;
   using Batting = PF_PlayerBattingData;
   Within(Child(path, "playerBattingData.batsmanType"), batting.batsmanType, Batting::BatsmanType::UNDEFINED,
          Batting::BatsmanType::RHB);
-  Within(Child(path, "playerBattingData.battingStyle"), batting.battingStyle, Batting::BattingStyle::UNDEFINED,
-         Batting::BattingStyle::Moderate);
-  Finite(Child(path, "playerBattingData"),
-         {{"timingMultiplier", batting.timingMultiplier}, {"minEarlyTiming", batting.minEarlyTiming},
-          {"maxEarlyTiming", batting.maxEarlyTiming}, {"minLateTiming", batting.minLateTiming},
-          {"maxLateTiming", batting.maxLateTiming}, {"minShotPower", batting.minShotPower},
-          {"maxShotPower", batting.maxShotPower}});
-  for (const auto& [name, stats] : {std::pair{"_currentMatchBattingStats", &player._currentMatchBattingStats},
-                                    std::pair{"_currentMatchBattingStats_I1", &player._currentMatchBattingStats_I1}}) {
+  Within(Child(path, "playerBattingData.battingStyle"), batting.battingStyle,
+         Batting::BattingStyle::UNDEFINED, Batting::BattingStyle::Moderate);
+  Finite(Child(path, "playerBattingData"), {{"timingMultiplier", batting.timingMultiplier},
+                                            {"minEarlyTiming", batting.minEarlyTiming},
+                                            {"maxEarlyTiming", batting.maxEarlyTiming},
+                                            {"minLateTiming", batting.minLateTiming},
+                                            {"maxLateTiming", batting.maxLateTiming},
+                                            {"minShotPower", batting.minShotPower},
+                                            {"maxShotPower", batting.maxShotPower}});
+  for (const auto& [name, stats] :
+       {std::pair{"_currentMatchBattingStats", &player._currentMatchBattingStats},
+        std::pair{"_currentMatchBattingStats_I1", &player._currentMatchBattingStats_I1}}) {
     Stats(Child(path, name), *stats, kBattingRanges);
     if (*stats)
-      Within(Child(Child(path, name), "WicketType"), (*stats)->WicketType, MC::WicketType::None, MC::WicketType::LBW);
+      Within(Child(Child(path, name), "WicketType"), (*stats)->WicketType, MC::WicketType::None,
+             MC::WicketType::LBW);
   }
   Stats(Child(path, "_currentMatchBowlingStats"), player._currentMatchBowlingStats, kBowlingRanges);
   Stats(Child(path, "_currentMatchBowlingStats_I1"), player._currentMatchBowlingStats_I1, kBowlingRanges);
@@ -197,13 +214,14 @@ void Checker::Side(const std::string& path, const CurrentMatchTeam& side) {
   if (side.Extras > side.RunsScored) Fault(Child(path, "Extras"), "are more than the runs");
   if (side.WicketKeeper) Player(Child(path, "WicketKeeper"), *side.WicketKeeper);
   Players(Child(path, "Playing11"), side.Playing11, 11);
-  for (const auto& [name, list] : {std::pair{"PlayersBattingOrder", &side.PlayersBattingOrder},
-                                   std::pair{"BowlersList", &side.BowlersList},
-                                   std::pair{"PlayerBowlingOrder", &side.PlayerBowlingOrder},
-                                   std::pair{"PlayersBattingOrder_I1", &side.PlayersBattingOrder_I1},
-                                   std::pair{"BowlersList_I1", &side.BowlersList_I1},
-                                   std::pair{"PlayerBowlingOrder_I1", &side.PlayerBowlingOrder_I1},
-                                   std::pair{"SaveBattingOrderofBattingTeam", &side.SaveBattingOrderofBattingTeam}})
+  for (const auto& [name, list] :
+       {std::pair{"PlayersBattingOrder", &side.PlayersBattingOrder},
+        std::pair{"BowlersList", &side.BowlersList},
+        std::pair{"PlayerBowlingOrder", &side.PlayerBowlingOrder},
+        std::pair{"PlayersBattingOrder_I1", &side.PlayersBattingOrder_I1},
+        std::pair{"BowlersList_I1", &side.BowlersList_I1},
+        std::pair{"PlayerBowlingOrder_I1", &side.PlayerBowlingOrder_I1},
+        std::pair{"SaveBattingOrderofBattingTeam", &side.SaveBattingOrderofBattingTeam}})
     Players(Child(path, name), *list, 11);
   for (const auto& [name, three] : {std::pair{"_TopThreeBatsmen", &side._TopThreeBatsmen},
                                     std::pair{"_TopThreeBowlers", &side._TopThreeBowlers},
@@ -218,8 +236,9 @@ void Checker::Ball(const std::string& path, const PerBallData& ball) {
   Within(Child(path, "ball"), ball.ball, MC::BallType::legit, MC::BallType::WideBall);
   Within(Child(path, "wicket"), ball.wicket, MC::WicketType::None, MC::WicketType::LBW);
   Finite(Child(path, "ballPos"), {{"x", ball.ballPos.x}, {"y", ball.ballPos.y}, {"z", ball.ballPos.z}});
-  for (const auto& [name, player] : {std::pair{"batsman", &ball.batsman}, std::pair{"WicketOf", &ball.WicketOf},
-                                     std::pair{"FielderInvolved", &ball.FielderInvolved}})
+  for (const auto& [name, player] :
+       {std::pair{"batsman", &ball.batsman}, std::pair{"WicketOf", &ball.WicketOf},
+        std::pair{"FielderInvolved", &ball.FielderInvolved}})
     if (*player) Player(Child(path, name), **player);
 }
 
@@ -248,7 +267,8 @@ void Checker::Roster(const std::string& path, const CurrentMatchTeam& side) {
 void CheckPlayingSide(Checker& check, const std::string& path, const CurrentMatchTeam& side) {
   check.Side(path, side);
   if (side.TeamName.empty()) check.Fault(Checker::Child(path, "TeamName"), "is empty");
-  if (side.Playing11.size() != 11) check.Fault(Checker::Child(path, "Playing11"), "does not hold eleven players");
+  if (side.Playing11.size() != 11)
+    check.Fault(Checker::Child(path, "Playing11"), "does not hold eleven players");
   for (std::size_t i = 0; i < side.Playing11.size(); ++i)
     if (!side.Playing11[i] || side.Playing11[i]->playerName.empty())
       check.Fault(Checker::Index(Checker::Child(path, "Playing11"), i), "has no name");
@@ -256,7 +276,8 @@ void CheckPlayingSide(Checker& check, const std::string& path, const CurrentMatc
 }
 
 // An innings slot is unset (no name, no players) or one of the two sides.
-void CheckInningsSide(Checker& check, const std::string& path, const CurrentMatchTeam& slot, const Save& save) {
+void CheckInningsSide(Checker& check, const std::string& path, const CurrentMatchTeam& slot,
+                      const Save& save) {
   check.Side(path, slot);
   if (slot.TeamName.empty()) {
     if (!slot.Playing11.empty()) check.Fault(Checker::Child(path, "Playing11"), "has players but no team");
@@ -264,14 +285,16 @@ void CheckInningsSide(Checker& check, const std::string& path, const CurrentMatc
   }
   if (slot.TeamName != save.myteamSave.TeamName && slot.TeamName != save.enemyteamSave.TeamName)
     check.Fault(Checker::Child(path, "TeamName"), "is neither side");
-  if (slot.Playing11.size() != 11) check.Fault(Checker::Child(path, "Playing11"), "does not hold eleven players");
+  if (slot.Playing11.size() != 11)
+    check.Fault(Checker::Child(path, "Playing11"), "does not hold eleven players");
 }
 
 // A player the match refers to is the blank record or a player of one of the sides.
 void CheckOnTheField(Checker& check, const char* name, const PF_Player& player, const Save& save) {
   check.Player(name, player);
   if (player.playerName.empty()) return;
-  if (!save.myteamSave.GetPlayerFromName(player.playerName) && !save.enemyteamSave.GetPlayerFromName(player.playerName))
+  if (!save.myteamSave.GetPlayerFromName(player.playerName) &&
+      !save.enemyteamSave.GetPlayerFromName(player.playerName))
     check.Fault(name, "is not a player of either side");
 }
 
@@ -296,7 +319,8 @@ std::vector<std::string> SaveChecks::Faults(const Save& save, const Roster* rost
   check.Within("dayTimeSave", save.dayTimeSave, MC::DayTime::Day, MC::DayTime::DaynNight);
   check.Within("myinningTypeSave", save.myinningTypeSave, MC::InningType::None, MC::InningType::Bowling);
   check.Within("matchTypeSave", save.matchTypeSave, MC::MatchTypes::None, MC::MatchTypes::ChallangeAFriend);
-  check.Within("currentInningSave", save.currentInningSave, MC::InningNumber::FirstInning, MC::InningNumber::FourthInning);
+  check.Within("currentInningSave", save.currentInningSave, MC::InningNumber::FirstInning,
+               MC::InningNumber::FourthInning);
   check.Within("currentSessionSave", save.currentSessionSave, MC::SessionNumber::FirstSession,
                MC::SessionNumber::ThirdSession);
   check.Within("overEndFlowSave", save.overEndFlowSave, GUIMenuBlockers::OverEndFlow::none,
@@ -304,8 +328,10 @@ std::vector<std::string> SaveChecks::Faults(const Save& save, const Roster* rost
   check.Within("matchModeSave", save.matchModeSave, MatchMode::ODI, MatchMode::TestMatch);
   check.Table("", save, kSaveRanges);
   if (save.oversSave > save.totalOverSave) check.Fault("oversSave", "are more than the match's overs");
-  if (!(save.targetScoreSave >= -1 && save.targetScoreSave <= kMaxRuns)) check.Fault("targetScoreSave", "is not a score");
-  if (std::isfinite(save._currentRunRateSave) && (save._currentRunRateSave < 0 || save._currentRunRateSave > 1000))
+  if (!(save.targetScoreSave >= -1 && save.targetScoreSave <= kMaxRuns))
+    check.Fault("targetScoreSave", "is not a score");
+  if (std::isfinite(save._currentRunRateSave) &&
+      (save._currentRunRateSave < 0 || save._currentRunRateSave > 1000))
     check.Fault("_currentRunRateSave", "is not a run rate");
   const std::string& winner = save.matchcontrollerWinnerIsSave;
   if (!winner.empty() && winner != "null" && winner != "bat" && winner != "bowl" && winner != "draw")
@@ -328,9 +354,10 @@ std::vector<std::string> SaveChecks::Faults(const Save& save, const Roster* rost
   for (std::size_t i = 0; i < save.PerBallFullOverDataSave.size(); ++i)
     check.Ball(Checker::Index("PerBallFullOverDataSave", i), save.PerBallFullOverDataSave[i]);
   check.Ball("PreviousBallDataStatsSave", save.PreviousBallDataStatsSave);
-  for (const auto& [name, day] : {std::pair{"day1Save", &save.day1Save}, std::pair{"day2Save", &save.day2Save},
-                                  std::pair{"day3Save", &save.day3Save}, std::pair{"day4Save", &save.day4Save},
-                                  std::pair{"day5Save", &save.day5Save}, std::pair{"currentDaySave", &save.currentDaySave}})
+  for (const auto& [name, day] :
+       {std::pair{"day1Save", &save.day1Save}, std::pair{"day2Save", &save.day2Save},
+        std::pair{"day3Save", &save.day3Save}, std::pair{"day4Save", &save.day4Save},
+        std::pair{"day5Save", &save.day5Save}, std::pair{"currentDaySave", &save.currentDaySave}})
     check.Day(name, *day);
   for (const auto& [name, player] :
        {std::pair{"strikerSave", &save.strikerSave}, std::pair{"non_StrikerSave", &save.non_StrikerSave},

@@ -15,7 +15,8 @@ constexpr std::string_view kClosing = "\",";
 static_assert(kOpening.size() + kDigits + kClosing.size() - 1 == SavedMatchSeal::kSealSize);
 
 bool Hex(std::string_view digits) {
-  return std::all_of(digits.begin(), digits.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+  return std::all_of(digits.begin(), digits.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 }  // namespace
@@ -23,8 +24,8 @@ bool Hex(std::string_view digits) {
 std::string SavedMatchSeal::Checksum(std::string_view object) {
   if (sodium_init() < 0) return std::string(kDigits, '0');
   std::array<unsigned char, kHashBytes> hash{};
-  crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(object.data()), object.size(),
-                     nullptr, 0);
+  crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(object.data()),
+                     object.size(), nullptr, 0);
   std::string digits(kDigits + 1, '\0');
   sodium_bin2hex(digits.data(), digits.size(), hash.data(), hash.size());
   digits.pop_back();
@@ -40,7 +41,8 @@ void SavedMatchSeal::Seal(std::string& object) {
 
 SavedMatchSeal::Opened SavedMatchSeal::Open(std::string_view text) {
   const std::size_t head = kOpening.size() + kDigits + kClosing.size();
-  if (text.size() < head || !text.starts_with(kOpening) || text.substr(kOpening.size() + kDigits, kClosing.size()) != kClosing ||
+  if (text.size() < head || !text.starts_with(kOpening) ||
+      text.substr(kOpening.size() + kDigits, kClosing.size()) != kClosing ||
       !Hex(text.substr(kOpening.size(), kDigits)))
     return {State::Unsealed, std::string(text)};
   std::string content = "{";

@@ -380,7 +380,8 @@ class Json {
   }
 
   template <class T>
-  static bool Decode(const Value& json, T& out, const std::string& path, std::string& error, const Rules& rules) {
+  static bool Decode(const Value& json, T& out, const std::string& path, std::string& error,
+                     const Rules& rules) {
     if constexpr (std::is_same_v<T, bool>) {
       if (!json.is_boolean()) return Fail(path, "bool", error);
       out = json.get<bool>();
@@ -397,7 +398,8 @@ class Json {
     } else if constexpr (std::is_same_v<T, std::string>) {
       if (!json.is_string()) return Fail(path, "string", error);
       const auto& text = json.get_ref<const std::string&>();
-      if (text.size() > rules.maxText) return Fail(path, "at most " + std::to_string(rules.maxText) + " bytes", error);
+      if (text.size() > rules.maxText)
+        return Fail(path, "at most " + std::to_string(rules.maxText) + " bytes", error);
       out = text;
       return true;
     } else if constexpr (std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> ||
@@ -478,7 +480,8 @@ class Json {
   }
 
   template <class V>
-  static bool DecodeVector(const Value& json, V& out, const std::string& path, std::string& error, const Rules& rules) {
+  static bool DecodeVector(const Value& json, V& out, const std::string& path, std::string& error,
+                           const Rules& rules) {
     if (!json.is_object()) return Fail(path, "object", error);
     V result = out;
     std::size_t found = 0;
@@ -496,7 +499,8 @@ class Json {
                                                : std::is_same_v<V, glm::vec3> ? "xyz"
                                                                               : "xyzw";
       for (const auto& [key, item] : json.items())
-        if (key.size() != 1 || kComponents.find(key[0]) == std::string_view::npos) return UnknownMember(path, key, error);
+        if (key.size() != 1 || kComponents.find(key[0]) == std::string_view::npos)
+          return UnknownMember(path, key, error);
     }
     if (ok) out = result;
     return ok;

@@ -6,18 +6,11 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
+
+#include "platform/UtcTime.h"
 
 namespace platform {
 namespace {
-
-std::string UtcNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm parts{};
-  char text[32] = "";
-  if (::gmtime_r(&now, &parts) != nullptr) std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
-  return text;
-}
 
 void WriteAll(int fd, const std::string& text) {
   size_t written = 0;
@@ -62,7 +55,8 @@ LogFile::~LogFile() {
 
 void LogFile::Record(LogLevel level, const std::string& text) {
   if (level == LogLevel::Message || fd_ < 0) return;
-  const std::string line = UtcNow() + (level == LogLevel::Warning ? " [warning] " : " [error] ") + text + "\n";
+  const std::string line = UtcTime::Now("%Y-%m-%dT%H:%M:%SZ") +
+                           (level == LogLevel::Warning ? " [warning] " : " [error] ") + text + "\n";
   if (size_ > 0 && size_ + line.size() > kMaxBytes) Rotate();
   if (fd_ < 0) return;
   WriteAll(fd_, line);

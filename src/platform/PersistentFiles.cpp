@@ -133,13 +133,15 @@ bool PersistentFiles::Delete(std::string_view name) {
 int PersistentFiles::RemoveStaleTemporaryFiles() {
   std::error_code error;
   int removed = 0;
-  for (fs::directory_iterator entry(DataFolder::Path(), error), end; !error && entry != end; entry.increment(error)) {
+  for (fs::directory_iterator entry(DataFolder::Path(), error), end; !error && entry != end;
+       entry.increment(error)) {
     const std::string leaf = entry->path().filename().string();
     std::error_code kind;
     if (!IsTemporaryName(leaf) || !entry->is_regular_file(kind) || entry->is_symlink(kind)) continue;
     if (fs::remove(entry->path(), kind)) ++removed;
   }
-  if (removed > 0) Log::Warning("persistent files: removed {} temporary files of writes that never finished", removed);
+  if (removed > 0)
+    Log::Warning("persistent files: removed {} temporary files of writes that never finished", removed);
   return removed;
 }
 

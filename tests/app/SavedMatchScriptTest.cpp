@@ -132,7 +132,8 @@ TEST(SavedMatchScript, AKillWhileSavingLeavesTheOldOrTheNewSaveWhole) {
   testing_support::RunCricketIn(data.Path(), quit, code, "--seed 1");
   std::vector<std::string> left;
   for (const auto& entry : std::filesystem::directory_iterator(data.Path()))
-    if (entry.path().filename().string().starts_with(".T20MatchSaved.json.")) left.push_back(entry.path().filename());
+    if (entry.path().filename().string().starts_with(".T20MatchSaved.json."))
+      left.push_back(entry.path().filename());
   EXPECT_EQ(left, std::vector<std::string>{});
   EXPECT_TRUE(std::filesystem::exists(file));
 }

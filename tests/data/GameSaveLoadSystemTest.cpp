@@ -413,18 +413,18 @@ INSTANTIATE_TEST_SUITE_P(
     SavedMatchFile, DamagedSaves,
     ::testing::Values(
         DamagedCase{"Empty", [](const std::string&) { return std::string(); }, "empty"},
-        DamagedCase{"Truncated", [](const std::string& good) { return good.substr(0, good.size() / 2); }, "parse"},
-        DamagedCase{"NotAnObject", [](const std::string&) { return std::string("[1, 2]"); }, "expected object"},
-        DamagedCase{"WrongType",
-                    [](const std::string& good) {
-                      return Edited(good, [](auto& j) { j["oversSave"] = "eight"; });
-                    },
-                    "oversSave"},
-        DamagedCase{"DifficultyOutOfRange",
-                    [](const std::string& good) {
-                      return Edited(good, [](auto& j) { j["difficultySave"] = 9; });
-                    },
-                    "difficultySave is 9, not 0 to 3"},
+        DamagedCase{"Truncated", [](const std::string& good) { return good.substr(0, good.size() / 2); },
+                    "parse"},
+        DamagedCase{"NotAnObject", [](const std::string&) { return std::string("[1, 2]"); },
+                    "expected object"},
+        DamagedCase{
+            "WrongType",
+            [](const std::string& good) { return Edited(good, [](auto& j) { j["oversSave"] = "eight"; }); },
+            "oversSave"},
+        DamagedCase{
+            "DifficultyOutOfRange",
+            [](const std::string& good) { return Edited(good, [](auto& j) { j["difficultySave"] = 9; }); },
+            "difficultySave is 9, not 0 to 3"},
         DamagedCase{"TenPlayers",
                     [](const std::string& good) {
                       return Edited(good, [](auto& j) { j["myteamSave"]["Playing11"].erase(0); });
@@ -435,21 +435,19 @@ INSTANTIATE_TEST_SUITE_P(
                       return Edited(good, [](auto& j) { j["matchdataBowlerIndexSave"] = 11; });
                     },
                     "matchdataBowlerIndexSave is 11, not -1 to 10"},
-        DamagedCase{"OversBeyondTheMatch",
-                    [](const std::string& good) {
-                      return Edited(good, [](auto& j) { j["oversSave"] = 21; });
-                    },
-                    "oversSave are more than the match's overs"},
+        DamagedCase{
+            "OversBeyondTheMatch",
+            [](const std::string& good) { return Edited(good, [](auto& j) { j["oversSave"] = 21; }); },
+            "oversSave are more than the match's overs"},
         DamagedCase{"BallsBeyondTheMatch",
                     [](const std::string& good) {
                       return Edited(good, [](auto& j) { j["enemyteamSave"]["BallsFaced"] = 121; });
                     },
                     "BallsFaced of a side are more than the match has"},
-        DamagedCase{"AnotherModesMatch",
-                    [](const std::string& good) {
-                      return Edited(good, [](auto& j) { j["matchModeSave"] = 1; });
-                    },
-                    "another kind"},
+        DamagedCase{
+            "AnotherModesMatch",
+            [](const std::string& good) { return Edited(good, [](auto& j) { j["matchModeSave"] = 1; }); },
+            "another kind"},
         DamagedCase{"RunsPastAnyScore",
                     [](const std::string& good) {
                       return Edited(good, [](auto& j) { j["myteamSave"]["RunsScored"] = 2147483647; });
@@ -472,7 +470,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "currentInningNumberSave is 99, not 1 to 2"},
         DamagedCase{"BowlerTypeThatIsNone",
                     [](const std::string& good) {
-                      return Edited(good, [](auto& j) { j["bowlerSave"]["playerBowlingData"]["bowlerType"] = 99; });
+                      return Edited(good,
+                                    [](auto& j) { j["bowlerSave"]["playerBowlingData"]["bowlerType"] = 99; });
                     },
                     "bowlerSave.playerBowlingData.bowlerType is 99, not -1 to 7"},
         DamagedCase{"NegativeOversPerBowler",
@@ -487,7 +486,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "enemyteamSave.TeamName is not a team of the roster"},
         DamagedCase{"PlayerNotInTheRoster",
                     [](const std::string& good) {
-                      return Edited(good, [](auto& j) { j["myteamSave"]["Playing11"][4]["playerName"] = "Nobody"; });
+                      return Edited(
+                          good, [](auto& j) { j["myteamSave"]["Playing11"][4]["playerName"] = "Nobody"; });
                     },
                     "myteamSave.Playing11[4] is not a player of the roster"},
         DamagedCase{"InningsSideWithoutPlayers",
@@ -508,7 +508,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "myteamSave.RunsScored: missing"},
         DamagedCase{"HugeTeamName",
                     [](const std::string& good) {
-                      return Edited(good, [](auto& j) { j["myteamSave"]["TeamName"] = std::string(10 << 20, 'A'); });
+                      return Edited(
+                          good, [](auto& j) { j["myteamSave"]["TeamName"] = std::string(10 << 20, 'A'); });
                     },
                     "myteamSave.TeamName: expected at most 128 bytes"},
         DamagedCase{"DeeplyNested",
@@ -517,7 +518,8 @@ INSTANTIATE_TEST_SUITE_P(
                              std::string(100000, ']') + R"(,"a":1,"b":2,"c":3})";
                     },
                     "nested deeper than 64"},
-        DamagedCase{"SealedAndTruncated", [](const std::string& good) { return good.substr(0, good.size() - 40); },
+        DamagedCase{"SealedAndTruncated",
+                    [](const std::string& good) { return good.substr(0, good.size() - 40); },
                     "it is damaged: malformed JSON"},
         DamagedCase{"SealedAndEditedInPlace",
                     [](const std::string& good) {
@@ -547,7 +549,8 @@ TEST_F(SavedMatchFile, ASaveIsSealedAndAnUnsealedOneIsReadAndCheckedWithAWarning
   Write(platform::Json::Dump(unsealed));
   platform::LogCapture log;
   ASSERT_TRUE(GameSaveLoadSystem::LoadGame());
-  EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "has no checksum (written by hand or by an earlier build)"));
+  EXPECT_TRUE(
+      log.Contains(platform::LogLevel::Warning, "has no checksum (written by hand or by an earlier build)"));
   EXPECT_TRUE(SetAside().empty());
 }
 

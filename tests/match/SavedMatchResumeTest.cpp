@@ -154,7 +154,8 @@ TEST_P(UnusableSaves, GiveTheMessageAndAFreshStart) {
       << "the match starts from the top";
   std::vector<std::filesystem::path> aside;
   for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
-    if (entry.path().filename().string().starts_with(file.filename().string() + GameSaveLoadSystem::kSetAsideSuffix))
+    if (entry.path().filename().string().starts_with(file.filename().string() +
+                                                     GameSaveLoadSystem::kSetAsideSuffix))
       aside.push_back(entry.path());
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(testing_support::FileBytes(aside[0]), damaged);

@@ -308,8 +308,10 @@ TEST(Json, DeepNestingIsRefusedBeforeItIsParsed) {
 
   // As deep as allowed, and brackets inside strings, still read.
   std::string error;
-  EXPECT_TRUE(Json::Parse(std::string(Json::kMaxDepth, '[') + std::string(Json::kMaxDepth, ']'), error)) << error;
-  EXPECT_FALSE(Json::Parse(std::string(Json::kMaxDepth + 1, '[') + std::string(Json::kMaxDepth + 1, ']'), error));
+  EXPECT_TRUE(Json::Parse(std::string(Json::kMaxDepth, '[') + std::string(Json::kMaxDepth, ']'), error))
+      << error;
+  EXPECT_FALSE(
+      Json::Parse(std::string(Json::kMaxDepth + 1, '[') + std::string(Json::kMaxDepth + 1, ']'), error));
   EXPECT_TRUE(Json::Parse(R"({"label":"[[[[\"[[[[)" + std::string(100, '[') + R"("})", error)) << error;
 }
 

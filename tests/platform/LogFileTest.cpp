@@ -77,7 +77,8 @@ TEST(LogFile, KeepsOneOldFileOnceItReachesItsSize) {
   {
     LogFile log(file);
     // Three files' worth: the oldest is dropped, one old file stays.
-    for (std::size_t written = 0; written < 3 * LogFile::kMaxBytes; written += line.size()) Log::Warning("{}", line);
+    for (std::size_t written = 0; written < 3 * LogFile::kMaxBytes; written += line.size())
+      Log::Warning("{}", line);
     Log::Error("the last line");
   }
   EXPECT_LE(fs::file_size(file), LogFile::kMaxBytes);

@@ -1,5 +1,3 @@
-#include "platform/PersistentFiles.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include "TempFolder.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "platform/PersistentFiles.h"
 
 namespace platform {
 namespace {
@@ -133,9 +132,11 @@ TEST_F(PersistentFilesTest, ALinkWithinTheFolderIsAnOrdinaryFile) {
 
 TEST_F(PersistentFilesTest, TemporaryFilesOfWritesCutShortGoAtStartUp) {
   ASSERT_TRUE(PersistentFiles::WriteAllText("T20MatchSaved.json", "the save"));
-  for (const char* name : {".T20MatchSaved.json.a1B2c3", ".prefs.db.XyZ789"}) testing_support::WriteBytes(Folder() / name, "half");
+  for (const char* name : {".T20MatchSaved.json.a1B2c3", ".prefs.db.XyZ789"})
+    testing_support::WriteBytes(Folder() / name, "half");
   // Not made by a write: a hidden file, a longer or shorter tail, a folder, a link.
-  for (const char* name : {".hidden", ".T20MatchSaved.json.a1B2c34", ".T20MatchSaved.json.a1B2c", "T20.json.a1B2c3"})
+  for (const char* name :
+       {".hidden", ".T20MatchSaved.json.a1B2c34", ".T20MatchSaved.json.a1B2c", "T20.json.a1B2c3"})
     testing_support::WriteBytes(Folder() / name, "kept");
   fs::create_directory(Folder() / ".folder.abcdef");
   fs::create_symlink(Folder() / "T20MatchSaved.json", Folder() / ".link.abcdef");
@@ -145,8 +146,9 @@ TEST_F(PersistentFilesTest, TemporaryFilesOfWritesCutShortGoAtStartUp) {
   EXPECT_TRUE(capture.Contains(LogLevel::Warning, "removed 2 temporary files"));
   auto names = Listing();
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{".T20MatchSaved.json.a1B2c", ".T20MatchSaved.json.a1B2c34", ".folder.abcdef",
-                                             ".hidden", ".link.abcdef", "T20.json.a1B2c3", "T20MatchSaved.json"}));
+  EXPECT_EQ(names, (std::vector<std::string>{".T20MatchSaved.json.a1B2c", ".T20MatchSaved.json.a1B2c34",
+                                             ".folder.abcdef", ".hidden", ".link.abcdef", "T20.json.a1B2c3",
+                                             "T20MatchSaved.json"}));
   EXPECT_EQ(FileBytes(Folder() / "T20MatchSaved.json"), "the save");
 }
 
