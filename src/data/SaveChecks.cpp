@@ -341,7 +341,8 @@ std::vector<std::string> SaveChecks::Faults(const Save& save, const Roster* rost
   CheckPlayingSide(check, "enemyteamSave", save.enemyteamSave);
   if (!save.myteamSave.TeamName.empty() && save.myteamSave.TeamName == save.enemyteamSave.TeamName)
     check.Fault("enemyteamSave.TeamName", "is the user's team too");
-  const int limitedBalls = save.totalOverSave * 6;
+  // Wide: the overs themselves may be anything the file holds.
+  const long long limitedBalls = 6LL * save.totalOverSave;
   if (save.matchModeSave != MatchMode::TestMatch &&
       (save.myteamSave.BallsFaced > limitedBalls || save.enemyteamSave.BallsFaced > limitedBalls))
     check.Fault("BallsFaced", "of a side are more than the match has");
