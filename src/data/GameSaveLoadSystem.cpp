@@ -116,6 +116,7 @@ std::optional<std::string> GameSaveLoadSystem::Refusal(const std::string& text, 
   switch (opened.state) {
     case SavedMatchSeal::State::Intact:
       if (problem) return *problem + "; its checksum matches, so the game wrote it so";
+      platform::Log::Message("the saved match {} is as the game wrote it: its checksum matches", name);
       return std::nullopt;
     // Damage rarely leaves a whole record, an edit by hand rarely breaks one.
     case SavedMatchSeal::State::Changed:
