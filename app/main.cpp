@@ -24,6 +24,7 @@
 #include "platform/DataFolderLock.h"
 #include "platform/FatalError.h"
 #include "platform/LogFile.h"
+#include "platform/PersistentFiles.h"
 #include "platform/PrefsStore.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
@@ -154,6 +155,8 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile)
       ->check(ScriptSource());
   CLI11_PARSE(app, argc, argv);
+  // Past a file-size limit a write fails, and is reported, instead of ending the game.
+  std::signal(SIGXFSZ, SIG_IGN);
 
   auto given = [](const std::string& dir) { return dir.empty() ? std::nullopt : std::optional<std::filesystem::path>(dir); };
   const std::filesystem::path folder = platform::DataFolder::Resolve(given(dataDir));
@@ -165,13 +168,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   const platform::LogFile log(folder / "cricket.log");
-  if (!log.opened())
+  if (!log.opened()) {
     platform::FatalError::Raise("the data folder {} is not writable", folder.string());
-  else if (folderLock.outcome() == platform::DataFolderLock::Outcome::Failed)
+  } else if (folderLock.outcome() == platform::DataFolderLock::Outcome::Failed) {
     platform::FatalError::Raise("the data folder {} cannot be locked: {}", folder.string(),
                                 folderLock.problem());
-  else
+  } else {
+    // Only the folder's holder may sweep it: another game's save could be in flight.
+    platform::PersistentFiles::RemoveStaleTemporaryFiles();
     platform::PrefsStore::Instance().OpenNow();
+  }
   if (Failed()) return 1;
   platform::Resources::ResolveRoot(given(assetsDir));
 

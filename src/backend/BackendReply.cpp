@@ -7,36 +7,7 @@ namespace {
 using Value = platform::Json::Value;
 using Error = std::optional<std::string>;
 
-// The deepest nesting of arrays and objects, counted without parsing, so a hostile body cannot
-// exhaust the stack of anything that walks the parsed value.
-int Depth(std::string_view text) {
-  int depth = 0, deepest = 0;
-  bool inString = false, escaped = false;
-  for (const char c : text) {
-    if (inString) {
-      if (escaped)
-        escaped = false;
-      else if (c == '\\')
-        escaped = true;
-      else if (c == '"')
-        inString = false;
-      continue;
-    }
-    if (c == '"')
-      inString = true;
-    else if (c == '[' || c == '{')
-      deepest = std::max(deepest, ++depth);
-    else if (c == ']' || c == '}')
-      --depth;
-  }
-  return deepest;
-}
-
 std::optional<Value> ParseObject(std::string_view body, std::string& error) {
-  if (Depth(body) > BackendReply::kMaxDepth) {
-    error = "malformed reply: nested deeper than " + std::to_string(BackendReply::kMaxDepth);
-    return std::nullopt;
-  }
   auto parsed = platform::Json::Parse(body, error);
   if (!parsed) {
     error = "malformed reply: " + error;

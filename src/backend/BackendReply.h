@@ -12,9 +12,6 @@ class BackendReply {
  public:
   enum class Kind { Unread, Profile, LoginProfile, UserStats, TeamMatch, TeamWiseResult };
 
-  // Nesting deeper than this is refused before it is parsed.
-  static constexpr int kMaxDepth = 64;
-
   // Files what a successful reply of this kind carries into the documents; the reason when the body
   // cannot be read, and then nothing changes.
   static std::optional<std::string> Keep(Kind kind, std::string_view body, BackendDocuments& documents);

@@ -2,28 +2,41 @@
 
 #include <system_error>
 
+#include "data/PF_BackendData.h"
+#include "data/SaveChecks.h"
+#include "data/SavedMatchSeal.h"
 #include "menus/MenuModesController.h"
 #include "platform/DataFolder.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/PersistentFiles.h"
+#include "platform/UtcTime.h"
 #include "presentation/ActionReplayManager.h"
 
 namespace {
 
-template <class E>
-bool Within(E value, E first, E last) {
-  return value >= first && value <= last;
+// A five-day match saves about a megabyte; a file far past that is not one.
+constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{16} << 20;
+constexpr const char* kReadingSuffix = ".reading";
+
+// The faults shown in one log line; the rest are counted.
+constexpr std::size_t kFaultsShown = 3;
+
+// A name beside the file that no earlier set-aside file has.
+std::filesystem::path FreeName(const std::filesystem::path& file) {
+  const std::string base =
+      file.string() + GameSaveLoadSystem::kSetAsideSuffix + "-" + platform::UtcTime::Now("%Y%m%dT%H%M%SZ");
+  std::filesystem::path candidate = base;
+  std::error_code error;
+  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(candidate, error)); ++n)
+    candidate = base + "-" + std::to_string(n);
+  return candidate;
 }
 
-std::optional<std::string> SideProblem(const CurrentMatchTeam& side, const char* which) {
-  const std::string name = which;
-  if (side.Playing11.size() != 11) return name + " does not have eleven players";
-  for (const auto& player : side.Playing11)
-    if (!player || player->playerName.empty()) return name + " has a player without a name";
-  if (side.WicketsLost < 0 || side.WicketsLost > 10) return name + " has lost " + std::to_string(side.WicketsLost) + " wickets";
-  if (side.BallsFaced < 0 || side.RunsScored < 0) return name + " has a negative score";
-  return std::nullopt;
+std::optional<SaveChecks::Roster> LiveRoster() {
+  const PF_BackendData* roster = PF_BackendData::Get();
+  if (!roster) return std::nullopt;
+  return SaveChecks::RosterOf(*roster);
 }
 
 }  // namespace
@@ -49,76 +62,103 @@ bool GameSaveLoadSystem::SaveGame() {
   const std::string name = SavedMatchFileName(MenuModesController::matchMode);
   std::string text;
   // A saved match is a few hundred kilobytes, a five-day one about a megabyte: one allocation.
-  text.reserve(std::size_t{1} << 20);
+  text.reserve((std::size_t{1} << 20) + SavedMatchSeal::kSealSize);
   platform::Json::AppendText(text, SaveCurrentState());
+  SavedMatchSeal::Seal(text);
   if (platform::PersistentFiles::WriteAllText(name, text)) return true;
   platform::Log::Error("the match could not be saved to {}; the previous save is kept", name);
   return false;
 }
 
 std::optional<std::string> GameSaveLoadSystem::Inconsistency(const Save& save) {
-  using MC = MatchController;
-  if (!Within(save.difficultySave, MC::MatchDifficulty::Easy, MC::MatchDifficulty::Expert) ||
-      !Within(save.stadiumSave, Stadium::QBW, Stadium::Harare) ||
-      !Within(save.pitchSave, MC::PitchCondition::Dry, MC::PitchCondition::Green) ||
-      !Within(save.dayTimeSave, MC::DayTime::Day, MC::DayTime::DaynNight) ||
-      !Within(save.myinningTypeSave, MC::InningType::None, MC::InningType::Bowling) ||
-      !Within(save.matchTypeSave, MC::MatchTypes::None, MC::MatchTypes::ChallangeAFriend) ||
-      !Within(save.currentInningSave, MC::InningNumber::FirstInning, MC::InningNumber::FourthInning) ||
-      !Within(save.currentSessionSave, MC::SessionNumber::FirstSession, MC::SessionNumber::ThirdSession) ||
-      !Within(save.overEndFlowSave, GUIMenuBlockers::OverEndFlow::none, GUIMenuBlockers::OverEndFlow::isBatting__Out) ||
-      !Within(save.matchModeSave, MatchMode::ODI, MatchMode::TestMatch))
-    return std::string("a setting is outside its choices");
-  if (save.totalOverSave <= 0) return std::string("the match has no overs");
-  if (save.oversSave < 0 || save.oversSave > save.totalOverSave) return std::string("the overs bowled are beyond the match");
-  if (save.overBallsSave < 0 || save.overBallsSave > 6) return std::string("the over has more than six balls");
-  if (auto problem = SideProblem(save.myteamSave, "the user's side")) return problem;
-  if (auto problem = SideProblem(save.enemyteamSave, "the opponent's side")) return problem;
-  const int limitedBalls = save.totalOverSave * 6;
-  if (save.matchModeSave != MatchMode::TestMatch &&
-      (save.myteamSave.BallsFaced > limitedBalls || save.enemyteamSave.BallsFaced > limitedBalls))
-    return std::string("a side has faced more balls than the match has");
-  const auto onCard = [](int index) { return index >= -1 && index <= 10; };
-  if (save.matchDataBattingCardEntryPosSave < 0 || save.matchDataBattingCardEntryPosSave > 10 ||
-      !onCard(save.matchdataBowlerIndexSave) || !onCard(save.matchDatacurrentBowlerTestMatchSave))
-    return std::string("a card position is not one of the eleven");
-  if (save.fieldManagerFieldUnderUseSave < 0 || save.PerBallFullOverDataSave.size() > 64)
-    return std::string("the field or the over's balls are out of range");
-  return std::nullopt;
+  const auto roster = LiveRoster();
+  const auto faults = SaveChecks::Faults(save, roster ? &*roster : nullptr);
+  if (faults.empty()) return std::nullopt;
+  std::string text;
+  for (std::size_t i = 0; i < faults.size() && i < kFaultsShown; ++i) text += (i ? "; " : "") + faults[i];
+  if (faults.size() > kFaultsShown) text += " and " + std::to_string(faults.size() - kFaultsShown) + " more";
+  return text;
 }
 
 void GameSaveLoadSystem::SetAside(MatchMode mode, const std::string& reason) {
+  const std::string name = SavedMatchFileName(mode);
   const auto path = SavedMatchPath(mode);
+  const auto aside = path ? FreeName(*path) : std::filesystem::path();
   std::error_code error;
-  if (path) std::filesystem::rename(*path, path->string() + kSetAsideSuffix, error);
+  if (path) std::filesystem::rename(*path, aside, error);
   if (!path || error) {
-    platform::Log::Error("the saved match {} cannot be taken up ({}) and could not be set aside", SavedMatchFileName(mode),
+    platform::Log::Error("the saved match {} cannot be taken up ({}) and could not be set aside", name,
                          reason);
     return;
   }
-  platform::Log::Error("the saved match {} cannot be taken up ({}); it is kept as {}{} and a new match starts",
-                       SavedMatchFileName(mode), reason, SavedMatchFileName(mode), kSetAsideSuffix);
+  platform::Log::Error("the saved match {} cannot be taken up ({}); it is kept as {} and a new match starts",
+                       name, reason, aside.filename().string());
+}
+
+std::optional<std::string> GameSaveLoadSystem::Refusal(const std::string& text, MatchMode mode, Save& save) {
+  const auto opened = SavedMatchSeal::Open(text);
+  const std::string name = SavedMatchFileName(mode);
+  if (opened.state == SavedMatchSeal::State::Unsealed && !text.empty())
+    platform::Log::Warning(
+        "the saved match {} has no checksum (written by hand or by an earlier build); its content is checked",
+        name);
+  const platform::Json::Rules strict{.everyMember = true, .maxText = SaveChecks::kMaxText};
+  const auto read = platform::Json::FromText(opened.content, save, strict);
+  std::optional<std::string> problem;
+  if (text.empty())
+    problem = "the file is empty";
+  else if (!read.ok)
+    problem = read.error;
+  else if (save.matchModeSave != mode)
+    problem = "it holds another kind of match";
+  else
+    problem = Inconsistency(save);
+  switch (opened.state) {
+    case SavedMatchSeal::State::Intact:
+      if (problem) return *problem + "; its checksum matches, so the game wrote it so";
+      platform::Log::Message("the saved match {} is as the game wrote it: its checksum matches", name);
+      return std::nullopt;
+    // Damage rarely leaves a whole record, an edit by hand rarely breaks one.
+    case SavedMatchSeal::State::Changed:
+      if (!read.ok) return "it is damaged: " + *problem;
+      return "it was edited after the game saved it: " + problem.value_or("its checksum does not match");
+    case SavedMatchSeal::State::Unsealed:
+      break;
+  }
+  return problem;
 }
 
 std::optional<Save> GameSaveLoadSystem::ReadSavedMatch(MatchMode mode) {
   const std::string name = SavedMatchFileName(mode);
+  const std::string reading = name + kReadingSuffix;
+  if (platform::PersistentFiles::Exists(reading)) {
+    platform::PersistentFiles::Delete(reading);
+    if (platform::PersistentFiles::Exists(name)) {
+      SetAside(mode, "an earlier attempt to take it up never finished");
+      return std::nullopt;
+    }
+  }
+  const auto path = SavedMatchPath(mode);
+  std::error_code error;
+  if (path && std::filesystem::is_regular_file(*path, error) &&
+      std::filesystem::file_size(*path, error) > kMaxFileBytes) {
+    SetAside(mode, "the file is far larger than a saved match");
+    return std::nullopt;
+  }
   const auto text = platform::PersistentFiles::ReadAllText(name);
   if (!text) {
     platform::Log::Error("there is no saved match {} to take up; a new match starts", name);
     return std::nullopt;
   }
+  // The roster the sides are checked against, loaded before the file's read is marked as begun.
+  PF_BackendData::GetSharedInstance();
+  // Should reading crash the game, the mark is left and the next attempt sets the file aside.
+  platform::PersistentFiles::WriteAllText(reading, "");
   Save save;
-  const auto read = platform::Json::FromText(*text, save);
-  if (!read.ok) {
-    SetAside(mode, text->empty() ? std::string("the file is empty") : read.error);
-    return std::nullopt;
-  }
-  if (save.matchModeSave != mode) {
-    SetAside(mode, "it holds another kind of match");
-    return std::nullopt;
-  }
-  if (const auto problem = Inconsistency(save)) {
-    SetAside(mode, *problem);
+  const auto refusal = Refusal(*text, mode, save);
+  platform::PersistentFiles::Delete(reading);
+  if (refusal) {
+    SetAside(mode, *refusal);
     return std::nullopt;
   }
   return save;

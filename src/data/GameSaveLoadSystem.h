@@ -1,9 +1,10 @@
 #pragma once
 // The saved-match store: one file per match mode in the persistent data folder, holding the running
 // single-player match as one `Save` record so it can be taken up again at the gate or ball where it
-// stood. Writes replace the file atomically, so a crash leaves the previous save whole. A file that
-// cannot be read or does not describe a possible match is reported and set aside (renamed with
-// kSetAsideSuffix) rather than loaded; the caller then starts a fresh match.
+// stood. Writes replace the file atomically, so a crash leaves the previous save whole, and seal it
+// with a checksum. A file that cannot be read, does not describe a possible match, was changed
+// after it was sealed or crashed an earlier read is reported and set aside (renamed with
+// kSetAsideSuffix and the time, never deleted) rather than loaded; the caller then starts afresh.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -40,8 +41,9 @@ class GameSaveLoadSystem : public platform::Component, public platform::SingleIn
 
   // The mode's save, read and checked; see LoadGame for a file that is missing or damaged.
   static std::optional<Save> ReadSavedMatch(MatchMode mode);
-  // Why `save` cannot be a saved match (an enumeration out of range, a side not of eleven, an
-  // index off the card, overs beyond the match); nothing when it can.
+  // Why `save` cannot be a saved match (a field out of its range, a side not of eleven roster
+  // players, overs beyond the match); nothing when it can. The sides are checked against the
+  // roster when one is loaded.
   static std::optional<std::string> Inconsistency(const Save& save);
 
  protected:
@@ -49,4 +51,6 @@ class GameSaveLoadSystem : public platform::Component, public platform::SingleIn
 
  private:
   static void SetAside(MatchMode mode, const std::string& reason);
+  // Why the file's text cannot be taken up, with `save` read from it; nothing when it can.
+  static std::optional<std::string> Refusal(const std::string& text, MatchMode mode, Save& save);
 };

@@ -13,6 +13,8 @@ namespace {
 constexpr char kSeparator = '*';
 // How many "*"s a damaged record may have lost inside its names before it is given up.
 constexpr std::size_t kMaxJoined = 8;
+// Roster names are short; a record with a name far longer is damaged.
+constexpr std::size_t kMaxName = 128;
 
 std::vector<std::string_view> Pieces(std::string_view text) {
   std::vector<std::string_view> pieces;
@@ -30,7 +32,7 @@ std::optional<SingleplayerName> Parse(std::string_view piece) {
   auto json = platform::Json::Parse(piece, error);
   if (!json || !json->is_object()) return std::nullopt;
   SingleplayerName record;
-  if (!platform::Json::FromJson(*json, record, error)) return std::nullopt;
+  if (!platform::Json::FromJson(*json, record, error, {.maxText = kMaxName})) return std::nullopt;
   if (record.playerName.empty() || record.teamName.empty()) return std::nullopt;
   return record;
 }

@@ -103,6 +103,19 @@ std::optional<std::uint64_t> Json::UnsignedOf(const Value& json) {
   return static_cast<std::uint64_t>(*value);
 }
 
+bool Json::Missing(const std::string& path, std::string& error) {
+  error = path + ": missing";
+  return false;
+}
+
+bool Json::UnknownMember(const std::string& path, const std::string& key, std::string& error) {
+  // A hostile key can be any length; the start says which it is.
+  constexpr std::size_t kShown = 40;
+  const std::string shown = key.size() > kShown ? key.substr(0, kShown) + "..." : key;
+  error = (path.empty() ? std::string("(root)") : path) + ": unknown member " + Dump(Value(shown));
+  return false;
+}
+
 bool Json::Fail(const std::string& path, std::string_view expected, std::string& error) {
   error = (path.empty() ? std::string("(root)") : path) + ": expected " + std::string(expected);
   return false;
@@ -116,7 +129,34 @@ std::string Json::Child(const std::string& path, std::string_view name) {
   return child;
 }
 
+int Json::NestingDepth(std::string_view text) {
+  int depth = 0, deepest = 0;
+  bool inString = false, escaped = false;
+  for (const char c : text) {
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+      continue;
+    }
+    if (c == '"')
+      inString = true;
+    else if (c == '[' || c == '{')
+      deepest = std::max(deepest, ++depth);
+    else if (c == ']' || c == '}')
+      --depth;
+  }
+  return deepest;
+}
+
 std::optional<Json::Value> Json::Parse(std::string_view text, std::string& error) {
+  if (NestingDepth(text) > kMaxDepth) {
+    error = "malformed JSON: nested deeper than " + std::to_string(kMaxDepth);
+    return std::nullopt;
+  }
   try {
     return Value::parse(text);
   } catch (const nlohmann::json::exception& e) {

@@ -25,7 +25,11 @@
 // type, an integer out of the member's range, a fraction where an integer is expected or an
 // std::array of another length fails with "<member path>: expected <type>" (paths look like
 // "pitchPoint.x", "strip[2]", "byName[\"key\"]"). On failure the target is left unchanged.
+// Strict rules (files the game wrote itself) also refuse a missing or unknown member and a string
+// longer than a bound. Text nested deeper than kMaxDepth is refused before it is parsed, so no
+// input can exhaust the stack of the parser or of anything that walks the document.
 // Nothing here throws.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -91,9 +95,19 @@ class Json {
  public:
   using Value = nlohmann::ordered_json;
 
+  static constexpr int kMaxDepth = 64;
+
   struct Result {
     bool ok = true;
     std::string error;
+  };
+
+  // How strictly a record is read.
+  struct Rules {
+    // Every member of every record must be present, and no other.
+    bool everyMember = false;
+    // The longest string member, in bytes.
+    std::size_t maxText = std::numeric_limits<std::size_t>::max();
   };
 
   template <class T>
@@ -121,25 +135,27 @@ class Json {
   }
 
   template <class T>
-  static bool FromJson(const Value& json, T& value, std::string& error) {
+  static bool FromJson(const Value& json, T& value, std::string& error, const Rules& rules = Rules()) {
     static_assert(std::is_copy_constructible_v<T>, "records read from JSON must be copyable");
     T copy = value;
     std::string path;
-    if (!Decode(json, copy, path, error)) return false;
+    if (!Decode(json, copy, path, error, rules)) return false;
     value = std::move(copy);
     return true;
   }
 
   template <class T>
-  static Result FromText(std::string_view text, T& value) {
+  static Result FromText(std::string_view text, T& value, const Rules& rules = Rules()) {
     Result result;
     auto json = Parse(text, result.error);
-    result.ok = json && FromJson(*json, value, result.error);
+    result.ok = json && FromJson(*json, value, result.error, rules);
     return result;
   }
 
-  // Any JSON text; nothing for malformed text, with the reason in `error`.
+  // Any JSON text nested at most kMaxDepth deep; nothing for other text, with the reason in `error`.
   static std::optional<Value> Parse(std::string_view text, std::string& error);
+  // The deepest nesting of arrays and objects in the text, counted without parsing it.
+  static int NestingDepth(std::string_view text);
   static std::string Dump(const Value& json, int indent = -1);
 
  private:
@@ -280,16 +296,43 @@ class Json {
     const Value& object;
     const std::string& path;
     std::string& error;
+    const Rules& rules;
     bool ok = true;
+    std::size_t found = 0;
     template <class V>
     void operator()(const char* name, V& member) {
       if (!ok) return;
-      auto found = object.find(name);
-      if (found == object.end()) return;
+      auto at = object.find(name);
+      if (at == object.end()) {
+        if (rules.everyMember) ok = Missing(Child(path, name), error);
+        return;
+      }
+      ++found;
       std::string memberPath = Child(path, name);
-      ok = Decode(*found, member, memberPath, error);
+      ok = Decode(*at, member, memberPath, error, rules);
     }
   };
+
+  struct MemberNames {
+    std::vector<std::string_view> names;
+    template <class V>
+    void operator()(const char* name, const V&) {
+      names.emplace_back(name);
+    }
+  };
+  static bool Missing(const std::string& path, std::string& error);
+  // The first member of `object` that `T` does not have.
+  template <class T>
+  static bool Unknown(const Value& object, const std::string& path, std::string& error) {
+    MemberNames names;
+    const T blank{};
+    T::Fields(blank, names);
+    for (const auto& [key, item] : object.items())
+      if (std::find(names.names.begin(), names.names.end(), key) == names.names.end())
+        return UnknownMember(path, key, error);
+    return true;
+  }
+  static bool UnknownMember(const std::string& path, const std::string& key, std::string& error);
 
   template <class T>
   static Value Encode(const T& value) {
@@ -337,7 +380,8 @@ class Json {
   }
 
   template <class T>
-  static bool Decode(const Value& json, T& out, const std::string& path, std::string& error) {
+  static bool Decode(const Value& json, T& out, const std::string& path, std::string& error,
+                     const Rules& rules) {
     if constexpr (std::is_same_v<T, bool>) {
       if (!json.is_boolean()) return Fail(path, "bool", error);
       out = json.get<bool>();
@@ -353,18 +397,21 @@ class Json {
       return DecodeReal(json, out) || Fail(path, std::is_same_v<T, float> ? "float" : "double", error);
     } else if constexpr (std::is_same_v<T, std::string>) {
       if (!json.is_string()) return Fail(path, "string", error);
-      out = json.get_ref<const std::string&>();
+      const auto& text = json.get_ref<const std::string&>();
+      if (text.size() > rules.maxText)
+        return Fail(path, "at most " + std::to_string(rules.maxText) + " bytes", error);
+      out = text;
       return true;
     } else if constexpr (std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> ||
                          std::is_same_v<T, glm::quat>) {
-      return DecodeVector(json, out, path, error);
+      return DecodeVector(json, out, path, error, rules);
     } else if constexpr (json_detail::IsVector<T>::value) {
       if (!json.is_array()) return Fail(path, "array", error);
       T elements;
       elements.reserve(json.size());
       for (std::size_t i = 0; i < json.size(); ++i) {
         typename T::value_type element{};
-        if (!Decode(json[i], element, path + "[" + std::to_string(i) + "]", error)) return false;
+        if (!Decode(json[i], element, path + "[" + std::to_string(i) + "]", error, rules)) return false;
         elements.push_back(std::move(element));
       }
       out = std::move(elements);
@@ -374,7 +421,7 @@ class Json {
         return Fail(path, "array of " + std::to_string(out.size()), error);
       }
       for (std::size_t i = 0; i < out.size(); ++i) {
-        if (!Decode(json[i], out[i], path + "[" + std::to_string(i) + "]", error)) return false;
+        if (!Decode(json[i], out[i], path + "[" + std::to_string(i) + "]", error, rules)) return false;
       }
       return true;
     } else if constexpr (json_detail::IsStringMap<T>::value) {
@@ -382,7 +429,7 @@ class Json {
       T elements;
       for (const auto& [key, item] : json.items()) {
         typename T::mapped_type element{};
-        if (!Decode(item, element, path + "[\"" + key + "\"]", error)) return false;
+        if (!Decode(item, element, path + "[\"" + key + "\"]", error, rules)) return false;
         elements.insert_or_assign(key, std::move(element));
       }
       out = std::move(elements);
@@ -390,13 +437,14 @@ class Json {
     } else if constexpr (json_detail::IsSharedRecord<T>::value) {
       using Element = typename T::element_type;
       auto element = out ? std::make_shared<Element>(*out) : std::make_shared<Element>();
-      if (!Decode(json, *element, path, error)) return false;
+      if (!Decode(json, *element, path, error, rules)) return false;
       out = std::move(element);
       return true;
     } else if constexpr (json_detail::Record<T>) {
       if (!json.is_object()) return Fail(path, "object", error);
-      Reader reader{json, path, error};
+      Reader reader{json, path, error, rules};
       T::Fields(out, reader);
+      if (reader.ok && rules.everyMember && reader.found != json.size()) return Unknown<T>(json, path, error);
       return reader.ok;
     } else {
       static_assert(json_detail::kUnsupported<T>, "unsupported member type for Json");
@@ -432,16 +480,28 @@ class Json {
   }
 
   template <class V>
-  static bool DecodeVector(const Value& json, V& out, const std::string& path, std::string& error) {
+  static bool DecodeVector(const Value& json, V& out, const std::string& path, std::string& error,
+                           const Rules& rules) {
     if (!json.is_object()) return Fail(path, "object", error);
     V result = out;
+    std::size_t found = 0;
     auto component = [&](const char* name, float& target) {
-      auto found = json.find(name);
-      return found == json.end() || DecodeReal(*found, target) || Fail(Child(path, name), "float", error);
+      auto at = json.find(name);
+      if (at == json.end()) return !rules.everyMember || Missing(Child(path, name), error);
+      ++found;
+      return DecodeReal(*at, target) || Fail(Child(path, name), "float", error);
     };
     bool ok = component("x", result.x) && component("y", result.y);
     if constexpr (!std::is_same_v<V, glm::vec2>) ok = ok && component("z", result.z);
     if constexpr (std::is_same_v<V, glm::quat>) ok = ok && component("w", result.w);
+    if (ok && rules.everyMember && found != json.size()) {
+      constexpr std::string_view kComponents = std::is_same_v<V, glm::vec2>   ? "xy"
+                                               : std::is_same_v<V, glm::vec3> ? "xyz"
+                                                                              : "xyzw";
+      for (const auto& [key, item] : json.items())
+        if (key.size() != 1 || kComponents.find(key[0]) == std::string_view::npos)
+          return UnknownMember(path, key, error);
+    }
     if (ok) out = result;
     return ok;
   }

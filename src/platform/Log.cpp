@@ -34,7 +34,15 @@ spdlog::logger& Logger() {
   return *logger;
 }
 
-std::string Printable(const std::string& line) {
+// Logged input can be any length; the start of a long line says what it is.
+constexpr std::size_t kMaxLine = 4096;
+
+std::string Printable(const std::string& whole) {
+  const std::string cut =
+      whole.size() > kMaxLine
+          ? whole.substr(0, kMaxLine) + fmt::format("... ({} more bytes)", whole.size() - kMaxLine)
+          : std::string();
+  const std::string& line = cut.empty() ? whole : cut;
   const auto control = [](unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7f; };
   if (std::none_of(line.begin(), line.end(), control)) return line;
   std::string text;

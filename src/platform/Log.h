@@ -1,7 +1,8 @@
 #pragma once
 // Diagnostic log in three levels, to standard error and to every attached sink (LogCapture, LogFile).
 // Release builds leave out the debug level (Message); warnings and errors are always kept.
-// Control characters in a line are escaped, so logged input cannot forge lines.
+// Control characters in a line are escaped, so logged input cannot forge lines, and a line is cut
+// after its first 4 KB.
 #include <spdlog/fmt/fmt.h>
 
 #include <string>

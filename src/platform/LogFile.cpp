@@ -6,18 +6,11 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
+
+#include "platform/UtcTime.h"
 
 namespace platform {
 namespace {
-
-std::string UtcNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm parts{};
-  char text[32] = "";
-  if (::gmtime_r(&now, &parts) != nullptr) std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
-  return text;
-}
 
 void WriteAll(int fd, const std::string& text) {
   size_t written = 0;
@@ -31,33 +24,55 @@ void WriteAll(int fd, const std::string& text) {
 
 }  // namespace
 
-LogFile::LogFile(const std::filesystem::path& file) {
+int LogFile::Open(const std::filesystem::path& file, std::size_t& size) {
   // Non-blocking, so a pipe in the file's place is refused rather than waited on.
   const int fd =
       ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
   if (fd < 0) {
     Log::Error("log: cannot append to {}: {}", file.string(), std::strerror(errno));
-    return;
+    return -1;
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
     Log::Error("log: {} is not a regular file", file.string());
-    return;
+    return -1;
   }
-  fd_ = fd;
-  Log::Attach(*this);
+  size = static_cast<std::size_t>(info.st_size);
+  return fd;
+}
+
+LogFile::LogFile(const std::filesystem::path& file) : file_(file) {
+  fd_ = Open(file_, size_);
+  attached_ = fd_ >= 0;
+  if (attached_) Log::Attach(*this);
 }
 
 LogFile::~LogFile() {
-  if (fd_ < 0) return;
-  Log::Detach(*this);
-  ::close(fd_);
+  if (attached_) Log::Detach(*this);
+  if (fd_ >= 0) ::close(fd_);
 }
 
 void LogFile::Record(LogLevel level, const std::string& text) {
-  if (level == LogLevel::Message) return;
-  WriteAll(fd_, UtcNow() + (level == LogLevel::Warning ? " [warning] " : " [error] ") + text + "\n");
+  if (level == LogLevel::Message || fd_ < 0) return;
+  const std::string line = UtcTime::Now("%Y-%m-%dT%H:%M:%SZ") +
+                           (level == LogLevel::Warning ? " [warning] " : " [error] ") + text + "\n";
+  if (size_ > 0 && size_ + line.size() > kMaxBytes) Rotate();
+  if (fd_ < 0) return;
+  WriteAll(fd_, line);
+  size_ += line.size();
+}
+
+// Runs while the log hands a line to its sinks, so it stays attached; with no file open meanwhile,
+// its own complaints reach only the other sinks.
+void LogFile::Rotate() {
+  ::close(fd_);
+  fd_ = -1;
+  std::filesystem::path old = file_;
+  old += ".1";
+  if (::rename(file_.c_str(), old.c_str()) != 0)
+    Log::Error("log: cannot set {} aside: {}", file_.string(), std::strerror(errno));
+  fd_ = Open(file_, size_);
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -24,6 +26,17 @@ std::optional<fs::path> PathOf(std::string_view name) {
     return std::nullopt;
   }
   return DataFolder::File(name);
+}
+
+constexpr std::string_view kTemporaryTail = ".XXXXXX";
+
+// ".NAME.XXXXXX" with NAME a file name and the last six characters made up by mkstemp.
+bool IsTemporaryName(std::string_view leaf) {
+  if (leaf.size() <= 1 + kTemporaryTail.size() || leaf.front() != '.') return false;
+  const auto tail = leaf.substr(leaf.size() - kTemporaryTail.size());
+  const auto madeUp = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  return tail.front() == '.' && std::all_of(tail.begin() + 1, tail.end(), madeUp) &&
+         PersistentFiles::IsAllowedName(leaf.substr(1, leaf.size() - 1 - kTemporaryTail.size()));
 }
 
 bool WriteFully(int fd, std::string_view text) {
@@ -85,7 +98,7 @@ bool PersistentFiles::WriteAllText(std::string_view name, std::string_view text,
   auto path = PathOf(name);
   if (!path) return false;
   std::string leaf = ".";
-  leaf.append(name).append(".XXXXXX");
+  leaf.append(name).append(kTemporaryTail);
   std::string temp = (path->parent_path() / leaf).string();
   int fd = ::mkstemp(temp.data());
   if (fd < 0) {
@@ -114,6 +127,21 @@ bool PersistentFiles::Delete(std::string_view name) {
   }
   bool removed = fs::remove(*path, error);
   if (error) Log::Error("persistent files: cannot delete \"{}\": {}", name, error.message());
+  return removed;
+}
+
+int PersistentFiles::RemoveStaleTemporaryFiles() {
+  std::error_code error;
+  int removed = 0;
+  for (fs::directory_iterator entry(DataFolder::Path(), error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string leaf = entry->path().filename().string();
+    std::error_code kind;
+    if (!IsTemporaryName(leaf) || !entry->is_regular_file(kind) || entry->is_symlink(kind)) continue;
+    if (fs::remove(entry->path(), kind)) ++removed;
+  }
+  if (removed > 0)
+    Log::Warning("persistent files: removed {} temporary files of writes that never finished", removed);
   return removed;
 }
 

@@ -25,6 +25,9 @@ class PersistentFiles {
   static bool Delete(std::string_view name);
 
   static bool IsAllowedName(std::string_view name);
+  // Removes the temporary files that writes cut short by a crash left in the data folder; how many.
+  // Only for a start-up, before anything writes.
+  static int RemoveStaleTemporaryFiles();
 };
 
 }  // namespace platform

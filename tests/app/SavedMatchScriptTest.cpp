@@ -63,11 +63,11 @@ TEST(SavedMatchScript, AFailedSaveIsReportedThoughAnOlderSaveIsThere) {
   std::ofstream(file) << "an older save";
   const std::string script = (data.Path() / "save.script").string();
   std::ofstream(script) << "tutorial off\nmatch T20 India vs New Zealand\nuntil Canvas/LineupScreen active 12\nsave\nquit\n";
-  // No file above 200 KB can be written, and a saved match is larger; with the limit's signal
-  // ignored the write fails as on a full disk.
+  // No file above 100 KB can be written (in either shell's blocks), and a saved match is larger: the
+  // write fails as on a full disk, and the game lives to say so.
   int code = -1;
   const std::string out = testing_support::RunCommand(
-      "ulimit -f 400; trap '' XFSZ; " + testing_support::CricketCommand(data.Path(), script, "--seed 1"), code);
+      "ulimit -f 100; " + testing_support::CricketCommand(data.Path(), script, "--seed 1"), code);
   EXPECT_NE(code, 0);
   EXPECT_NE(out.find("save: the match was not saved"), std::string::npos) << out;
   EXPECT_EQ(testing_support::FileBytes(file), "an older save");
@@ -105,6 +105,18 @@ TEST(SavedMatchScript, AKillWhileSavingLeavesTheOldOrTheNewSaveWhole) {
     ASSERT_TRUE(read.ok) << "killed after " << delay << " ms: " << read.error;
     EXPECT_EQ(GameSaveLoadSystem::Inconsistency(save), std::nullopt) << "killed after " << delay << " ms";
   }
+  // A kill between a temporary file's creation and its rename leaves it; the next start removes it.
+  testing_support::WriteBytes(data.Path() / ".T20MatchSaved.json.Ab12Cd", "half a save");
+  const std::string quit = (data.Path() / "quit.script").string();
+  std::ofstream(quit) << "quit\n";
+  int code = -1;
+  testing_support::RunCricketIn(data.Path(), quit, code, "--seed 1");
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(data.Path()))
+    if (entry.path().filename().string().starts_with(".T20MatchSaved.json."))
+      left.push_back(entry.path().filename());
+  EXPECT_EQ(left, std::vector<std::string>{});
+  EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 }  // namespace

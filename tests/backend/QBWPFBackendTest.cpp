@@ -403,6 +403,15 @@ TEST_F(QBWPFBackendTest, TheSingleInstanceLoadsThePurchasesTable) {
   EXPECT_EQ(QBWPFBackend::GetInstance()->userPurchases, Json::Value::object());
   EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "purchases table"));
   EXPECT_EQ(platform::SecurePrefs::GetString("user_purchases"), "{broken");
+
+  // So is one nested past any table.
+  runtime.Destroy(QBWPFBackend::GetInstance()->object());
+  runtime.Step();
+  const std::string deep =
+      R"({"kit_3":)" + std::string(100000, '[') + std::string(100000, ']') + R"(,"a":1,"b":2,"c":3})";
+  platform::SecurePrefs::SetString("user_purchases", deep);
+  EXPECT_EQ(QBWPFBackend::GetInstance()->userPurchases, Json::Value::object());
+  EXPECT_EQ(platform::SecurePrefs::GetString("user_purchases"), deep);
 }
 
 TEST(QBWPFBackendInstance, WithoutItsTemplateThereIsNoClient) {

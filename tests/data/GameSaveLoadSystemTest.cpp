@@ -186,7 +186,15 @@ class SavedMatchFile : public ::testing::Test {
     return *GameSaveLoadSystem::SavedMatchPath(mode);
   }
   static void Write(const std::string& text) { testing_support::WriteBytes(File(), text); }
-  static std::filesystem::path SetAside() { return File().string() + GameSaveLoadSystem::kSetAsideSuffix; }
+  // The files set aside beside the mode's file, oldest name first.
+  static std::vector<std::filesystem::path> SetAside() {
+    const std::string prefix = File().filename().string() + GameSaveLoadSystem::kSetAsideSuffix + "-";
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(File().parent_path()))
+      if (entry.path().filename().string().starts_with(prefix)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+  }
 
   MatchScene scene_;
   MatchController* match_ = nullptr;
@@ -394,7 +402,8 @@ TEST_P(DamagedSaves, AreReportedSetAsideAndNotLoaded) {
   EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "cannot be taken up")) << GetParam().name;
   EXPECT_TRUE(log.Contains(platform::LogLevel::Error, GetParam().reason)) << log.Lines().back().text;
   EXPECT_FALSE(std::filesystem::exists(File()));
-  EXPECT_EQ(FileBytes(SetAside()), damaged) << "the file is set aside whole";
+  ASSERT_EQ(SetAside().size(), 1u);
+  EXPECT_EQ(FileBytes(SetAside()[0]), damaged) << "the file is set aside whole";
   EXPECT_EQ(match_->myTeam, side) << "nothing of the match changes";
   EXPECT_EQ(match_->BattingTeam()->RunsScored, runs);
   EXPECT_FALSE(GameSaveLoadSystem::LoadMenuRelatedData()) << "and it is not offered again";
@@ -404,51 +413,176 @@ INSTANTIATE_TEST_SUITE_P(
     SavedMatchFile, DamagedSaves,
     ::testing::Values(
         DamagedCase{"Empty", [](const std::string&) { return std::string(); }, "empty"},
-        DamagedCase{"Truncated", [](const std::string& good) { return good.substr(0, good.size() / 2); }, "parse"},
-        DamagedCase{"NotAnObject", [](const std::string&) { return std::string("[1, 2]"); }, "expected object"},
-        DamagedCase{"WrongType",
-                    [](const std::string& good) {
-                      return Edited(good, [](auto& j) { j["oversSave"] = "eight"; });
-                    },
-                    "oversSave"},
-        DamagedCase{"DifficultyOutOfRange",
-                    [](const std::string& good) {
-                      return Edited(good, [](auto& j) { j["difficultySave"] = 9; });
-                    },
-                    "outside its choices"},
+        DamagedCase{"Truncated", [](const std::string& good) { return good.substr(0, good.size() / 2); },
+                    "parse"},
+        DamagedCase{"NotAnObject", [](const std::string&) { return std::string("[1, 2]"); },
+                    "expected object"},
+        DamagedCase{
+            "WrongType",
+            [](const std::string& good) { return Edited(good, [](auto& j) { j["oversSave"] = "eight"; }); },
+            "oversSave"},
+        DamagedCase{
+            "DifficultyOutOfRange",
+            [](const std::string& good) { return Edited(good, [](auto& j) { j["difficultySave"] = 9; }); },
+            "difficultySave is 9, not 0 to 3"},
         DamagedCase{"TenPlayers",
                     [](const std::string& good) {
                       return Edited(good, [](auto& j) { j["myteamSave"]["Playing11"].erase(0); });
                     },
-                    "eleven"},
+                    "myteamSave.Playing11 does not hold eleven players"},
         DamagedCase{"CardIndexOffTheEleven",
                     [](const std::string& good) {
                       return Edited(good, [](auto& j) { j["matchdataBowlerIndexSave"] = 11; });
                     },
-                    "card position"},
-        DamagedCase{"OversBeyondTheMatch",
-                    [](const std::string& good) {
-                      return Edited(good, [](auto& j) { j["oversSave"] = 21; });
-                    },
-                    "beyond the match"},
+                    "matchdataBowlerIndexSave is 11, not -1 to 10"},
+        DamagedCase{
+            "OversBeyondTheMatch",
+            [](const std::string& good) { return Edited(good, [](auto& j) { j["oversSave"] = 21; }); },
+            "oversSave are more than the match's overs"},
         DamagedCase{"BallsBeyondTheMatch",
                     [](const std::string& good) {
                       return Edited(good, [](auto& j) { j["enemyteamSave"]["BallsFaced"] = 121; });
                     },
-                    "more balls"},
-        DamagedCase{"AnotherModesMatch",
+                    "BallsFaced of a side are more than the match has"},
+        DamagedCase{
+            "AnotherModesMatch",
+            [](const std::string& good) { return Edited(good, [](auto& j) { j["matchModeSave"] = 1; }); },
+            "another kind"},
+        DamagedCase{"RunsPastAnyScore",
                     [](const std::string& good) {
-                      return Edited(good, [](auto& j) { j["matchModeSave"] = 1; });
+                      return Edited(good, [](auto& j) { j["myteamSave"]["RunsScored"] = 2147483647; });
                     },
-                    "another kind"}),
+                    "myteamSave.RunsScored is 2147483647, not 0 to 9999"},
+        DamagedCase{"OversPastAnyMatch",
+                    [](const std::string& good) {
+                      return Edited(good, [](auto& j) { j["totalOverSave"] = 2147483647; });
+                    },
+                    "totalOverSave is 2147483647, not 1 to 90"},
+        DamagedCase{"FieldPresetThatIsNone",
+                    [](const std::string& good) {
+                      return Edited(good, [](auto& j) { j["fieldManagerFieldUnderUseSave"] = 99999; });
+                    },
+                    "fieldManagerFieldUnderUseSave is 99999, not 0 to 14"},
+        DamagedCase{"InningsNumberPastTwo",
+                    [](const std::string& good) {
+                      return Edited(good, [](auto& j) { j["currentInningNumberSave"] = 99; });
+                    },
+                    "currentInningNumberSave is 99, not 1 to 2"},
+        DamagedCase{"BowlerTypeThatIsNone",
+                    [](const std::string& good) {
+                      return Edited(good,
+                                    [](auto& j) { j["bowlerSave"]["playerBowlingData"]["bowlerType"] = 99; });
+                    },
+                    "bowlerSave.playerBowlingData.bowlerType is 99, not -1 to 7"},
+        DamagedCase{"NegativeOversPerBowler",
+                    [](const std::string& good) {
+                      return Edited(good, [](auto& j) { j["matchDataOversPerBowlerSave"] = -1; });
+                    },
+                    "matchDataOversPerBowlerSave is -1, not 0 to 90"},
+        DamagedCase{"TeamNotInTheRoster",
+                    [](const std::string& good) {
+                      return Edited(good, [](auto& j) { j["enemyteamSave"]["TeamName"] = "Atlantis"; });
+                    },
+                    "enemyteamSave.TeamName is not a team of the roster"},
+        DamagedCase{"PlayerNotInTheRoster",
+                    [](const std::string& good) {
+                      return Edited(
+                          good, [](auto& j) { j["myteamSave"]["Playing11"][4]["playerName"] = "Nobody"; });
+                    },
+                    "myteamSave.Playing11[4] is not a player of the roster"},
+        DamagedCase{"InningsSideWithoutPlayers",
+                    [](const std::string& good) {
+                      return Edited(good, [](auto& j) {
+                        j["FirstInningsTeamSave"] = j["myteamSave"];
+                        j["FirstInningsTeamSave"]["Playing11"] = platform::Json::Value::array();
+                      });
+                    },
+                    "FirstInningsTeamSave.Playing11 does not hold eleven players"},
+        DamagedCase{"RenamedKey",
+                    [](const std::string& good) {
+                      return Edited(good, [](auto& j) {
+                        j["myteamSave"]["RunsScoreD"] = 52;
+                        j["myteamSave"].erase("RunsScored");
+                      });
+                    },
+                    "myteamSave.RunsScored: missing"},
+        DamagedCase{"HugeTeamName",
+                    [](const std::string& good) {
+                      return Edited(
+                          good, [](auto& j) { j["myteamSave"]["TeamName"] = std::string(10 << 20, 'A'); });
+                    },
+                    "myteamSave.TeamName: expected at most 128 bytes"},
+        DamagedCase{"DeeplyNested",
+                    [](const std::string& good) {
+                      return good.substr(0, good.size() - 1) + R"(,"deep":)" + std::string(100000, '[') +
+                             std::string(100000, ']') + R"(,"a":1,"b":2,"c":3})";
+                    },
+                    "nested deeper than 64"},
+        DamagedCase{"SealedAndTruncated",
+                    [](const std::string& good) { return good.substr(0, good.size() - 40); },
+                    "it is damaged: malformed JSON"},
+        DamagedCase{"SealedAndEditedInPlace",
+                    [](const std::string& good) {
+                      std::string edited = good;
+                      const std::string from = "\"FollowOnRuns\":";
+                      const auto at = edited.find(from) + from.size();
+                      edited[at] = edited[at] == '1' ? '2' : '1';
+                      return edited;
+                    },
+                    "it was edited after the game saved it: its checksum does not match"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SavedMatchFile, ASaveIsSealedAndAnUnsealedOneIsReadAndCheckedWithAWarning) {
+  ASSERT_TRUE(GameSaveLoadSystem::SaveGame());
+  const std::string sealed = FileBytes(File());
+  EXPECT_TRUE(sealed.starts_with(R"({"checksum":")")) << sealed.substr(0, 80);
+  {
+    platform::LogCapture log;
+    ASSERT_TRUE(GameSaveLoadSystem::LoadGame());
+    EXPECT_FALSE(log.Contains(platform::LogLevel::Warning, "checksum"));
+  }
+  std::string error;
+  const auto json = platform::Json::Parse(sealed, error);
+  ASSERT_TRUE(json) << error;
+  platform::Json::Value unsealed = *json;
+  unsealed.erase("checksum");
+  Write(platform::Json::Dump(unsealed));
+  platform::LogCapture log;
+  ASSERT_TRUE(GameSaveLoadSystem::LoadGame());
+  EXPECT_TRUE(
+      log.Contains(platform::LogLevel::Warning, "has no checksum (written by hand or by an earlier build)"));
+  EXPECT_TRUE(SetAside().empty());
+}
+
+TEST_F(SavedMatchFile, AReadThatNeverFinishedSetsTheFileAsideNextTime) {
+  ASSERT_TRUE(GameSaveLoadSystem::SaveGame());
+  const std::string saved = FileBytes(File());
+  // What a crash while reading leaves behind.
+  testing_support::WriteBytes(File().string() + ".reading", "");
+  platform::LogCapture log;
+  EXPECT_FALSE(GameSaveLoadSystem::LoadGame());
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "an earlier attempt to take it up never finished"));
+  ASSERT_EQ(SetAside().size(), 1u);
+  EXPECT_EQ(FileBytes(SetAside()[0]), saved);
+  EXPECT_FALSE(std::filesystem::exists(File().string() + ".reading"));
+
+  // A later save is taken up as usual, and a second set-aside keeps the first.
+  ASSERT_TRUE(GameSaveLoadSystem::SaveGame());
+  ASSERT_TRUE(GameSaveLoadSystem::LoadGame());
+  EXPECT_FALSE(std::filesystem::exists(File().string() + ".reading")) << "a finished read leaves no mark";
+  Write("not a save");
+  EXPECT_FALSE(GameSaveLoadSystem::LoadGame());
+  ASSERT_EQ(SetAside().size(), 2u);
+  EXPECT_EQ(FileBytes(SetAside()[0]), saved);
+  EXPECT_EQ(FileBytes(SetAside()[1]), "not a save");
+}
 
 TEST_F(SavedMatchFile, AMissingFileIsReportedAndNothingIsSetAside) {
   std::filesystem::remove(File());
   platform::LogCapture log;
   EXPECT_FALSE(GameSaveLoadSystem::LoadGame());
   EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "no saved match"));
-  EXPECT_FALSE(std::filesystem::exists(SetAside()));
+  EXPECT_TRUE(SetAside().empty());
 }
 
 }  // namespace

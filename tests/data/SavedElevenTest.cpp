@@ -83,6 +83,14 @@ TEST_F(SavedElevenTest, DamagedRecordsAreSkippedAndTheRestKept) {
        {"Player 0", "Player 2"}},
       {"a player the roster lacks", good0 + R"(*{"playerName":"Nobody","teamName":"Red"}*)", {"Player 0"}},
       {"no final star", good0 + "*" + good2, {"Player 0", "Player 2"}},
+      {"deeply nested",
+       good0 + R"(*{"playerName":)" + std::string(100000, '[') + std::string(100000, ']') +
+           R"(,"teamName":"Red","a":1,"b":2}*)" + good2 + "*",
+       {"Player 0", "Player 2"}},
+      {"a name of ten megabytes",
+       good0 + R"(*{"playerName":"Player 1","teamName":"Red","DisplayThisName":")" +
+           std::string(10 << 20, 'A') + R"("}*)" + good2 + "*",
+       {"Player 0", "Player 2"}},
       {"empty", "", {}},
   };
   for (const auto& c : cases) {

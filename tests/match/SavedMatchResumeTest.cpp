@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "data/CurrentMatchTeam.h"
 #include "data/GameSaveLoadSystem.h"
@@ -151,7 +152,13 @@ TEST_P(UnusableSaves, GiveTheMessageAndAFreshStart) {
   EXPECT_FALSE(match.savedMatchLoaded);
   EXPECT_EQ(CutSceneManager::Instance()->currentCutScene, CutSceneManager::CutSceneStyle::cs_StartCamAnimation)
       << "the match starts from the top";
-  EXPECT_EQ(testing_support::FileBytes(file.string() + GameSaveLoadSystem::kSetAsideSuffix), damaged);
+  std::vector<std::filesystem::path> aside;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+    if (entry.path().filename().string().starts_with(file.filename().string() +
+                                                     GameSaveLoadSystem::kSetAsideSuffix))
+      aside.push_back(entry.path());
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(testing_support::FileBytes(aside[0]), damaged);
 }
 
 INSTANTIATE_TEST_SUITE_P(

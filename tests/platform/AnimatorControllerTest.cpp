@@ -101,6 +101,9 @@ TEST(AnimatorControllerParse, MalformedTextLogsAnErrorAndGivesNothing) {
   };
   const std::vector<Case> cases = {
       {"not JSON", "{\"layers\": [", "not valid JSON"},
+      {"deeply nested",
+       "{\"clips\":" + std::string(100000, '[') + std::string(100000, ']') + ",\"a\":1,\"b\":2}",
+       "nested deeper than 64"},
       {"not an object", "[1, 2]", "expected an object"},
       {"no layers", Mutated([](json& d) { d.erase("layers"); }), "\"layers\" must be a list"},
       {"empty layers", Mutated([](json& d) { d["layers"] = json::array(); }), "needs a layer"},

@@ -296,6 +296,59 @@ TEST(Json, HostileInputNeitherThrowsNorCrashes) {
   EXPECT_NO_THROW(EXPECT_FALSE(Json::ToText(bad).empty()));
 }
 
+TEST(Json, DeepNestingIsRefusedBeforeItIsParsed) {
+  // Inside an object that grows after it, a deep value is copied by the parser itself.
+  std::string deep = R"({"fill":1,"unknown":)" + std::string(100000, '[') + std::string(100000, ']') +
+                     R"(,"b":1,"c":2,"d":3,"e":4})";
+  Record r = Sample();
+  const auto result = Json::FromText(deep, r);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error, "malformed JSON: nested deeper than 64");
+  EXPECT_EQ(r, Sample());
+
+  // As deep as allowed, and brackets inside strings, still read.
+  std::string error;
+  EXPECT_TRUE(Json::Parse(std::string(Json::kMaxDepth, '[') + std::string(Json::kMaxDepth, ']'), error))
+      << error;
+  EXPECT_FALSE(
+      Json::Parse(std::string(Json::kMaxDepth + 1, '[') + std::string(Json::kMaxDepth + 1, ']'), error));
+  EXPECT_TRUE(Json::Parse(R"({"label":"[[[[\"[[[[)" + std::string(100, '[') + R"("})", error)) << error;
+}
+
+TEST(Json, StrictRulesRefuseMissingUnknownAndOverlongMembers) {
+  const Json::Rules strict{.everyMember = true, .maxText = 8};
+  const std::string good = Json::ToText(Sample());
+  Record read;
+  ASSERT_TRUE(Json::FromText(good, read, strict).ok) << "a record as written is whole";
+  struct Case {
+    std::string text;
+    const char* error;
+  };
+  auto replaced = [&good](const std::string& from, const std::string& to) {
+    std::string text = good;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  const Case cases[] = {
+      {replaced("\"fill\"", "\"fiLL\""), "fill: missing"},
+      {replaced("\"label\"", "\"labels\""), "inner.label: missing"},
+      {replaced("\"w\"", "\"v\""), "rotation.w: missing"},
+      {replaced("\"grid\":", "\"more\":1,\"grid\":"), "(root): unknown member \"more\""},
+      {replaced("\"touch\":{", "\"touch\":{\"z\":1,"), "touch: unknown member \"z\""},
+      {replaced("\"label\":\"", "\"label\":\"123456789"), "inner.label: expected at most 8 bytes"},
+      {replaced("\"grid\":", "\"" + std::string(1000, 'k') + "\":1,\"grid\":"),
+       "(root): unknown member \"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...\""},
+  };
+  for (const auto& c : cases) {
+    Record r = Sample();
+    const auto result = Json::FromText(c.text, r, strict);
+    EXPECT_FALSE(result.ok) << c.text;
+    EXPECT_EQ(result.error, c.error);
+    EXPECT_EQ(r, Sample());
+    EXPECT_TRUE(Json::FromText(c.text, r).ok) << "lenient reading takes it: " << c.error;
+  }
+}
+
 TEST(Json, ContainersAtTheTopLevel) {
   std::vector<Inner> eleven = {{true, "one"}, {false, "two"}};
   std::vector<Inner> read;

@@ -68,6 +68,39 @@ TEST(LogFile, LoggedInputCannotForgeALine) {
       << lines[0];
 }
 
+TEST(LogFile, KeepsOneOldFileOnceItReachesItsSize) {
+  TempFolder temp;
+  const fs::path file = temp.Path() / "cricket.log";
+  const fs::path old = temp.Path() / "cricket.log.1";
+  WriteBytes(old, "the oldest lines");
+  const std::string line(1000, 'x');
+  {
+    LogFile log(file);
+    // Three files' worth: the oldest is dropped, one old file stays.
+    for (std::size_t written = 0; written < 3 * LogFile::kMaxBytes; written += line.size())
+      Log::Warning("{}", line);
+    Log::Error("the last line");
+  }
+  EXPECT_LE(fs::file_size(file), LogFile::kMaxBytes);
+  EXPECT_LE(fs::file_size(old), LogFile::kMaxBytes);
+  EXPECT_GT(fs::file_size(old), LogFile::kMaxBytes - 2 * line.size()) << "the old file is a whole one";
+  EXPECT_TRUE(LinesOf(file).back().ends_with("[error] the last line"));
+  EXPECT_FALSE(fs::exists(temp.Path() / "cricket.log.2"));
+}
+
+TEST(LogFile, CutsALongLineAfterItsStart) {
+  TempFolder temp;
+  const fs::path file = temp.Path() / "cricket.log";
+  {
+    LogFile log(file);
+    Log::Error("team \"{}\" unknown", std::string(10 << 20, 'A'));
+  }
+  const auto lines = LinesOf(file);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_LT(lines[0].size(), 5000u);
+  EXPECT_TRUE(lines[0].ends_with("more bytes)")) << lines[0].substr(lines[0].size() - 40);
+}
+
 TEST(LogFile, RefusesWhatIsNotARegularFile) {
   TempFolder temp;
   const fs::path target = temp.Path() / "target";

@@ -1,7 +1,6 @@
-#include "platform/PersistentFiles.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "TempFolder.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "platform/PersistentFiles.h"
 
 namespace platform {
 namespace {
@@ -128,6 +128,28 @@ TEST_F(PersistentFilesTest, ALinkWithinTheFolderIsAnOrdinaryFile) {
   fs::create_symlink("real.json", Folder() / "alias.json");
   EXPECT_TRUE(PersistentFiles::Exists("alias.json"));
   EXPECT_EQ(PersistentFiles::ReadAllText("alias.json"), "inside");
+}
+
+TEST_F(PersistentFilesTest, TemporaryFilesOfWritesCutShortGoAtStartUp) {
+  ASSERT_TRUE(PersistentFiles::WriteAllText("T20MatchSaved.json", "the save"));
+  for (const char* name : {".T20MatchSaved.json.a1B2c3", ".prefs.db.XyZ789"})
+    testing_support::WriteBytes(Folder() / name, "half");
+  // Not made by a write: a hidden file, a longer or shorter tail, a folder, a link.
+  for (const char* name :
+       {".hidden", ".T20MatchSaved.json.a1B2c34", ".T20MatchSaved.json.a1B2c", "T20.json.a1B2c3"})
+    testing_support::WriteBytes(Folder() / name, "kept");
+  fs::create_directory(Folder() / ".folder.abcdef");
+  fs::create_symlink(Folder() / "T20MatchSaved.json", Folder() / ".link.abcdef");
+
+  LogCapture capture;
+  EXPECT_EQ(PersistentFiles::RemoveStaleTemporaryFiles(), 2);
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "removed 2 temporary files"));
+  auto names = Listing();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".T20MatchSaved.json.a1B2c", ".T20MatchSaved.json.a1B2c34",
+                                             ".folder.abcdef", ".hidden", ".link.abcdef", "T20.json.a1B2c3",
+                                             "T20MatchSaved.json"}));
+  EXPECT_EQ(FileBytes(Folder() / "T20MatchSaved.json"), "the save");
 }
 
 TEST_F(PersistentFilesTest, OrdinaryNamesAreAllowed) {

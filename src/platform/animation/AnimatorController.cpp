@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -332,6 +333,10 @@ std::optional<std::size_t> AnimatorController::FindParameter(std::string_view na
 
 std::optional<AnimatorController> AnimatorController::Parse(std::string_view text, std::string_view source) {
   const std::string where(source);
+  if (Json::NestingDepth(text) > Json::kMaxDepth) {
+    Log::Error("{}: nested deeper than {}", where, Json::kMaxDepth);
+    return std::nullopt;
+  }
   const json root = json::parse(text.begin(), text.end(), nullptr, false);
   if (root.is_discarded()) {
     Log::Error("{}: not valid JSON", where);
