@@ -114,7 +114,7 @@ platform::Routine Controller::NextBallStart(float wait, CameraManager::CameraSty
                                             bool transition) {
   co_await platform::Wait::RealSeconds(wait);
   GUIMenuBlockers* blockers = GUIMenuBlockers::Instance();
-  if (ActionReplayManager::Skipped() || nextBallDone) co_return;
+  if (ActionReplayManager::BeingSkipped() || nextBallDone) co_return;
   if (blockers && (blockers->currentBlocker == GUIMenuBlockers::BlockerMenus::bm_InningComplete_MatchStats ||
                    blockers->currentBlocker == GUIMenuBlockers::BlockerMenus::bm_Inning_BowlerSelect))
     co_return;
@@ -180,7 +180,7 @@ void Controller::CancelAllInvokes() {
 }
 
 void Controller::DelayedBowlStart() {
-  if (ActionReplayManager::Skipped()) return;
+  if (ActionReplayManager::BeingSkipped()) return;
   if (waitsForFirstBallTap) {
     // Started by another control than the hint's: the hint goes with the wait.
     waitsForFirstBallTap = false;

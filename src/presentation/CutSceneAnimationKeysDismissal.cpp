@@ -100,33 +100,69 @@ void CutSceneAnimationKeys::BowlingCelebrateComplete_Continue() {
   FadeToBlack(kFade, [this] { BowlingCelebrateComplete_Continue_AfterBlackScreen(); });
 }
 
-void CutSceneAnimationKeys::BowlingCelebrateComplete_Continue_AfterBlackScreen() {
-  MatchController* match = MatchController::Get();
+CutSceneAnimationKeys::AfterWicket CutSceneAnimationKeys::DecideAfterWicket(const WicketState& state) {
+  if (!state.limitedOvers && !state.fiveDay) return AfterWicket::Nothing;
+  if (state.decided) return AfterWicket::Nothing;
+  if (state.replayDue) return AfterWicket::Replay;
+  if (state.wicketsLost < 10) return AfterWicket::NextBatsman;
+  return state.fiveDay ? AfterWicket::FiveDayAllOut : AfterWicket::InningsBreak;
+}
+
+CutSceneAnimationKeys::WicketState CutSceneAnimationKeys::CurrentWicketState() {
+  const MatchController* match = MatchController::Get();
   const auto batting = match ? match->BattingTeam() : nullptr;
-  const bool allOut = batting && batting->WicketsLost == 10;
-  if (MenuModesController::LimitedOvers()) {
-    if (!allOut) {
+  return {MenuModesController::LimitedOvers(), MenuModesController::FiveDayMatch(), ReplayDue(),
+          batting ? batting->WicketsLost : 0, match && (match->WinnerIs != "null" || match->isMatchComplete)};
+}
+
+void CutSceneAnimationKeys::BowlingCelebrateComplete_Continue_AfterBlackScreen() {
+  const AfterWicket step = DecideAfterWicket(CurrentWicketState());
+  switch (step) {
+    case AfterWicket::Nothing:
+      return;
+    case AfterWicket::Replay:
+    case AfterWicket::NextBatsman:
+      if (MenuModesController::FiveDayMatch())
+        platform::Log::Message("wicket down in a five-day match: the next batsman comes in");
       NextBatsmanStep();
-    } else {
-      if (MatchData* board = MatchData::Instance()) board->InningsCompleteUpdates();
-      StopScenes();
-      if (const UmpireManager* umpires = UmpireManager::GetSharedInstance())
-        if (umpires->UmpireAnimator) umpires->UmpireAnimator->object().SetActive(true);
-      Select(Camera::c_MatchStart);
-      Open(Gate::bm_InningComplete_MatchStats);
-    }
-  } else if (MenuModesController::FiveDayMatch()) {
-    if (!allOut) {
-      platform::Log::Message("wicket down in a five-day match: the next batsman comes in");
-      NextBatsmanStep();
-    } else {
+      break;
+    case AfterWicket::InningsBreak:
+      InningsBreak();
+      break;
+    case AfterWicket::FiveDayAllOut:
       TestMatchAllOut();
-    }
-  } else {
-    return;
+      break;
   }
   StumpsBack();
   KeeperOn();
+}
+
+void CutSceneAnimationKeys::DismissalReplayRestored() {
+  switch (DecideAfterWicket(CurrentWicketState())) {
+    case AfterWicket::NextBatsman:
+      BatsmanOutContinue();
+      return;
+    case AfterWicket::InningsBreak:
+      InningsBreak();
+      break;
+    case AfterWicket::FiveDayAllOut:
+      TestMatchAllOut();
+      break;
+    case AfterWicket::Nothing:
+    case AfterWicket::Replay:
+      return;
+  }
+  StumpsBack();
+  KeeperOn();
+}
+
+void CutSceneAnimationKeys::InningsBreak() {
+  if (MatchData* board = MatchData::Instance()) board->InningsCompleteUpdates();
+  StopScenes();
+  if (const UmpireManager* umpires = UmpireManager::GetSharedInstance())
+    if (umpires->UmpireAnimator) umpires->UmpireAnimator->object().SetActive(true);
+  Select(Camera::c_MatchStart);
+  Open(Gate::bm_InningComplete_MatchStats);
 }
 
 // The innings ends, or the bowling side wins, or level aggregates in the fourth innings tie the

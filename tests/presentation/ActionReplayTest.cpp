@@ -278,6 +278,34 @@ TEST(ActionReplay, ASkipWhileTheBallIsInPlayRestoresTheBetweenBallStateOnce) {
   ASSERT_TRUE(innings.Play(faced + 2, 120)) << innings.error;
 }
 
+// A watched replay restored with its ball in any state (the outro started there, as a replayed
+// ending starts it) goes on to the next ball.
+class RestoreFrom : public ::testing::TestWithParam<State> {};
+
+TEST_P(RestoreFrom, AnyBallStateTheMatchGoesOnToTheNextBall) {
+  LiveInnings innings(kBoundarySeed);
+  ASSERT_TRUE(StartWithReplays(innings)) << innings.error;
+  ActionReplayManager& replay = *ActionReplayManager::instance();
+  Controller& delivery = *Controller::Instance();
+  // Once the intro has brought in the replay camera.
+  const ReplayAnimationKeys& banner = *replay.MovingBGGO->GetComponent<ReplayAnimationKeys>();
+  const double limit = innings.runtime.time() + 1200;
+  while (!(replay.isInReplayMode && banner.isreplayStart) && innings.runtime.time() < limit) innings.Step();
+  ASSERT_TRUE(replay.isInReplayMode) << "no replay: " << innings.Describe();
+  const int faced = innings.Batting().BallsFaced;
+  delivery.ballState = GetParam();
+  replay.ReplayMovingBGStart();
+  ASSERT_TRUE(innings.runtime.RunUntil([&] { return !replay.isReplayBall; }, 5)) << "no restore";
+  ASSERT_TRUE(innings.Play(faced + 2, 60)) << innings.error;
+  EXPECT_EQ(innings.Batting().BallsFaced, faced + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, RestoreFrom,
+                         ::testing::Values(State::bs_Runup, State::bs_Bowled, State::bs_InPlay, State::bs_Boundary,
+                                           State::bs_Fielded, State::bs_Caught, State::bs_Thrown,
+                                           State::bs_Collected, State::bs_BallDead),
+                         [](const auto& info) { return "State" + std::to_string(static_cast<int>(info.param)); });
+
 struct BallOutcome {
   int runs = 0;
   Wicket wicket = Wicket::None;
