@@ -122,6 +122,9 @@ platform::Routine Controller::NextBallStart(float wait, CameraManager::CameraSty
   bouncedThisPlay = false;
   ActionReplayManager* replay = ActionReplayManager::instance();
   if (replay && !ActionReplayManager::Running()) replay->ball_parameters.ballBounced = false;
+  // The introductions' overlay and its skip go with them, off the score.
+  if (CutSceneManager* scenes = CutSceneManager::Instance(); scenes && scenes->cutsceneCanvas)
+    scenes->cutsceneCanvas->SetActive(false);
   if (blockers) {
     blockers->HideBlockerMenu();
     blockers->EnableGameplayPanel();

@@ -14,6 +14,7 @@
 #include "match/Ball.h"
 #include "match/LiveInnings.h"
 #include "platform/SecurePrefs.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Click.h"
 #include "play/BatsmanRunnerControl.h"
 #include "play/BattingAnimationKeys.h"
@@ -231,6 +232,46 @@ TEST(ActionReplay, ACatchIsReplayedByTheSameFielderAndTheWicketCountsAtTheRestor
   // The innings goes on to its next ball.
   ASSERT_TRUE(innings.Play(seen.ballsFacedBefore + 2, 120)) << innings.error;
   EXPECT_EQ(innings.Batting().WicketsLost, seen.wicketsAfter);
+}
+
+// The replay's view is the one drawn while it runs, over the cut-scene the replayed catch starts;
+// the wicket gate after it opens at time scale 0 and the outro's title still plays itself out.
+TEST(ActionReplay, AReplayedCatchIsSeenThroughTheReplayCameraAndItsTitleLeavesTheGate) {
+  LiveInnings innings(kCatchSeed);
+  ASSERT_TRUE(StartWithReplays(innings)) << innings.error;
+  ReplayedBall watch(innings);
+  const ReplayCameraManager& views = *ReplayCameraManager::instance();
+  const platform::Camera* replayCamera = views.replayCamera->GetComponent<platform::Camera>();
+  int framesSeen = 0, framesCovered = 0;
+  auto topView = [&] {
+    if (!views.replayCamera->activeInHierarchy()) return;
+    ++framesSeen;
+    if (platform::Camera::AllCameras().back() != replayCamera) ++framesCovered;
+  };
+  ASSERT_TRUE(watch.Watch(Caught, 2400, topView)) << watch.error;
+  EXPECT_GT(framesSeen, 0);
+  EXPECT_EQ(framesCovered, 0) << "another view drew over the replay";
+
+  // Nobody answers the gate: the match waits at time scale 0.
+  const ActionReplayManager& replay = *ActionReplayManager::instance();
+  for (int frame = 0; frame < 90; ++frame) innings.runtime.Step();
+  EXPECT_NE(GUIMenuBlockers::Instance()->currentBlocker, GUIMenuBlockers::BlockerMenus::bm_None);
+  EXPECT_EQ(innings.runtime.timeScale(), 0.0f);
+  EXPECT_FALSE(replay.MovingBGGO->activeSelf()) << "the title froze over the gate";
+  EXPECT_FALSE(replay.ReplayCanvas->activeSelf());
+}
+
+// The introductions' overlay, and the skip on it, leave with them: hidden by the time the ball
+// is bowled, and never shown through a replay.
+TEST(ActionReplay, TheIntroductionsOverlayIsGoneByTheBallAndThroughTheReplay) {
+  LiveInnings innings(kBoundarySeed);
+  ASSERT_TRUE(StartWithReplays(innings)) << innings.error;
+  const platform::SceneObject& overlay = *CutSceneManager::Instance()->cutsceneCanvas;
+  EXPECT_FALSE(overlay.activeSelf()) << "the overlay of the first ball's introductions is still up";
+  ReplayedBall watch(innings);
+  int framesShown = 0;
+  ASSERT_TRUE(watch.Watch(Six, 1200, [&] { framesShown += overlay.activeSelf() ? 1 : 0; })) << watch.error;
+  EXPECT_EQ(framesShown, 0) << "the cut-scene skip stood over the replay";
 }
 
 // Skipped just before the re-run ball reaches the rope, the outro is already under way when the
