@@ -112,6 +112,9 @@ class CutSceneAnimationKeys : public platform::Component {
   void NextBatsmanStep();
   // A five-day innings all out: the innings ends, or the result against the other innings.
   void TestMatchAllOut();
+  // The innings end of a tenth wicket (the break, or a five-day innings' end or result); false,
+  // doing nothing, for any other step.
+  bool EndTheInnings(AfterWicket step);
   // The innings break of a limited-overs match bowled out.
   static void InningsBreak();
   // The state of the match for DecideAfterWicket.

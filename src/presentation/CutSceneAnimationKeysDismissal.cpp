@@ -117,43 +117,32 @@ CutSceneAnimationKeys::WicketState CutSceneAnimationKeys::CurrentWicketState() {
 
 void CutSceneAnimationKeys::BowlingCelebrateComplete_Continue_AfterBlackScreen() {
   const AfterWicket step = DecideAfterWicket(CurrentWicketState());
-  switch (step) {
-    case AfterWicket::Nothing:
-      return;
-    case AfterWicket::Replay:
-    case AfterWicket::NextBatsman:
-      if (MenuModesController::FiveDayMatch())
-        platform::Log::Message("wicket down in a five-day match: the next batsman comes in");
-      NextBatsmanStep();
-      break;
-    case AfterWicket::InningsBreak:
-      InningsBreak();
-      break;
-    case AfterWicket::FiveDayAllOut:
-      TestMatchAllOut();
-      break;
-  }
+  if (step == AfterWicket::Nothing || EndTheInnings(step)) return;
+  if (MenuModesController::FiveDayMatch())
+    platform::Log::Message("wicket down in a five-day match: the next batsman comes in");
+  NextBatsmanStep();
   StumpsBack();
   KeeperOn();
 }
 
 void CutSceneAnimationKeys::DismissalReplayRestored() {
-  switch (DecideAfterWicket(CurrentWicketState())) {
-    case AfterWicket::NextBatsman:
-      BatsmanOutContinue();
-      return;
-    case AfterWicket::InningsBreak:
-      InningsBreak();
-      break;
-    case AfterWicket::FiveDayAllOut:
-      TestMatchAllOut();
-      break;
-    case AfterWicket::Nothing:
-    case AfterWicket::Replay:
-      return;
-  }
+  const AfterWicket step = DecideAfterWicket(CurrentWicketState());
+  if (step == AfterWicket::NextBatsman)
+    BatsmanOutContinue();
+  else
+    EndTheInnings(step);
+}
+
+bool CutSceneAnimationKeys::EndTheInnings(AfterWicket step) {
+  if (step == AfterWicket::InningsBreak)
+    InningsBreak();
+  else if (step == AfterWicket::FiveDayAllOut)
+    TestMatchAllOut();
+  else
+    return false;
   StumpsBack();
   KeeperOn();
+  return true;
 }
 
 void CutSceneAnimationKeys::InningsBreak() {
