@@ -114,7 +114,7 @@ platform::Routine Controller::NextBallStart(float wait, CameraManager::CameraSty
                                             bool transition) {
   co_await platform::Wait::RealSeconds(wait);
   GUIMenuBlockers* blockers = GUIMenuBlockers::Instance();
-  if (ActionReplayManager::Skipped() || nextBallDone) co_return;
+  if (ActionReplayManager::BeingSkipped() || nextBallDone) co_return;
   if (blockers && (blockers->currentBlocker == GUIMenuBlockers::BlockerMenus::bm_InningComplete_MatchStats ||
                    blockers->currentBlocker == GUIMenuBlockers::BlockerMenus::bm_Inning_BowlerSelect))
     co_return;
@@ -122,6 +122,9 @@ platform::Routine Controller::NextBallStart(float wait, CameraManager::CameraSty
   bouncedThisPlay = false;
   ActionReplayManager* replay = ActionReplayManager::instance();
   if (replay && !ActionReplayManager::Running()) replay->ball_parameters.ballBounced = false;
+  // The introductions' overlay and its skip go with them, off the score.
+  if (CutSceneManager* scenes = CutSceneManager::Instance(); scenes && scenes->cutsceneCanvas)
+    scenes->cutsceneCanvas->SetActive(false);
   if (blockers) {
     blockers->HideBlockerMenu();
     blockers->EnableGameplayPanel();
@@ -180,7 +183,7 @@ void Controller::CancelAllInvokes() {
 }
 
 void Controller::DelayedBowlStart() {
-  if (ActionReplayManager::Skipped()) return;
+  if (ActionReplayManager::BeingSkipped()) return;
   if (waitsForFirstBallTap) {
     // Started by another control than the hint's: the hint goes with the wait.
     waitsForFirstBallTap = false;

@@ -265,7 +265,8 @@ void MatchController::BallIncrement() {
   if (display && batting) display->SetScore(batting->RunsScored, batting->WicketsLost);
 
   if (MenuModesController::LimitedOvers()) {
-    if (lastInnings && (ChaseDone() || _matchWickets >= 10)) DecideLimitedOversResult();
+    // The wickets as counted: a dismissal's replay skipped, or replays off, leaves matchWickets short.
+    if (lastInnings && (ChaseDone() || (batting && batting->WicketsLost >= 10))) DecideLimitedOversResult();
   } else if (MenuModesController::FiveDayMatch() && isTestMatch_FourthinningRunchased()) {
     FourthInningsChaseWon();
   }

@@ -37,6 +37,9 @@ class ActionReplayManager : public platform::Component, public platform::SingleI
   // A replay plays (is skipped) now; false without a coordinator.
   static bool Running() { return Get() && Get()->isInReplayMode; }
   static bool Skipped() { return Get() && Get()->isSkippedReplay; }
+  // A skipped replay's ball is being wound up, before the restore: it must start no ball. The
+  // cooling after the restore is not part of it, or a short walk-back would lose the next ball.
+  static bool BeingSkipped() { return Skipped() && Get()->isReplayBall; }
   // Replays are on and one plays now.
   static bool ReplayPlaying() { return Running() && Get()->isReplaysEnabled; }
 

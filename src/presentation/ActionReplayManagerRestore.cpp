@@ -46,16 +46,17 @@ void ShowGameplayPanel() {
   if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->EnableGameplayPanel();
 }
 
-// What follows the batsman walking off: the next batsman or the over's end.
+// What follows the dismissal: the next batsman or the over's end, or the innings end.
 void BatsmanOutContinuation() {
   CutSceneManager* scenes = CutSceneManager::Instance();
   if (CutSceneAnimationKeys* keys =
           scenes ? scenes->KeysOf(CutSceneManager::CutSceneStyle::cs_BatsmanGoingOut) : nullptr)
-    keys->BatsmanOutContinue();
+    keys->DismissalReplayRestored();
 }
 
 // The ball's end, scheduled with the restore, counts the ball a frame later; only then does the
-// batsman's walk-off know whether the over is complete, as it does when no replay is shown.
+// batsman's walk-off know whether the over is complete, and a last innings' all-out its result, as
+// they do when no replay is shown.
 platform::Routine BatsmanOutOnceCounted(std::weak_ptr<PerBallData> restored, platform::Runtime& clock) {
   const double giveUp = clock.time() + 2.0;
   co_await platform::Wait::Until([&] {
@@ -181,8 +182,10 @@ void ActionReplayManager::RestoreSkipped(Wicket wicket) {
       SetBool(runner->animator, "IdleToMove", false);
     }
     if (pair->brControl) {
-      Trigger(pair->brControl->animator, "Advance", false);
-      Trigger(pair->brControl->animator, "Idle");
+      platform::Animator* striker = pair->brControl->animator;
+      Trigger(striker, "Advance", false);
+      // Latched while he stands idle already, it would cut his next stroke before its hit.
+      if (striker && !striker->IsInState("Idle")) Trigger(striker, "Idle");
     }
     pair->ResetBattingPositions();
   }
@@ -208,6 +211,10 @@ void ActionReplayManager::RestoreWatched(Wicket wicket) {
     if (wicket != Wicket::None) SendTheBatsmanOff();
     isInReplayMode = false;
     ShowGameplayPanel();
+  } else {
+    // Still on its way (a run-out's throw, a ball in the air): wound up as a skip would, or the
+    // match would stand still.
+    RestoreSkipped(wicket);
   }
   // The ball-end step that follows must not start the replay again.
   isSkippedReplay = true;

@@ -60,8 +60,24 @@ class CutSceneAnimationKeys : public platform::Component {
   // Guarded end of the celebration.
   void BowlingCelebrateComplete();
   void BowlingCelebrateComplete_Continue();
-  // The decision after a wicket: the next batsman, or the innings end at the tenth.
+  // The decision after a wicket: its replay, the next batsman, or the innings end at the tenth.
   void BowlingCelebrateComplete_Continue_AfterBlackScreen();
+  // A dismissal's replay restored and its ball counted, the wicket with it: the next batsman or the
+  // over's end, or at the tenth wicket the innings end.
+  void DismissalReplayRestored();
+
+  // Where the match goes once a wicket's celebration ends, or once its replay has counted it.
+  enum class AfterWicket { Nothing, Replay, NextBatsman, InningsBreak, FiveDayAllOut };
+  struct WicketState {
+    bool limitedOvers = false, fiveDay = false;
+    // The dismissal's replay is still to be shown: its restore counts the wicket and decides then.
+    bool replayDue = false;
+    // Wickets the batting side has lost, as counted so far.
+    int wicketsLost = 0;
+    // The result is known (the last innings' all-out or chase is decided when its ball is counted).
+    bool decided = false;
+  };
+  static AfterWicket DecideAfterWicket(const WicketState& state);
   // Guarded; after the fade the batsman choice or, on the over's last ball, the over end.
   void BatsmanOutComplete();
   // Guarded; after the fade the bowler's camera and the play HUD.
@@ -96,4 +112,11 @@ class CutSceneAnimationKeys : public platform::Component {
   void NextBatsmanStep();
   // A five-day innings all out: the innings ends, or the result against the other innings.
   void TestMatchAllOut();
+  // The innings end of a tenth wicket (the break, or a five-day innings' end or result); false,
+  // doing nothing, for any other step.
+  bool EndTheInnings(AfterWicket step);
+  // The innings break of a limited-overs match bowled out.
+  static void InningsBreak();
+  // The state of the match for DecideAfterWicket.
+  static WicketState CurrentWicketState();
 };

@@ -100,33 +100,58 @@ void CutSceneAnimationKeys::BowlingCelebrateComplete_Continue() {
   FadeToBlack(kFade, [this] { BowlingCelebrateComplete_Continue_AfterBlackScreen(); });
 }
 
-void CutSceneAnimationKeys::BowlingCelebrateComplete_Continue_AfterBlackScreen() {
-  MatchController* match = MatchController::Get();
+CutSceneAnimationKeys::AfterWicket CutSceneAnimationKeys::DecideAfterWicket(const WicketState& state) {
+  if (!state.limitedOvers && !state.fiveDay) return AfterWicket::Nothing;
+  if (state.decided) return AfterWicket::Nothing;
+  if (state.replayDue) return AfterWicket::Replay;
+  if (state.wicketsLost < 10) return AfterWicket::NextBatsman;
+  return state.fiveDay ? AfterWicket::FiveDayAllOut : AfterWicket::InningsBreak;
+}
+
+CutSceneAnimationKeys::WicketState CutSceneAnimationKeys::CurrentWicketState() {
+  const MatchController* match = MatchController::Get();
   const auto batting = match ? match->BattingTeam() : nullptr;
-  const bool allOut = batting && batting->WicketsLost == 10;
-  if (MenuModesController::LimitedOvers()) {
-    if (!allOut) {
-      NextBatsmanStep();
-    } else {
-      if (MatchData* board = MatchData::Instance()) board->InningsCompleteUpdates();
-      StopScenes();
-      if (const UmpireManager* umpires = UmpireManager::GetSharedInstance())
-        if (umpires->UmpireAnimator) umpires->UmpireAnimator->object().SetActive(true);
-      Select(Camera::c_MatchStart);
-      Open(Gate::bm_InningComplete_MatchStats);
-    }
-  } else if (MenuModesController::FiveDayMatch()) {
-    if (!allOut) {
-      platform::Log::Message("wicket down in a five-day match: the next batsman comes in");
-      NextBatsmanStep();
-    } else {
-      TestMatchAllOut();
-    }
-  } else {
-    return;
-  }
+  return {MenuModesController::LimitedOvers(), MenuModesController::FiveDayMatch(), ReplayDue(),
+          batting ? batting->WicketsLost : 0, match && (match->WinnerIs != "null" || match->isMatchComplete)};
+}
+
+void CutSceneAnimationKeys::BowlingCelebrateComplete_Continue_AfterBlackScreen() {
+  const AfterWicket step = DecideAfterWicket(CurrentWicketState());
+  if (step == AfterWicket::Nothing || EndTheInnings(step)) return;
+  if (MenuModesController::FiveDayMatch())
+    platform::Log::Message("wicket down in a five-day match: the next batsman comes in");
+  NextBatsmanStep();
   StumpsBack();
   KeeperOn();
+}
+
+void CutSceneAnimationKeys::DismissalReplayRestored() {
+  const AfterWicket step = DecideAfterWicket(CurrentWicketState());
+  if (step == AfterWicket::NextBatsman)
+    BatsmanOutContinue();
+  else
+    EndTheInnings(step);
+}
+
+bool CutSceneAnimationKeys::EndTheInnings(AfterWicket step) {
+  if (step == AfterWicket::InningsBreak)
+    InningsBreak();
+  else if (step == AfterWicket::FiveDayAllOut)
+    TestMatchAllOut();
+  else
+    return false;
+  StumpsBack();
+  KeeperOn();
+  return true;
+}
+
+void CutSceneAnimationKeys::InningsBreak() {
+  if (MatchData* board = MatchData::Instance()) board->InningsCompleteUpdates();
+  StopScenes();
+  if (const UmpireManager* umpires = UmpireManager::GetSharedInstance())
+    if (umpires->UmpireAnimator) umpires->UmpireAnimator->object().SetActive(true);
+  Select(Camera::c_MatchStart);
+  Open(Gate::bm_InningComplete_MatchStats);
 }
 
 // The innings ends, or the bowling side wins, or level aggregates in the fourth innings tie the

@@ -31,8 +31,9 @@ void BuildPanel(platform::Runtime& runtime, ActionReplayManager& replay) {
   canvas.AddComponent<platform::ui::Canvas>();
   SceneObject& banner = ScreenParts::Node(canvas, "MovingBG");
   ScreenParts::Label(banner, "Title", "ACTION REPLAY");
+  // The outro plays itself out over the gate that a replayed ball's end opens at time scale 0.
   if (const auto clips = platform::AnimatorController::Load(ReplayStage::kBannerClips))
-    banner.AddComponent<platform::Animator>(clips);
+    banner.AddComponent<platform::Animator>(clips).unscaledTime = true;
   else
     platform::Log::Error("no replay banner clips at {}: a replay would never end by itself",
                          ReplayStage::kBannerClips);

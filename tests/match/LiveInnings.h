@@ -1,9 +1,9 @@
 #pragma once
-// A limited-overs innings played live on the game's own "Gameplay" scene with nobody at the
-// controls: the user's side bowls, and the computer chooses the deliveries for it and bats against
-// them. The gates that wait for the player between balls (the over summary, the bowler for the
-// next over, the next batsman) are answered with their own buttons, as offered; everything else
-// (cut-scenes, introduction cards, fades) runs by itself. No test framework: the benchmark uses it.
+// An innings played live on the game's own "Gameplay" scene with nobody at the controls: the
+// user's side bowls, and the computer chooses the deliveries for it and bats against them. The
+// gates that wait for the player between balls (the over summary, the bowler for the next over,
+// the next batsman) are answered with their own buttons, as offered; everything else (cut-scenes,
+// introduction cards, fades) runs by itself. No test framework: the benchmark uses it.
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -12,7 +12,9 @@
 #include <string>
 
 #include "data/CurrentMatchTeam.h"
+#include "data/MatchData.h"
 #include "data/PF_BackendData.h"
+#include "data/PF_Player.h"
 #include "hud/GUIMenuBlockers.h"
 #include "match/BallAfterHit.h"
 #include "match/Controller.h"
@@ -51,6 +53,11 @@ class LiveInnings : public GameplayGame {
     // Straight to the choice of bowling, as after the toss: no opening camera, no line-up.
     MatchController& match = LoadMatch(mode, overs, mine, theirs, seed_);
     GUIMenuBlockers::Instance()->SelectBowling();
+    if (!runtime.RunUntil([&] { return Shown(kBowlerConfirm); }, 5)) {
+      error = std::string("no bowler choice at ") + kBowlerConfirm;
+      return false;
+    }
+    ChoosePreferredBowler();
     if (!PressWhenShown(kBowlerConfirm, 5) || !PressWhenShown(kBatsmanConfirm, 10)) return false;
     // The first ball opens the user's bowling inputs; the computer takes them over.
     Controller& delivery = *Controller::Instance();
@@ -66,10 +73,13 @@ class LiveInnings : public GameplayGame {
   MatchController& Match() const { return *MatchController::Instance(); }
   const CurrentMatchTeam& Batting() const { return *Match().BattingTeam(); }
 
-  // The batting side's innings is over: the innings break is showing.
+  // The batting side's innings is over: the innings break (of either kind of match) is showing, or
+  // the match is won.
   bool InningsOver() const {
     const GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
-    return (gates && gates->currentBlocker == Gate::bm_InningComplete_MatchStats) || Match().isMatchComplete;
+    const Gate gate = gates ? gates->currentBlocker : Gate::bm_None;
+    return gate == Gate::bm_InningComplete_MatchStats || gate == Gate::bm_TestMatchInningComplete_MatchStats ||
+           Match().isMatchComplete;
   }
 
   // Plays on until `legalBalls` legal balls of the innings are bowled or it ends; `onBall` sees
@@ -128,6 +138,10 @@ class LiveInnings : public GameplayGame {
     return out.str();
   }
 
+  // The bowler the player picks at each bowler gate, of those offered, when one qualifies; else
+  // the one the game offers.
+  std::function<bool(const PF_Player&)> preferredBowler;
+
   // Balls counted since the start, extras included.
   int ballsCounted = 0;
   std::string error;
@@ -139,10 +153,25 @@ class LiveInnings : public GameplayGame {
     return text;
   }
 
+  bool Shown(const char* path) const {
+    const platform::SceneObject* object = runtime.Find(path);
+    return object && object->activeInHierarchy();
+  }
+
   bool PressWhenShown(const char* path, double seconds) {
     if (runtime.RunUntil([&] { return !platform::ui::TryClick(path); }, seconds)) return true;
     error = std::string("could not press ") + path;
     return false;
+  }
+
+  // Taps the rows of the bowling card until one of the preferred bowlers is chosen.
+  void ChoosePreferredBowler() const {
+    MatchData* board = MatchData::Instance();
+    if (!preferredBowler || !board || !board->BowlingteamEntriesGO) return;
+    const auto chosen = [&] { return board->NextBowlerSelected && preferredBowler(*board->NextBowlerSelected); };
+    for (std::size_t i = 0; i < board->BowlingteamEntriesGO->childCount() && !chosen(); ++i)
+      if (platform::SceneObject* row = board->BowlingteamEntriesGO->GetChild(i); row && row->activeInHierarchy())
+        platform::ui::TryClick(*row);
   }
 
   // The gates the player answers between balls, each with its button once it shows.
@@ -154,6 +183,7 @@ class LiveInnings : public GameplayGame {
         platform::ui::TryClick(kOverSummaryContinue);
         return;
       case Gate::bm_OverComplete_BowlerSelect:
+        ChoosePreferredBowler();
         platform::ui::TryClick(kBowlerConfirm);
         return;
       case Gate::bm_WicketDown_BatsmanSelect:

@@ -14,7 +14,9 @@ using Scene = CutSceneManager::CutSceneStyle;
 using Gate = GUIMenuBlockers::BlockerMenus;
 using Wicket = MatchController::WicketType;
 
-enum class Ending { WinningRuns, OversDone, LastWicket };
+// The tenth wicket: with its replay watched (the wicket counts on the replayed pass), skipped
+// before the replayed dismissal, or with replays off.
+enum class Ending { WinningRuns, OversDone, LastWicket, LastWicketReplaySkipped, LastWicketReplaysOff };
 enum class Winner { Mine, Theirs, Nobody };
 
 struct Case {
@@ -91,19 +93,28 @@ TEST_P(MatchResult, TheLastInningsEndsWithItsResult) {
       EXPECT_EQ(match_->WinnerIs, "null") << "undecided until the over closes";
       CloseOver();
       break;
-    case Ending::LastWicket: {
-      // Replays on: the wicket counts on the replayed pass.
+    case Ending::LastWicket:
+    case Ending::LastWicketReplaySkipped: {
       ActionReplayManager& replay = *ActionReplayManager::instance();
       replay.isReplaysEnabled = true;
-      match_->matchWickets(9);
+      match_->BattingTeam()->WicketsLost = 9;
       match_->Out(Wicket::Bowled, match_->striker, nullptr);
-      EXPECT_EQ(match_->matchWickets(), 9);
-      replay.isInReplayMode = true;
-      match_->Out(Wicket::Bowled, match_->striker, nullptr);
-      EXPECT_EQ(match_->matchWickets(), 10);
+      EXPECT_EQ(match_->BattingTeam()->WicketsLost, 9) << "counted before the replay";
+      if (c.ending == Ending::LastWicket) {
+        replay.isInReplayMode = true;
+        match_->Out(Wicket::Bowled, match_->striker, nullptr);
+      }
+      // The replay's restore counts the wicket, then the ball is counted.
+      match_->BattingTeam()->WicketsLost += 1;
       match_->BallIncrement();
       break;
     }
+    case Ending::LastWicketReplaysOff:
+      ActionReplayManager::instance()->isReplaysEnabled = false;
+      match_->BattingTeam()->WicketsLost = 9;
+      match_->Out(Wicket::Bowled, match_->striker, nullptr);
+      match_->BallIncrement();
+      break;
   }
   EXPECT_EQ(match_->WinnerIs, c.winnerIs);
   const auto expected = c.winner == Winner::Mine     ? match_->myTeam
@@ -139,7 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"EqualScoresIsDraw", true, 150, Ending::OversDone, "draw", Winner::Nobody,
                            Scene::cs_None, 0, 0},
                       Case{"AllOut", true, 120, Ending::LastWicket, "bowl", Winner::Theirs,
-                           Scene::cs_MatchWonBowling, 0, 1}),
+                           Scene::cs_MatchWonBowling, 0, 1},
+                      Case{"AllOutReplaySkipped", true, 120, Ending::LastWicketReplaySkipped, "bowl",
+                           Winner::Theirs, Scene::cs_MatchWonBowling, 0, 1},
+                      Case{"AllOutReplaysOff", false, 120, Ending::LastWicketReplaysOff, "bowl", Winner::Mine,
+                           Scene::cs_MatchWonBowling, 1, 0}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(FirstInnings, AnAllOutOrTheLastOverDecidesNothingAndTheTargetIsOneMore) {
@@ -149,7 +164,7 @@ TEST(FirstInnings, AnAllOutOrTheLastOverDecidesNothingAndTheTargetIsOneMore) {
   match.StartNewInnings(true);
   match.striker = match.myTeam->Playing11[0];
   match.bowler = match.enemyTeam->Playing11[10];
-  match.matchWickets(10);
+  match.BattingTeam()->WicketsLost = 10;
   match.CurrentBallDataStats->runsScored = 4;
   match.BallIncrement();
   EXPECT_EQ(match.WinnerIs, "null");

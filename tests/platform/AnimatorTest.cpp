@@ -492,3 +492,22 @@ TEST_F(AnimatorFixture, EndlessChainOfStateChangesIsCutWithAWarning) {
   rt.Step();
   EXPECT_NEAR(a.NormalizedTime(), 1.0 / 60, 1e-5);
 }
+
+TEST_F(AnimatorFixture, AnUnscaledAnimatorPlaysOnRealTimeThroughAPauseAndSlowMotion) {
+  const char* clip = R"({
+    "clips": [{"name": "Clip", "length": 1.0, "events": [{"time": 0.5, "method": "Mark", "argument": 1}]}],
+    "layers": [{"name": "Base", "states": [{"name": "S", "clip": "Clip"}]}]})";
+  Animator& overlay = Model(clip, "overlay");
+  overlay.unscaledTime = true;
+  Animator& field = Model(clip, "field");
+  rt.SetTimeScale(0);
+  rt.RunFor(0.75);
+  ASSERT_EQ(journal.size(), 1u);
+  EXPECT_EQ(journal[0].who, "overlay");
+  EXPECT_NEAR(overlay.NormalizedTime(), 0.75, 1e-4);
+  EXPECT_EQ(field.NormalizedTime(), 0.0f);
+  rt.SetTimeScale(0.25f);
+  rt.RunFor(0.25);
+  EXPECT_NEAR(overlay.NormalizedTime(), 1.0, 1e-4);
+  EXPECT_NEAR(field.NormalizedTime(), 0.0625, 1e-4);
+}

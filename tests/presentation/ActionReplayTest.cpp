@@ -14,6 +14,7 @@
 #include "match/Ball.h"
 #include "match/LiveInnings.h"
 #include "platform/SecurePrefs.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Click.h"
 #include "play/BatsmanRunnerControl.h"
 #include "play/BattingAnimationKeys.h"
@@ -233,6 +234,46 @@ TEST(ActionReplay, ACatchIsReplayedByTheSameFielderAndTheWicketCountsAtTheRestor
   EXPECT_EQ(innings.Batting().WicketsLost, seen.wicketsAfter);
 }
 
+// The replay's view is the one drawn while it runs, over the cut-scene the replayed catch starts;
+// the wicket gate after it opens at time scale 0 and the outro's title still plays itself out.
+TEST(ActionReplay, AReplayedCatchIsSeenThroughTheReplayCameraAndItsTitleLeavesTheGate) {
+  LiveInnings innings(kCatchSeed);
+  ASSERT_TRUE(StartWithReplays(innings)) << innings.error;
+  ReplayedBall watch(innings);
+  const ReplayCameraManager& views = *ReplayCameraManager::instance();
+  const platform::Camera* replayCamera = views.replayCamera->GetComponent<platform::Camera>();
+  int framesSeen = 0, framesCovered = 0;
+  auto topView = [&] {
+    if (!views.replayCamera->activeInHierarchy()) return;
+    ++framesSeen;
+    if (platform::Camera::AllCameras().back() != replayCamera) ++framesCovered;
+  };
+  ASSERT_TRUE(watch.Watch(Caught, 2400, topView)) << watch.error;
+  EXPECT_GT(framesSeen, 0);
+  EXPECT_EQ(framesCovered, 0) << "another view drew over the replay";
+
+  // Nobody answers the gate: the match waits at time scale 0.
+  const ActionReplayManager& replay = *ActionReplayManager::instance();
+  for (int frame = 0; frame < 90; ++frame) innings.runtime.Step();
+  EXPECT_NE(GUIMenuBlockers::Instance()->currentBlocker, GUIMenuBlockers::BlockerMenus::bm_None);
+  EXPECT_EQ(innings.runtime.timeScale(), 0.0f);
+  EXPECT_FALSE(replay.MovingBGGO->activeSelf()) << "the title froze over the gate";
+  EXPECT_FALSE(replay.ReplayCanvas->activeSelf());
+}
+
+// The introductions' overlay, and the skip on it, leave with them: hidden by the time the ball
+// is bowled, and never shown through a replay.
+TEST(ActionReplay, TheIntroductionsOverlayIsGoneByTheBallAndThroughTheReplay) {
+  LiveInnings innings(kBoundarySeed);
+  ASSERT_TRUE(StartWithReplays(innings)) << innings.error;
+  const platform::SceneObject& overlay = *CutSceneManager::Instance()->cutsceneCanvas;
+  EXPECT_FALSE(overlay.activeSelf()) << "the overlay of the first ball's introductions is still up";
+  ReplayedBall watch(innings);
+  int framesShown = 0;
+  ASSERT_TRUE(watch.Watch(Six, 1200, [&] { framesShown += overlay.activeSelf() ? 1 : 0; })) << watch.error;
+  EXPECT_EQ(framesShown, 0) << "the cut-scene skip stood over the replay";
+}
+
 // Skipped just before the re-run ball reaches the rope, the outro is already under way when the
 // boundary comes: the boundary must not start the outro again, and the restore runs once.
 TEST(ActionReplay, ASkipWhileTheBallIsInPlayRestoresTheBetweenBallStateOnce) {
@@ -277,6 +318,34 @@ TEST(ActionReplay, ASkipWhileTheBallIsInPlayRestoresTheBetweenBallStateOnce) {
   EXPECT_EQ(innings.Batting().BallsFaced, faced + 1);
   ASSERT_TRUE(innings.Play(faced + 2, 120)) << innings.error;
 }
+
+// A watched replay restored with its ball in any state (the outro started there, as a replayed
+// ending starts it) goes on to the next ball.
+class RestoreFrom : public ::testing::TestWithParam<State> {};
+
+TEST_P(RestoreFrom, AnyBallStateTheMatchGoesOnToTheNextBall) {
+  LiveInnings innings(kBoundarySeed);
+  ASSERT_TRUE(StartWithReplays(innings)) << innings.error;
+  ActionReplayManager& replay = *ActionReplayManager::instance();
+  Controller& delivery = *Controller::Instance();
+  // Once the intro has brought in the replay camera.
+  const ReplayAnimationKeys& banner = *replay.MovingBGGO->GetComponent<ReplayAnimationKeys>();
+  const double limit = innings.runtime.time() + 1200;
+  while (!(replay.isInReplayMode && banner.isreplayStart) && innings.runtime.time() < limit) innings.Step();
+  ASSERT_TRUE(replay.isInReplayMode) << "no replay: " << innings.Describe();
+  const int faced = innings.Batting().BallsFaced;
+  delivery.ballState = GetParam();
+  replay.ReplayMovingBGStart();
+  ASSERT_TRUE(innings.runtime.RunUntil([&] { return !replay.isReplayBall; }, 5)) << "no restore";
+  ASSERT_TRUE(innings.Play(faced + 2, 60)) << innings.error;
+  EXPECT_EQ(innings.Batting().BallsFaced, faced + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, RestoreFrom,
+                         ::testing::Values(State::bs_Runup, State::bs_Bowled, State::bs_InPlay, State::bs_Boundary,
+                                           State::bs_Fielded, State::bs_Caught, State::bs_Thrown,
+                                           State::bs_Collected, State::bs_BallDead),
+                         [](const auto& info) { return "State" + std::to_string(static_cast<int>(info.param)); });
 
 struct BallOutcome {
   int runs = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "match/MatchScene.h"
+#include "presentation/CutSceneAnimationKeys.h"
 
 namespace {
 
@@ -154,6 +155,35 @@ TEST_F(Dismissals, ASkippedSceneEndsOnceWhetherTheSkipOrTheSceneEndsFirst) {
     board.BatsmanSelected();
     ASSERT_TRUE(RunChain([] { return CutSceneManager::Instance()->currentCutScene == Scene::cs_None; }));
   }
+}
+
+}  // namespace
+
+namespace {
+
+using After = CutSceneAnimationKeys::AfterWicket;
+
+// Where a wicket leads once its celebration ends, or once its replay has been restored (which
+// counts the wicket): the tenth wicket is decided only when it is counted.
+TEST(AfterWicket, TheTenthWicketIsDecidedOnceItIsCounted) {
+  struct Case {
+    const char* name;
+    CutSceneAnimationKeys::WicketState state;
+    After expected;
+  };
+  const std::vector<Case> cases = {
+      {"FifthDown", {true, false, false, 5, false}, After::NextBatsman},
+      {"ReplayDueOfTheFifth", {true, false, true, 4, false}, After::Replay},
+      {"ReplayDueOfTheTenth", {true, false, true, 9, false}, After::Replay},
+      {"TenthCounted", {true, false, false, 10, false}, After::InningsBreak},
+      {"TenthOfAFiveDayInnings", {false, true, false, 10, false}, After::FiveDayAllOut},
+      {"NinthOfAFiveDayInnings", {false, true, false, 9, false}, After::NextBatsman},
+      {"TenthOfTheLastInningsDecided", {true, false, false, 10, true}, After::Nothing},
+      {"RunOutThatWonTheChase", {true, false, false, 3, true}, After::Nothing},
+      {"NoMatchMode", {false, false, false, 10, false}, After::Nothing},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CutSceneAnimationKeys::DecideAfterWicket(c.state), c.expected) << c.name;
 }
 
 }  // namespace

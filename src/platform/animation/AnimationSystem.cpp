@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/Runtime.h"
 #include "platform/animation/Animator.h"
 
 namespace platform {
 
 void AnimationSystem::Animate(float deltaTime) {
   std::erase(animators_, nullptr);
+  const float realTime = runtime_.unscaledDeltaTime();
   const std::size_t count = animators_.size();
   for (std::size_t i = 0; i < count; ++i)
-    if (Animator* a = animators_[i]; a && a->IsActiveAndEnabled()) a->Advance(deltaTime);
+    if (Animator* a = animators_[i]; a && a->IsActiveAndEnabled()) a->Advance(a->unscaledTime ? realTime : deltaTime);
 }
 
 void AnimationSystem::Remove(Animator& animator) {

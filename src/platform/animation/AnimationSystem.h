@@ -1,7 +1,7 @@
 #pragma once
 // Advances every live animator once a frame, after the frame callbacks, by the scaled frame time
-// (so a time scale of 0 freezes them), in the order the animators were created. Animators created
-// during the pass start on the next frame.
+// (so a time scale of 0 freezes them; one marked unscaled takes the real frame time), in the order
+// the animators were created. Animators created during the pass start on the next frame.
 #include <vector>
 
 #include "platform/RuntimeSystem.h"
@@ -13,7 +13,7 @@ class Runtime;
 
 class AnimationSystem : public RuntimeSystem {
  public:
-  explicit AnimationSystem(Runtime&) {}
+  explicit AnimationSystem(Runtime& runtime) : runtime_(runtime) {}
   void Animate(float deltaTime) override;
 
  private:
@@ -21,6 +21,7 @@ class AnimationSystem : public RuntimeSystem {
   void Add(Animator& animator) { animators_.push_back(&animator); }
   void Remove(Animator& animator);
 
+  Runtime& runtime_;
   std::vector<Animator*> animators_;  // creation order; nullptr once gone
 };
 

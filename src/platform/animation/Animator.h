@@ -2,7 +2,7 @@
 // Plays an AnimatorController on its object: per-layer current state and clip time, parameters,
 // timed events calling the object's registered methods, and optional root motion. The
 // AnimationSystem advances every live animator once a frame, in creation order, by the scaled frame
-// time x `speed` x the state's speed.
+// time (the real frame time with `unscaledTime`) x `speed` x the state's speed.
 //
 // One advance of a layer:
 // - Transitions are tried before every stretch of clip time: at the start (also when no time passes,
@@ -48,6 +48,8 @@ class Animator : public Component {
   ~Animator() override;
 
   float speed = 1.0f;  // 0 or below: no time passes
+  // Runs on real time, through a pause or slow motion: an overlay that must play itself out.
+  bool unscaledTime = false;
   bool applyRootMotion = false;
 
   // Parameters to their defaults, every layer to its default state at time 0.
