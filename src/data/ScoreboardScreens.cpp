@@ -237,7 +237,8 @@ void PauseScreen(SceneObject& canvas) {
   Parts::Picture(screen, "FlagBowlingTeam");
   Parts::Press(screen, "RematchButton", "REMATCH");
   Parts::Picture(screen, "InfoLogo");
-  Parts::Label(screen, "InningBasicDetailText");
+  // A five-day match's innings line; its frame is shown only there.
+  Parts::Label(Parts::Node(screen, "InningBasicDetail", false), "Text");
 }
 
 // 0 head (0 name, 1 caption, 2 flag), 1 value rows (0 label, 1 value).
@@ -373,7 +374,7 @@ void Wire(MatchData& m, SceneObject& canvas) {
   m.PauseScreen_FlagBowlingTeam = Get<ui::Image>(pause, "FlagBowlingTeam");
   m.PauseScreen_RematchButton = Get<ui::Button>(pause, "RematchButton");
   m.pauseScreen_infologo = Get<ui::Image>(pause, "InfoLogo");
-  m.pauseScreen_InningBasicDetailText = Get<ui::Text>(pause, "InningBasicDetailText");
+  m.pauseScreen_InningBasicDetailText = Get<ui::Text>(pause, "InningBasicDetail/Text");
 
   m.BatsmanStatsGO = canvas.Find(ScoreboardScreens::kBatsmanStats);
   m.BowlerStatsGO = canvas.Find(ScoreboardScreens::kBowlerStats);

@@ -314,11 +314,13 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   void UpdateScorecardFlags(const std::shared_ptr<CurrentMatchTeam>& battingTeam,
                             const std::shared_ptr<CurrentMatchTeam>& bowlingTeam);
   void SetBattingTeamInScoreCard(const std::shared_ptr<CurrentMatchTeam>& battingTeam);
-  // The scoreboard's innings line into the display's and the pause screen's texts.
+  // The scoreboard's innings line into the display's, the session panel's, the pause screen's and
+  // the autoplay screen's texts.
   void UpdateInningBasicDetailEverywhere();
-  // Shows the display's innings line (the scoreboard asks in a five-day match).
+  // Shows the frames of those four lines (the scoreboard asks in a five-day match).
   void InningsBasicDetailActivate();
-  // Rebuilds score, overs, target and both over strips after a saved match was restored.
+  // Rebuilds score, overs, target and both over strips after a saved match was restored, with the
+  // over strip's panel shown in place of the ball speed.
   void SettingSavedDataOfGameplay();
   // The batsman and bowler lines, copied while the play HUD shows and no gate is open.
   void RefreshPlayerLines();
@@ -350,6 +352,8 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
 
  private:
   void StartScorePanels();
+  // The innings line's texts, those of screens not built left out.
+  std::array<platform::ui::Text*, 4> InningBasicDetailTexts() const;
   // An unfinished single-player match the user keeps: its save is written, not removed.
   bool KeepsTheSave() const;
   bool saveDue_ = false;

@@ -23,7 +23,7 @@ void TestMatchPanels::Build(SceneObject& canvas, GUIMenuBlockers& gates, MatchDa
     board.EnemyTeamName = &Parts::Label(panel, "EnemyTeamName");
     board.SessionHeading = &Parts::Label(panel, "Heading");
     board.SessionDetail = &Parts::Label(panel, "Detail");
-    board.InningBasicDetailText_SCDC = &Parts::Label(panel, "InningsLine");
+    board.InningBasicDetailText_SCDC = &Parts::Label(Parts::Node(panel, "InningsLine", false), "Text");
     SceneObject& inningsEnd = Parts::Node(panel, "InningsComplete", false);
     board.InningsCompleteGO_TestMatch = &inningsEnd;
     auto& followOn = Parts::Press(inningsEnd, "FollowOnButton", "ENFORCE FOLLOW-ON");

@@ -360,6 +360,22 @@ TEST_F(AnimatorFixture, ZeroSpeedAndZeroTimeScaleStopTimeButNotTransitions) {
   EXPECT_EQ(Ids(), (std::vector<int>{1, 2}));
 }
 
+TEST_F(AnimatorFixture, AnAnimatorOnUnscaledTimeRunsOnWhileTheGameIsHeldAtTimeScaleZero) {
+  const char* spin = R"({
+    "clips": [{"name": "Spin", "length": 0.5, "events": [{"time": 0.5, "method": "Mark", "argument": 1}]}],
+    "layers": [{"name": "Base", "states": [{"name": "Spin", "clip": "Spin"}]}]})";
+  Animator& loading = Model(spin, "loading");
+  Animator& held = Model(spin, "held");
+  loading.unscaledTime = true;
+  rt.SetTimeScale(0);
+  rt.RunFor(0.3);
+  EXPECT_NEAR(loading.NormalizedTime(), 0.6, 1e-3);
+  EXPECT_EQ(held.NormalizedTime(), 0.0f);
+  rt.RunFor(0.3);
+  ASSERT_EQ(journal.size(), 1u);
+  EXPECT_EQ(journal[0].who, "loading");
+}
+
 TEST_F(AnimatorFixture, EventThatDestroysTheObjectEndsItsAdvanceAndOthersGoOn) {
   Model(R"({
     "clips": [{"name": "Clip", "length": 1.0, "events": [{"time": 0.1, "method": "Mark", "argument": 1},

@@ -10,7 +10,8 @@ void AnimationSystem::Animate(float deltaTime) {
   std::erase(animators_, nullptr);
   const std::size_t count = animators_.size();
   for (std::size_t i = 0; i < count; ++i)
-    if (Animator* a = animators_[i]; a && a->IsActiveAndEnabled()) a->Advance(deltaTime);
+    if (Animator* a = animators_[i]; a && a->IsActiveAndEnabled())
+      a->Advance(a->unscaledTime ? unscaledDeltaTime_ : deltaTime);
 }
 
 void AnimationSystem::Remove(Animator& animator) {

@@ -48,6 +48,8 @@ class Animator : public Component {
   ~Animator() override;
 
   float speed = 1.0f;  // 0 or below: no time passes
+  // Advances by the real frame time, as a loading screen does over a game held at time scale 0.
+  bool unscaledTime = false;
   bool applyRootMotion = false;
 
   // Parameters to their defaults, every layer to its default state at time 0.
