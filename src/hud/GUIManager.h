@@ -150,8 +150,9 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
 
   // Buying autoplay: nothing happens once the innings' overs are used up (checked before any
   // charge). A price above the wallet's gold balls opens the not-enough-coins panel and marks the
-  // rewarded video as paying for this autoplay; otherwise the price (whole balls) is spent. The
-  // loading screen has no animation whose end would start the simulation, so it starts at once.
+  // rewarded video as paying for this autoplay; otherwise the price (whole balls) is spent and the
+  // loading screen shows: its animation, turning in real time, starts the simulation at its end
+  // (at once when the screen is closed). A purchase while it turns buys nothing more.
   bool fullInningsAutoplay = false;
   void AutoplayStart(bool fullinnings);
   void WaitAndStartAutoplay();

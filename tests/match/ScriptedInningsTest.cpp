@@ -112,6 +112,7 @@ TEST_F(ScriptedInnings, TwoOversThroughTheControllersOwnOperations) {
       << "the over's balls write the strip again as it was played";
   EXPECT_EQ(team.BallsFaced, 6);
   EXPECT_EQ(GUIMenuBlockers::Instance()->currentBlocker, Gate::bm_OverComplete_MatchStats);
+  EXPECT_EQ(GUIManager::Instance()->oversText->text(), "1.0 (2)") << "the over's last ball is counted on the display";
   EXPECT_EQ(GUIMenuBlockers::Instance()->overEndFlow, GUIMenuBlockers::OverEndFlow::isBatting_Normal);
   EXPECT_EQ(scene_.runtime.timeScale(), 0.0f);
   EXPECT_TRUE(match_->overBallData.empty());
