@@ -168,9 +168,13 @@ std::optional<std::string> BowlDelivery(const std::string& args) {
 }
 
 // The controls the player answers a match by autoplay with, in the order they are tried: the
-// gates first (the computer's toss decision among them), then the autoplay screen's rest-of-innings (or session) purchase, the over summary
-// autoplay leaves at the end, and the display's autoplay button.
-constexpr std::array<const char*, 7> kAutoplayAnswers{
+// gates first (the line-up, the toss called heads and batting chosen when it is won, the
+// computer's decision when it is lost), then the autoplay screen's rest-of-innings (or session)
+// purchase, the over summary autoplay leaves at the end, and the display's autoplay button.
+constexpr std::array<const char*, 10> kAutoplayAnswers{
+    "Canvas/LineupScreen/ContinueButton",
+    "Canvas/Gates/TossPanel/Selection/HeadsButton",
+    "Canvas/Gates/BatBowlPanel/Selection/BatButton",
     "Canvas/Gates/AiTossPanel/ContinueButton",
     "Canvas/SessionCompletePanel/ContinueButton",
     "Canvas/BowlerSelectionPanel/SelectionControls/ConfirmButton",

@@ -9,10 +9,12 @@
 // It waits up to LIMIT seconds (30 by default) for the delivery button to be offered and taps it,
 // then lets the power meter climb to FILL (0 to its top of 0.9; above 0.73 a no-ball) and taps the
 // power button, and the run-up starts.
-// The `autoplay-match` verb plays the match from its first innings to the result by autoplay:
+// The `autoplay-match` verb plays the match on to the result by autoplay, from wherever it stands
+// (the line-up, the toss, a resumed gate):
 //   autoplay-match [LIMIT]
-// It answers each gate as offered (the first two rows as the user's openers, the computer's
-// choices confirmed, each innings end continued), buys the rest of each innings or session, and
+// It answers each gate as offered (the line-up continued, the toss called heads and batting chosen
+// when it is won, the first two rows as the user's openers, the computer's choices confirmed, each
+// innings end continued), buys the rest of each innings or session, and
 // fails when the result panel has not shown within LIMIT seconds of game time (30 by default).
 // The `tutorial` verb switches both in-match tutorials on or off as their stored switches do:
 //   tutorial on|off

@@ -3,6 +3,7 @@
 // the gates as the player does; the user bats first.
 #include "hud/GUIMenuBlockers.h"
 #include "platform/Runtime.h"
+#include "platform/SceneObject.h"
 #include "platform/ui/Click.h"
 #include "presentation/CutSceneAnimationKeys.h"
 #include "presentation/CutSceneManager.h"
@@ -12,6 +13,10 @@ namespace bench_support {
 inline void AutoplayInnings() {
   platform::ui::Click("Canvas/HUD/MatchButtons/AutoplayButton");
   platform::ui::Click("Canvas/AutoplayScreen/InningsButton");
+  // The loading screen's animation starts the innings at its end.
+  platform::Runtime& runtime = platform::Runtime::Current();
+  const platform::SceneObject* loading = runtime.Find("Canvas/AutoplayScreen/Loading");
+  runtime.RunUntil([loading] { return !loading || !loading->activeInHierarchy(); }, 5);
   if (GUIMenuBlockers::Instance()->currentBlocker == GUIMenuBlockers::BlockerMenus::bm_OverComplete_MatchStats)
     platform::ui::Click("Canvas/OverCompletePanel/ContinueButton");
 }

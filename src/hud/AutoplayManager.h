@@ -44,6 +44,8 @@ class AutoplayManager : public platform::Component, public platform::SingleInsta
   platform::ui::Text* NumofGoldBallsTextRight = nullptr;
   // The caption of the rest-of-innings button ("Complete Session" in a five-day match).
   platform::ui::Text* FullInningsHeadingText = nullptr;
+  // The five-day match's innings line, written by the heads-up display.
+  platform::ui::Text* InningBasicDetailText_AP = nullptr;
 
   // The rest-of-innings price of a limited-overs innings with `ballsFaced` legal balls.
   static float FullInningsPriceFor(float perBlock, float discount, int totalOvers, int ballsFaced, int perBlockOvers);

@@ -3,10 +3,14 @@
 #include "hud/AutoplayManager.h"
 #include "hud/GUIManager.h"
 #include "hud/ScreenParts.h"
+#include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "presentation/RotateBallAnimKeys.h"
 
 using platform::SceneObject;
 using Parts = ScreenParts;
@@ -48,11 +52,23 @@ void AutoplayScreen::Build(SceneObject& canvas, AutoplayManager& autoplay) {
     autoplay.NumofGoldBallsTextLeft = &Purchase(screen, "OversButton", "OVERS", false);
     autoplay.NumofGoldBallsTextRight = &Purchase(screen, "InningsButton", "FULL INNINGS", true);
     autoplay.FullInningsHeadingText = autoplay.NumofGoldBallsTextRight->object().parent()->GetChild(0)->GetComponent<platform::ui::Text>();
-    Parts::Press(screen, "CloseButton", "X").onClick.AddListener([&autoplay] { autoplay.CrossClicked(); });
+    // Not while a bought autoplay is about to start: it would be paid for and never played.
+    Parts::Press(screen, "CloseButton", "X").onClick.AddListener([&autoplay] {
+      if (!autoplay.AutoplayLoadingScreen || !autoplay.AutoplayLoadingScreen->activeSelf()) autoplay.CrossClicked();
+    });
     autoplay.AuoplaySummaryText = &Parts::Label(screen, "Summary");
+    // A five-day match's innings line; its frame is shown only there.
+    autoplay.InningBasicDetailText_AP = &Parts::Label(Parts::Node(screen, "InningBasicDetail", false), "Text");
 
     SceneObject& loading = Parts::Node(screen, "Loading", false);
     Parts::Label(loading, "Text", "SIMULATING...");
+    // Its end starts the simulation, also over a gate that holds the game at time scale 0.
+    if (const auto clips = platform::AnimatorController::Load(RotateBallAnimKeys::kClips))
+      loading.AddComponent<platform::Animator>(clips).unscaledTime = true;
+    else
+      platform::Log::Error("no autoplay loading clips at {}: a bought autoplay would never start",
+                           RotateBallAnimKeys::kClips);
+    loading.AddComponent<RotateBallAnimKeys>();
     autoplay.AutoplayLoadingScreen = &loading;
     SceneObject& coins = Parts::Node(screen, "NotEnoughCoins", false);
     Parts::Label(coins, "Text", "NOT ENOUGH GOLD BALLS");

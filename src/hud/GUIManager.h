@@ -150,8 +150,9 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
 
   // Buying autoplay: nothing happens once the innings' overs are used up (checked before any
   // charge). A price above the wallet's gold balls opens the not-enough-coins panel and marks the
-  // rewarded video as paying for this autoplay; otherwise the price (whole balls) is spent. The
-  // loading screen has no animation whose end would start the simulation, so it starts at once.
+  // rewarded video as paying for this autoplay; otherwise the price (whole balls) is spent and the
+  // loading screen shows: its animation, turning in real time, starts the simulation at its end
+  // (at once when the screen is closed). A purchase while it turns buys nothing more.
   bool fullInningsAutoplay = false;
   void AutoplayStart(bool fullinnings);
   void WaitAndStartAutoplay();
@@ -314,12 +315,13 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   void UpdateScorecardFlags(const std::shared_ptr<CurrentMatchTeam>& battingTeam,
                             const std::shared_ptr<CurrentMatchTeam>& bowlingTeam);
   void SetBattingTeamInScoreCard(const std::shared_ptr<CurrentMatchTeam>& battingTeam);
-  // The scoreboard's innings line into the display's and the pause screen's texts.
+  // The scoreboard's innings line into the display's, the session panel's, the pause screen's and
+  // the autoplay screen's texts.
   void UpdateInningBasicDetailEverywhere();
-  // Shows the innings line's frames on the display, the pause screen and the session panel (the
-  // scoreboard asks in a five-day match).
+  // Shows the frames of those four lines (the scoreboard asks in a five-day match).
   void InningsBasicDetailActivate();
-  // Rebuilds score, overs, target and both over strips after a saved match was restored.
+  // Rebuilds score, overs, target and both over strips after a saved match was restored, with the
+  // over strip's panel shown in place of the ball speed.
   void SettingSavedDataOfGameplay();
   // The batsman and bowler lines, copied while the play HUD shows and no gate is open.
   void RefreshPlayerLines();
@@ -351,6 +353,8 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
 
  private:
   void StartScorePanels();
+  // The innings line's texts, those of screens not built left out.
+  std::array<platform::ui::Text*, 4> InningBasicDetailTexts() const;
   // An unfinished single-player match the user keeps: its save is written, not removed.
   bool KeepsTheSave() const;
   bool saveDue_ = false;

@@ -177,6 +177,9 @@ void GUIManager::AutoplayStart(bool fullinnings) {
     platform::Log::Warning("autoplay asked for with no overs left in the innings; nothing charged");
     return;
   }
+  platform::SceneObject* loading = screen ? screen->AutoplayLoadingScreen : nullptr;
+  // Bought already: the loading screen's animation is about to start it.
+  if (loading && loading->activeInHierarchy()) return;
   const float price = screen ? (fullinnings ? screen->FullInningPrice : screen->PerAutoplayPrice) : 0.0f;
   CurrencyManager* wallet = CurrencyManager::GetInstance();
   if (!wallet || price > static_cast<float>(wallet->myWallet.GetBalls())) {
@@ -186,9 +189,11 @@ void GUIManager::AutoplayStart(bool fullinnings) {
     return;
   }
   fullInningsAutoplay = fullinnings;
-  if (screen) ScreenParts::Show(screen->AutoplayLoadingScreen, true);
   wallet->myWallet.BuyFromBalls(static_cast<int>(price));
-  WaitAndStartAutoplay();
+  // The loading screen's animation starts the simulation at its end (RotateBallAnimKeys); with the
+  // screen closed (a reward's purchase) nothing would turn, and it starts now.
+  ScreenParts::Show(loading, true);
+  if (!loading || !loading->activeInHierarchy()) WaitAndStartAutoplay();
 }
 
 void GUIManager::WaitAndStartAutoplay() {

@@ -1,3 +1,4 @@
+#include <array>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "data/PF_Player.h"
 #include "data/ScoreFormat.h"
 #include "data/TeamFlags.h"
+#include "hud/AutoplayManager.h"
 #include "hud/GUIManager.h"
 #include "hud/ScreenParts.h"
 #include "hud/GUIMenuBlockers.h"
@@ -201,21 +203,23 @@ void GUIManager::SetBattingTeamInScoreCard(const std::shared_ptr<CurrentMatchTea
   ScreenParts::Write(battingTeamName, battingTeam->TeamShortName);
 }
 
+std::array<platform::ui::Text*, 4> GUIManager::InningBasicDetailTexts() const {
+  const MatchData* board = MatchData::Instance();
+  const AutoplayManager* autoplay = AutoplayManager::Instance();
+  return {InningBasicDetailText_GP, board ? board->InningBasicDetailText_SCDC : nullptr,
+          board ? board->pauseScreen_InningBasicDetailText : nullptr,
+          autoplay ? autoplay->InningBasicDetailText_AP : nullptr};
+}
+
 void GUIManager::UpdateInningBasicDetailEverywhere() {
   MatchData* board = MatchData::Instance();
   const std::string line = board ? board->InningsBasicDetailString() : std::string();
-  ScreenParts::Write(InningBasicDetailText_GP, line);
-  if (!board) return;
-  ScreenParts::Write(board->pauseScreen_InningBasicDetailText, line);
-  ScreenParts::Write(board->InningBasicDetailText_SCDC, line);
+  for (platform::ui::Text* text : InningBasicDetailTexts()) ScreenParts::Write(text, line);
 }
 
 void GUIManager::InningsBasicDetailActivate() {
-  const MatchData* board = MatchData::Instance();
-  for (const platform::ui::Text* line :
-       {InningBasicDetailText_GP, board ? board->pauseScreen_InningBasicDetailText : nullptr,
-        board ? board->InningBasicDetailText_SCDC : nullptr})
-    if (line) ScreenParts::Show(line->object().parent(), true);
+  for (platform::ui::Text* text : InningBasicDetailTexts())
+    if (text) ScreenParts::Show(text->object().parent(), true);
 }
 
 void GUIManager::SettingSavedDataOfGameplay() {
@@ -223,12 +227,13 @@ void GUIManager::SettingSavedDataOfGameplay() {
   const auto batting = match ? match->BattingTeam() : nullptr;
   if (!batting) return;
   SetScore(batting->RunsScored, batting->WicketsLost);
-  if (MenuModesController::FiveDayMatch())
-    SetOvers(batting->BallsFaced / 6, batting->BallsFaced % 6);
-  else
-    SetOvers(match->overs, match->overBalls);
+  // From the balls faced in every mode: saved at an over's end, the over counters still read its
+  // six balls (4.6) where the match shows 5.0.
+  SetOvers(batting->BallsFaced / 6, batting->BallsFaced % 6);
   UpdateTargetScore();
-  if (OversBallsDataGO) OversBallsDataGO->SetActive(true);
+  SetOversStats(match->overStats);
+  ScreenParts::Show(OversBallsDataGO, true);
+  ScreenParts::Show(BallSpeedGO, false);
   MatchData* board = MatchData::Instance();
   if (!board) return;
   for (const auto& ball : match->PerBallFullOverData) {

@@ -249,6 +249,8 @@ bool GUIMenuBlockers::TakeUpSavedMatch() {
     match->savedMatchLoaded = false;
     return false;
   }
+  // The strip is not saved; the over's saved balls write it again.
+  match->overStats = MatchController::OverStripOf(match->PerBallFullOverData);
   MatchData* board = MatchData::Instance();
   const ResumePlan plan = DecideResume(FactsOf(*match, board));
   GUIManager* display = GUIManager::Instance();
@@ -300,7 +302,8 @@ bool GUIMenuBlockers::TakeUpSavedMatch() {
 
 void GUIMenuBlockers::SavedMatchIsLoadedComplete() {
   MatchController* match = MatchController::Get();
-  if (!match) return;
+  // The match may have ended the resumption itself before the settle ran out.
+  if (!match || !match->savedMatchLoaded) return;
   if (BattingShotSelection* pair = Controller::BattingPair()) {
     if (match->myInningType == MatchController::InningType::Batting) pair->LoadAllTheShots_Conditional(false);
     if (match->myInningType == MatchController::InningType::Bowling) pair->LoadAllTheShots_Conditional(true);

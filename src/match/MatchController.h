@@ -28,6 +28,9 @@
 //   settings wait for the platform's device facts; creation only starts a fresh ball record.
 // - Autoplay does nothing once the innings' overs are used up: it checks before the price is
 //   asked for (AutoplayOversRemain) and again before it simulates.
+// - A resumed match is taken up at the latest when its first ball is counted or its innings
+//   changes: gates and autoplay hold game time still, and the resumption's own end counts game
+//   time, so otherwise the next innings would start as if it were the one being resumed.
 // - Autoplay brings each bowler and batsman in through his gate and the scoreboard's confirmation,
 //   as play does; a dismissal that does not stand brings no one. The over summary is passed only
 //   at a completed over: autoplay begun mid-over goes on with the over's bowler. A block that
@@ -284,6 +287,9 @@ class MatchController : public platform::Component, public platform::SingleInsta
   bool ApplyAllOutResult(const AllOutResult& result);
   // The lead that allows the follow-on is at least this: round(200 x overs a day / 90).
   static int FollowOnThreshold(int oversPerDay);
+  // The over strip the balls wrote as they were played: a boundary or a wicket as it happened,
+  // then a legal ball's runs unless the strip already holds an entry for it.
+  static std::vector<std::string> OverStripOf(const BallList& balls);
   // After the second innings: the side batting first leads by FollowOnRuns or more.
   bool FollowOnAvailable() const;
   // The day's overs are done on "Day 5": the match is drawn.
@@ -404,6 +410,7 @@ class MatchController : public platform::Component, public platform::SingleInsta
   // The strength of the side batting in this innings (the user's unless the user bowls).
   float BattingStrength() const;
   bool ChaseDone() const;
+  void EndResumption();
   void DecideLimitedOversResult();
   void OverEndStep();
   void FourthInningsChaseWon();

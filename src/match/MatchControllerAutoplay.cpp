@@ -38,6 +38,11 @@ void HideGatePanel(GUIMenuBlockers& gates, Gate gate) {
   if (index < gates.blockerPanels.size() && gates.blockerPanels[index]) gates.blockerPanels[index]->SetActive(false);
 }
 
+void HideLoadingScreen() {
+  AutoplayManager* screen = AutoplayManager::Instance();
+  if (screen && screen->AutoplayLoadingScreen) screen->AutoplayLoadingScreen->SetActive(false);
+}
+
 }  // namespace
 
 // The bowler comes in through his gate and the scoreboard's confirmation. Closing the over summary
@@ -81,6 +86,8 @@ void MatchController::AutoplayOver() {
 bool MatchController::BeginAutoplayBlock() {
   // Checked before anything is simulated: nothing to play once the overs are used up.
   if (!BattingTeam() || !AutoplayOversRemain()) {
+    // The innings may have ended while the loading screen turned.
+    HideLoadingScreen();
     Autoplay = false;
     ForcefullyStopAutoplay = false;
     return false;
@@ -105,8 +112,7 @@ bool MatchController::BeginAutoplayBlock() {
 }
 
 void MatchController::EndAutoplayBlock() {
-  AutoplayManager* screen = AutoplayManager::Instance();
-  if (screen && screen->AutoplayLoadingScreen) screen->AutoplayLoadingScreen->SetActive(false);
+  HideLoadingScreen();
   OverMatchStatsHidden = false;
   Autoplay = false;
   if (GUIManager* display = GUIManager::Instance())

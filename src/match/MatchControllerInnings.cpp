@@ -127,6 +127,7 @@ void MatchController::RefillSheets() {
 }
 
 void MatchController::InningIncrement() {
+  EndResumption();
   TFH_Info = -1;
   if (MenuModesController::FiveDayMatch()) {
     InningIncrementTestMatch();
@@ -244,7 +245,16 @@ bool MatchController::ChaseDone() const {
   return lastInnings && batting && static_cast<float>(batting->RunsScored) > _targetScore;
 }
 
+void MatchController::EndResumption() {
+  if (!savedMatchLoaded) return;
+  if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance())
+    gates->SavedMatchIsLoadedComplete();
+  else
+    savedMatchLoaded = false;
+}
+
 void MatchController::BallIncrement() {
+  EndResumption();
   PerBallData& ball = *CurrentBallDataStats;
   if (const BatsmanRunnerControl* runner = StrikerRunner())
     if (runner->batsmanCharacteristics) ball.batsman = runner->batsmanCharacteristics->batsmanPlayerData;
@@ -279,12 +289,12 @@ void MatchController::BallIncrement() {
       runner->runCount = 0;
     }
 
-  if (overBalls == 6) {
-    OverEndStep();
-  } else if (display && batting) {
+  // The over's last ball shows too: the display reads 1.0 at the over's end, as the scorecards do.
+  if (display && batting) {
     display->SetOvers(batting->BallsFaced / 6, batting->BallsFaced % 6);
     display->SetOversStats(overStats);
   }
+  if (overBalls == 6) OverEndStep();
   // No legal ball faced yet: 0 rather than an infinite rate, see the header.
   _currentRunRate = batting && batting->BallsFaced > 0 ? static_cast<float>(batting->RunsScored) /
                                                              static_cast<float>(batting->BallsFaced) * 6.0f
@@ -329,6 +339,20 @@ void MatchController::FourthInningsChaseWon() {
   if (inHand <= 0) return;
   board->TestMatchCompleteSummary =
       ScoreFormat::Upper(WinningTeam->TeamShortName) + " won by " + std::to_string(inHand) + (inHand == 1 ? " wicket" : " wickets");
+}
+
+std::vector<std::string> MatchController::OverStripOf(const BallList& balls) {
+  std::vector<std::string> strip;
+  int legal = 0;
+  for (const auto& ball : balls) {
+    if (!ball) continue;
+    if (ball->isFour) strip.push_back("4");
+    if (ball->isSix) strip.push_back("6");
+    if (ball->wicket != WicketType::None) strip.push_back("W");
+    if (ball->ball == BallType::legit) legal += 1;
+    if (static_cast<int>(strip.size()) < legal) strip.push_back(std::to_string(ball->runsScored));
+  }
+  return strip;
 }
 
 void MatchController::UpdatOverBallData() {

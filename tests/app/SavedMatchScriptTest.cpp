@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/RunCricket.h"
+#include "app/ScorecardCheck.h"
 #include "data/GameSaveLoadSystem.h"
 #include "platform/FileBytes.h"
 #include "platform/Json.h"
@@ -27,6 +28,20 @@ std::string ScoreShown(const std::string& out) {
   std::smatch found;
   const std::regex score("ScorePanel[\\s\\S]*?text=\"([0-9]+/[0-9]+)\"");
   return std::regex_search(out, found, score) ? found[1].str() : "";
+}
+
+// The result panel and the last innings' card of a run that played to the result.
+void ExpectAPlausibleResult(const std::string& out) {
+  const auto at = out.find("MatchCompletePanel");
+  ASSERT_NE(at, std::string::npos) << out;
+  const std::string result = out.substr(at);
+  EXPECT_TRUE(std::regex_search(result, std::regex("Result  text=\"(VICTORY!|YOU LOST!|DRAWN!)\""))) << result;
+  std::smatch summary;
+  ASSERT_TRUE(std::regex_search(result, summary, std::regex("Summary  text=\"([^\"]*)\""))) << result;
+  const auto cards = testing_support::Scorecards(out);
+  ASSERT_EQ(cards.size(), 1u) << out;
+  testing_support::ExpectScorecardAddsUp(cards[0], 20, /*noBallsBowled=*/true);
+  testing_support::ExpectResultFitsTheChase(summary[1].str(), cards[0], 20);
 }
 
 TEST(SavedMatchScript, ARunSavesAndQuitsAndTheNextTakesItUpToTheResult) {
@@ -45,10 +60,52 @@ TEST(SavedMatchScript, ARunSavesAndQuitsAndTheNextTakesItUpToTheResult) {
   const std::string second = testing_support::RunCricketIn(data.Path(), Script("resume-match.script"), code, "--seed 2");
   ASSERT_EQ(code, 0) << second;
   EXPECT_EQ(ScoreShown(second), scoreAtSave) << "the match goes on from the saved score";
-  const std::string result = second.substr(second.find("MatchCompletePanel"));
-  EXPECT_TRUE(std::regex_search(result, std::regex("Result  text=\"(VICTORY!|YOU LOST!|DRAWN!)\""))) << result;
+  ExpectAPlausibleResult(second);
   EXPECT_FALSE(std::filesystem::exists(file)) << "a finished match leaves no save behind";
 }
+
+// Where a twenty-over match can be left: the script that plays to that point and saves.
+struct SavePoint {
+  const char* name;
+  std::string steps;
+};
+
+void PrintTo(const SavePoint& c, std::ostream* os) { *os << c.name; }
+
+class SavePoints : public ::testing::TestWithParam<SavePoint> {};
+
+constexpr const char* kToTheLineUp =
+    "tutorial off\nmatch T20 India vs New Zealand\nwallet 1000000\nuntil Canvas/LineupScreen active 12\n";
+constexpr const char* kToTheToss = "click Canvas/LineupScreen/ContinueButton\nuntil Canvas/Gates/TossPanel active 10\n";
+// Seed 1's toss goes to the user, who bats and buys the whole innings.
+constexpr const char* kToTheInningsBreak =
+    "click Canvas/Gates/TossPanel/Selection/HeadsButton\nuntil Canvas/Gates/BatBowlPanel active 5\n"
+    "click Canvas/Gates/BatBowlPanel/Selection/BatButton\n"
+    "click Canvas/BatsmanSelectionPanel/BattingEntries/Row0\nclick Canvas/BatsmanSelectionPanel/BattingEntries/Row1\n"
+    "click Canvas/BatsmanSelectionPanel/ConfirmButton\nclick Canvas/BowlerSelectionPanel/SelectionControls/ConfirmButton\n"
+    "until Canvas/HUD active 30\nclick Canvas/HUD/MatchButtons/AutoplayButton\nclick Canvas/AutoplayScreen/InningsButton\n"
+    "until Canvas/AutoplayScreen/Loading inactive 5\nclick-if-shown Canvas/OverCompletePanel/ContinueButton\n"
+    "until Canvas/InningsCompletePanel active 5\n";
+
+TEST_P(SavePoints, TheMatchTakenUpThereIsAutoplayedToAResultThatFitsTheCards) {
+  testing_support::TempFolder data;
+  const std::string script = (data.Path() / "save.script").string();
+  std::ofstream(script) << GetParam().steps << "save\nquit\n";
+  int code = -1;
+  const std::string first = testing_support::RunCricketIn(data.Path(), script, code, "--seed 1");
+  ASSERT_EQ(code, 0) << first;
+  ASSERT_TRUE(std::filesystem::exists(data.Path() / "T20MatchSaved.json")) << first;
+  const std::string second = testing_support::RunCricketIn(data.Path(), Script("resume-match.script"), code, "--seed 2");
+  ASSERT_EQ(code, 0) << second;
+  ExpectAPlausibleResult(second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedMatchScript, SavePoints,
+    ::testing::Values(SavePoint{"AtTheLineUp", kToTheLineUp},
+                      SavePoint{"AtTheToss", std::string(kToTheLineUp) + kToTheToss},
+                      SavePoint{"AtTheInningsBreak", std::string(kToTheLineUp) + kToTheToss + kToTheInningsBreak}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SavedMatchScript, ResumingWithoutASaveSaysSo) {
   int code = -1;

@@ -1,7 +1,7 @@
 #pragma once
 // Checks a dumped batting scorecard the way a scorer would: the batsmen's runs and the extras make
 // the total, the men out are the wickets, one or two are not out and the balls faced fit the
-// overs bowled.
+// overs bowled; and whether a result fits the last innings' card.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -10,8 +10,10 @@
 
 namespace testing_support {
 
-// `dump` is the text of one "BattingScoreCard" dump; `oversInMatch` bounds the overs shown.
-inline void ExpectScorecardAddsUp(const std::string& dump, int oversInMatch) {
+// `dump` is the text of one "BattingScoreCard" dump; `oversInMatch` bounds the overs shown. A
+// batsman's balls include the no-balls he faced, so they fit the legal balls only when
+// `noBallsBowled` is false.
+inline void ExpectScorecardAddsUp(const std::string& dump, int oversInMatch, bool noBallsBowled = false) {
   const std::regex row(
       "Status  text=\"([A-Z ]*)\"\n +Dismissal  text=\"[^\"]*\"\n +Runs  text=\"([0-9]*)\"\n +Balls  text=\"([0-9]*)\"");
   int runs = 0, balls = 0, out = 0, notOut = 0;
@@ -38,7 +40,30 @@ inline void ExpectScorecardAddsUp(const std::string& dump, int oversInMatch) {
   EXPECT_GE(notOut, 1) << dump;
   EXPECT_LE(notOut, wickets == 10 ? 1 : 2) << dump;
   EXPECT_LE(legalBalls, oversInMatch * 6) << dump;
-  EXPECT_LE(balls, legalBalls) << "balls faced are legal balls\n" << dump;
+  if (!noBallsBowled) EXPECT_LE(balls, legalBalls) << "balls faced are legal balls\n" << dump;
+}
+
+// Checks the result a limited-overs match ended with against the last innings' card, `card` (a
+// "BattingScoreCard" dump), as a scorer would: a chase won by wickets is won with those wickets in
+// hand, and a side that lost by runs, or drew, was bowled out or batted its overs out.
+inline void ExpectResultFitsTheChase(const std::string& summary, const std::string& card, int oversInMatch) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(card, m, std::regex("TeamName  text=\"([A-Z ]+)\""))) << card;
+  const std::string chasing = m[1].str();
+  ASSERT_TRUE(std::regex_search(card, m, std::regex("Score  text=\"[0-9]+/([0-9]+)\""))) << card;
+  const int wickets = std::stoi(m[1].str());
+  ASSERT_TRUE(std::regex_search(card, m, std::regex("OVERS\"\n +Value  text=\"([0-9]+)\\.([0-5])"))) << card;
+  const bool oversDone = std::stoi(m[1].str()) == oversInMatch && m[2].str() == "0";
+  if (std::regex_match(summary, m, std::regex("([A-Z ]+) WON BY ([0-9]+) WICKETS?"))) {
+    EXPECT_EQ(m[1].str(), chasing) << summary;
+    EXPECT_EQ(std::stoi(m[2].str()), 10 - wickets) << summary << "\n" << card;
+  } else if (std::regex_match(summary, m, std::regex("([A-Z ]+) WON BY ([0-9]+) RUNS?"))) {
+    EXPECT_NE(m[1].str(), chasing) << summary;
+    EXPECT_TRUE(wickets == 10 || oversDone) << summary << "\n" << card;
+  } else {
+    EXPECT_EQ(summary, "This match has been drawn.");
+    EXPECT_TRUE(wickets == 10 || oversDone) << summary << "\n" << card;
+  }
 }
 
 // Every "BattingScoreCard" dump in a script's output, in order.

@@ -3,6 +3,9 @@
 
 #include "economy/CurrencyManager.h"
 #include "hud/AutoplayManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "presentation/RotateBallAnimKeys.h"
 #include "match/MatchScene.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -44,7 +47,12 @@ class AutoplayPurchase : public ::testing::Test {
     scene_.Load();
     platform::SceneObject& screenObject = scene_.runtime.CreateObject("Autoplay");
     screen_ = &screenObject.AddComponent<AutoplayManager>();
-    screen_->AutoplayLoadingScreen = &screenObject.CreateChild("Loading");
+    platform::SceneObject& loading = screenObject.CreateChild("Loading");
+    loading.AddComponent<platform::Animator>(platform::AnimatorController::Load(RotateBallAnimKeys::kClips))
+        .unscaledTime = true;
+    loading.AddComponent<RotateBallAnimKeys>();
+    loading.SetActive(false);
+    screen_->AutoplayLoadingScreen = &loading;
     screen_->NumofGoldBallsTextRight = &screenObject.CreateChild("Right").AddComponent<platform::ui::Text>();
     screen_->BattingFirstTeamScore = &screenObject.CreateChild("Top").AddComponent<platform::ui::Text>();
     platform::Random::Seed(3);
@@ -65,6 +73,8 @@ TEST_F(AutoplayPurchase, ABlockIsBoughtPlayedAndThePricesRefreshed) {
   Currency& wallet = CurrencyManager::GetInstance()->myWallet;
   const int before = wallet.GetBalls();
   display.AutoplayStart(false);
+  // Its loading animation starts it.
+  scene_.runtime.RunFor(0.6);
   EXPECT_EQ(before - wallet.GetBalls(), 100) << "the block's price is spent";
   EXPECT_EQ(match_->myTeam->BallsFaced, 30);
   EXPECT_FALSE(match_->Autoplay);

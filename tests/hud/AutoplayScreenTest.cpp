@@ -84,8 +84,17 @@ TEST_F(AutoplayDialog, TheOversAndInningsButtonsBuyABlockAndTheRest) {
     ui::Click("Canvas/HUD/MatchButtons/AutoplayButton");
     Currency& wallet = CurrencyManager::GetInstance()->myWallet;
     const int before = wallet.GetBalls();
+    const int ballsBefore = match_->myTeam->BallsFaced;
     ASSERT_TRUE(ui::Click(std::string("Canvas/AutoplayScreen/") + p.button));
     EXPECT_EQ(display.fullInningsAutoplay, p.fullInnings) << p.button;
+    EXPECT_TRUE(Shown("Canvas/AutoplayScreen/Loading")) << p.button;
+    // A second tap while the ball turns buys nothing more, and closing the dialog stops nothing.
+    ASSERT_TRUE(ui::Click(std::string("Canvas/AutoplayScreen/") + p.button));
+    ASSERT_TRUE(ui::Click("Canvas/AutoplayScreen/CloseButton"));
+    EXPECT_EQ(match_->myTeam->BallsFaced, ballsBefore) << "the loading animation starts the overs";
+    // The game stands still under the dialog; the animation turns in real time.
+    scene_.runtime.SetTimeScale(0);
+    scene_.runtime.RunFor(0.6);
     EXPECT_EQ(before - wallet.GetBalls(), p.charge) << p.button;
     EXPECT_EQ(match_->myTeam->BallsFaced, p.ballsAfter) << p.button;
     EXPECT_FALSE(Shown("Canvas/AutoplayScreen/Loading")) << p.button;

@@ -9,6 +9,7 @@
 #include "data/CM_BattingStats.h"
 #include "data/CM_BowlingStats.h"
 #include "data/MatchData.h"
+#include "hud/AutoplayManager.h"
 #include "hud/GUIManager.h"
 #include "match/DeliveryScene.h"
 #include "match/TestMatchPerday.h"
@@ -409,6 +410,7 @@ TEST_F(ScoreDisplay, ARestoredMatchRebuildsScoreOversAndBothStrips) {
   match_->totalOvers = 20;
   match_->BattingTeam()->RunsScored = 88;
   match_->BattingTeam()->WicketsLost = 3;
+  match_->BattingTeam()->BallsFaced = 56;
   match_->overs = 9;
   match_->overBalls = 2;
   match_->lastInnings = false;
@@ -418,7 +420,9 @@ TEST_F(ScoreDisplay, ARestoredMatchRebuildsScoreOversAndBothStrips) {
     ball->runsScored = runs;
     match_->PerBallFullOverData.push_back(ball);
   }
+  match_->overStats = {"4", "0"};
   display_->OversBallsDataGO->SetActive(false);
+  display_->BallSpeedGO->SetActive(true);
   MatchData& board = *MatchData::Instance();
   const std::size_t summaryChips = board.OverDetailsGO->childCount();
   const std::size_t hudChips = display_->OverBallsDetailGO->childCount();
@@ -427,8 +431,39 @@ TEST_F(ScoreDisplay, ARestoredMatchRebuildsScoreOversAndBothStrips) {
   EXPECT_EQ(TextOf(display_->oversText), "9.2 (20)");
   EXPECT_EQ(TextOf(display_->targetScore), "Run Rate: 9.45");
   EXPECT_TRUE(display_->OversBallsDataGO->activeSelf());
+  EXPECT_FALSE(display_->BallSpeedGO->activeSelf()) << "the strip's panel in place of the ball speed";
+  EXPECT_EQ(TextOf(display_->overStatsTexts[0]), "4");
+  EXPECT_EQ(TextOf(display_->overStatsTexts[1]), "0");
+  EXPECT_EQ(TextOf(display_->overStatsTexts[2]), "");
   EXPECT_EQ(board.OverDetailsGO->childCount(), summaryChips + 2);
   EXPECT_EQ(display_->OverBallsDetailGO->childCount(), hudChips + 2);
+
+  // Saved on an over's summary: its six balls are counted in the overs already.
+  match_->BattingTeam()->BallsFaced = 60;
+  match_->overBalls = 6;
+  display_->SettingSavedDataOfGameplay();
+  EXPECT_EQ(TextOf(display_->oversText), "10.0 (20)");
+}
+
+TEST_F(ScoreDisplay, TheFiveDayInningsLineShowsOnTheDisplayTheSessionPanelThePauseAndAutoplayScreens) {
+  MenuModesController::matchMode = MatchMode::TestMatch;
+  match_->currentDay = std::make_shared<TestMatchPerday>();
+  match_->currentDay->Name = "Day 2";
+  MatchData& board = *MatchData::Instance();
+  const std::vector<platform::ui::Text*> texts = {display_->InningBasicDetailText_GP, board.InningBasicDetailText_SCDC,
+                                                  board.pauseScreen_InningBasicDetailText,
+                                                  AutoplayManager::Instance()->InningBasicDetailText_AP};
+  for (platform::ui::Text* text : texts) {
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->object().parent()->activeSelf()) << text->object().Path() << ": a limited-overs match has none";
+  }
+  display_->UpdateInningBasicDetailEverywhere();
+  display_->InningsBasicDetailActivate();
+  for (platform::ui::Text* text : texts) {
+    EXPECT_EQ(TextOf(text), "1st Innings \nDay 2 / Session 1") << text->object().Path();
+    EXPECT_TRUE(text->object().parent()->activeSelf()) << text->object().Path();
+    EXPECT_NE(text->object().parent(), board.PauseScreenGO) << "its own frame, not the whole screen";
+  }
 }
 
 }  // namespace

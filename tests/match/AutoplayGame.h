@@ -66,6 +66,7 @@ class AutoplayGame : public GameplayGame {
     const platform::SceneObject* screen = runtime.Find("Canvas/AutoplayScreen");
     if (!screen || !screen->activeInHierarchy()) Press("Canvas/HUD/MatchButtons/AutoplayButton");
     Press(wholeInnings ? "Canvas/AutoplayScreen/InningsButton" : "Canvas/AutoplayScreen/OversButton");
+    if (!RunBoughtAutoplay()) ADD_FAILURE() << "the bought autoplay did not start";
   }
   // The over summary autoplay leaves open, closed as the player closes it.
   void CloseOverSummary() {

@@ -67,7 +67,7 @@ class FiveDayGame : public GameplayGame {
     for (double waited = 0; waited <= limit;) {
       if (ResultShown()) return true;
       const char* answered = Answer();
-      if (answered == kBuySession && afterAutoplay) afterAutoplay();
+      if (answered == kBuySession && RunBoughtAutoplay() && afterAutoplay) afterAutoplay();
       const double step = answered ? 0.02 : 0.25;
       runtime.RunFor(step);
       waited += step;

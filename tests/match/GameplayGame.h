@@ -20,6 +20,7 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
+#include "platform/SceneObject.h"
 #include "platform/SecurePrefs.h"
 #include "platform/TempFolder.h"
 #include "presentation/CutSceneManager.h"
@@ -71,6 +72,13 @@ class GameplayGame {
     match.ResetCurrentMatchStats();
     platform::Random::Seed(seed);
     return match;
+  }
+
+  // A bought autoplay starts when its loading screen's animation ends: runs until it has (false
+  // when it has not within a few seconds).
+  bool RunBoughtAutoplay() {
+    const platform::SceneObject* loading = runtime.Find("Canvas/AutoplayScreen/Loading");
+    return !loading || runtime.RunUntil([loading] { return !loading->activeInHierarchy(); }, 5);
   }
 
   static constexpr int kPlentyOfGoldBalls = 1000000;

@@ -82,6 +82,7 @@ inline void BuildGameplay(platform::Runtime& r) {
   GUIManager& display = hud.AddComponent<GUIManager>();
   display.OverBallsDetailGO = &hud.CreateChild("OverBalls");
   display.SixDistText = &hud.CreateChild("SixDist").AddComponent<platform::ui::Text>();
+  display.oversText = &hud.CreateChild("Overs").AddComponent<platform::ui::Text>();
   hud.AddComponent<InfoCanvasManager>();
   r.CreateObject("Blockers").AddComponent<GUIMenuBlockers>();
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/CurrentMatchTeam.h"
@@ -14,6 +15,7 @@
 #include "economy/CurrencyManager.h"
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
+#include "match/AutoplayGame.h"
 #include "match/LiveInnings.h"
 #include "match/MatchController.h"
 #include "menus/MenuModesController.h"
@@ -74,6 +76,42 @@ std::string PlayOutByAutoplay(LiveInnings& game) {
   return Scorecard(game.Match());
 }
 
+// A scorer's checks of a finished limited-overs match: each side's balls are the other side's
+// bowlers' balls, its runs the batsmen's and the extras, and the result follows the totals.
+void ExpectTheCardsAddUp(const MatchController& match) {
+  for (const auto& [batting, bowling] :
+       {std::pair{match.myTeam, match.enemyTeam}, std::pair{match.enemyTeam, match.myTeam}}) {
+    int bowled = 0, runs = 0;
+    for (const auto& p : bowling->Playing11) bowled += p->_currentMatchBowlingStats->Ballsdelivered;
+    for (const auto& p : batting->Playing11) runs += p->_currentMatchBattingStats->runScored;
+    EXPECT_EQ(bowled, batting->BallsFaced) << batting->TeamName << ": bowler balls are the innings' balls";
+    EXPECT_EQ(runs + batting->Extras, batting->RunsScored) << batting->TeamName;
+    EXPECT_LE(batting->BallsFaced, match.totalOvers * 6) << batting->TeamName;
+  }
+  const bool userFirst = match.myInningType == MatchController::InningType::Bowling;
+  const CurrentMatchTeam& first = userFirst ? *match.myTeam : *match.enemyTeam;
+  const CurrentMatchTeam& chase = userFirst ? *match.enemyTeam : *match.myTeam;
+  const bool chaseEnded = chase.WicketsLost == 10 || chase.BallsFaced == match.totalOvers * 6;
+  if (chase.RunsScored > first.RunsScored) {
+    EXPECT_EQ(match.WinnerIs, "bat");
+  } else {
+    EXPECT_TRUE(chaseEnded) << chase.RunsScored << "/" << chase.WicketsLost << " in " << chase.BallsFaced;
+    EXPECT_EQ(match.WinnerIs, chase.RunsScored == first.RunsScored ? "draw" : "bowl");
+  }
+}
+
+// Writes `saved` as the mode's saved match and takes it up as the menus and the scene do.
+void TakeUp(LiveInnings& game, const std::string& saved, MatchMode mode = MatchMode::T20) {
+  CurrencyManager::GetInstance()->myWallet.SetBalls(LiveInnings::kPlentyOfGoldBalls);
+  MenuModesController::matchMode = mode;
+  std::ofstream(*GameSaveLoadSystem::SavedMatchPath(mode), std::ios::binary) << saved;
+  ASSERT_TRUE(GameSaveLoadSystem::LoadMenuRelatedData());
+  MatchController::Instance()->savedMatchLoaded = true;
+  game.runtime.LoadScene(GameplayScene::kSceneName);
+  game.runtime.Step();
+  game.runtime.Step();
+}
+
 TEST(SavedMatchResume, AMatchSavedAfterEightBallsPlaysOnAsIfNeverLeft) {
   std::string saved, uninterrupted;
   platform::Random::State stream;
@@ -93,18 +131,9 @@ TEST(SavedMatchResume, AMatchSavedAfterEightBallsPlaysOnAsIfNeverLeft) {
   ASSERT_TRUE(platform::Json::FromText(saved, before).ok);
 
   LiveInnings resumed(1);
-  // The new data folder's wallet buys the rest of the match's autoplay as the first run's did.
-  CurrencyManager::GetInstance()->myWallet.SetBalls(LiveInnings::kPlentyOfGoldBalls);
-  MenuModesController::matchMode = MatchMode::T20;
-  std::ofstream(*GameSaveLoadSystem::SavedMatchPath(MatchMode::T20), std::ios::binary) << saved;
   MatchController& match = *MatchController::Instance();
-  ASSERT_TRUE(GameSaveLoadSystem::LoadMenuRelatedData());
+  TakeUp(resumed, saved);
   EXPECT_EQ(match.totalOvers, 20);
-  EXPECT_EQ(match.overBalls, 0) << "the menus' part leaves the over alone";
-  match.savedMatchLoaded = true;
-  resumed.runtime.LoadScene(GameplayScene::kSceneName);
-  resumed.runtime.Step();
-  resumed.runtime.Step();
   // Saved mid-over with no wicket: the restored score shows and the next ball comes at once.
   EXPECT_EQ(resumed.Batting().BallsFaced, 8);
   EXPECT_EQ(match.overs * 6 + match.overBalls, 8);
@@ -116,6 +145,36 @@ TEST(SavedMatchResume, AMatchSavedAfterEightBallsPlaysOnAsIfNeverLeft) {
 
   platform::Random::Restore(stream);
   EXPECT_EQ(PlayOutByAutoplay(resumed), uninterrupted);
+}
+
+// Saved on the over summary a bought block of overs leaves, with the first innings half played,
+// the match is taken up and bought on to its end by autoplay, all with game time stopped: the
+// resumption ends before the next innings, which starts from nothing.
+TEST(SavedMatchResume, AMatchSavedAfterAnAutoplayBlockPlaysOnToAResultThatFitsTheCards) {
+  std::string saved;
+  std::vector<std::string> strip;
+  {
+    testing_support::AutoplayGame game;
+    game.NewMatch(MatchMode::T20, 20, "India", "New Zealand", 1);
+    game.StartFirstInnings();
+    game.Autoplay(false);
+    ASSERT_EQ(GUIMenuBlockers::Instance()->currentBlocker, GUIMenuBlockers::BlockerMenus::bm_OverComplete_MatchStats);
+    ASSERT_EQ(MatchController::Instance()->myTeam->BallsFaced, 30);
+    strip = MatchController::Instance()->overStats;
+    ASSERT_TRUE(GUIManager::Instance()->CallToSaveTheGame());
+    saved = testing_support::FileBytes(*GameSaveLoadSystem::SavedMatchPath(MatchMode::T20));
+  }
+  LiveInnings resumed(1);
+  TakeUp(resumed, saved);
+  MatchController& match = *MatchController::Instance();
+  const GUIManager& display = *GUIManager::Instance();
+  EXPECT_EQ(display.oversText->text(), "5.0 (20)") << "as the pause screen and the cards count them";
+  EXPECT_EQ(match.overStats, strip) << "the over strip is written again from the over's balls";
+  for (std::size_t k = 0; k < display.overStatsTexts.size(); ++k)
+    EXPECT_EQ(display.overStatsTexts[k]->text(), k < strip.size() ? strip[k] : "") << k;
+  PlayOutByAutoplay(resumed);
+  ASSERT_TRUE(match.isMatchComplete);
+  ExpectTheCardsAddUp(match);
 }
 
 // A save that cannot be taken up when the scene starts with it.

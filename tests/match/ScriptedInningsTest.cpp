@@ -108,8 +108,11 @@ TEST_F(ScriptedInnings, TwoOversThroughTheControllersOwnOperations) {
   EXPECT_EQ(match_->striker, A);
   EXPECT_EQ(match_->overStats, (Strip{"0", "1", "4", "6", "4", "1"}))
       << "the no-ball's four stands in for the free hit's entry";
+  EXPECT_EQ(MatchController::OverStripOf(match_->PerBallFullOverData), match_->overStats)
+      << "the over's balls write the strip again as it was played";
   EXPECT_EQ(team.BallsFaced, 6);
   EXPECT_EQ(GUIMenuBlockers::Instance()->currentBlocker, Gate::bm_OverComplete_MatchStats);
+  EXPECT_EQ(GUIManager::Instance()->oversText->text(), "1.0 (2)") << "the over's last ball is counted on the display";
   EXPECT_EQ(GUIMenuBlockers::Instance()->overEndFlow, GUIMenuBlockers::OverEndFlow::isBatting_Normal);
   EXPECT_EQ(scene_.runtime.timeScale(), 0.0f);
   EXPECT_TRUE(match_->overBallData.empty());
@@ -177,6 +180,10 @@ TEST_F(ScriptedInnings, TwoOversThroughTheControllersOwnOperations) {
   EXPECT_EQ(match_->striker, C);
   EXPECT_EQ(match_->nonStriker, D);
   EXPECT_EQ(match_->overStats, (Strip{"W", "W", "0", "0", "0", "2"}));
+  // The first over's eight balls stay in the list until its summary is closed by its button.
+  const MatchController::BallList secondOver(match_->PerBallFullOverData.begin() + 8, match_->PerBallFullOverData.end());
+  EXPECT_EQ(MatchController::OverStripOf(secondOver), match_->overStats)
+      << "a run-out on a no-ball takes the free hit's entry";
   EXPECT_EQ(GUIMenuBlockers::Instance()->currentBlocker, Gate::bm_OverComplete_MatchStats);
   EXPECT_TRUE(CloseOver()) << "the overs are done";
   EXPECT_EQ(GUIMenuBlockers::Instance()->currentBlocker, Gate::bm_InningComplete_MatchStats);
