@@ -10,14 +10,10 @@
 #include <optional>
 #include <thread>
 
+#include "GameScenes.h"
 #include "KitColours.h"
 #include "MatchScriptVerbs.h"
 #include "MenuScriptVerbs.h"
-#include "PlaceholderSplash.h"
-#include "data/DataTemplates.h"
-#include "match/GameplayScene.h"
-#include "match/MatchTemplates.h"
-#include "menus/MenuScene.h"
 #include "platform/DataFolder.h"
 #include "platform/FatalError.h"
 #include "platform/LogFile.h"
@@ -30,7 +26,6 @@
 #include "platform/window/OffscreenView.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowScriptVerbs.h"
-#include "presentation/PresentationTemplates.h"
 
 namespace {
 
@@ -147,12 +142,7 @@ int main(int argc, char** argv) {
   platform::Resources::ResolveRoot(given(assetsDir));
 
   platform::Runtime runtime({.seed = seed});
-  DataTemplates::Register(runtime);
-  MatchTemplates::Register(runtime);
-  PresentationTemplates::Register(runtime);
-  GameplayScene::Register(runtime);
-  MenuScene::Register(runtime);
-  RegisterPlaceholderSplash(runtime);
+  RegisterGameScenes(runtime);
   runtime.LoadScene("Splash");
   runtime.Step();
   if (Failed()) return 1;

@@ -1,5 +1,5 @@
-// The relay's lossy link under many client addresses: it stays up, forgets addresses that fell
-// silent (their sockets close) and then serves a real client again.
+// The relay's lossy link under many client addresses: it stays up, serves a bounded number, lets a
+// live client take the place of a silent address and forgets addresses that fell silent.
 #include <gtest/gtest.h>
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -56,21 +56,30 @@ bool ReachesTheRelay(const std::string& address) {
   return client.state() == ClientState::OnMaster;
 }
 
+std::uint16_t PortOf(const RelayProcess& relay) {
+  return static_cast<std::uint16_t>(std::stoi(relay.address().substr(relay.address().rfind(':') + 1)));
+}
+
 }  // namespace
 
 TEST(LossyLink, ElevenHundredSourcePortsNeitherStopItNorLockClientsOut) {
-  RelayProcess relay({"--port", "0", "--drop", "0.01", "--seed", "3", "--link-idle-seconds", "0.5"});
+  RelayProcess relay({"--port", "0", "--drop", "0.01", "--seed", "3", "--link-idle-seconds", "60"});
   ASSERT_FALSE(relay.address().empty()) << "the relay did not start";
-  const auto port = static_cast<std::uint16_t>(std::stoi(relay.address().substr(relay.address().rfind(':') + 1)));
   const std::size_t idle = OpenFiles(relay.pid());
-
-  SendFromManyPorts(port, 1100);
+  SendFromManyPorts(PortOf(relay), 1100);
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   ASSERT_TRUE(relay.Running()) << "the relay ran out of sockets and stopped";
   EXPECT_LE(OpenFiles(relay.pid()), idle + 256) << "the link serves a bounded number of addresses";
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  EXPECT_TRUE(ReachesTheRelay(relay.address())) << "a silent address gives its place to a live client";
+}
 
+TEST(LossyLink, ForgetsAddressesThatFellSilent) {
+  RelayProcess relay({"--port", "0", "--drop", "0.01", "--seed", "3", "--link-idle-seconds", "0.5"});
+  ASSERT_FALSE(relay.address().empty()) << "the relay did not start";
+  const std::size_t idle = OpenFiles(relay.pid());
+  SendFromManyPorts(PortOf(relay), 100);
   const auto deadline = Clock::now() + std::chrono::seconds(5);
   while (OpenFiles(relay.pid()) > idle && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(OpenFiles(relay.pid()), idle) << "silent addresses are forgotten";
-  EXPECT_TRUE(ReachesTheRelay(relay.address()));
+  EXPECT_EQ(OpenFiles(relay.pid()), idle) << "their sockets are closed";
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/Log.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr std::size_t kMaxDatagram = 65536;
 // Datagrams held back at once; beyond it more are dropped, as a full router queue would.
 constexpr std::size_t kMaxHeld = 4096;
+// With every place taken, an address silent this long gives its place to a new one: a live
+// client's transport sends at least every second.
+constexpr std::chrono::seconds kGivesWay{2};
 
 int BoundSocket(const std::string& host, std::uint16_t port) {
   const int s = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
@@ -68,7 +72,7 @@ int LossyLink::UpstreamFor(const sockaddr_in& client) {
     clients_[it->second].lastHeard = Clock::now();
     return it->second;
   }
-  if (upstream_.size() >= options_.maxClients) {
+  if (upstream_.size() >= options_.maxClients && !ForgetLongestSilent()) {
     if (MayWarn()) platform::Log::Warning("lossy link: {} clients already; a new one waits", upstream_.size());
     return -1;
   }
@@ -84,19 +88,27 @@ int LossyLink::UpstreamFor(const sockaddr_in& client) {
   return s;
 }
 
+std::map<int, LossyLink::Client>::iterator LossyLink::Forget(std::map<int, Client>::iterator client) {
+  const int s = client->first;
+  std::erase_if(held_, [&](const Held& h) { return h.socket == s; });
+  upstream_.erase(KeyOf(client->second.address));
+  ::close(s);
+  return clients_.erase(client);
+}
+
 void LossyLink::ForgetSilent() {
   const auto before = Clock::now() - std::chrono::duration<double>(options_.idleSeconds);
-  for (auto it = clients_.begin(); it != clients_.end();) {
-    if (it->second.lastHeard > before) {
-      ++it;
-      continue;
-    }
-    const int s = it->first;
-    std::erase_if(held_, [&](const Held& h) { return h.socket == s; });
-    upstream_.erase(KeyOf(it->second.address));
-    ::close(s);
-    it = clients_.erase(it);
-  }
+  for (auto it = clients_.begin(); it != clients_.end();)
+    it = it->second.lastHeard > before ? std::next(it) : Forget(it);
+}
+
+bool LossyLink::ForgetLongestSilent() {
+  const auto longest = std::min_element(clients_.begin(), clients_.end(), [](const auto& a, const auto& b) {
+    return a.second.lastHeard < b.second.lastHeard;
+  });
+  if (longest == clients_.end() || Clock::now() - longest->second.lastHeard < kGivesWay) return false;
+  Forget(longest);
+  return true;
 }
 
 void LossyLink::Forward(int socket, const sockaddr_in& to, std::vector<std::uint8_t> bytes) {

@@ -3,7 +3,8 @@
 // its clients and the relay's own port, dropping one share of them and holding back another
 // (so they also arrive out of order). For tests of what the transport's resending makes good.
 // Each client address has its own socket towards the relay; an address silent for a while is
-// forgotten, and beyond a bound new addresses are not forwarded until one is.
+// forgotten, and beyond a bound a new address takes the place of the one silent longest, unless
+// every one was heard lately.
 #include <netinet/in.h>
 
 #include <chrono>
@@ -52,7 +53,10 @@ class LossyLink {
   };
 
   int UpstreamFor(const sockaddr_in& client);
+  std::map<int, Client>::iterator Forget(std::map<int, Client>::iterator client);
   void ForgetSilent();
+  // Makes a place for a new client; false when every client was heard lately.
+  bool ForgetLongestSilent();
   // One warning in a while, so a flood of datagrams cannot flood the log.
   bool MayWarn();
   void Forward(int socket, const sockaddr_in& to, std::vector<std::uint8_t> bytes);

@@ -103,10 +103,7 @@ void RelayCore::Receive(PeerId id, std::span<const std::uint8_t> packet) {
   auto decoded = WireCodec::DecodeClient(packet);
   if (!decoded.message) {
     Warn("relay: dropped a message from peer {}: {}", id, decoded.error);
-    if (decoded.otherVersion) {
-      Send(id, wire::Refused{"the relay speaks protocol version " + std::to_string(wire::kProtocolVersion)});
-      outbox_.Close(id);
-    }
+    if (decoded.otherVersion) Drop(id, "the relay speaks protocol version " + std::to_string(wire::kProtocolVersion));
     return;
   }
   if (!peer.welcomed && !std::holds_alternative<wire::Hello>(*decoded.message)) {
