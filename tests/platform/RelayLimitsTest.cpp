@@ -167,5 +167,5 @@ TEST_F(HostileRelay, AFloodOfBadPacketsWritesAFewWarningLines) {
   EXPECT_LE(log.Lines().size(), 20u);
   relay.Advance(10);
   relay.Receive(1, std::vector<std::uint8_t>{0xFF});
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "warnings before it left out")) << "the gap is said";
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "warnings left out before it")) << "the gap is said";
 }

@@ -37,7 +37,7 @@ class RelayCore {
   // What one connection may do and how long it may stay silent, in the seconds Advance is given.
   struct Limits {
     double helloSeconds = 5;        // from connecting to its hello
-    double idleSeconds = 300;       // silence out of a room
+    double idleSeconds = 900;       // silence out of a room (on the menu, a client only listens)
     double roomIdleSeconds = 1800;  // silence in a room, where a player may wait for a friend
     std::size_t roomBufferBytes = 4u << 20;    // kept creations and calls of one room
     std::size_t totalBufferBytes = 64u << 20;  // of all rooms together
@@ -96,7 +96,7 @@ class RelayCore {
       return;
     }
     std::string line = fmt::format(f, std::forward<A>(args)...);
-    if (warningsLeftOut_ > 0) line += fmt::format(" ({} warnings before it left out)", std::exchange(warningsLeftOut_, 0));
+    if (warningsLeftOut_ > 0) line += fmt::format(" ({} warnings left out before it)", std::exchange(warningsLeftOut_, 0));
     Log::Warning("{}", line);
   }
   // Tells the peer why and ends its connection; it leaves its room as a lost connection would.
