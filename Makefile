@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_CC ?= clang-14
 FUZZ_CXX ?= clang++-14
 
-.PHONY: deps run autoplay play test bench release debug fuzz clean
+.PHONY: deps run autoplay play test bench release debug fuzz-build fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -32,14 +32,18 @@ autoplay: release
 play: release
 	$(RELEASE_DIR)/cricket --seed 1 --script scripts/play.script
 
-# The suite runs on both builds: the sanitizers catch faults in one, the other is what ships.
-test: debug release
+# The suite runs on both builds: the sanitizers catch faults in one, the other is what ships. The
+# fuzz targets are built too, so they cannot break unseen, and replay their kept inputs once.
+test: debug release fuzz-build
 	cd $(DEBUG_DIR) && ctest --output-on-failure --timeout 600 -j $(JOBS)
 	cd $(RELEASE_DIR) && ctest --output-on-failure --timeout 600 -j $(JOBS)
+	@scripts/fuzz $(FUZZ_DIR) 0
 
-fuzz: deps
+fuzz-build: deps
 	@CC=$(FUZZ_CC) CXX=$(FUZZ_CXX) cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCRICKET_FUZZ=ON > /dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS)
+
+fuzz: fuzz-build
 	@scripts/fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 bench: release

@@ -12,14 +12,10 @@
 #include <system_error>
 #include <thread>
 
+#include "GameScenes.h"
 #include "KitColours.h"
 #include "MatchScriptVerbs.h"
 #include "MenuScriptVerbs.h"
-#include "PlaceholderSplash.h"
-#include "data/DataTemplates.h"
-#include "match/GameplayScene.h"
-#include "match/MatchTemplates.h"
-#include "menus/MenuScene.h"
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
 #include "platform/FatalError.h"
@@ -34,7 +30,6 @@
 #include "platform/window/OffscreenView.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowScriptVerbs.h"
-#include "presentation/PresentationTemplates.h"
 
 namespace {
 
@@ -182,12 +177,7 @@ int main(int argc, char** argv) {
   platform::Resources::ResolveRoot(given(assetsDir));
 
   platform::Runtime runtime({.seed = seed});
-  DataTemplates::Register(runtime);
-  MatchTemplates::Register(runtime);
-  PresentationTemplates::Register(runtime);
-  GameplayScene::Register(runtime);
-  MenuScene::Register(runtime);
-  RegisterPlaceholderSplash(runtime);
+  RegisterGameScenes(runtime);
   runtime.LoadScene("Splash");
   runtime.Step();
   if (Failed()) return 1;

@@ -27,6 +27,16 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
+// The text up to and with its first `count` line ends (all of it when it has fewer).
+inline std::string_view FirstLines(std::string_view text, int count) {
+  std::size_t end = 0;
+  for (int i = 0; i < count && end != std::string_view::npos; ++i) {
+    end = text.find('\n', end);
+    if (end != std::string_view::npos) ++end;
+  }
+  return text.substr(0, end);
+}
+
 // A property the target checks: when it does not hold, that is a finding like a crash.
 inline void Expect(bool holds, const char* property) {
   if (holds) return;

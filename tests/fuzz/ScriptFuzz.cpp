@@ -23,15 +23,6 @@ class Reveal : public platform::Component {
 
 constexpr int kMaxLines = 16;
 
-std::string_view FirstLines(std::string_view text, int count) {
-  std::size_t end = 0;
-  for (int i = 0; i < count && end != std::string_view::npos; ++i) {
-    end = text.find('\n', end);
-    if (end != std::string_view::npos) ++end;
-  }
-  return text.substr(0, end);
-}
-
 }  // namespace
 
 CRICKET_FUZZ_TARGET(Script) {
@@ -45,7 +36,7 @@ CRICKET_FUZZ_TARGET(Script) {
   });
   runtime.LoadScene("Panels");
   runtime.Step();
-  std::istringstream in{std::string(FirstLines(fuzz::Text(data, size), kMaxLines))};
+  std::istringstream in{std::string(fuzz::FirstLines(fuzz::Text(data, size), kMaxLines))};
   std::ostringstream out, err;
   platform::Script script(runtime, out);
   const int code = script.Run(in, err);

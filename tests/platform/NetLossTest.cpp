@@ -1,9 +1,6 @@
 // Two processes meet through the relay process behind a lossy link (a tenth of the datagrams each
 // way dropped, another tenth held back): ENet's resending makes every kept call arrive, in order.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,13 +11,13 @@
 
 #include "platform/NetWorld.h"
 #include "platform/net/NetworkView.h"
-
-extern char** environ;
+#include "relay/RelayProcess.h"
 
 using namespace platform;
 using namespace platform::net;
 using testing_support::Journal;
 using testing_support::Probe;
+using testing_support::RelayProcess;
 
 namespace {
 
@@ -29,56 +26,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kCalls = 1000;
 constexpr std::uint32_t kShared = 0x00010001;  // the host's first object
 constexpr std::uint8_t kDoneEvent = 1;
-
-// The relay binary, started on a free port; stopped when this goes.
-class RelayProcess {
- public:
-  explicit RelayProcess(std::vector<std::string> args) {
-    int out[2];
-    if (::pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    args.insert(args.begin(), CRICKET_RELAY_BINARY);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    address_ = ReadAddress(out[0]);
-    ::close(out[0]);
-  }
-  ~RelayProcess() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    ::waitpid(pid_, nullptr, 0);
-  }
-  // "host:port" as the relay printed it, or empty when it did not start.
-  const std::string& address() const { return address_; }
-
- private:
-  static std::string ReadAddress(int fd) {
-    std::string line;
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (Clock::now() < deadline && line.find('\n') == std::string::npos) {
-      pollfd p{fd, POLLIN, 0};
-      if (::poll(&p, 1, 100) <= 0) continue;
-      char buffer[256];
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
-      if (n <= 0) break;
-      line.append(buffer, static_cast<std::size_t>(n));
-    }
-    const std::string prefix = "relay listening on ";
-    const auto at = line.find(prefix);
-    if (at == std::string::npos) return {};
-    return line.substr(at + prefix.size(), line.find('\n') - at - prefix.size());
-  }
-
-  pid_t pid_ = -1;
-  std::string address_;
-};
 
 std::string Expected(int i) {
   return fmt::format("sync {} {} {},0,0 call {} {}", i, i * 0.5f, static_cast<float>(i), i, i % 2 == 0);

@@ -6,17 +6,25 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <iterator>
 #include <stdexcept>
+
+#include "platform/Log.h"
 
 namespace {
 
-// Beyond this many clients new ones are not forwarded: the link is for tests on one machine.
-constexpr std::size_t kMaxClients = 1024;
 constexpr std::size_t kMaxDatagram = 65536;
+// Datagrams held back at once; beyond it more are dropped, as a full router queue would.
+constexpr std::size_t kMaxHeld = 4096;
+// With every place taken, an address silent this long gives its place to a new one: a live
+// client's transport sends at least every second.
+constexpr std::chrono::seconds kGivesWay{2};
 
 int BoundSocket(const std::string& host, std::uint16_t port) {
   const int s = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
-  if (s < 0) throw std::runtime_error("no socket");
+  if (s < 0) throw std::runtime_error(std::string("no socket: ") + std::strerror(errno));
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(port);
@@ -53,20 +61,61 @@ LossyLink::~LossyLink() {
   ::close(public_);
 }
 
+bool LossyLink::MayWarn() {
+  return warnings_.Take(std::chrono::duration<double>(Clock::now() - start_).count());
+}
+
+// -1 when the client cannot be served now: too many others, or no socket to spare.
 int LossyLink::UpstreamFor(const sockaddr_in& client) {
   const std::uint64_t key = KeyOf(client);
-  if (const auto it = upstream_.find(key); it != upstream_.end()) return it->second;
-  if (upstream_.size() >= kMaxClients) return -1;
-  const int s = BoundSocket("127.0.0.1", 0);
+  if (const auto it = upstream_.find(key); it != upstream_.end()) {
+    clients_[it->second].lastHeard = Clock::now();
+    return it->second;
+  }
+  if (upstream_.size() >= options_.maxClients && !ForgetLongestSilent()) {
+    if (MayWarn()) platform::Log::Warning("lossy link: {} clients already; a new one waits", upstream_.size());
+    return -1;
+  }
+  int s = -1;
+  try {
+    s = BoundSocket("127.0.0.1", 0);
+  } catch (const std::runtime_error& e) {
+    if (MayWarn()) platform::Log::Warning("lossy link: a new client is not served: {}", e.what());
+    return -1;
+  }
   upstream_[key] = s;
-  clients_[s] = client;
+  clients_[s] = {client, Clock::now()};
   return s;
+}
+
+std::map<int, LossyLink::Client>::iterator LossyLink::Forget(std::map<int, Client>::iterator client) {
+  const int s = client->first;
+  std::erase_if(held_, [&](const Held& h) { return h.socket == s; });
+  upstream_.erase(KeyOf(client->second.address));
+  ::close(s);
+  return clients_.erase(client);
+}
+
+void LossyLink::ForgetSilent() {
+  const auto before = Clock::now() - std::chrono::duration<double>(options_.idleSeconds);
+  for (auto it = clients_.begin(); it != clients_.end();)
+    it = it->second.lastHeard > before ? std::next(it) : Forget(it);
+}
+
+bool LossyLink::ForgetLongestSilent() {
+  const auto longest = std::min_element(clients_.begin(), clients_.end(), [](const auto& a, const auto& b) {
+    return a.second.lastHeard < b.second.lastHeard;
+  });
+  if (longest == clients_.end() || Clock::now() - longest->second.lastHeard < kGivesWay) return false;
+  Forget(longest);
+  return true;
 }
 
 void LossyLink::Forward(int socket, const sockaddr_in& to, std::vector<std::uint8_t> bytes) {
   std::uniform_real_distribution<double> share(0.0, 1.0);
   if (share(random_) < options_.dropShare) return;
   if (share(random_) < options_.delayShare) {
+    if (held_.size() >= kMaxHeld) return;
     std::uniform_int_distribution<int> delay(options_.delayMs / 2, options_.delayMs);
     held_.push_back({Clock::now() + std::chrono::milliseconds(delay(random_)), socket, to, std::move(bytes)});
     return;
@@ -106,6 +155,7 @@ void LossyLink::Pump(int waitMs) {
   for (const auto& [s, client] : clients_) fds.push_back({s, POLLIN, 0});
   ::poll(fds.data(), fds.size(), held_.empty() ? waitMs : std::min(waitMs, 1));
   ReadPublic();
-  for (const auto& [s, client] : clients_) ReadUpstream(s, client);
+  for (const auto& [s, client] : clients_) ReadUpstream(s, client.address);
   SendDue();
+  ForgetSilent();
 }

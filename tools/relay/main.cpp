@@ -29,6 +29,16 @@ int main(int argc, char** argv) {
   app.add_option("--delay", loss.delayShare, "share of datagrams held back, each way")->check(CLI::Range(0.0, 1.0));
   app.add_option("--delay-ms", loss.delayMs, "longest hold, in milliseconds")->check(CLI::Range(0, 10000));
   app.add_option("--seed", loss.seed, "seed of the drop and delay draws");
+  platform::net::RelayCore::Limits limits;
+  app.add_option("--hello-seconds", limits.helloSeconds, "time a connection has to say hello")->check(CLI::PositiveNumber);
+  app.add_option("--idle-seconds", limits.idleSeconds, "silence allowed out of a room")->check(CLI::PositiveNumber);
+  app.add_option("--room-idle-seconds", limits.roomIdleSeconds, "silence allowed in a room")->check(CLI::PositiveNumber);
+  app.add_option("--room-buffer-bytes", limits.roomBufferBytes, "bytes a room keeps for later arrivals")
+      ->check(CLI::Range(std::size_t{1}, std::size_t{1} << 30));
+  app.add_option("--link-idle-seconds", loss.idleSeconds, "silence after which the lossy link forgets a client")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--link-clients", loss.maxClients, "client addresses the lossy link serves at once")
+      ->check(CLI::Range(1, 900));
   CLI11_PARSE(app, argc, argv);
 
   std::signal(SIGINT, RequestStop);
@@ -41,7 +51,7 @@ int main(int argc, char** argv) {
       options.host = "127.0.0.1";
       options.port = 0;
     }
-    platform::net::EnetRelay relay(options);
+    platform::net::EnetRelay relay(options, limits);
     std::optional<LossyLink> link;
     if (lossy) link.emplace(host, port, relay.port(), loss);
     std::cout << "relay listening on " << host << ":" << (link ? link->port() : relay.port()) << std::endl;

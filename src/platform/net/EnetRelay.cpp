@@ -9,7 +9,7 @@
 
 namespace platform::net {
 
-EnetRelay::EnetRelay(const Options& options) {
+EnetRelay::EnetRelay(const Options& options, const RelayCore::Limits& limits) : core_(*this, limits) {
   if (!EnetLibrary::Initialize()) throw std::runtime_error("ENet could not start");
   ENetAddress address{};
   if (!EnetLibrary::Resolve({options.host, options.port}, address))
@@ -19,6 +19,8 @@ EnetRelay::EnetRelay(const Options& options) {
   // The limit holds both ways, and what the relay forwards is a little larger than what came in;
   // the decoder holds clients to their own, smaller, limit.
   host_->maximumPacketSize = wire::kMaxServerPacket;
+  // What one peer may have arrived and not yet handed over: a little over one largest packet.
+  host_->maximumWaitingData = 2 * wire::kMaxServerPacket;
   ENetAddress bound{};
   enet_socket_get_address(host_->socket, &bound);
   port_ = bound.port;

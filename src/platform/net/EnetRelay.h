@@ -22,7 +22,7 @@ class EnetRelay : private RelayCore::Outbox {
   };
 
   // Throws std::runtime_error when the address cannot be bound.
-  explicit EnetRelay(const Options& options);
+  explicit EnetRelay(const Options& options, const RelayCore::Limits& limits = {});
   ~EnetRelay() override;
   EnetRelay(const EnetRelay&) = delete;
   EnetRelay& operator=(const EnetRelay&) = delete;
@@ -38,7 +38,7 @@ class EnetRelay : private RelayCore::Outbox {
 
   _ENetHost* host_ = nullptr;
   std::uint16_t port_ = 0;
-  RelayCore core_{*this};
+  RelayCore core_;
   std::map<RelayCore::PeerId, _ENetPeer*> peers_;
   RelayCore::PeerId nextPeer_ = 0;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();

@@ -23,6 +23,7 @@ std::string_view FailureMessage(NetFailure failure) {
     case NetFailure::RoomNotFound: return "No room of that name exists.";
     case NetFailure::RoomNameTaken: return "A room of that name already exists.";
     case NetFailure::NoRandomRoom: return "No open room was found.";
+    case NetFailure::TooManyAttempts: return "Too many tries. Please wait a little and try again.";
   }
   return "The room could not be joined.";
 }

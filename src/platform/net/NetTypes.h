@@ -26,7 +26,14 @@ enum class RpcTarget : std::uint8_t { OthersBuffered, All, Others };
 enum class EventReceivers : std::uint8_t { Others, All };
 
 // Why a room could not be created or joined.
-enum class NetFailure : std::uint8_t { RoomFull = 1, RoomClosed, RoomNotFound, RoomNameTaken, NoRandomRoom };
+enum class NetFailure : std::uint8_t {
+  RoomFull = 1,
+  RoomClosed,
+  RoomNotFound,
+  RoomNameTaken,
+  NoRandomRoom,
+  TooManyAttempts,  // the relay refuses entries by name for a while
+};
 std::string_view FailureMessage(NetFailure failure);
 
 enum class DisconnectCause : std::uint8_t {

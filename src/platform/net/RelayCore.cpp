@@ -39,6 +39,7 @@ struct RelayCore::RoomState {
   std::vector<Member> members;
   std::map<std::uint32_t, ObjectRecord> objects;
   std::vector<BufferEntry> buffer;
+  std::size_t bufferBytes = 0;
   std::optional<double> endsAt;
   bool listed = false;  // lobby members were last told it is shown
 
@@ -48,7 +49,13 @@ struct RelayCore::RoomState {
 };
 
 struct RelayCore::Peer {
+  Peer(PeerId peer, double now, const Limits& limits)
+      : id(peer), connectedAt(now), lastHeard(now), joins(limits.joinsPerSecond, limits.joinBurst) {}
+
   PeerId id = 0;
+  double connectedAt = 0;
+  double lastHeard = 0;  // its last well-formed message
+  RateLimit joins;
   bool welcomed = false;
   std::string version;
   std::optional<std::string> lobby;
@@ -56,7 +63,9 @@ struct RelayCore::Peer {
   int actor = 0;
 };
 
-RelayCore::RelayCore(Outbox& outbox) : outbox_(outbox) {}
+RelayCore::RelayCore(Outbox& outbox) : RelayCore(outbox, Limits{}) {}
+
+RelayCore::RelayCore(Outbox& outbox, const Limits& limits) : outbox_(outbox), limits_(limits) {}
 
 RelayCore::~RelayCore() = default;
 
@@ -69,9 +78,8 @@ std::optional<std::size_t> RelayCore::BufferedCount(const std::string& gameVersi
 // ---- Connections ----
 
 void RelayCore::Connected(PeerId peer) {
-  Peer fresh;
-  fresh.id = peer;
-  peers_[peer] = std::move(fresh);
+  peers_.erase(peer);
+  peers_.emplace(peer, Peer(peer, now_, limits_));
 }
 
 void RelayCore::Disconnected(PeerId id) {
@@ -84,32 +92,57 @@ void RelayCore::Disconnected(PeerId id) {
 void RelayCore::Receive(PeerId id, std::span<const std::uint8_t> packet) {
   const auto it = peers_.find(id);
   if (it == peers_.end()) {
-    Log::Warning("relay: a packet from unknown peer {}", id);
+    Warn("relay: a packet from unknown peer {}", id);
     return;
   }
   Peer& peer = it->second;
+  if (packet.size() > wire::kMaxClientPacket) {
+    Warn("relay: dropped peer {}: it sent a message of {} bytes", id, packet.size());
+    return Drop(id, fmt::format("a message may not be larger than {} bytes", wire::kMaxClientPacket));
+  }
   auto decoded = WireCodec::DecodeClient(packet);
   if (!decoded.message) {
-    Log::Warning("relay: dropped a message from peer {}: {}", id, decoded.error);
-    if (decoded.otherVersion) {
-      Send(id, wire::Refused{"the relay speaks protocol version " + std::to_string(wire::kProtocolVersion)});
-      outbox_.Close(id);
-    }
+    Warn("relay: dropped a message from peer {}: {}", id, decoded.error);
+    if (decoded.otherVersion) Drop(id, "the relay speaks protocol version " + std::to_string(wire::kProtocolVersion));
     return;
   }
   if (!peer.welcomed && !std::holds_alternative<wire::Hello>(*decoded.message)) {
-    Log::Warning("relay: dropped a message from peer {} sent before its hello", id);
+    Warn("relay: dropped a message from peer {} sent before its hello", id);
     return;
   }
+  peer.lastHeard = now_;
   std::visit([&](const auto& m) { Handle(peer, m); }, *decoded.message);
 }
 
 void RelayCore::Advance(double nowSeconds) {
   now_ = nowSeconds;
+  std::vector<std::pair<PeerId, std::string>> overdue;
+  for (const auto& [id, peer] : peers_)
+    if (auto why = Overdue(peer)) overdue.emplace_back(id, std::move(*why));
+  for (const auto& [id, why] : overdue) {
+    Warn("relay: dropped peer {}: {}", id, why);
+    Drop(id, why);
+  }
   std::vector<RoomState*> due;
   for (const auto& [key, room] : rooms_)
     if (room->endsAt && *room->endsAt <= now_) due.push_back(room.get());
   for (RoomState* room : due) EndRoom(*room);
+}
+
+std::optional<std::string> RelayCore::Overdue(const Peer& peer) const {
+  if (!peer.welcomed) {
+    if (now_ - peer.connectedAt < limits_.helloSeconds) return std::nullopt;
+    return fmt::format("it sent no hello within {} seconds", limits_.helloSeconds);
+  }
+  const double allowed = peer.room ? limits_.roomIdleSeconds : limits_.idleSeconds;
+  if (now_ - peer.lastHeard < allowed) return std::nullopt;
+  return fmt::format("it was silent for {} seconds", allowed);
+}
+
+void RelayCore::Drop(PeerId peer, const std::string& reason) {
+  Send(peer, wire::Refused{reason});
+  outbox_.Close(peer);
+  Disconnected(peer);
 }
 
 void RelayCore::Send(PeerId peer, const wire::ServerMessage& message) { outbox_.Send(peer, WireCodec::Encode(message)); }
@@ -118,15 +151,15 @@ void RelayCore::Fail(Peer& peer, wire::Operation operation, NetFailure failure) 
   Send(peer.id, wire::OperationFailed{operation, failure});
 }
 
-bool RelayCore::InRoom(const Peer& peer, const char* what) const {
+bool RelayCore::InRoom(const Peer& peer, const char* what) {
   if (peer.room) return true;
-  Log::Warning("relay: dropped {} from peer {}, which is in no room", what, peer.id);
+  Warn("relay: dropped {} from peer {}, which is in no room", what, peer.id);
   return false;
 }
 
 void RelayCore::Handle(Peer& peer, const wire::Hello& m) {
   if (peer.welcomed) {
-    Log::Warning("relay: dropped a second hello from peer {}", peer.id);
+    Warn("relay: dropped a second hello from peer {}", peer.id);
     return;
   }
   peer.welcomed = true;
@@ -161,7 +194,7 @@ void RelayCore::TellLobby(RoomState& room, bool ended) {
 
 void RelayCore::Handle(Peer& peer, const wire::JoinLobby& m) {
   if (peer.room) {
-    Log::Warning("relay: dropped a lobby join from peer {}, which is in a room", peer.id);
+    Warn("relay: dropped a lobby join from peer {}, which is in a room", peer.id);
     return;
   }
   peer.lobby = m.lobby;
@@ -177,7 +210,7 @@ void RelayCore::Handle(Peer& peer, const wire::JoinLobby& m) {
 
 void RelayCore::Handle(Peer& peer, const wire::LeaveLobby&) {
   if (!peer.lobby) {
-    Log::Warning("relay: dropped a lobby leave from peer {}, which is in no lobby", peer.id);
+    Warn("relay: dropped a lobby leave from peer {}, which is in no lobby", peer.id);
     return;
   }
   peer.lobby.reset();
@@ -188,9 +221,10 @@ void RelayCore::Handle(Peer& peer, const wire::LeaveLobby&) {
 
 void RelayCore::Handle(Peer& peer, const wire::CreateRoom& m) {
   if (peer.room) {
-    Log::Warning("relay: dropped a room creation from peer {}, which is in a room", peer.id);
+    Warn("relay: dropped a room creation from peer {}, which is in a room", peer.id);
     return;
   }
+  if (m.name && !JoinAllowed(peer, wire::Operation::CreateRoom)) return;
   std::string name = m.name.value_or("");
   while (name.empty() || (!m.name && rooms_.contains({peer.version, name})))
     name = "Room-" + std::to_string(++roomsMade_);
@@ -211,9 +245,10 @@ void RelayCore::Handle(Peer& peer, const wire::CreateRoom& m) {
 
 void RelayCore::Handle(Peer& peer, const wire::JoinRoom& m) {
   if (peer.room) {
-    Log::Warning("relay: dropped a room join from peer {}, which is in a room", peer.id);
+    Warn("relay: dropped a room join from peer {}, which is in a room", peer.id);
     return;
   }
+  if (!JoinAllowed(peer, wire::Operation::JoinRoom)) return;
   const auto it = rooms_.find({peer.version, m.name});
   if (it == rooms_.end()) return Fail(peer, wire::Operation::JoinRoom, NetFailure::RoomNotFound);
   RoomState& room = *it->second;
@@ -222,9 +257,17 @@ void RelayCore::Handle(Peer& peer, const wire::JoinRoom& m) {
   Admit(peer, room, m.properties, false);
 }
 
+// Each attempt tells whether a name is taken, so a client may not guess at names quickly.
+bool RelayCore::JoinAllowed(Peer& peer, wire::Operation operation) {
+  if (peer.joins.Take(now_)) return true;
+  Warn("relay: refused a room entry by name from peer {}: too many attempts", peer.id);
+  Fail(peer, operation, NetFailure::TooManyAttempts);
+  return false;
+}
+
 void RelayCore::Handle(Peer& peer, const wire::JoinRandomRoom& m) {
   if (peer.room) {
-    Log::Warning("relay: dropped a random join from peer {}, which is in a room", peer.id);
+    Warn("relay: dropped a random join from peer {}, which is in a room", peer.id);
     return;
   }
   RoomState* oldest = nullptr;
@@ -288,7 +331,7 @@ void RelayCore::Leave(Peer& peer, bool becomeInactive) {
       ClearObject(room, id);
       Broadcast(room, WireCodec::Encode(wire::ServerMessage{wire::ObjectDestroyed{id}}), std::nullopt);
     }
-    std::erase_if(room.buffer, [&](const BufferEntry& e) { return !e.creation && e.sender == actor; });
+    Unkeep(room, [&](const BufferEntry& e) { return !e.creation && e.sender == actor; });
   }
   Broadcast(room, WireCodec::Encode(wire::ServerMessage{wire::PlayerLeft{actor, becomeInactive}}), std::nullopt);
   if (room.master == actor) HandOverMaster(room);
@@ -309,6 +352,7 @@ void RelayCore::HandOverMaster(RoomState& room) {
 
 void RelayCore::EndRoom(RoomState& room) {
   TellLobby(room, true);
+  bufferedBytes_ -= room.bufferBytes;
   rooms_.erase({room.version, room.name});
 }
 
@@ -325,13 +369,36 @@ void RelayCore::Broadcast(RoomState& room, const std::vector<std::uint8_t>& pack
     if (m.active() && m.peer != except) outbox_.Send(*m.peer, packet);
 }
 
-void RelayCore::Keep(RoomState& room, std::uint32_t viewId, int sender, bool creation, std::vector<std::uint8_t> packet) {
-  room.buffer.push_back({viewId, sender, creation, std::move(packet)});
+bool RelayCore::Keep(Peer& sender, std::uint32_t viewId, bool creation, const std::vector<std::uint8_t>& packet) {
+  RoomState& room = *sender.room;
+  const std::size_t bytes = packet.size();
+  if (room.buffer.size() >= kMaxBufferedEntries || room.bufferBytes + bytes > limits_.roomBufferBytes ||
+      bufferedBytes_ + bytes > limits_.totalBufferBytes) {
+    Warn("relay: dropped peer {}: its room's buffer is full", sender.id);
+    Drop(sender.id, "the room keeps no more messages");
+    return false;
+  }
+  room.buffer.push_back({viewId, sender.actor, creation, packet});
+  room.bufferBytes += bytes;
+  bufferedBytes_ += bytes;
+  return true;
+}
+
+template <class Which>
+void RelayCore::Unkeep(RoomState& room, Which which) {
+  std::size_t freed = 0;
+  std::erase_if(room.buffer, [&](const BufferEntry& e) {
+    if (!which(e)) return false;
+    freed += e.packet.size();
+    return true;
+  });
+  room.bufferBytes -= freed;
+  bufferedBytes_ -= freed;
 }
 
 void RelayCore::ClearObject(RoomState& room, std::uint32_t viewId) {
   room.objects.erase(viewId);
-  std::erase_if(room.buffer, [&](const BufferEntry& e) { return e.viewId == viewId; });
+  Unkeep(room, [&](const BufferEntry& e) { return e.viewId == viewId; });
 }
 
 void RelayCore::Handle(Peer& peer, const wire::SetRoomFlags& m) {
@@ -350,7 +417,7 @@ void RelayCore::Handle(Peer& peer, const wire::SetPlayerProperties& m) {
   PropertyTable merged = member.properties;
   for (const auto& [key, value] : m.changes) merged.insert_or_assign(key, value);
   if (!WireCodec::ValidProperties(merged)) {
-    Log::Warning("relay: dropped player properties from peer {}: the merged table is too large", peer.id);
+    Warn("relay: dropped player properties from peer {}: the merged table is too large", peer.id);
     return;
   }
   member.properties = std::move(merged);
@@ -365,15 +432,14 @@ void RelayCore::Handle(Peer& peer, const wire::CreateObject& m) {
   if (static_cast<int>(id >> 16) != peer.actor) refusal = "its id is not in the sender's range";
   else if (room.objects.contains(id)) refusal = "its id is taken";
   else if (m.roomOwned && room.master != peer.actor) refusal = "only the master client creates room objects";
-  else if (room.buffer.size() >= kMaxBufferedEntries) refusal = "the room's buffer is full";
   if (refusal) {
-    Log::Warning("relay: dropped object {} from peer {}: {}", id, peer.id, refusal);
+    Warn("relay: dropped object {} from peer {}: {}", id, peer.id, refusal);
     return;
   }
+  const auto packet = WireCodec::Encode(wire::ServerMessage{wire::ObjectCreated{m.roomOwned ? 0 : peer.actor, m.spawn}});
+  if (!Keep(peer, id, true, packet)) return;
   room.objects[id] = {peer.actor, m.roomOwned};
-  auto packet = WireCodec::Encode(wire::ServerMessage{wire::ObjectCreated{m.roomOwned ? 0 : peer.actor, m.spawn}});
   Broadcast(room, packet, peer.id);
-  Keep(room, id, peer.actor, true, std::move(packet));
 }
 
 void RelayCore::Handle(Peer& peer, const wire::DestroyObject& m) {
@@ -381,12 +447,12 @@ void RelayCore::Handle(Peer& peer, const wire::DestroyObject& m) {
   RoomState& room = *peer.room;
   const auto it = room.objects.find(m.viewId);
   if (it == room.objects.end()) {
-    Log::Warning("relay: dropped the end of unknown object {} from peer {}", m.viewId, peer.id);
+    Warn("relay: dropped the end of unknown object {} from peer {}", m.viewId, peer.id);
     return;
   }
   const bool allowed = it->second.roomOwned ? room.master == peer.actor : it->second.creator == peer.actor;
   if (!allowed) {
-    Log::Warning("relay: dropped the end of object {} from peer {}, which may not end it", m.viewId, peer.id);
+    Warn("relay: dropped the end of object {} from peer {}, which may not end it", m.viewId, peer.id);
     return;
   }
   ClearObject(room, m.viewId);
@@ -397,18 +463,13 @@ void RelayCore::Handle(Peer& peer, const wire::SendRpc& m) {
   if (!InRoom(peer, "a remote call")) return;
   RoomState& room = *peer.room;
   if (!room.objects.contains(m.viewId)) {
-    Log::Warning("relay: dropped call \"{}\" from peer {} to unknown object {}", m.method, peer.id, m.viewId);
+    Warn("relay: dropped call \"{}\" from peer {} to unknown object {}", m.method, peer.id, m.viewId);
     return;
   }
-  auto packet = WireCodec::Encode(wire::ServerMessage{wire::RpcCall{peer.actor, m.viewId, m.method, m.args}});
+  const auto packet = WireCodec::Encode(wire::ServerMessage{wire::RpcCall{peer.actor, m.viewId, m.method, m.args}});
   switch (m.target) {
     case RpcTarget::OthersBuffered:
-      if (room.buffer.size() >= kMaxBufferedEntries) {
-        Log::Warning("relay: dropped call \"{}\" from peer {}: the room's buffer is full", m.method, peer.id);
-        return;
-      }
-      Broadcast(room, packet, peer.id);
-      Keep(room, m.viewId, peer.actor, false, std::move(packet));
+      if (Keep(peer, m.viewId, false, packet)) Broadcast(room, packet, peer.id);
       break;
     case RpcTarget::Others: Broadcast(room, packet, peer.id); break;
     case RpcTarget::All: Broadcast(room, packet, std::nullopt); break;

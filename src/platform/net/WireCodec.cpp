@@ -413,7 +413,7 @@ void Fields(IO& io, Field<IO, RoomJoined>& m) {
 template <class IO>
 void Fields(IO& io, Field<IO, OperationFailed>& m) {
   io.Enum(m.operation, 0, 2, "operation");
-  io.Enum(m.failure, 1, 5, "failure");
+  io.Enum(m.failure, 1, static_cast<int>(NetFailure::TooManyAttempts), "failure");
 }
 template <class IO>
 void Fields(IO& io, Field<IO, PlayerEntered>& m) {
