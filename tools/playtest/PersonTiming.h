@@ -4,16 +4,21 @@
 #include <glm/vec2.hpp>
 
 struct PersonTiming {
-  // A person's swipe comes this long after he sees the ball leave the hand.
+  // A person's swipe comes this long after he sees a fast ball leave the hand; a slower ball he
+  // waits for by as much longer as it takes to reach him.
   float minReaction = 0.2f;
   float maxReaction = 0.45f;
+  float fastFlight = 0.9f;
   // How long the finger is on the glass for a swipe, and how far it travels in pixels.
   float swipeSeconds = 0.08f;
   float swipeLength = 300.0f;
   // Balls a person lofts, of a hundred.
   float loftShare = 0.2f;
 
-  float ReactionDelay(float u) const { return minReaction + u * (maxReaction - minReaction); }
+  // The delay for a ball that takes `flight` seconds to the stumps.
+  float ReactionDelay(float u, float flight) const {
+    return minReaction + u * (maxReaction - minReaction) + (flight > fastFlight ? flight - fastFlight : 0.0f);
+  }
 
   // The stroke's direction in the swipe-angle convention (0 square on the off side, 90 straight,
   // 180 square on the leg side) for a ball pitching `offSide` metres wide of the striker towards

@@ -64,6 +64,8 @@ constexpr const char* kGateButtons[] = {
 constexpr double kAnswerPause = 0.3;
 // Where the finger starts a swipe: the middle of the screen, clear of the controls.
 constexpr float kSwipeStartX = 0.5f, kSwipeStartY = 0.45f;
+// The delivered ball moves one point of its path a physics step.
+constexpr float kStep = platform::Runtime::kFixedDeltaTime;
 
 bool Shown(const platform::SceneObject* object) {
   return object && object->activeInHierarchy();
@@ -110,7 +112,7 @@ struct Playtester::Ball {
 Playtester::Playtester(Options options) : options_(std::move(options)), draws_(options_.seed * 7919 + 17) {
   char pattern[] = "/tmp/cricket-playtest-XXXXXX";
   if (const char* made = mkdtemp(pattern)) dataFolder_ = made;
-  platform::Resources::SetRoot(CRICKET_ASSETS_DIR);
+  platform::Resources::ResolveRoot(std::nullopt);
   platform::DataFolder::SetPath(dataFolder_ / "data");
   runtime_ = std::make_unique<platform::Runtime>(platform::RuntimeOptions{options_.seed});
   platform::SecurePrefs::SetString(GameplayTutorial::kBattingTutorial, "Off");
@@ -185,7 +187,8 @@ bool Playtester::Frame(Result& result) {
     ball_.reset();
   }
   if (runtime.realTime() - lastCountTime_ > options_.stallSeconds) {
-    result.error = "no ball counted for " + std::to_string(options_.stallSeconds) + " s: " + Describe();
+    result.error = "the match hangs: no ball counted for " + std::to_string(static_cast<int>(options_.stallSeconds)) +
+                   " s (" + Describe() + ")";
     return false;
   }
   AnswerGates();
@@ -279,7 +282,8 @@ void Playtester::Bat() {
     b.released = true;
     b.personBats = true;
     b.spinner = delivery.IsBowlerSpinner();
-    b.releaseAt = now + person_.ReactionDelay(Draw());
+    const float flight = delivery.ball ? static_cast<float>(delivery.ball->maxPointsOnPath) * kStep : 0.0f;
+    b.releaseAt = now + person_.ReactionDelay(Draw(), flight);
     b.pressAt = b.releaseAt - person_.swipeSeconds;
     const BatsmanCharacteristics* skills = shots->brControl->batsmanCharacteristics;
     const bool lefty = skills && skills->batsmanPlayerData &&
