@@ -189,15 +189,15 @@ def configurations_table():
               "maxShotHeight", "availableTeams", "shortTeamNames"]
     # The highest card level is 3. Speeds are path points to the stumps at 0.02 s each, a bowler's
     # speed value v giving maxSpeed - v x (maxSpeed - minSpeed) points, which the speed read-out
-    # shows as 116.75 - 0.662 x points mph: a fast bowler's quickest ball (v about 0.9) takes 45
-    # points, 87 mph, a medium pacer's 55, 80 mph, a spinner's 80 to 90, 58 to 64 mph.
+    # shows as 116.75 - 0.662 x points mph: a fast bowler's quickest ball (v about 0.92) takes 45
+    # points, 87 mph, a medium pacer's 55, 80 mph, a spinner's 80 to 87, 59 to 64 mph.
     # Timing: a stroke meets the ball half a second into its clip, so a fast ball is perfectly
-    # timed by a swipe about 0.33 s after the release. A stroke up to 1.5 times sped up still
-    # connects (late: the batsman's late share, about two thirds, of 34 % of maxAnimSpeed 7), and
-    # maxAnimSpeed grades it: late at its limit, on every difficulty. Early, the grade falls with
-    # the share of the time already gone: with the early share at 250 % (about 1.6 for a top-order
-    # batsman) a fast ball swiped 0.12 s early reads early, and perfect spans about 50 ms. Exact timing reads 0.5 (the power share
-    # at speed 1 is 100), and a sped-up stroke keeps its power to the late limit.
+    # timed by a swipe about a third of a second after the release. A stroke up to about 1.5 times
+    # sped up still connects (late: the batsman's late share, about two thirds, of 34 % of
+    # maxAnimSpeed 7), and maxAnimSpeed grades it: near perfect, then late at that limit. Early,
+    # the grade falls with the share of the time already gone: with the early share at 250 %
+    # (about 1.6 for a top-order batsman) a fast ball swiped 0.13 s early reads early. Exact timing
+    # reads 0.5 (the power share at speed 1 is 100), and a sped-up stroke keeps its power.
     row = ["100", "100", "7", "250", "34", "40", "1", "3", "0", "1", "40", "100", "1", "5", "0.7",
            "+".join(t[0] for t in TEAMS), "+".join(t[1] for t in TEAMS)]
     return ",".join(header) + "\n" + ",".join(row) + "\n"

@@ -27,6 +27,8 @@
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
+#include "platform/animation/Animator.h"
+#include "play/BattingAnimationKeys.h"
 #include "platform/SecurePrefs.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
@@ -41,6 +43,7 @@
 #include "play/BattingInputManager.h"
 #include "play/BattingShotSelection.h"
 #include "play/FielderManager.h"
+#include "presentation/CutSceneManager.h"
 #include "presentation/PresentationTemplates.h"
 
 namespace {
@@ -439,7 +442,18 @@ std::string Playtester::Describe() const {
     out << match->BattingTeam()->TeamName << ' ' << match->BattingTeam()->RunsScored << '/'
         << match->BattingTeam()->WicketsLost << " after " << match->BattingTeam()->BallsFaced << " balls";
   if (delivery) out << ", ball state " << static_cast<int>(delivery->ballState);
+  if (delivery && delivery->ball && delivery->battingShotSelection)
+    out << " (" << delivery->battingShotSelection->Describe() << ", delivered ball "
+        << (Shown(&delivery->ball->object()) ? "in play" : "out of play") << " at point " << delivery->ball->ballMovePoints
+        << " of " << delivery->ball->ballPath.size() << ")";
+  if (delivery && delivery->battingShotSelection && delivery->battingShotSelection->brControl)
+    if (const auto* keys = delivery->battingShotSelection->brControl->shotAnimator)
+      if (const auto* animator = keys->object().GetComponent<platform::Animator>())
+        out << ", striker in \"" << animator->CurrentStateName() << "\"";
   if (gates) out << ", gate " << static_cast<int>(gates->currentBlocker);
+  if (const CutSceneManager* scenes = CutSceneManager::Instance())
+    out << ", cut-scene " << static_cast<int>(scenes->currentCutScene);
+  if (delivery) out << (delivery->nextBallDone ? ", next ball started" : ", next ball not started");
   out << ", time scale " << runtime_->timeScale();
   return out.str();
 }
