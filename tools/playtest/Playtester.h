@@ -33,10 +33,7 @@ class Playtester {
     MatchController::MatchDifficulty difficulty = MatchController::MatchDifficulty::Easy;
     std::string userTeam = "India";
     std::string opponent = "New Zealand";
-    // Stop each innings after this many legal balls (the rest bought by nobody: the match then
-    // ends at the first innings of the other side); 0 plays whole matches.
-    int ballsPerInnings = 0;
-    // With no counted ball for this long (game time while the clock runs), the match is stalled.
+    // With no counted ball for this many seconds of the frames played, the match hangs.
     double stallSeconds = 180;
   };
 
