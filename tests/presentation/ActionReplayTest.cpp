@@ -228,12 +228,9 @@ TEST(ActionReplay, ACatchIsReplayedByTheSameFielderAndTheWicketCountsAtTheRestor
   EXPECT_EQ(seen.wicketsDuringReplay, seen.wicketsAtLiveOut) << "a wicket was counted before the restore";
   EXPECT_EQ(seen.wicketsAfter, seen.wicketsAtLiveOut + 1);
   EXPECT_EQ(seen.stripAfter, seen.stripBefore) << "the replayed wicket went into the over strip again";
-  // The innings goes on to its next ball, whose own wicket, if any, is its own.
-  int later = 0;
-  ASSERT_TRUE(innings.Play(seen.ballsFacedBefore + 2, 120, [&](const PerBallData& ball) {
-    later += ball.WicketStands() ? 1 : 0;
-  })) << innings.error;
-  EXPECT_EQ(innings.Batting().WicketsLost, seen.wicketsAfter + later);
+  // The innings goes on to its next ball.
+  ASSERT_TRUE(innings.Play(seen.ballsFacedBefore + 2, 120)) << innings.error;
+  EXPECT_EQ(innings.Batting().WicketsLost, seen.wicketsAfter);
 }
 
 // Skipped just before the re-run ball reaches the rope, the outro is already under way when the
