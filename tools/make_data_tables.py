@@ -124,20 +124,21 @@ def bowling(role, quality, name):
     left = unit(name, "arm") < 0.25
     if kind == "FAST":
         btype, action = ("LAF" if left else "RAF"), pick(name, "action", ["fast_0", "fast_1"])
-        speed, swing, bounce = (0.50, 0.18), (0.30, 0.20), (0.42, 0.20)
+        speed, swing, bounce = (0.55, 0.10), (0.30, 0.20), (0.42, 0.20)
     elif kind == "MED":
         btype, action = ("LAMF" if left else "RAMF"), pick(name, "action", ["medium_0", "medium_1"])
-        speed, swing, bounce = (0.38, 0.18), (0.38, 0.20), (0.36, 0.20)
+        speed, swing, bounce = (0.40, 0.12), (0.38, 0.20), (0.36, 0.20)
     elif kind == "SPIN":
         btype = pick(name, "spin", ["RAOS", "LAOS", "RALS", "LALS"])
         action = pick(name, "action", ["spin_0", "spin_1", "spin_2"])
-        speed, swing, bounce = (0.18, 0.14), (0.45, 0.20), (0.30, 0.18)
+        speed, swing, bounce = (0.00, 0.10), (0.45, 0.20), (0.30, 0.18)
     else:  # a batsman or keeper who turns his arm over now and then
         btype, action = pick(name, "part", ["RAOS", "RAMF"]), "medium_0"
-        speed, swing, bounce = (0.10, 0.10), (0.10, 0.10), (0.10, 0.10)
+        speed, swing, bounce = (0.30, 0.10), (0.10, 0.10), (0.10, 0.10)
         quality *= 0.5
         if btype == "RAOS":
             action = "spin_0"
+            speed = (0.00, 0.10)
     if role.startswith("AR"):
         quality *= 0.9
     return (btype, action, span(speed[0], speed[1], quality, name, "speed"),
@@ -186,11 +187,18 @@ def configurations_table():
               "earlyTimingPercentage", "lateTimingPercentage", "powerMultiplier", "versionNumber",
               "maxSkillLevel", "minBounce", "maxBounce", "minSpeed", "maxSpeed", "minSwing", "maxSwing",
               "maxShotHeight", "availableTeams", "shortTeamNames"]
-    # The developer panel's defaults; the highest card level is 3. Speeds are path points to the
-    # stumps at 0.02 s each, a speed value v giving maxSpeed - v x (maxSpeed - minSpeed): the fastest
-    # ball takes about half a second, and a pace bowler's about 0.85 s, so that a stroke clip which
-    # starts half a second before contact can answer a swipe made after the release.
-    row = ["95", "25", "16", "10", "10", "40", "1", "3", "0", "1", "24", "72", "1", "5", "0.7",
+    # The highest card level is 3. Speeds are path points to the stumps at 0.02 s each, a bowler's
+    # speed value v giving maxSpeed - v x (maxSpeed - minSpeed) points, which the speed read-out
+    # shows as 116.75 - 0.662 x points mph: a fast bowler's quickest ball (v about 0.92) takes 45
+    # points, 87 mph, a medium pacer's 55, 80 mph, a spinner's 80 to 87, 59 to 64 mph.
+    # Timing: a stroke meets the ball half a second into its clip, so a fast ball is perfectly
+    # timed by a swipe about a third of a second after the release. A stroke up to about 1.5 times
+    # sped up still connects (late: the batsman's late share, about two thirds, of 34 % of
+    # maxAnimSpeed 7), and maxAnimSpeed grades it: near perfect, then late at that limit. Early,
+    # the grade falls with the share of the time already gone: with the early share at 250 %
+    # (about 1.6 for a top-order batsman) a fast ball swiped 0.13 s early reads early. Exact timing
+    # reads 0.5 (the power share at speed 1 is 100), and a sped-up stroke keeps its power.
+    row = ["100", "100", "7", "250", "34", "40", "1", "3", "0", "1", "40", "100", "1", "5", "0.7",
            "+".join(t[0] for t in TEAMS), "+".join(t[1] for t in TEAMS)]
     return ",".join(header) + "\n" + ",".join(row) + "\n"
 

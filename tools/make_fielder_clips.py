@@ -12,12 +12,15 @@ import json
 import pathlib
 
 LOOPS = [("Idle", 60), ("Wait", 60), ("Run", 42), ("Walk", 60)]
-# State, trigger, contact frame, clip frames.
-CONTACTS = [("Collect_Low_1", "Collect_Low", 45, 84), ("Collect_Low_2", "Collect_Low", 45, 80),
-            ("Collect_Low_3", "Collect_Low", 45, 88), ("Collect_Mid", "Collect_Mid", 30, 72),
-            ("Collect_High", "Collect_High", 28, 72), ("Catch_Low", "Catch_Low", 50, 90),
+# State, trigger, contact frame, clip frames. A collect ends with the fielder up and balanced to
+# throw, about a second after the ball is in his hands, and the throw's wind-up and step take 0.7 s
+# before the release: with the keeper's gather at the stumps, a single pushed into the ring is safe
+# and a run-out a close call.
+CONTACTS = [("Collect_Low_1", "Collect_Low", 45, 105), ("Collect_Low_2", "Collect_Low", 45, 101),
+            ("Collect_Low_3", "Collect_Low", 45, 109), ("Collect_Mid", "Collect_Mid", 30, 90),
+            ("Collect_High", "Collect_High", 28, 88), ("Catch_Low", "Catch_Low", 50, 90),
             ("Catch_Mid", "Catch_Mid", 50, 90), ("Catch_High", "Catch_High", 42, 90)]
-THROW_RELEASE, THROW_FRAMES = 21, 48
+THROW_RELEASE, THROW_FRAMES = 42, 66
 CELEBRATE_FRAMES = 120
 
 TRIGGERS = ["Idle", "Wait", "Run", "Walk", "Throw", "Celebrate", "Catch_Low", "Catch_Mid", "Catch_High",

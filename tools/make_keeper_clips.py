@@ -17,7 +17,9 @@ LOOPS = [("wk_SitIdle", 60), ("wk_MoveLeft", 30), ("wk_MoveRight", 30), ("wk_Run
 # Style, frame the ball is in the gloves, clip frames.
 COLLECTS = [("Low", 35, 80), ("Mid", 22, 70), ("High", 48, 90), ("Jump", 26, 80)]
 STUMPS_CHECK_AFTER = 15
-RECEIVE_CONTACT, WICKETS_HIT, THROW_RECEIVED, RECEIVE_FRAMES = 25, 30, 34, 70
+# He gathers the throw and takes the bails off 0.3 s after it is in his gloves: a run-out is a
+# close call, not the rule for a single pushed into the ring.
+RECEIVE_CONTACT, WICKETS_HIT, THROW_RECEIVED, RECEIVE_FRAMES = 25, 43, 48, 70
 
 
 def clip(name, frames, events=()):

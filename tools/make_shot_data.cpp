@@ -3,7 +3,7 @@
 // batsman's animation controller with one stroke clip per version ("Animations/Batsman.json").
 //
 // Each version is what the shot recorder would take from a stroke clip: the bat sampled at 30 a
-// second from 0.4 s into the clip, the middle sample at the contact point. The bat's reference
+// second from 0.367 s into the clip, the middle sample at the contact point half a second in. The bat's reference
 // point swings on an arc of radius 0.8 m about the hands, 0.1 m a sample, through a contact point
 // of a grid in front of the batsman (local frame: x off side, y up, z towards the bowler).
 //
@@ -30,12 +30,12 @@ using Information = Selection::BattingShotInformation;
 
 constexpr int kVersions = 8;
 constexpr int kSamples = 9;
-constexpr int kFirstFrame = 12;  // 0.4 s at 30 a second
+constexpr int kFirstFrame = 11;  // 0.367 s at 30 a second: the middle sample comes at 0.5 s
 constexpr float kRadius = 0.8f;
 constexpr float kStepPerSample = 0.1f;
 constexpr float kClipLength = 1.2f;
-// The bat meets the ball half a second into the clip; its hit event comes where the sampled swing
-// begins, as the recorder marks it. A late stroke is sped up, so the ball may by then be past the
+// The bat meets the ball half a second into the clip; its hit event comes a tenth of a second
+// before, early in the sampled swing. A late stroke is sped up, so the ball may by then be past the
 // line where a delivery judged hit leaves play: the launch waits for the hit event all the same.
 constexpr float kHitTime = 0.4f;
 constexpr float kEndTime = 0.7f;

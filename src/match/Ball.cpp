@@ -1,5 +1,7 @@
 #include "match/Ball.h"
 
+
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -12,6 +14,7 @@
 #include "match/PerBallData.h"
 #include "match/WicketsManager.h"
 #include "platform/Log.h"
+#include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -257,6 +260,13 @@ int Ball::GetAIShotFrame() const {
   return controller ? controller->aiShotFrame : aiShotFrame;
 }
 
+int Ball::AiShotPoint(const std::vector<glm::vec3>& path, float contactZ, float leadSeconds) {
+  const auto reach = std::find_if(path.begin(), path.end(), [contactZ](const glm::vec3& p) { return p.z <= contactZ; });
+  if (reach == path.end()) return 1;
+  const int lead = static_cast<int>(std::lround(leadSeconds / platform::Runtime::kFixedDeltaTime));
+  return std::max(1, static_cast<int>(reach - path.begin()) - lead);
+}
+
 std::uint32_t Ball::StumpsMask() const {
   const Controller* controller = Controller::Instance();
   if (controller && controller->wicketsMask != 0) return controller->wicketsMask;
@@ -276,7 +286,7 @@ void Ball::MoveAlongPath() {
   }
   ballObject->SetPosition(ballPath[static_cast<std::size_t>(ballMovePoints)]);
   BattingInputManager* batting = BattingInputManager::Instance();
-  if (batting && batting->aiEnabled && ballMovePoints == 1 && !batting->aiAdvance && !ActionReplayManager::Running())
+  if (batting && batting->aiEnabled && ballMovePoints == GetAIShotFrame() && !batting->aiAdvance && !ActionReplayManager::Running())
     batting->AIShotPlay(false);
   BattingShotSelection* pair = Controller::BattingPair();
   if (pair && pair->mp_shotFrame != -1 && pair->mp_shotFrame == ballMovePoints && !ActionReplayManager::Running())

@@ -85,6 +85,9 @@ class Ball : public platform::Component {
   bool AwaitsStroke() const;
   void StopBallAtPoint(int pointIndex);
   int GetAIShotFrame() const;
+  // The path point at which a batsman who plays `leadSeconds` before the ball reaches `contactZ`
+  // makes his stroke: at least the first point, the first one when the path never gets there.
+  static int AiShotPoint(const std::vector<glm::vec3>& path, float contactZ, float leadSeconds);
 
  protected:
   void OnPhysicsStep() override;

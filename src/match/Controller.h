@@ -113,6 +113,7 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   std::vector<BallReleasePoint> releasePointsListLefty;
   std::vector<BallReleasePoint> releasePointsListATW;
   std::vector<BallReleasePoint> releasePointsListLeftyATW;
+  // The path point at which the computer batsman plays, set as each delivery is built.
   int aiShotFrame = 23;
   BallState ballState = BallState::bs_Runup;
   bool bouncedThisPlay = false;
@@ -240,6 +241,7 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   void BowlerUICallBack();
   // Computes the delivery and builds its path; the new ball id.
   int StartBall();
+  int ComputerShotFrame(const Ball& delivered) const;
   // Releases the ball when bId is the current ball's id.
   void ThrowBall(int bId);
   void ChangeBallState(BallState state);

@@ -327,6 +327,16 @@ void Controller::StoreFactors() {
   record.bounceFactor = bounceFactor;
 }
 
+// The computer batsman plays his stroke as a batsman times it: so long before the ball reaches him
+// that the stroke, which meets the ball half a second into its clip, meets it, fast or slow.
+int Controller::ComputerShotFrame(const Ball& delivered) const {
+  constexpr float kContactAhead = 0.85f;
+  const BattingShotSelection* pair = battingShotSelection;
+  if (!pair || !pair->brControl) return 1;
+  const float contactZ = pair->brControl->object().position().z + kContactAhead;
+  return Ball::AiShotPoint(delivered.ballPath, contactZ, platform::Random::Range(0.45f, 0.58f));
+}
+
 int Controller::StartBall() {
   timer = 0;
   const std::shared_ptr<PF_Player> bowler =
@@ -344,6 +354,9 @@ int Controller::StartBall() {
                    pathDrawPrefab);
   ++ballId;
   BattingInputManager* batting = BattingInputManager::Instance();
+  // A replay plays the recorded stroke: it draws nothing here.
+  if (ball && batting && batting->aiEnabled && !batting->aiAdvance && !ActionReplayManager::Running())
+    aiShotFrame = ComputerShotFrame(*ball);
   if (batting && batting->aiEnabled && batting->aiAdvance && !ActionReplayManager::Running()) batting->AIShotPlay(true);
   return ballId;
 }

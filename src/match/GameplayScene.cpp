@@ -290,6 +290,8 @@ BattingShotSelection& BuildBatsmen(platform::Runtime& runtime) {
     runner.SetLayer(GameplayScene::kBatsmanLayer);
     auto& control = runner.AddComponent<BatsmanRunnerControl>();
     control.isStriker = i == 0;
+    // A batsman sprints a single in about three seconds.
+    control.runSpeed = GameplayScene::kBatsmanRunSpeed;
     // A trigger, so that the struck and thrown balls pass the batsmen as their paths were predicted;
     // it still stops at the stumps, the keeper and the boundary.
     control.controller = &runner.AddComponent<platform::CharacterMover>();

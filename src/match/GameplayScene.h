@@ -38,6 +38,7 @@ class GameplayScene {
   static constexpr float kRunningLaneX = 1.0f;
   static constexpr float kStanceX = -0.3f;
   static constexpr float kGetBackBehindCrease = 0.85f;
+  static constexpr float kBatsmanRunSpeed = 6.5f;
 
   // Registers the scene builder under kSceneName.
   static void Register(platform::Runtime& runtime);

@@ -273,6 +273,7 @@ class BattingShotSelection : public platform::Component {
   void EvaluateVersion(const BattingShotInformation& version, bool advance, Evaluation& e);
   void CompleteChoice(bool advance);
   void PlayRandomMiss(bool advance);
+  void ShowMissedTiming(bool late) const;
   void StartPlay(float delay, const BattingShotInformation& version, float speed, bool advance);
   void RecordShot(const BattingShotInformation& version, float delay, float speed, bool advance) const;
   void AddBucketWindow(const ShotList& pool, float lo, float hi);

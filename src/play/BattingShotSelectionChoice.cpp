@@ -35,6 +35,9 @@ constexpr float kFirstMiss = 10.0f;
 constexpr float kMinPower = 5.0f;
 constexpr float kMaxPower = 100.0f;
 constexpr float kMaxLateSpeed = 2.5f;
+// Where a missed stroke shows on the timing meter: beyond either end of the late band.
+constexpr float kMissedEarly = 0.05f;
+constexpr float kMissedLate = 0.95f;
 
 float DeliveryClock() {
   const Controller* c = Controller::Instance();
@@ -63,6 +66,8 @@ struct BattingShotSelection::Evaluation {
   float threshold = kHitThreshold;
   float current = 1;
   const BattingShotInformation* best = nullptr;
+  // The closest miss came after the stroke would have met the ball.
+  bool lateMiss = false;
   glm::vec3 offset{0.0f};
   // The batsman's frame, taken once: the bat points are in it.
   glm::mat4 toWorld{1.0f};
@@ -113,7 +118,9 @@ BattingShotSelection::ShotList BattingShotSelection::GetValidShotsForRange3(floa
 
 BattingShotSelection::ShotList BattingShotSelection::GetValidShotsForAI(bool advance) {
   validShots.clear();
-  const BattingInputManager* input = BattingInputManager::Instance();
+  BattingInputManager* input = BattingInputManager::Instance();
+  // The replay plays the computer's stroke at the same moment of the delivery as the player's.
+  if (input) input->bowlerDeliverTimerAtShotPlayed = DeliveryClock();
   if (input && input->defenceInput) {
     AddDefenceShots();
   } else {
@@ -156,6 +163,7 @@ void BattingShotSelection::AdjustAndSelectBestVersionFromValidShots(bool advance
     for (const BattingShotInformation& version : shot->shotVariety) EvaluateVersion(version, advance, e);
   playDelay = e.delay;
   playSpeed = e.speed;
+  if (!hitSuccess) ShowMissedTiming(e.lateMiss);
   if (e.best) {
     bestShotVersion = *e.best;
     CompleteChoice(advance);
@@ -230,6 +238,7 @@ void BattingShotSelection::EvaluateVersion(const BattingShotInformation& version
           e.delay = kDt * static_cast<float>(l - now) - 15.0f / static_cast<float>(fps);
           e.speed = e.current;
           e.bestMiss = b;
+          e.lateMiss = false;
         }
         if (hits >= 1) break;
       }
@@ -237,6 +246,7 @@ void BattingShotSelection::EvaluateVersion(const BattingShotInformation& version
     }
     if (!coming) {
       e.current = 1;
+      if (!e.best) e.lateMiss = true;
       continue;
     }
     const float d = glm::distance(contact, path[static_cast<std::size_t>(closestBallPos)]);
@@ -263,8 +273,19 @@ void BattingShotSelection::EvaluateVersion(const BattingShotInformation& version
       e.delay = 0;
       e.speed = 1;
       e.bestMiss = d;
+      e.lateMiss = true;
     }
   }
+}
+
+// The player sees how his missed stroke was timed, as he sees a hit's at the launch.
+void BattingShotSelection::ShowMissedTiming(bool late) const {
+  const MatchController* match = MatchController::Get();
+  GUIManager* display = GUIManager::Instance();
+  if (!display || !match || match->myInningType != MatchController::InningType::Batting ||
+      PF_NetworkController::MultiplayerBowling() || ActionReplayManager::ReplayPlaying())
+    return;
+  display->SetEarlyLateSlider(late ? kMissedLate : kMissedEarly);
 }
 
 const BatAnimParameters& BattingShotSelection::TakeFromRecord(float& delay, float& speed, bool& advance) {

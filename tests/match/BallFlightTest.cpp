@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "hud/GUIManager.h"
 #include "match/DeliveryScene.h"
@@ -131,3 +132,21 @@ TEST(BallFlight, APitchPointOutsideItsBandIsClampedBeforeThePathIsBuilt) {
 }
 
 }  // namespace
+
+// The computer batsman's stroke point: so many steps before the ball first reaches the contact
+// line, never before the first point, and the first point when the path never gets there.
+TEST(BallFlight, TheComputersStrokePointLeadsTheBallToTheContactLine) {
+  std::vector<glm::vec3> path;
+  for (int i = 0; i < 60; ++i) path.emplace_back(0, 0, 8.0f - 0.3f * static_cast<float>(i));
+  struct Case {
+    float contactZ, lead;
+    int point;
+  };
+  // The ball first reaches z = -8.4 at point 55.
+  for (const Case c : {Case{-8.4f, 0.5f, 55 - 25}, Case{-8.4f, 0.0f, 55}, Case{-8.4f, 0.42f, 55 - 21},
+                       Case{6.0f, 0.5f, 1}, Case{-40.0f, 0.5f, 1}, Case{8.0f, 0.0f, 1}}) {
+    SCOPED_TRACE(testing::Message() << "contact " << c.contactZ << " lead " << c.lead);
+    EXPECT_EQ(Ball::AiShotPoint(path, c.contactZ, c.lead), c.point);
+  }
+  EXPECT_EQ(Ball::AiShotPoint({}, -8.5f, 0.5f), 1);
+}

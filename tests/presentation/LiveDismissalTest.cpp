@@ -20,9 +20,9 @@ bool Before(const std::vector<T>& seen, T first, T then) {
   return a != seen.end() && std::find(a, seen.end(), then) != seen.end();
 }
 
-// This seed's first wicket, a run-out, falls on the over's fifth ball.
+// This seed's first wicket falls inside an over, before its last ball.
 TEST(LiveDismissal, AWicketInsideTheOverLeadsToTheBatsmanChoiceAndTheNextBall) {
-  LiveInnings innings(1);
+  LiveInnings innings(4);
   ASSERT_TRUE(innings.Start("India", "New Zealand")) << innings.error;
   const MatchController& match = innings.Match();
   std::vector<Gate> gates;
