@@ -117,10 +117,10 @@ TEST_F(QBWPFBackendTest, EachRequestReachesItsEndpointWithItsHeadersAndFormField
         EXPECT_FALSE(authorization.has_value());
         break;
       case Operation::Auth::Token:
-        EXPECT_EQ(authorization, token);
+        EXPECT_EQ(authorization, server.Redacted(token));
         break;
       case Operation::Auth::Version:
-        EXPECT_EQ(authorization, "Bearer " + std::string(BackendSettings::kDefaultVersionToken));
+        EXPECT_EQ(authorization, server.Redacted("Bearer " + std::string(BackendSettings::kDefaultVersionToken)));
         break;
     }
   }
