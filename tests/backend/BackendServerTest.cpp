@@ -332,6 +332,25 @@ TEST_P(BackendServerTest, AWrongPasswordFloodIsSlowedPerAccountAndPerAddress) {
   EXPECT_EQ(Account("api/v1/auth/login", "bob", "pass-bob")["statusCode"], 429);
 }
 
+TEST_P(BackendServerTest, BehindATrustedProxyFailedLoginsCountPerForwardedClient) {
+  Restart([](BackendServer::Options& o) {
+    o.trustedProxy = "127.0.0.1";
+    o.store.addressThrottle.freeAttempts = 3;
+  });
+  Register("ann");
+  auto login = [&](const std::string& client, const std::string& password) {
+    RawHttp http(server->port());
+    const std::string body = RawHttp::Encode({{"username", "ann"}, {"password", password}});
+    std::string request = RawHttp::Request("POST", "/api/v1/auth/login", "", body);
+    request.insert(request.find("\r\n") + 2, "X-Forwarded-For: 10.9.9.9, " + client + "\r\n");
+    http.Send(request);
+    return http.Read().value_or(RawHttp::Reply{}).Json()["statusCode"].get<int>();
+  };
+  for (int i = 0; i < 4; ++i) login("203.0.113.7", "guess");
+  EXPECT_EQ(login("203.0.113.7", "pass-ann"), 429);
+  EXPECT_EQ(login("198.51.100.2", "pass-ann"), 200);
+}
+
 TEST_P(BackendServerTest, TokensExpireAndALoginEndsTheOldestPastTheKeptNumber) {
   Restart([](BackendServer::Options& o) {
     o.store.tokenSeconds = 1;

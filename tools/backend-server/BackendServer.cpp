@@ -233,12 +233,22 @@ struct BackendServer::Impl {
     while (requests.size() > options.maxRecorded) requests.pop_front();
   }
 
+  // The client's address: the proxy's last forwarded entry, when the request came through it.
+  std::string Client(const HttpServer::Request& raw, const std::string& peer) const {
+    const auto forwarded = raw.Header("X-Forwarded-For");
+    if (options.trustedProxy.empty() || peer != options.trustedProxy || !forwarded) return peer;
+    const auto comma = forwarded->rfind(',');
+    const std::string last = comma == std::string::npos ? *forwarded : forwarded->substr(comma + 1);
+    const auto start = last.find_first_not_of(' ');
+    return start == std::string::npos ? peer : last.substr(start);
+  }
+
   Response Serve(const HttpServer::Request& raw, const std::string& peer) {
     const std::optional<Received> request = Describe(raw);
     if (!request) return Write({400, Status(400, "The request is not URL-encoded UTF-8")});
     if (options.recordRequests) Record(*request);
     const Fault fault = FaultFor(request->path);
-    Response response = Answer(*request, peer, fault);
+    Response response = Answer(*request, Client(raw, peer), fault);
     if (fault == Fault::Stall) response.holdSeconds = options.stallSeconds;
     return response;
   }
@@ -249,17 +259,18 @@ struct BackendServer::Impl {
     const Route* route = RouteFor(request);
     if (!route) return Write({404, Status(404, "Not found")});
 
-    const std::string authorization = request.Header("Authorization").value_or("");
-    std::optional<BackendStore::Account> account;
-    if (route->gate == Gate::Account) account = store.FindByToken(authorization);
-    const bool allowed = route->gate == Gate::Open || account ||
-                         (route->gate == Gate::Version && !options.versionToken.empty() &&
-                          authorization == "Bearer " + options.versionToken);
-    if (!allowed) return Write({401, Status(401, "Unauthorized")});
     Reply reply;
     try {
+      const std::string authorization = request.Header("Authorization").value_or("");
+      std::optional<BackendStore::Account> account;
+      if (route->gate == Gate::Account) account = store.FindByToken(authorization);
+      const bool allowed = route->gate == Gate::Open || account ||
+                           (route->gate == Gate::Version && !options.versionToken.empty() &&
+                            authorization == "Bearer " + options.versionToken);
+      if (!allowed) return Write({401, Status(401, "Unauthorized")});
       reply = route->handler(store, {request, account ? &*account : nullptr, peer});
     } catch (const std::exception& failure) {
+      // The storage failed for this request alone; the others go on.
       std::cerr << "backend-server: " << request.method << " " << request.path << ": " << failure.what() << "\n";
       return Write({500, Status(500, "Internal server error")});
     }

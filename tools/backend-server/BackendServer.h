@@ -22,6 +22,8 @@ class BackendServer {
   struct Options {
     std::shared_ptr<BackendStorage> storage;
     std::string host = "127.0.0.1";
+    // A reverse proxy whose requests carry the client's address as the last "X-Forwarded-For" entry.
+    std::string trustedProxy;
     // The "Bearer" token the version endpoint accepts; when empty it accepts none.
     std::string versionToken;
     // How long a stalled request is held before it is answered (Stop releases it at once).

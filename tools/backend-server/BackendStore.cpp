@@ -256,7 +256,12 @@ Reply BackendStore::Register(const std::string& userName, const std::string& pas
 
 Reply BackendStore::Login(const std::string& userName, const std::string& password, const std::string& peer) {
   const auto now = LoginThrottle::Clock::now();
-  const double wait = std::max(accounts_.Attempt("account:" + userName, now), addresses_.Attempt(peer, now));
+  double wait = accounts_.Attempt(userName, now);
+  if (wait == 0) {
+    wait = addresses_.Attempt(peer, now);
+    // Refused for its address, the attempt never reached the account.
+    if (wait > 0) accounts_.Undo(userName);
+  }
   if (wait > 0) {
     Json body = Status(429, "Too many failed logins: try again in " +
                                 std::to_string(static_cast<int>(std::ceil(wait))) + " seconds");
@@ -267,7 +272,7 @@ Reply BackendStore::Login(const std::string& userName, const std::string& passwo
   const bool matches = password.size() <= kMaxPasswordBytes &&
                        crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
   if (!credentials || !matches) return {200, Status(401, "Invalid user name or password")};
-  accounts_.Clear("account:" + userName);
+  accounts_.Clear(userName);
   addresses_.Undo(peer);
   return IssueToken(*credentials, userName, "Logged in");
 }

@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
   std::string postgres;
   std::string versionToken;
   std::string passwordCost = "interactive";
+  std::string trustedProxy;
   int workers = 8;
   double stallSeconds = 15;
   std::vector<std::string> faults;
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
                  "Token the version endpoint accepts (default: DATA/version-token, made on first start)");
   app.add_option("--password-cost", passwordCost, "Password hash cost")
       ->check(CLI::IsMember({"interactive", "moderate", "sensitive"}));
+  app.add_option("--trusted-proxy", trustedProxy,
+                 "Address of a reverse proxy whose X-Forwarded-For names the client");
   app.add_option("--workers", workers, "Request threads, and database connections")->check(CLI::Range(1, 256));
   app.add_option("--stall-seconds", stallSeconds, "How long a stalled request is held")
       ->check(CLI::PositiveNumber);
@@ -90,6 +93,7 @@ int main(int argc, char** argv) {
   if (sodium_init() < 0) return 1;
   BackendServer::Options options;
   options.host = host;
+  options.trustedProxy = trustedProxy;
   options.stallSeconds = stallSeconds;
   options.http.workers = workers;
   std::tie(options.store.passwordOpsLimit, options.store.passwordMemLimit) = kPasswordCosts.at(passwordCost);
