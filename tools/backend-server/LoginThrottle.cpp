@@ -25,9 +25,10 @@ double LoginThrottle::Attempt(const std::string& key, Clock::time_point now) {
   if (found != entries_.end() && SecondsBetween(found->second.last, now) >= settings_.forgetSeconds)
     found->second.attempts = 0;
   if (found != entries_.end()) {
+    // A refused key is still being tried: it stays among the kept ones.
+    order_.splice(order_.begin(), order_, found->second.place);
     const double wait = Delay(found->second.attempts) - SecondsBetween(found->second.last, now);
     if (wait > 0) return wait;
-    order_.splice(order_.begin(), order_, found->second.place);
   } else {
     if (entries_.size() >= settings_.maxKeys) {
       entries_.erase(order_.back());
