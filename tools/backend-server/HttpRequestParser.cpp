@@ -11,7 +11,8 @@ using Result = HttpRequestParser::Result;
 using State = HttpRequestParser::State;
 
 constexpr std::string_view kHeaderEnd = "\r\n\r\n";
-constexpr std::array<std::string_view, 7> kMethods = {"GET", "POST", "PUT", "DELETE", "HEAD", "OPTIONS", "PATCH"};
+// The backend has no other; a reply to HEAD would also have to go without its body.
+constexpr std::array<std::string_view, 2> kMethods = {"GET", "POST"};
 
 Result Refuse(int status) {
   Result result;
@@ -42,28 +43,30 @@ int HexValue(char c) {
   return -1;
 }
 
-// "METHOD TARGET HTTP/1.x": the target must be a path, the version 1.0 or 1.1.
-bool ParseRequestLine(std::string_view line, HttpRequestParser::Request& request, bool& oldVersion) {
+// "METHOD TARGET HTTP/1.x": the target must be a path, the version 1.0 or 1.1. The status to
+// refuse it with, or 0.
+int ParseRequestLine(std::string_view line, HttpRequestParser::Request& request, bool& oldVersion) {
   const auto first = line.find(' ');
   const auto second = line.rfind(' ');
-  if (first == std::string_view::npos || second == first) return false;
+  if (first == std::string_view::npos || second == first) return 400;
   const std::string_view method = line.substr(0, first);
   const std::string_view target = line.substr(first + 1, second - first - 1);
   const std::string_view version = line.substr(second + 1);
-  if (std::find(kMethods.begin(), kMethods.end(), method) == kMethods.end()) return false;
-  if (version != "HTTP/1.1" && version != "HTTP/1.0") return false;
+  if (method.empty() || !std::all_of(method.begin(), method.end(), TokenChar)) return 400;
+  if (version != "HTTP/1.1" && version != "HTTP/1.0") return 400;
   if (target.empty() || target.front() != '/' ||
       std::any_of(target.begin(), target.end(), [](char c) { return c <= ' ' || c == 0x7f; }))
-    return false;
+    return 400;
   const auto mark = target.find('?');
   auto path = HttpRequestParser::Decode(target.substr(0, mark), false);
-  if (!path) return false;
+  if (!path) return 400;
+  if (std::find(kMethods.begin(), kMethods.end(), method) == kMethods.end()) return 501;
   request.method = method;
   request.target = target;
   request.path = std::move(*path);
   request.query = mark == std::string_view::npos ? std::string() : std::string(target.substr(mark + 1));
   oldVersion = version == "HTTP/1.0";
-  return true;
+  return 0;
 }
 
 // "Name: value" lines; folded or nameless lines are refused.
@@ -124,7 +127,7 @@ Result HttpRequestParser::Parse(std::string_view bytes, const Limits& limits) {
   Result result;
   Request& request = result.request;
   bool oldVersion = false;
-  if (!ParseRequestLine(head.substr(0, lineEnd), request, oldVersion)) return Refuse(400);
+  if (const int refusal = ParseRequestLine(head.substr(0, lineEnd), request, oldVersion)) return Refuse(refusal);
   if (lineEnd != std::string_view::npos &&
       !ParseHeaders(head.substr(lineEnd + 2), limits.maxHeaders, request.headers))
     return Refuse(400);
