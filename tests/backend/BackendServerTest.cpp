@@ -253,6 +253,7 @@ TEST_P(BackendServerTest, TextsThatAreNotUtf8AreRefusedBeforeAnythingIsStored) {
            {"an overlong form", post("/api/v1/auth/register", "username=b%C0%AFb&password=x", "")},
            {"a surrogate", post("/api/v1/auth/register", "username=b%ED%A0%80b&password=x", "")},
            {"a cut sequence", post("/api/v1/auth/register", "username=b%E2%82&password=x", "")},
+           {"a NUL", post("/api/v1/auth/register", "username=b%00b&password=x", "")},
            {"a field name", post("/api/v1/auth/register", "user%FF=b&username=c&password=x", "")},
            {"a password", post("/api/v1/auth/register", "username=dan&password=%FF", "")},
            {"a broken escape", post("/api/v1/auth/register", "username=dan%G1&password=x", "")},
@@ -275,7 +276,7 @@ TEST_P(BackendServerTest, TextsThatAreNotUtf8AreRefusedBeforeAnythingIsStored) {
   EXPECT_FALSE(Register("Zoë Ñandú 李").empty());
 }
 
-TEST_P(BackendServerTest, NumbersPastThirtyTwoBitsAreRefused) {
+TEST_P(BackendServerTest, NumbersPastThirtyTwoBitsAndTextsWithNulAreRefused) {
   const std::string token = Register("ann");
   const Json fresh = Stats(token);
   auto with = [&](const std::function<void(Json&)>& change) {
@@ -300,7 +301,9 @@ TEST_P(BackendServerTest, NumbersPastThirtyTwoBitsAreRefused) {
             with([](Json& s) { s["fielder"]["total_catches_taken"] = 18446744073709551615ULL; })},
            {"a wallet", "api/v1/player_stat/item", "userStat", R"({"currency_ball":4294967296})"},
            {"a purchase", "api/v1/purchase", "purchaseItems", R"({"kit_1":9223372036854775807})"},
-           {"a team figure", "api/v1/team_match", "teamStat", R"({"team_name":"India","won":3000000000})"}}) {
+           {"a team figure", "api/v1/team_match", "teamStat", R"({"team_name":"India","won":3000000000})"},
+           {"a NUL in a text", "api/v1/team_match", "teamStat", R"({"team_name":"In\u0000dia"})"},
+           {"a NUL in a key", "api/v1/purchase", "purchaseItems", R"({"kit\u0000":1})"}}) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(Post(c.endpoint, token, {{c.field, c.document}}).status, 400);
   }

@@ -23,7 +23,8 @@ constexpr std::string_view kTeamPrefix = "/api/v1/team_match/get_by_team/";
 constexpr std::string_view kMalformedBody = R"({"statusCode":200,"data":{"userStat":{"batsman":)";
 constexpr std::array<std::string_view, 2> kSecretFields = {"password", "Authorization"};
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+// Strict UTF-8 without NUL, which no stored text may hold: no overlong forms, no surrogates,
+// nothing past U+10FFFF.
 bool IsUtf8(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
@@ -31,6 +32,7 @@ bool IsUtf8(std::string_view text) {
     int extra = 0;
     unsigned int least = 0;
     unsigned int code = 0;
+    if (byte == 0) return false;
     if (byte < 0x80) {
       ++i;
       continue;

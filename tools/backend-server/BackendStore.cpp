@@ -125,18 +125,27 @@ bool FitsInt32(long long value) {
   return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
 }
 
-// Every integer the client will read back as a 32-bit one.
-bool IntegersFit(const Json& value) {
+bool HasNul(std::string_view text) {
+  return text.find('\0') != std::string_view::npos;
+}
+
+// Every integer is one the client can read back as 32 bits, and no text holds a NUL, which
+// PostgreSQL cannot keep.
+bool Storable(const Json& value) {
   if (value.is_number_unsigned()) return value.get<unsigned long long>() <= std::numeric_limits<std::int32_t>::max();
   if (value.is_number_integer()) return FitsInt32(value.get<long long>());
   if (value.is_number_float()) return std::isfinite(value.get<double>());
-  if (value.is_structured())
-    return std::all_of(value.begin(), value.end(), [](const Json& item) { return IntegersFit(item); });
+  if (value.is_string()) return !HasNul(value.get_ref<const std::string&>());
+  if (value.is_object())
+    return std::all_of(value.items().begin(), value.items().end(),
+                       [](const auto& item) { return !HasNul(item.key()) && Storable(item.value()); });
+  if (value.is_array())
+    return std::all_of(value.begin(), value.end(), [](const Json& item) { return Storable(item); });
   return true;
 }
 
 // A posted JSON text that must be a dictionary, nested no deeper than the documents need, whose
-// integers fit 32 bits.
+// integers fit 32 bits and whose texts hold no NUL.
 std::optional<Json> ParseObject(const std::string& text) {
   bool tooDeep = false;
   auto depthLimit = [&tooDeep](int depth, Json::parse_event_t, Json&) {
@@ -144,7 +153,7 @@ std::optional<Json> ParseObject(const std::string& text) {
     return !tooDeep;
   };
   Json parsed = Json::parse(text, depthLimit, false);
-  if (tooDeep || parsed.is_discarded() || !parsed.is_object() || !IntegersFit(parsed)) return std::nullopt;
+  if (tooDeep || parsed.is_discarded() || !parsed.is_object() || !Storable(parsed)) return std::nullopt;
   return parsed;
 }
 
