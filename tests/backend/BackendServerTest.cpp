@@ -386,6 +386,31 @@ TEST_P(BackendServerTest, ALoginBeingHashedHoldsUpNoOtherRequest) {
   EXPECT_EQ(loggedIn, 2);
 }
 
+TEST_P(BackendServerTest, FaultSwitchesBendTheAnswersOfTheirEndpoints) {
+  Restart([](BackendServer::Options& o) { o.stallSeconds = 0.4; });
+  const std::string token = Register("ann");
+  using Fault = BackendServer::Fault;
+  server->SetFault(Fault::ServerError, "api/v1/player_stat/get_by_user");
+  server->SetFault(Fault::MalformedJson, "api/v1/team_match/get_by_team/");
+  server->SetFault(Fault::MissingData, "api/v1/team_match/list");
+  server->SetFault(Fault::TeamMatchNotList, "api/v1/getProfile");
+  EXPECT_EQ(Get("api/v1/player_stat/get_by_user", token).status, 500);
+  EXPECT_TRUE(Body(Get("api/v1/team_match/get_by_team/India", token)).is_discarded());
+  EXPECT_FALSE(Body(Get("api/v1/team_match/list", token)).contains("data"));
+  EXPECT_TRUE(Body(Get("api/v1/getProfile", token))["data"]["teamMatch"].is_string());
+  EXPECT_EQ(Get("api/v1/version", kVersion).status, 200);
+
+  server->SetFault(Fault::Stall);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Get("api/v1/version", kVersion).status, 200);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(350));
+  // Clearing the fault for every endpoint leaves an endpoint's own.
+  server->SetFault(Fault::None);
+  EXPECT_TRUE(Body(Get("api/v1/getProfile", token))["data"]["teamMatch"].is_string());
+  server->SetFault(Fault::None, "api/v1/getProfile");
+  EXPECT_TRUE(Body(Get("api/v1/getProfile", token))["data"]["teamMatch"].is_array());
+}
+
 TEST_P(BackendServerTest, TheStorageIsAtTheCurrentSchema) {
   EXPECT_EQ(place.Open(1)->SchemaVersion(), BackendStorage::kSchemaVersion);
 }
