@@ -1,7 +1,6 @@
 // backend-server: the game's backend until interrupted. Point the game at it with
 // CRICKET_BACKEND_URL=http://HOST:PORT/. TLS is left to a reverse proxy in front of it.
 #include <sodium.h>
-#include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
