@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backend-server/BackendServer.h"
+#include "backend-server/SqliteStorage.h"
 #include "backend/BackendSettings.h"
 #include "backend/BackendTemplates.h"
 #include "backend/QBWPFBackend.h"
@@ -24,6 +25,17 @@
 #include "platform/TempFolder.h"
 
 namespace testing_support {
+
+// A server on a fresh SQLite file in `folder` that records what it receives and accepts the game's
+// shipped version token.
+inline BackendServer::Options RecordingServerOptions(const std::filesystem::path& folder) {
+  BackendServer::Options options;
+  options.storage = std::make_shared<SqliteStorage>(folder / "backend.sqlite3", 2);
+  options.versionToken = std::string(BackendSettings::kDefaultVersionToken);
+  options.recordRequests = true;
+  options.http.workers = 4;
+  return options;
+}
 
 using Event = QBWPFBackend::BackendEvent;
 
@@ -92,9 +104,7 @@ class EventLog {
 
 class BackendFixture : public ::testing::Test {
  protected:
-  explicit BackendFixture(
-      BackendServer::Options options = {std::string(BackendSettings::kDefaultVersionToken), 15})
-      : server(std::move(options)) {
+  BackendFixture() : server(RecordingServerOptions(temp_.Path())) {
     platform::DataFolder::SetPath(temp_.Path() / "data");
     BackendTemplates::Register(runtime);
     EXPECT_NE(server.Start(), 0) << "the backend server cannot listen";

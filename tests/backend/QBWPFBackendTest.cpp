@@ -117,10 +117,10 @@ TEST_F(QBWPFBackendTest, EachRequestReachesItsEndpointWithItsHeadersAndFormField
         EXPECT_FALSE(authorization.has_value());
         break;
       case Operation::Auth::Token:
-        EXPECT_EQ(authorization, token);
+        EXPECT_EQ(authorization, server.Redacted(token));
         break;
       case Operation::Auth::Version:
-        EXPECT_EQ(authorization, "Bearer " + std::string(BackendSettings::kDefaultVersionToken));
+        EXPECT_EQ(authorization, server.Redacted("Bearer " + std::string(BackendSettings::kDefaultVersionToken)));
         break;
     }
   }
@@ -148,7 +148,7 @@ TEST_F(QBWPFBackendTest, TheRequestsCarryTheirQueriesAndDocuments) {
             R"({"currency_ball":730,"currency_trophies":21})");
   const auto& registration = byPath["/api/v1/auth/register"];
   EXPECT_EQ(registration.form, (BackendServer::Fields{{"username", "zed"},
-                                                      {"password", "secret-password"},
+                                                      {"password", server.Redacted("secret-password")},
                                                       {"device_id", platform::DeviceIdentifier::Get()},
                                                       {"device_type", "Desktop"}}));
   EXPECT_EQ(platform::DeviceIdentifier::Get().size(), 32u);

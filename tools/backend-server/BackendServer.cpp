@@ -1,49 +1,66 @@
 #include "backend-server/BackendServer.h"
 
-#include <httplib.h>
 #include <sodium.h>
 #include <strings.h>
 
-#include <algorithm>
-#include <chrono>
-#include <condition_variable>
+#include <array>
+#include <deque>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <mutex>
-#include <thread>
-
-#include "backend-server/BackendStore.h"
 
 namespace {
 
 using Fault = BackendServer::Fault;
 using Reply = BackendStore::Reply;
 using Json = BackendStore::Json;
+using Response = HttpServer::Response;
 
-constexpr const char* kHost = "127.0.0.1";
-constexpr std::size_t kMaxBody = 1u << 20;
-constexpr auto kStartLimit = std::chrono::seconds(5);
+constexpr std::string_view kApi = "/api/v1/";
+constexpr std::string_view kTeamPrefix = "/api/v1/team_match/get_by_team/";
 // A reply cut off in the middle of its document.
 constexpr std::string_view kMalformedBody = R"({"statusCode":200,"data":{"userStat":{"batsman":)";
+constexpr std::array<std::string_view, 2> kSecretFields = {"password", "Authorization"};
 
-std::string Decode(const std::string& text) {
-  return httplib::detail::decode_url(text, true);
+// Strict UTF-8 without NUL, which no stored text may hold: no overlong forms, no surrogates,
+// nothing past U+10FFFF.
+bool IsUtf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    int extra = 0;
+    unsigned int least = 0;
+    unsigned int code = 0;
+    if (byte == 0) return false;
+    if (byte < 0x80) {
+      ++i;
+      continue;
+    } else if (byte >= 0xC2 && byte <= 0xDF) {
+      extra = 1, least = 0x80, code = byte & 0x1F;
+    } else if (byte >= 0xE0 && byte <= 0xEF) {
+      extra = 2, least = 0x800, code = byte & 0x0F;
+    } else if (byte >= 0xF0 && byte <= 0xF4) {
+      extra = 3, least = 0x10000, code = byte & 0x07;
+    } else {
+      return false;
+    }
+    if (i + static_cast<std::size_t>(extra) >= text.size()) return false;
+    for (int k = 1; k <= extra; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return true;
 }
 
-// "a=1&b=2" into its fields, decoded, in order.
-BackendServer::Fields SplitFields(std::string_view text) {
-  BackendServer::Fields fields;
-  while (!text.empty()) {
-    const auto amp = text.find('&');
-    const std::string_view part = text.substr(0, amp);
-    text = amp == std::string_view::npos ? std::string_view() : text.substr(amp + 1);
-    if (part.empty()) continue;
-    const auto equals = part.find('=');
-    const std::string name(part.substr(0, equals));
-    const std::string value(equals == std::string_view::npos ? std::string_view() : part.substr(equals + 1));
-    fields.emplace_back(Decode(name), Decode(value));
-  }
-  return fields;
+bool AllUtf8(const BackendServer::Fields& fields) {
+  for (const auto& [name, value] : fields)
+    if (!IsUtf8(name) || !IsUtf8(value)) return false;
+  return true;
 }
 
 std::optional<std::string> Find(const BackendServer::Fields& fields, std::string_view name, bool anyCase) {
@@ -56,16 +73,22 @@ std::optional<std::string> Find(const BackendServer::Fields& fields, std::string
   return std::nullopt;
 }
 
-BackendServer::Received Describe(const httplib::Request& request, const std::string& body) {
+// The request's decoded texts; nothing when one is not URL-encoded UTF-8.
+std::optional<BackendServer::Received> Describe(const HttpServer::Request& request) {
   BackendServer::Received received;
   received.method = request.method;
   received.target = request.target;
   received.path = request.path;
-  if (const auto mark = request.target.find('?'); mark != std::string::npos)
-    received.query = SplitFields(std::string_view(request.target).substr(mark + 1));
-  for (const auto& [name, value] : request.headers) received.headers.emplace_back(name, value);
-  if (request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded"))
-    received.form = SplitFields(body);
+  auto query = HttpRequestParser::SplitFields(request.query);
+  if (!query) return std::nullopt;
+  received.query = std::move(*query);
+  received.headers = request.headers;
+  if (request.Header("Content-Type").value_or("").starts_with("application/x-www-form-urlencoded")) {
+    auto form = HttpRequestParser::SplitFields(request.body);
+    if (!form) return std::nullopt;
+    received.form = std::move(*form);
+  }
+  if (!IsUtf8(received.path) || !AllUtf8(received.query) || !AllUtf8(received.form)) return std::nullopt;
   return received;
 }
 
@@ -73,9 +96,9 @@ Json Status(int code, std::string_view message) {
   return {{"statusCode", code}, {"message", message}};
 }
 
-void Write(httplib::Response& response, const Reply& reply) {
-  response.status = reply.status;
-  response.set_content(reply.body.dump(), "application/json");
+Response Write(const Reply& reply) {
+  // Stored texts are checked on the way in; a stray byte from elsewhere still cannot fail the reply.
+  return {reply.status, reply.body.dump(-1, ' ', false, Json::error_handler_t::replace)};
 }
 
 }  // namespace
@@ -94,97 +117,94 @@ struct BackendServer::Impl {
   enum class Gate { Open, Account, Version };
   struct Call {
     const Received& request;
-    BackendStore::Account* account;
-    const httplib::Request& raw;
+    const BackendStore::Account* account;
+    const std::string& peer;
 
     std::string Form(std::string_view name) const { return request.Form(name).value_or(""); }
     std::string Query(std::string_view name) const { return request.Query(name).value_or(""); }
   };
   using Handler = std::function<Reply(BackendStore&, const Call&)>;
+  struct Route {
+    std::string method;
+    Gate gate;
+    Handler handler;
+  };
 
   Options options;
-  httplib::Server server;
-  std::thread thread;
+  BackendStore store;
+  HttpServer http;
+  std::array<unsigned char, crypto_generichash_KEYBYTES> redactionKey{};
   int port = 0;
+  // By method and path; the team route is found by its prefix.
+  std::map<std::string, Route> routes;
 
   mutable std::mutex mutex;
-  std::condition_variable released;
-  bool stopping = false;
   std::map<std::string, Fault> faults;
-  std::vector<Received> requests;
-  BackendStore store;
+  std::deque<Received> requests;
 
-  explicit Impl(Options given) : options(std::move(given)) {
-    server.set_keep_alive_timeout(1);
-    server.set_payload_max_length(kMaxBody);
-    server.set_exception_handler(
-        [](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
-          Write(response, {500, Status(500, "Internal server error")});
-        });
+  explicit Impl(Options given)
+      : options(std::move(given)),
+        store(options.storage, options.store),
+        http(options.http, [this](const HttpServer::Request& request, const std::string& peer) {
+          return Serve(request, peer);
+        }) {
+    randombytes_buf(redactionKey.data(), redactionKey.size());
     Routes();
   }
 
-  void Get(const char* pattern, Gate gate, Handler handler) {
-    server.Get(pattern, [this, gate, handler](const httplib::Request& request, httplib::Response& response) {
-      Serve(request, response, {}, gate, handler);
-    });
-  }
-
-  // Posts read their body themselves: the library's own form reader refuses bodies past a few
-  // kilobytes, and documents are larger.
-  void Post(const char* pattern, Gate gate, Handler handler) {
-    server.Post(pattern, [this, gate, handler](const httplib::Request& request, httplib::Response& response,
-                                               const httplib::ContentReader& reader) {
-      std::string body;
-      reader([&body](const char* data, std::size_t size) {
-        body.append(data, size);
-        return body.size() <= kMaxBody;
-      });
-      Serve(request, response, body, gate, handler);
-    });
+  void Add(const char* method, std::string_view path, Gate gate, Handler handler) {
+    routes[std::string(kApi) + std::string(path)] = {method, gate, std::move(handler)};
   }
 
   void Routes() {
-    Post("/api/v1/auth/register", Gate::Open, [](BackendStore& store, const Call& call) {
+    Add("POST", "auth/register", Gate::Open, [](BackendStore& store, const Call& call) {
       return store.Register(call.Form("username"), call.Form("password"), call.Form("device_id"),
                             call.Form("device_type"));
     });
-    Post("/api/v1/auth/login", Gate::Open, [](BackendStore& store, const Call& call) {
-      return store.Login(call.Form("username"), call.Form("password"));
+    Add("POST", "auth/login", Gate::Open, [](BackendStore& store, const Call& call) {
+      return store.Login(call.Form("username"), call.Form("password"), call.peer);
     });
-    Get("/api/v1/getProfile", Gate::Account,
+    Add("GET", "getProfile", Gate::Account,
         [](BackendStore& store, const Call& call) { return store.Profile(*call.account); });
-    Get("/api/v1/player_stat/get_by_user", Gate::Account,
+    Add("GET", "player_stat/get_by_user", Gate::Account,
         [](BackendStore& store, const Call& call) { return store.UserStats(*call.account); });
-    Post("/api/v1/player_stat", Gate::Account, [](BackendStore& store, const Call& call) {
+    Add("POST", "player_stat", Gate::Account, [](BackendStore& store, const Call& call) {
       return store.PostUserStats(*call.account, call.Form("userStat"));
     });
-    Get("/api/v1/player_stat/get_by_query", Gate::Account, [](BackendStore& store, const Call& call) {
+    Add("GET", "player_stat/get_by_query", Gate::Account, [](BackendStore& store, const Call& call) {
       BackendStore::Query query(call.request.query.begin(), call.request.query.end());
       return store.Leaderboard(*call.account, query);
     });
-    Get(R"(/api/v1/team_match/get_by_team/(.*))", Gate::Account, [](BackendStore& store, const Call& call) {
-      return store.TeamMatch(*call.account, call.raw.matches[1], call.Query("filter"));
+    Add("GET", kTeamPrefix.substr(kApi.size()), Gate::Account, [](BackendStore& store, const Call& call) {
+      return store.TeamMatch(*call.account, call.request.path.substr(kTeamPrefix.size()), call.Query("filter"));
     });
-    Get("/api/v1/team_match/list", Gate::Account, [](BackendStore& store, const Call& call) {
+    Add("GET", "team_match/list", Gate::Account, [](BackendStore& store, const Call& call) {
       return store.TeamList(*call.account, call.Query("filter"));
     });
-    Post("/api/v1/team_match", Gate::Account, [](BackendStore& store, const Call& call) {
+    Add("POST", "team_match", Gate::Account, [](BackendStore& store, const Call& call) {
       return store.PostTeamMatch(*call.account, call.Form("teamStat"));
     });
-    Get("/api/v1/version", Gate::Version, [](BackendStore&, const Call&) {
+    Add("GET", "version", Gate::Version, [](BackendStore&, const Call&) {
       return Reply{200, {{"statusCode", 200}, {"message", "OK"}, {"data", {{"version", "1.0.0"}}}}};
     });
-    Post("/api/v1/purchase", Gate::Account, [](BackendStore& store, const Call& call) {
+    Add("POST", "purchase", Gate::Account, [](BackendStore& store, const Call& call) {
       return store.PostPurchases(*call.account, call.Form("purchaseItems"));
     });
-    Post("/api/v1/player_stat/item", Gate::Account, [](BackendStore& store, const Call& call) {
+    Add("POST", "player_stat/item", Gate::Account, [](BackendStore& store, const Call& call) {
       return store.PostCurrency(*call.account, call.Form("userStat"));
     });
   }
 
+  const Route* RouteFor(const Received& request) const {
+    const bool team = request.path.starts_with(kTeamPrefix);
+    auto found = routes.find(team ? std::string(kTeamPrefix) : request.path);
+    if (found == routes.end() || found->second.method != request.method) return nullptr;
+    return &found->second;
+  }
+
   // An endpoint's own fault comes before the one for every endpoint.
   Fault FaultFor(const std::string& path) const {
+    std::lock_guard lock(mutex);
     for (const auto& [endpoint, fault] : faults) {
       const std::string prefix = "/" + endpoint;
       if (!endpoint.empty() && (path == prefix || (endpoint.ends_with('/') && path.starts_with(prefix))))
@@ -194,35 +214,79 @@ struct BackendServer::Impl {
     return everywhere == faults.end() ? Fault::None : everywhere->second;
   }
 
-  void Serve(const httplib::Request& raw, httplib::Response& response, const std::string& body, Gate gate,
-             const Handler& handler) {
-    const Received request = Describe(raw, body);
-    std::unique_lock lock(mutex);
-    requests.push_back(request);
-    const Fault fault = FaultFor(request.path);
-    if (fault == Fault::Stall)
-      released.wait_for(lock, std::chrono::duration<double>(options.stallSeconds),
-                        [this] { return stopping; });
-    if (fault == Fault::ServerError) return Write(response, {500, Status(500, "Internal server error")});
-    if (fault == Fault::MalformedJson)
-      return response.set_content(std::string(kMalformedBody), "application/json");
+  std::string Redact(std::string_view secret) const {
+    std::array<unsigned char, 8> digest{};
+    crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(secret.data()),
+                       secret.size(), redactionKey.data(), redactionKey.size());
+    std::string hex(digest.size() * 2 + 1, '\0');
+    sodium_bin2hex(hex.data(), hex.size(), digest.data(), digest.size());
+    hex.pop_back();
+    return "redacted:" + hex;
+  }
 
-    const std::string authorization = request.Header("Authorization").value_or("");
-    BackendStore::Account* account = gate == Gate::Account ? store.FindByToken(authorization) : nullptr;
-    const bool allowed = gate == Gate::Open || (gate == Gate::Account && account) ||
-                         (gate == Gate::Version && !options.versionToken.empty() &&
-                          authorization == "Bearer " + options.versionToken);
-    if (!allowed) return Write(response, {401, Status(401, "Unauthorized")});
-    Reply reply = handler(store, {request, account, raw});
+  void Record(Received request) {
+    for (Fields* fields : {&request.headers, &request.form})
+      for (auto& [name, value] : *fields)
+        for (std::string_view secret : kSecretFields)
+          if (name.size() == secret.size() && strncasecmp(name.data(), secret.data(), name.size()) == 0)
+            value = Redact(value);
+    std::lock_guard lock(mutex);
+    requests.push_back(std::move(request));
+    while (requests.size() > options.maxRecorded) requests.pop_front();
+  }
+
+  // The client's address: the proxy's last forwarded entry, when the request came through it.
+  std::string Client(const HttpServer::Request& raw, const std::string& peer) const {
+    const auto forwarded = raw.Header("X-Forwarded-For");
+    if (options.trustedProxy.empty() || peer != options.trustedProxy || !forwarded) return peer;
+    const auto comma = forwarded->rfind(',');
+    const std::string last = comma == std::string::npos ? *forwarded : forwarded->substr(comma + 1);
+    const auto start = last.find_first_not_of(' ');
+    return start == std::string::npos ? peer : last.substr(start);
+  }
+
+  Response Serve(const HttpServer::Request& raw, const std::string& peer) {
+    const std::optional<Received> request = Describe(raw);
+    if (!request) return Write({400, Status(400, "The request is not URL-encoded UTF-8")});
+    if (options.recordRequests) Record(*request);
+    const Fault fault = FaultFor(request->path);
+    Response response = Answer(*request, Client(raw, peer), fault);
+    if (fault == Fault::Stall) response.holdSeconds = options.stallSeconds;
+    return response;
+  }
+
+  Response Answer(const Received& request, const std::string& peer, Fault fault) {
+    if (fault == Fault::ServerError) return Write({500, Status(500, "Internal server error")});
+    if (fault == Fault::MalformedJson) return {200, std::string(kMalformedBody)};
+    const Route* route = RouteFor(request);
+    if (!route) return Write({404, Status(404, "Not found")});
+
+    Reply reply;
+    try {
+      const std::string authorization = request.Header("Authorization").value_or("");
+      std::optional<BackendStore::Account> account;
+      if (route->gate == Gate::Account) account = store.FindByToken(authorization);
+      const bool allowed = route->gate == Gate::Open || account ||
+                           (route->gate == Gate::Version && !options.versionToken.empty() &&
+                            authorization == "Bearer " + options.versionToken);
+      if (!allowed) return Write({401, Status(401, "Unauthorized")});
+      reply = route->handler(store, {request, account ? &*account : nullptr, peer});
+    } catch (const std::exception& failure) {
+      // The storage failed for this request alone; the others go on.
+      std::cerr << "backend-server: " << request.method << " " << request.path << ": " << failure.what() << "\n";
+      return Write({500, Status(500, "Internal server error")});
+    }
     if (fault == Fault::MissingData) reply.body.erase("data");
-    Write(response, reply);
+    if (fault == Fault::TeamMatchNotList && reply.body.contains("data") && reply.body["data"].is_object() &&
+        reply.body["data"].contains("teamMatch"))
+      reply.body["data"]["teamMatch"] = "not a list";
+    return Write(reply);
   }
 };
 
-BackendServer::BackendServer() : BackendServer(Options()) {}
-
 BackendServer::BackendServer(Options options) {
   if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
+  if (!options.storage) throw std::invalid_argument("the backend server needs a storage");
   impl_ = std::make_unique<Impl>(std::move(options));
 }
 
@@ -231,27 +295,12 @@ BackendServer::~BackendServer() {
 }
 
 int BackendServer::Start(int port) {
-  if (impl_->thread.joinable()) return impl_->port;
-  const bool bound = port == 0 ? (port = impl_->server.bind_to_any_port(kHost)) > 0
-                               : impl_->server.bind_to_port(kHost, port);
-  if (!bound) return 0;
-  impl_->port = port;
-  impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
-  // Stop must find it running, or it would not end the listening thread.
-  const auto limit = std::chrono::steady_clock::now() + kStartLimit;
-  while (!impl_->server.is_running() && std::chrono::steady_clock::now() < limit)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return port;
+  impl_->port = impl_->http.Start(impl_->options.host, port);
+  return impl_->port;
 }
 
 void BackendServer::Stop() {
-  {
-    std::lock_guard lock(impl_->mutex);
-    impl_->stopping = true;
-  }
-  impl_->released.notify_all();
-  impl_->server.stop();
-  if (impl_->thread.joinable()) impl_->thread.join();
+  impl_->http.Stop();
 }
 
 int BackendServer::port() const {
@@ -259,7 +308,9 @@ int BackendServer::port() const {
 }
 
 std::string BackendServer::BaseUrl() const {
-  return "http://" + std::string(kHost) + ":" + std::to_string(impl_->port) + "/";
+  const std::string& host = impl_->options.host;
+  const std::string shown = host.find(':') == std::string::npos ? host : "[" + host + "]";
+  return "http://" + shown + ":" + std::to_string(impl_->port) + "/";
 }
 
 void BackendServer::SetFault(Fault fault, std::string path) {
@@ -272,10 +323,14 @@ void BackendServer::SetFault(Fault fault, std::string path) {
 
 std::vector<BackendServer::Received> BackendServer::Requests() const {
   std::lock_guard lock(impl_->mutex);
-  return impl_->requests;
+  return {impl_->requests.begin(), impl_->requests.end()};
 }
 
 void BackendServer::ClearRequests() {
   std::lock_guard lock(impl_->mutex);
   impl_->requests.clear();
+}
+
+std::string BackendServer::Redacted(std::string_view secret) const {
+  return impl_->Redact(secret);
 }

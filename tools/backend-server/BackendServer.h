@@ -1,8 +1,9 @@
 #pragma once
-// A local stand-in for the game's REST backend: the endpoints under "api/v1/" on 127.0.0.1 only,
-// over an in-memory store, served from its own threads. It records every request as it arrived,
-// and fault switches make chosen endpoints stall, fail with HTTP 500, answer malformed JSON or
-// answer without "data", so tests can drive the client's failure paths.
+// The game's REST backend: the endpoints under "api/v1/" over a storage, served by an HTTP server
+// on its own threads. Every text a request carries must be UTF-8. For the client's tests it can
+// record the requests it receives (off by default, capped, secrets replaced by a keyed digest),
+// and fault switches make chosen endpoints stall, fail with HTTP 500, answer malformed JSON,
+// answer without "data" or with a profile whose "teamMatch" is not a list.
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,17 +11,28 @@
 #include <utility>
 #include <vector>
 
-#include "backend/BackendSettings.h"
+#include "backend-server/BackendStorage.h"
+#include "backend-server/BackendStore.h"
+#include "backend-server/HttpServer.h"
 
 class BackendServer {
  public:
-  enum class Fault { None, Stall, ServerError, MalformedJson, MissingData };
+  enum class Fault { None, Stall, ServerError, MalformedJson, MissingData, TeamMatchNotList };
 
   struct Options {
-    // The "Bearer" token the version endpoint accepts.
-    std::string versionToken = BackendSettings::VersionToken();
+    std::shared_ptr<BackendStorage> storage;
+    std::string host = "127.0.0.1";
+    // A reverse proxy whose requests carry the client's address as the last "X-Forwarded-For" entry.
+    std::string trustedProxy;
+    // The "Bearer" token the version endpoint accepts; when empty it accepts none.
+    std::string versionToken;
     // How long a stalled request is held before it is answered (Stop releases it at once).
     double stallSeconds = 15;
+    bool recordRequests = false;
+    // The newest requests kept when recording.
+    std::size_t maxRecorded = 1000;
+    BackendStore::Settings store;
+    HttpServer::Options http;
   };
 
   using Fields = std::vector<std::pair<std::string, std::string>>;
@@ -31,7 +43,7 @@ class BackendServer {
     std::string target;
     // Decoded, without the query.
     std::string path;
-    // Decoded, in the order sent.
+    // Decoded, in the order sent; "Authorization" and "password" hold their digests.
     Fields query;
     Fields headers;
     Fields form;
@@ -42,19 +54,17 @@ class BackendServer {
     std::optional<std::string> Form(std::string_view name) const;
   };
 
-  // The version token of the game's own setting, and the default stall.
-  BackendServer();
   explicit BackendServer(Options options);
   ~BackendServer();
   BackendServer(const BackendServer&) = delete;
   BackendServer& operator=(const BackendServer&) = delete;
 
-  // Listens on 127.0.0.1:port (0 takes a free port) and returns the port; 0 when it cannot bind.
+  // Listens on the host at `port` (0 takes a free port) and returns the port; 0 when it cannot bind.
   int Start(int port = 0);
   // Releases stalled requests and stops; also done on destruction.
   void Stop();
   int port() const;
-  // "http://127.0.0.1:PORT/".
+  // "http://HOST:PORT/".
   std::string BaseUrl() const;
 
   // The fault for an endpoint path such as "api/v1/getProfile" ("api/v1/team_match/get_by_team/"
@@ -62,6 +72,8 @@ class BackendServer {
   void SetFault(Fault fault, std::string path = {});
   std::vector<Received> Requests() const;
   void ClearRequests();
+  // What a recorded request holds in place of this secret.
+  std::string Redacted(std::string_view secret) const;
 
  private:
   struct Impl;
