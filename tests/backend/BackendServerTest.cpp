@@ -355,17 +355,18 @@ TEST_P(BackendServerTest, BehindATrustedProxyFailedLoginsCountPerForwardedClient
 }
 
 TEST_P(BackendServerTest, TokensExpireAndALoginEndsTheOldestPastTheKeptNumber) {
-  Restart([](BackendServer::Options& o) {
-    o.store.tokenSeconds = 1;
-    o.store.tokensKept = 3;
-  });
+  Restart([](BackendServer::Options& o) { o.store.tokensKept = 3; });
   std::vector<std::string> tokens = {Register("ann")};
   for (int i = 0; i < 4; ++i) tokens.push_back(Login("ann"));
   std::vector<int> statuses;
   for (const std::string& token : tokens) statuses.push_back(Get("api/v1/getProfile", token).status);
   EXPECT_EQ(statuses, (std::vector<int>{401, 401, 200, 200, 200}));
+
+  // Expiry on its own, so a slow password hash cannot age the tokens above.
+  Restart([](BackendServer::Options& o) { o.store.tokenSeconds = 1; });
+  const std::string shortLived = Login("ann");
   std::this_thread::sleep_for(std::chrono::milliseconds(2100));
-  EXPECT_EQ(Get("api/v1/getProfile", tokens.back()).status, 401);
+  EXPECT_EQ(Get("api/v1/getProfile", shortLived).status, 401);
   EXPECT_EQ(Get("api/v1/getProfile", Login("ann")).status, 200);
 }
 
