@@ -1,6 +1,9 @@
 // A side bowled out live, the user's spinners bowling at the computer: the tenth wicket ends the
 // innings (or, in the last innings, the match) whether its replay is watched, skipped or switched
-// off, and the boundaries replayed off the spinners on the way each lead to the next ball.
+// off, and the boundaries replayed off the spinners on the way each lead to the next ball. Once a
+// spinner has been hit for a boundary the outcome model's fixed draw makes every ball one the
+// computer's batsman means to get out to (a soft lofted shot), so the side falls in a few overs
+// however well it bats.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -33,6 +36,9 @@ std::string Name(Replays replays) {
   return {};
 }
 
+// A draw of the outcome model that falls in its wicket range.
+constexpr int kDismissalDraw = 1;
+
 bool Spinner(const PF_Player& player) {
   const Type type = player.playerBowlingData.bowlerType;
   return type == Type::RAOS || type == Type::LAOS || type == Type::RALS || type == Type::LALS;
@@ -46,20 +52,23 @@ bool StartSpin(LiveInnings& innings, Replays replays, MatchMode mode = MatchMode
 }
 
 // Plays until the innings is over, skipping each dismissal's replay as soon as its button shows
-// when asked to; false, with `error`, when no ball is counted for a minute of game time.
+// when asked to, every ball a dismissal drawn after the first boundary off a spinner;
+// false, with `error`, when no ball is counted for a minute of game time.
 bool PlayItOut(LiveInnings& innings, Replays replays, int& spinBoundaries) {
   ActionReplayManager& replay = *ActionReplayManager::instance();
+  MatchController& match = innings.Match();
+  match.testRandomValue = kDismissalDraw;
   double mark = innings.runtime.time();
-  const PerBallData* counted = innings.Match().PreviousBallDataStats.get();
+  const PerBallData* counted = match.PreviousBallDataStats.get();
   while (!innings.InningsOver()) {
     innings.Step();
-    if (const PerBallData* ball = innings.Match().PreviousBallDataStats.get(); ball != counted) {
+    if (const PerBallData* ball = match.PreviousBallDataStats.get(); ball != counted) {
       counted = ball;
       mark = innings.runtime.time();
-      if ((ball->isFour || ball->isSix) && innings.Match().bowler && Spinner(*innings.Match().bowler))
-        ++spinBoundaries;
+      if ((ball->isFour || ball->isSix) && match.bowler && Spinner(*match.bowler)) ++spinBoundaries;
+      match.useTestRandomValue = spinBoundaries > 0;
     }
-    const PerBallData* current = innings.Match().CurrentBallDataStats.get();
+    const PerBallData* current = match.CurrentBallDataStats.get();
     if (replays == Replays::Skipped && replay.isInReplayMode && replay.SkipBtn && replay.SkipBtn->activeSelf() &&
         current && current->wicket != MatchController::WicketType::None)
       platform::ui::Click(*replay.SkipBtn);
