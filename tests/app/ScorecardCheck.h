@@ -40,7 +40,9 @@ inline void ExpectScorecardAddsUp(const std::string& dump, int oversInMatch, boo
   EXPECT_GE(notOut, 1) << dump;
   EXPECT_LE(notOut, wickets == 10 ? 1 : 2) << dump;
   EXPECT_LE(legalBalls, oversInMatch * 6) << dump;
-  if (!noBallsBowled) EXPECT_LE(balls, legalBalls) << "balls faced are legal balls\n" << dump;
+  if (!noBallsBowled) {
+    EXPECT_LE(balls, legalBalls) << "balls faced are legal balls\n" << dump;
+  }
 }
 
 // Checks the result a limited-overs match ended with against the last innings' card, `card` (a
