@@ -91,6 +91,14 @@ inline constexpr bool kUnsupported = false;
 
 }  // namespace json_detail
 
+// How strictly a record is read (outside Json, so its defaults serve Json's own default arguments).
+struct JsonRules {
+  // Every member of every record must be present, and no other.
+  bool everyMember = false;
+  // The longest string member, in bytes.
+  std::size_t maxText = std::numeric_limits<std::size_t>::max();
+};
+
 class Json {
  public:
   using Value = nlohmann::ordered_json;
@@ -102,13 +110,7 @@ class Json {
     std::string error;
   };
 
-  // How strictly a record is read.
-  struct Rules {
-    // Every member of every record must be present, and no other.
-    bool everyMember = false;
-    // The longest string member, in bytes.
-    std::size_t maxText = std::numeric_limits<std::size_t>::max();
-  };
+  using Rules = JsonRules;
 
   template <class T>
   static Value ToJson(const T& value) {
