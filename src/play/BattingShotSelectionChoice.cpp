@@ -378,6 +378,9 @@ void Fire(platform::Animator& animator, const std::string& trigger) {
 void BattingShotSelection::PlayShot(const BattingShotInformation& version, float speed) {
   if (Controller* c = Controller::Instance()) c->shotFrame = true;
   if (platform::Animator* animator = ShotAnimator(brControl)) {
+    // An idle trigger left latched between balls would take the striker out of the stroke before it
+    // launches the ball, and the delivery would never end.
+    for (const char* idle : {"Idle", "IdleAfterShotPlay"}) animator->ResetTrigger(idle);
     Fire(*animator, version.TriggerName());
     animator->speed = speed;
   }

@@ -9,6 +9,7 @@
 #include "match/BallAfterHit.h"
 #include "match/Controller.h"
 #include "platform/Random.h"
+#include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody.h"
 #include "play/BattingScene.h"
 #include "play/FielderManager.h"
@@ -98,6 +99,25 @@ TEST(ShotLaunch, EverySwipeJudgedAHitLaunchesTheStruckBallOnceWhateverTheDeliver
     scene.runtime.RunFor(1.5);
     scene.keys().ShotStart();
     EXPECT_EQ(Field().hitBallsHandedOver, 1);
+  }
+}
+
+TEST(ShotLaunch, AnIdleTriggerLeftLatchedBetweenBallsDoesNotCutTheNextStrokeShort) {
+  for (const char* stale : {"Idle", "IdleAfterShotPlay"}) {
+    SCOPED_TRACE(stale);
+    BattingScene scene;
+    Controller& c = scene.controller();
+    auto* striker = scene.keys().object().GetComponent<platform::Animator>();
+    ASSERT_TRUE(striker && striker->IsInState("Idle"));
+    // Fired at a striker already idle, the trigger has no transition to take and stays set.
+    striker->SetTrigger(stale);
+    scene.runtime.RunFor(0.2);
+    c.ballId = 4;
+    scene.Deliver(0.1f, -5, 45, 0, true);
+    scene.Swipe({960, 700}, {960, 300});
+    ASSERT_TRUE(scene.shots().hitSuccess);
+    EXPECT_TRUE(scene.runtime.RunUntil([&] { return c.ballState == Controller::BallState::bs_InPlay; }, 3))
+        << "the stroke ended before it launched the ball: " << striker->Describe();
   }
 }
 

@@ -33,4 +33,19 @@ TEST(Playtester, ATwoOverMatchPlayedLikeAPersonEndsWithCardsThatAddUp) {
   }
 }
 
+// A tap on the walk-back skip once the striker stands idle used to leave his idle trigger latched:
+// the next stroke was cut short before it launched the ball and the delivery never ended.
+TEST(Playtester, SkippingEveryWalkBackLeavesEveryBallToEnd) {
+  Playtester::Options options;
+  options.seed = 3;
+  options.overs = 2;
+  options.stallSeconds = 60;
+  options.person.skipShare = 1;
+  options.person.minSkipPause = 0;
+  Playtester tester(options);
+  const Playtester::Result result = tester.Play();
+  EXPECT_TRUE(result.finished) << result.error;
+  EXPECT_TRUE(result.cardProblems.empty()) << result.cardProblems.front();
+}
+
 }  // namespace

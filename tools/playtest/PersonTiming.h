@@ -1,6 +1,7 @@
 #pragma once
 // How a person at the controls acts, as plain steps over uniform draws in [0, 1]: how long after
-// the release he swipes, which way he swipes for the ball's line, what he bowls, and when he runs.
+// the release he swipes, which way he swipes for the ball's line, what he bowls, when he runs, and
+// when he skips the bowler's walk back.
 #include <glm/vec2.hpp>
 
 struct PersonTiming {
@@ -14,6 +15,10 @@ struct PersonTiming {
   float swipeLength = 300.0f;
   // Balls a person lofts, of a hundred.
   float loftShare = 0.2f;
+  // Walk-backs a person cuts short with the skip button, and how long he looks at it first.
+  float skipShare = 0.4f;
+  float minSkipPause = 0.2f;
+  float maxSkipPause = 3.0f;
 
   // The delay for a ball that takes `flight` seconds to the stumps.
   float ReactionDelay(float u, float flight) const {

@@ -105,6 +105,8 @@ struct Playtester::Ball {
   bool graded = false;
   bool ran = false;
   bool bowled = false;   // the delivery button is pressed
+  bool skipDecided = false;
+  double skipAt = -1;    // when he taps the walk-back skip; never while negative
   float power = 0;
   double pressAt = 0, releaseAt = 0;
   bool pressed = false, swiped = false;
@@ -198,6 +200,7 @@ bool Playtester::Frame(Result& result) {
   const GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
   if (!gates || gates->currentBlocker != Gate::bm_None || !Controller::Instance()) return true;
   if (!ball_) ball_ = std::make_unique<Ball>();
+  SkipWalk();
   if (match.myInningType == MatchController::InningType::Batting) {
     Bat();
     Run();
@@ -276,7 +279,7 @@ void Playtester::Bat() {
   Ball& b = *ball_;
   const double now = runtime_->time();
   if (delivery.ballState == State::bs_Runup && !b.released) {
-    b.loft = Draw() < person_.loftShare;
+    b.loft = Draw() < options_.person.loftShare;
     if (display->loftToggle && display->loftToggle->isOn() != b.loft && Shown(&display->loftToggle->object()))
       TapWidget(display->loftToggle->object());
     return;
@@ -286,15 +289,15 @@ void Playtester::Bat() {
     b.personBats = true;
     b.spinner = delivery.IsBowlerSpinner();
     const float flight = delivery.ball ? static_cast<float>(delivery.ball->maxPointsOnPath) * kStep : 0.0f;
-    b.releaseAt = now + person_.ReactionDelay(Draw(), flight);
-    b.pressAt = b.releaseAt - person_.swipeSeconds;
+    b.releaseAt = now + options_.person.ReactionDelay(Draw(), flight);
+    b.pressAt = b.releaseAt - options_.person.swipeSeconds;
     const BatsmanCharacteristics* skills = shots->brControl->batsmanCharacteristics;
     const bool lefty = skills && skills->batsmanPlayerData &&
                        skills->batsmanPlayerData->playerBattingData.batsmanType == PF_PlayerBattingData::BatsmanType::LHB;
     const float wide = delivery.ballOnPitchPosition->position().x - shots->brControl->object().position().x;
     const glm::vec2 screen = Screen();
     b.from = glm::vec2(screen.x * kSwipeStartX, screen.y * kSwipeStartY);
-    b.to = b.from + person_.SwipeFor(PersonTiming::ShotAngleFor(lefty ? -wide : wide, Draw()), lefty);
+    b.to = b.from + options_.person.SwipeFor(PersonTiming::ShotAngleFor(lefty ? -wide : wide, Draw()), lefty);
   }
   if (!b.released) return;
   platform::Input& input = runtime_->GetSystem<platform::Input>();
@@ -304,7 +307,7 @@ void Playtester::Bat() {
     b.pressed = true;
     input.PressPointer(up(b.from));
   } else if (b.pressed && !b.swiped) {
-    const float t = static_cast<float>(std::min(1.0, (now - b.pressAt) / person_.swipeSeconds));
+    const float t = static_cast<float>(std::min(1.0, (now - b.pressAt) / options_.person.swipeSeconds));
     const glm::vec2 at = b.from + (b.to - b.from) * t;
     if (now >= b.releaseAt) {
       b.swiped = true;
@@ -338,6 +341,22 @@ void Playtester::Run() {
   if (!PersonTiming::TakesRun(glm::length(glm::vec2(offset.x, offset.z)), FielderManager::kRingRadius)) return;
   if (Shown(&display->takeRun->object()) && display->takeRun->interactable())
     ball_->ran = TapWidget(display->takeRun->object());
+}
+
+// ---- Between balls ----
+
+void Playtester::SkipWalk() {
+  const GUIManager* display = GUIManager::Instance();
+  if (!display || !Shown(display->skipWalk)) return;
+  Ball& b = *ball_;
+  const double now = runtime_->time();
+  const PersonTiming& person = options_.person;
+  if (!b.skipDecided) {
+    b.skipDecided = true;
+    if (Draw() < person.skipShare)
+      b.skipAt = now + person.minSkipPause + Draw() * (person.maxSkipPause - person.minSkipPause);
+  }
+  if (b.skipAt >= 0 && now >= b.skipAt && TapWidget(*display->skipWalk)) b.skipAt = -1;
 }
 
 // ---- Bowling ----

@@ -2,9 +2,10 @@
 // One seeded match played live on the game's "Gameplay" scene by a person at the controls, through
 // the input paths of the window: taps on the widgets and touches at pixels, never the game's
 // internals. He calls the toss, picks batsmen and takes the offered bowlers, bats with swipes timed
-// by a person's reaction (PersonTiming) and runs once the ball is past the ring, and bowls a mix of
-// deliveries and powers. Each ball goes into a PlaytestTable by who batted against which kind of
-// bowler; at the result the scorecards are checked to add up.
+// by a person's reaction (PersonTiming) and runs once the ball is past the ring, bowls a mix of
+// deliveries and powers, and some of the time taps the skip while the bowler walks back. Each ball
+// goes into a PlaytestTable by who batted against which kind of bowler; at the result the
+// scorecards are checked to add up.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -35,6 +36,7 @@ class Playtester {
     std::string opponent = "New Zealand";
     // With no counted ball for this many seconds of the frames played, the match hangs.
     double stallSeconds = 180;
+    PersonTiming person;
   };
 
   struct Result {
@@ -62,6 +64,7 @@ class Playtester {
   void Bat();
   void Bowl();
   void Run();
+  void SkipWalk();
   void Count(const PerBallData& ball, PlaytestTable& table) const;
   void CheckCards(Result& result) const;
   std::string Describe() const;
@@ -74,7 +77,6 @@ class Playtester {
   float Draw() { return std::uniform_real_distribution<float>(0, 1)(draws_); }
 
   Options options_;
-  PersonTiming person_;
   std::mt19937_64 draws_;
   std::filesystem::path dataFolder_;
   std::unique_ptr<platform::Runtime> runtime_;
