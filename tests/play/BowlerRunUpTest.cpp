@@ -97,6 +97,16 @@ TEST(BowlerRunUp, AnOverOfSixRunUpsReleasesEachBallAfterItIsDeterminedAndWalksBa
   EXPECT_EQ(c.ballId, 6) << "no seventh ball from the walk back";
 }
 
+// Inside an over, one frame's walk from his mark.
+BowlerMovement& WalkingIntoHisMark(MatchController& match, Controller& c) {
+  match.overBalls = 3;
+  match.PreviousBallDataStats = std::make_shared<PerBallData>();
+  BowlerMovement& bowler = CurrentBowler(c);
+  bowler.SwitchState(State::bs_Walk);
+  bowler.object().SetPosition(bowler.target + glm::vec3(0, 0, -0.05f));
+  return bowler;
+}
+
 struct Arrival {
   const char* name;
   std::function<void(MatchController&)> set;
@@ -141,11 +151,7 @@ TEST(BowlerRunUp, OnArrivalAtHisMarkTheBowlerStartsTheNextBallOnlyWhenNothingEls
     DeliveryScene scene;
     MatchController& match = scene.NewMatch(BowlerType::RAMF);
     Controller& c = scene.controller();
-    match.overBalls = 3;
-    match.PreviousBallDataStats = std::make_shared<PerBallData>();
-    BowlerMovement& bowler = CurrentBowler(c);
-    bowler.SwitchState(State::bs_Walk);
-    bowler.object().SetPosition(bowler.target + glm::vec3(0, 0, -0.05f));
+    BowlerMovement& bowler = WalkingIntoHisMark(match, c);
     k.set(match);
     c.nextBallCalled = false;
     scene.runtime.Step();
@@ -166,11 +172,7 @@ TEST(BowlerRunUp, TheLastBallsWalkBackEndsWithItsInningsAndBowlsNoFirstBall) {
   DeliveryScene scene;
   MatchController& match = scene.NewMatch(BowlerType::RAMF);
   Controller& c = scene.controller();
-  match.overBalls = 3;
-  match.PreviousBallDataStats = std::make_shared<PerBallData>();
-  BowlerMovement& bowler = CurrentBowler(c);
-  bowler.SwitchState(State::bs_Walk);
-  bowler.object().SetPosition(bowler.target + glm::vec3(0, 0, -0.05f));
+  BowlerMovement& bowler = WalkingIntoHisMark(match, c);
   GUIMenuBlockers& gates = *GUIMenuBlockers::Instance();
   gates.EnableBlockerMenu(GUIMenuBlockers::BlockerMenus::bm_InningComplete_MatchStats, true, 0);
   gates.HideBlockerMenu();
