@@ -21,6 +21,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "play/BattingShotSelection.h"
+#include "play/BowlerMovement.h"
 #include "play/FielderManager.h"
 #include "presentation/ActionReplayManager.h"
 #include "presentation/CameraManager.h"
@@ -52,6 +53,11 @@ void SaveTheGame() {
 void ResetStumps() {
   const Controller* delivery = Controller::Instance();
   if (delivery && delivery->wicketManager) delivery->wicketManager->ResetWickets();
+}
+// The innings' start bowls its first ball; the last ball's walk back must not bowl another.
+void EndTheLastBallsWalk() {
+  const Controller* delivery = Controller::Instance();
+  if (BowlerMovement* walking = delivery ? delivery->CurrentMovement() : nullptr) walking->EndWalk();
 }
 void HidePitchMarker() {
   const Controller* delivery = Controller::Instance();
@@ -532,6 +538,7 @@ void GUIMenuBlockers::FadeToDrawnResult() {
 void GUIMenuBlockers::CloseInningsBreak() {
   MatchController* match = MatchController::Get();
   if (!match) return;
+  EndTheLastBallsWalk();
   match->InningIncrement();
   if (match->matchDayTime == MatchController::DayTime::DaynNight)
     if (MatchSettings* settings = MatchSettings::Instance()) settings->ApplySkybox();

@@ -164,14 +164,30 @@ void BowlerMovement::OnFrame() {
   if (bowlerState == BowlerState::bs_Walk) WalkBackStep();
 }
 
+BowlerMovement::WalkStep BowlerMovement::NextWalkStep(float distanceToMark, bool sceneHolds, float deltaTime) {
+  // A held or frozen walk waits whole: arriving then would start the next ball under the scene or
+  // gate, or, under a dismissal, drop it.
+  if (sceneHolds || deltaTime <= 0) return WalkStep::Hold;
+  return distanceToMark <= 0.1f ? WalkStep::Arrive : WalkStep::Walk;
+}
+
+void BowlerMovement::EndWalk() {
+  if (bowlerState == BowlerState::bs_Walk) SwitchState(BowlerState::bs_RunupIdle);
+}
+
 void BowlerMovement::WalkBackStep() {
-  if (glm::distance(object().position(), target) <= 0.1f) {
-    Arrived();
-    return;
+  switch (NextWalkStep(glm::distance(object().position(), target), HoldsTheWalk(CurrentCutScene()),
+                       runtime().deltaTime())) {
+    case WalkStep::Hold:
+      return;
+    case WalkStep::Arrive:
+      Arrived();
+      return;
+    case WalkStep::Walk:
+      MoveToTarget();
+      RotateTowards(target);
+      return;
   }
-  if (HoldsTheWalk(CurrentCutScene())) return;
-  MoveToTarget();
-  RotateTowards(target);
 }
 
 void BowlerMovement::Arrived() {

@@ -54,6 +54,8 @@ class BowlerMovement : public platform::Component {
   void MoveToTarget();
   void RotateTowards(glm::vec3 position);
   static const char* StateName(BowlerState state);
+  // Ends a walk back without arriving: the ball it followed asks for no next one.
+  void EndWalk();
 
  protected:
   void OnCreate() override;
@@ -65,6 +67,9 @@ class BowlerMovement : public platform::Component {
   int ActionVariant() const;
   platform::SceneObject* StartPoint() const;
   std::string ActionTrigger() const;
+  // One frame of the walk back: wait, arrive at the mark, or walk on.
+  enum class WalkStep { Hold, Arrive, Walk };
+  static WalkStep NextWalkStep(float distanceToMark, bool sceneHolds, float deltaTime);
   void WalkBackStep();
   void Arrived();
 };

@@ -11,6 +11,7 @@
 #include "match/DeliveryScene.h"
 #include "match/PerBallData.h"
 #include "platform/MethodTable.h"
+#include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/animation/Animator.h"
 #include "play/BowlerMovement.h"
@@ -96,19 +97,33 @@ TEST(BowlerRunUp, AnOverOfSixRunUpsReleasesEachBallAfterItIsDeterminedAndWalksBa
   EXPECT_EQ(c.ballId, 6) << "no seventh ball from the walk back";
 }
 
+// Inside an over, one frame's walk from his mark.
+BowlerMovement& WalkingIntoHisMark(MatchController& match, Controller& c) {
+  match.overBalls = 3;
+  match.PreviousBallDataStats = std::make_shared<PerBallData>();
+  BowlerMovement& bowler = CurrentBowler(c);
+  bowler.SwitchState(State::bs_Walk);
+  bowler.object().SetPosition(bowler.target + glm::vec3(0, 0, -0.05f));
+  return bowler;
+}
+
 struct Arrival {
   const char* name;
   std::function<void(MatchController&)> set;
   bool nextBall;
+  bool waits = false;  // he stays walking at his mark until the scene ends or the match runs again
 };
+
 
 TEST(BowlerRunUp, OnArrivalAtHisMarkTheBowlerStartsTheNextBallOnlyWhenNothingElseWill) {
   const Arrival cases[] = {
       {"an ordinary ball inside the over", [](MatchController&) {}, true},
       {"a wicket scene", [](MatchController&) { CutSceneManager::Instance()->EnableCutScene(Style::cs_Bowled); },
-       false},
+       true, true},
       {"a milestone scene",
        [](MatchController&) { CutSceneManager::Instance()->EnableCutScene(Style::cs_BatsmanCelebMilestoneF); },
+       true, true},
+      {"a gate that stops the match", [](MatchController&) { platform::Runtime::Current().SetTimeScale(0); }, true,
        true},
       {"a new over after a legal ball",
        [](MatchController& m) {
@@ -136,17 +151,35 @@ TEST(BowlerRunUp, OnArrivalAtHisMarkTheBowlerStartsTheNextBallOnlyWhenNothingEls
     DeliveryScene scene;
     MatchController& match = scene.NewMatch(BowlerType::RAMF);
     Controller& c = scene.controller();
-    match.overBalls = 3;
-    match.PreviousBallDataStats = std::make_shared<PerBallData>();
-    BowlerMovement& bowler = CurrentBowler(c);
-    bowler.SwitchState(State::bs_Walk);
-    bowler.object().SetPosition(bowler.target + glm::vec3(0, 0, -0.05f));
+    BowlerMovement& bowler = WalkingIntoHisMark(match, c);
     k.set(match);
     c.nextBallCalled = false;
     scene.runtime.Step();
+    if (k.waits) {
+      scene.runtime.RunFor(1);
+      EXPECT_EQ(bowler.bowlerState, State::bs_Walk);
+      EXPECT_FALSE(c.nextBallCalled);
+      CutSceneManager::Instance()->DisableAllCutScenes();
+      scene.runtime.SetTimeScale(1);
+      scene.runtime.Step();
+    }
     EXPECT_EQ(bowler.bowlerState, State::bs_RunupIdle);
     EXPECT_EQ(c.nextBallCalled, k.nextBall);
   }
+}
+
+TEST(BowlerRunUp, TheLastBallsWalkBackEndsWithItsInningsAndBowlsNoFirstBall) {
+  DeliveryScene scene;
+  MatchController& match = scene.NewMatch(BowlerType::RAMF);
+  Controller& c = scene.controller();
+  BowlerMovement& bowler = WalkingIntoHisMark(match, c);
+  GUIMenuBlockers& gates = *GUIMenuBlockers::Instance();
+  gates.EnableBlockerMenu(GUIMenuBlockers::BlockerMenus::bm_InningComplete_MatchStats, true, 0);
+  gates.HideBlockerMenu();
+  c.nextBallCalled = false;
+  scene.runtime.RunFor(3);
+  EXPECT_EQ(bowler.bowlerState, State::bs_RunupIdle);
+  EXPECT_FALSE(c.nextBallCalled) << "the innings' start bowls its first ball";
 }
 
 TEST(BowlerRunUp, TheWalkingBowlerStandsStillDuringAMilestoneScene) {
