@@ -2,6 +2,9 @@
 // scorecards add up, and the person's strokes after a human reaction mostly meet the ball.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "playtest/Playtester.h"
@@ -49,3 +52,38 @@ TEST(Playtester, SkippingEveryWalkBackLeavesEveryBallToEnd) {
 }
 
 }  // namespace
+
+// The pictures of a match's moments: each one met is a PNG of the asked screen's size, and those
+// every match meets (the panels, and the pause and scorecard the pictures open) are all there.
+TEST(Playtester, PicturesEveryMomentAMatchMeetsAtTheScreensSize) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "cricket-playtest-shots";
+  std::filesystem::remove_all(folder);
+  Playtester::Options options;
+  options.seed = 1;
+  options.overs = 2;
+  options.screen = {1280, 720};
+  options.shots = folder;
+  Playtester tester(options);
+  const Playtester::Result result = tester.Play();
+  ASSERT_TRUE(result.finished) << result.error;
+  if (result.shotsError.find("no OpenGL context") != std::string::npos) GTEST_SKIP() << result.shotsError;
+  EXPECT_EQ(result.shotsError, "");
+  for (const char* always : {"lineup", "toss", "bowling", "over", "scorecard", "pause", "innings", "result"})
+    EXPECT_EQ(std::count(result.shotsMissing.begin(), result.shotsMissing.end(), always), 0) << always;
+  int pictures = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::ifstream png(entry.path(), std::ios::binary);
+    char header[24] = {};
+    png.read(header, sizeof header);
+    ASSERT_EQ(std::string(header + 1, 3), "PNG") << entry.path();
+    const auto big = [&header](int at) {
+      return (static_cast<unsigned char>(header[at]) << 24) | (static_cast<unsigned char>(header[at + 1]) << 16) |
+             (static_cast<unsigned char>(header[at + 2]) << 8) | static_cast<unsigned char>(header[at + 3]);
+    };
+    EXPECT_EQ(big(16), 1280u) << entry.path();
+    EXPECT_EQ(big(20), 720u) << entry.path();
+    ++pictures;
+  }
+  EXPECT_EQ(pictures + static_cast<int>(result.shotsMissing.size()), 12);
+  std::filesystem::remove_all(folder);
+}

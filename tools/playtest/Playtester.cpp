@@ -148,6 +148,8 @@ void Playtester::SetUp() {
   match.totalOvers = options_.overs;
   match.matchDifficulty = options_.difficulty;
   CurrencyManager::GetInstance()->myWallet.SetBalls(1000000);
+  runtime_->GetSystem<platform::Input>().SetScreenSize(options_.screen.x, options_.screen.y);
+  if (!options_.shots.empty()) shots_ = std::make_unique<PlaytestShots>(options_.shots);
   runtime_->LoadScene(GameplayScene::kSceneName);
   runtime_->Step();
 }
@@ -165,6 +167,10 @@ Playtester::Result Playtester::Play() {
   while (Frame(result)) {
   }
   CheckCards(result);
+  if (shots_) {
+    result.shotsMissing = shots_->Missing();
+    result.shotsError = shots_->error();
+  }
   if (const MatchController* match = MatchController::Instance()) {
     std::ostringstream totals;
     for (const auto& team : {match->BattingTeam(), match->BowlingTeam()})
@@ -181,6 +187,7 @@ bool Playtester::Frame(Result& result) {
   runtime.Step();
   const platform::SceneObject* panel = runtime.Find(kResultPanel);
   if (Shown(panel)) {
+    if (shots_ && shots_->Finish(runtime)) return true;
     result.finished = true;
     return false;
   }
@@ -196,6 +203,7 @@ bool Playtester::Frame(Result& result) {
                    " s (" + Describe() + ")";
     return false;
   }
+  if (shots_ && shots_->Look(runtime, [this](const std::string& path) { return TapPath(path); })) return true;
   AnswerGates();
   const GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
   if (!gates || gates->currentBlocker != Gate::bm_None || !Controller::Instance()) return true;

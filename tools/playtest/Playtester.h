@@ -17,6 +17,7 @@
 #include "match/MatchController.h"
 #include "menus/MenuModesController.h"
 #include "playtest/PersonTiming.h"
+#include "playtest/PlaytestShots.h"
 #include "playtest/PlaytestTable.h"
 
 namespace platform {
@@ -37,6 +38,10 @@ class Playtester {
     // With no counted ball for this many seconds of the frames played, the match hangs.
     double stallSeconds = 180;
     PersonTiming person;
+    // The screen in pixels, as the window's would be.
+    glm::ivec2 screen{1920, 1080};
+    // Where the match's moments are pictured (PlaytestShots); nowhere when empty.
+    std::filesystem::path shots;
   };
 
   struct Result {
@@ -45,6 +50,8 @@ class Playtester {
     std::string error;           // why play stopped early, if it did
     std::vector<std::string> cardProblems;
     std::string summary;         // the two totals
+    std::vector<std::string> shotsMissing;  // moments not pictured, when pictures were asked for
+    std::string shotsError;
   };
 
   explicit Playtester(Options options);
@@ -81,6 +88,7 @@ class Playtester {
   std::filesystem::path dataFolder_;
   std::unique_ptr<platform::Runtime> runtime_;
   std::unique_ptr<Ball> ball_;
+  std::unique_ptr<PlaytestShots> shots_;
   const PerBallData* lastCounted_ = nullptr;
   double lastCountTime_ = 0;
   double nextAnswer_ = 0;
