@@ -97,9 +97,15 @@ bool PlaytestShots::Step(const platform::Runtime& runtime, const Tap& tap) {
     return !queue_.empty();
   }
   const std::string path = next.afterwards.front();
+  if (!tap(path)) {
+    // A button still fading in takes a few frames; one that never shows is reported, not waited on.
+    if (++next.failedTaps < kSettleFrames) return true;
+    error_ = "could not tap " + path;
+  }
+  next.failedTaps = 0;
   next.afterwards.erase(next.afterwards.begin());
   // The over summary's scorecard button opens the scorecard, pictured next.
-  if (tap(path) && path.ends_with("ScorecardButton") && Wanted("scorecard")) {
+  if (path.ends_with("ScorecardButton") && error_.empty() && Wanted("scorecard")) {
     taken_.insert("scorecard");
     queue_.insert(queue_.begin() + 1, {"scorecard", kSettleFrames, {"Canvas/BattingScoreCard/CloseButton"}});
   }

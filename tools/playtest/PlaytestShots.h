@@ -42,6 +42,7 @@ class PlaytestShots {
     std::string moment;
     int frames = 0;
     std::vector<std::string> afterwards;  // taps after the picture, one a frame
+    int failedTaps = 0;
   };
 
   bool Wanted(const std::string& moment) const { return !taken_.count(moment); }
