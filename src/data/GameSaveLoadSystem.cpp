@@ -52,6 +52,7 @@ std::optional<std::filesystem::path> GameSaveLoadSystem::SavedMatchPath(MatchMod
 void GameSaveLoadSystem::DeleteSavedMatch() {
   const auto path = SavedMatchPath(MenuModesController::matchMode);
   if (!path) return;
+  platform::PersistentFiles::CancelWriting(SavedMatchFileName(MenuModesController::matchMode));
   std::error_code error;
   std::filesystem::remove(*path, error);
   if (error) platform::Log::Error("could not remove the saved match {}: {}", path->string(), error.message());
@@ -65,9 +66,13 @@ bool GameSaveLoadSystem::SaveGame() {
   text.reserve((std::size_t{1} << 20) + SavedMatchSeal::kSealSize);
   platform::Json::AppendText(text, SaveCurrentState());
   SavedMatchSeal::Seal(text);
-  if (platform::PersistentFiles::WriteAllText(name, text)) return true;
+  if (platform::PersistentFiles::WriteAllTextInBackground(name, std::move(text))) return true;
   platform::Log::Error("the match could not be saved to {}; the previous save is kept", name);
   return false;
+}
+
+bool GameSaveLoadSystem::FinishSaving() {
+  return platform::PersistentFiles::FinishWriting(SavedMatchFileName(MenuModesController::matchMode));
 }
 
 std::optional<std::string> GameSaveLoadSystem::Inconsistency(const Save& save) {
@@ -131,6 +136,7 @@ std::optional<std::string> GameSaveLoadSystem::Refusal(const std::string& text, 
 std::optional<Save> GameSaveLoadSystem::ReadSavedMatch(MatchMode mode) {
   const std::string name = SavedMatchFileName(mode);
   const std::string reading = name + kReadingSuffix;
+  platform::PersistentFiles::FinishWriting(name);
   if (platform::PersistentFiles::Exists(reading)) {
     platform::PersistentFiles::Delete(reading);
     if (platform::PersistentFiles::Exists(name)) {
