@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <string_view>
 
 #include "FileBytes.h"
 #include "TempFolder.h"
@@ -21,11 +22,11 @@ using testing_support::TempFolder;
 // Large enough that its flush to disk takes far longer than handing over a few hundred texts.
 const std::string kLargeText(std::size_t{16} << 20, 'x');
 
-// How many files were renamed into a folder since the watch began.
+// How many temporary files of a name were renamed since the watch began (each is a whole write).
 class RenameWatch {
  public:
   explicit RenameWatch(const fs::path& folder) : fd_(inotify_init1(IN_NONBLOCK)) {
-    inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO);
+    inotify_add_watch(fd_, folder.c_str(), IN_MOVED_FROM);
   }
   ~RenameWatch() { ::close(fd_); }
   int Into(const std::string& name) {
@@ -33,7 +34,7 @@ class RenameWatch {
     for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;)
       for (char* at = buffer; at < buffer + n;) {
         const auto* event = reinterpret_cast<const inotify_event*>(at);
-        if (event->len && name == event->name) ++renames_;
+        if (event->len && std::string_view(event->name).starts_with("." + name + ".")) ++renames_;
         at += sizeof(inotify_event) + event->len;
       }
     return renames_;
