@@ -1,4 +1,4 @@
-// Frames of the real Gameplay scene, one by one: the spread of frame times while the ball is live
+// Frames of the real Gameplay scene (saves written off the frame, as the game does), one by one: the spread of frame times while the ball is live
 // (from its release to its end), and how a frame grows with the fielders on the field. Setting up
 // the match is not timed.
 #include <benchmark/benchmark.h>
@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "data/GameSaveLoadSystem.h"
 #include "match/GameplayScene.h"
 #include "match/LiveInnings.h"
+#include "platform/BackgroundWriter.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "play/FielderAI.h"
@@ -39,6 +41,8 @@ double Percentile(std::vector<double>& values, double fraction) {
 }
 
 bool Start(benchmark::State& state, std::optional<LiveInnings>& innings) {
+  // The last match's save lands before its folder goes.
+  if (innings) GameSaveLoadSystem::FinishSaving();
   innings.reset();
   innings.emplace(1);
   if (innings->Start("India", "New Zealand")) return true;
@@ -49,6 +53,7 @@ bool Start(benchmark::State& state, std::optional<LiveInnings>& innings) {
 // Every frame of an over, timed alone; the median and 99th percentile of those with the ball live.
 void BM_GameplayLiveBallFrames(benchmark::State& state) {
   std::optional<LiveInnings> innings;
+  const platform::BackgroundWriter writer;
   std::vector<double> live;
   for (auto _ : state) {
     state.PauseTiming();
@@ -109,6 +114,7 @@ void FieldOf(LiveInnings& innings, int fielders) {
 // One second of game time of the match scene as the ball is bowled, played and fielded.
 void BM_GameplayFielders(benchmark::State& state) {
   std::optional<LiveInnings> innings;
+  const platform::BackgroundWriter writer;
   if (!Start(state, innings)) return;
   FieldOf(*innings, static_cast<int>(state.range(0)));
   std::uint64_t frames = 0;
