@@ -50,12 +50,7 @@ std::optional<std::filesystem::path> GameSaveLoadSystem::SavedMatchPath(MatchMod
 }
 
 void GameSaveLoadSystem::DeleteSavedMatch() {
-  const auto path = SavedMatchPath(MenuModesController::matchMode);
-  if (!path) return;
-  platform::PersistentFiles::CancelWriting(SavedMatchFileName(MenuModesController::matchMode));
-  std::error_code error;
-  std::filesystem::remove(*path, error);
-  if (error) platform::Log::Error("could not remove the saved match {}: {}", path->string(), error.message());
+  platform::PersistentFiles::DeleteInBackground(SavedMatchFileName(MenuModesController::matchMode));
 }
 
 bool GameSaveLoadSystem::SaveGame() {
@@ -65,8 +60,7 @@ bool GameSaveLoadSystem::SaveGame() {
   // A saved match is a few hundred kilobytes, a five-day one about a megabyte: one allocation.
   text.reserve((std::size_t{1} << 20) + SavedMatchSeal::kSealSize);
   platform::Json::AppendText(text, SaveCurrentState());
-  SavedMatchSeal::Seal(text);
-  if (platform::PersistentFiles::WriteAllTextInBackground(name, std::move(text))) return true;
+  if (platform::PersistentFiles::WriteAllTextInBackground(name, std::move(text), SavedMatchSeal::Seal)) return true;
   platform::Log::Error("the match could not be saved to {}; the previous save is kept", name);
   return false;
 }

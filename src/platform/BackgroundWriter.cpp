@@ -27,14 +27,20 @@ BackgroundWriter::~BackgroundWriter() {
 
 BackgroundWriter* BackgroundWriter::Current() { return current; }
 
-void BackgroundWriter::Write(std::filesystem::path path, std::string text) {
+void BackgroundWriter::Write(std::filesystem::path path, std::string text, Seal seal) {
+  Hand({std::move(path), std::move(text), seal});
+}
+
+void BackgroundWriter::Remove(std::filesystem::path path) { Hand({std::move(path), std::nullopt, nullptr}); }
+
+void BackgroundWriter::Hand(Job job) {
   std::unique_lock lock(mutex_);
   ReportFailures();
-  const auto same = [&](const Job& job) { return job.path == path; };
+  const auto same = [&](const Job& waiting) { return waiting.path == job.path; };
   if (auto it = std::find_if(waiting_.begin(), waiting_.end(), same); it != waiting_.end())
-    it->text = std::move(text);
+    *it = std::move(job);
   else
-    waiting_.push_back({std::move(path), std::move(text)});
+    waiting_.push_back(std::move(job));
   wake_.notify_one();
 }
 
@@ -66,6 +72,17 @@ void BackgroundWriter::ReportFailures() {
   failures_.clear();
 }
 
+std::optional<std::string> BackgroundWriter::Do(Job& job) {
+  if (job.text) {
+    if (job.seal) job.seal(*job.text);
+    return PersistentFiles::WriteAtomically(job.path, *job.text);
+  }
+  std::error_code error;
+  std::filesystem::remove(job.path, error);
+  if (error) return "cannot delete \"" + job.path.filename().string() + "\": " + error.message();
+  return std::nullopt;
+}
+
 void BackgroundWriter::Run() {
   std::unique_lock lock(mutex_);
   for (;;) {
@@ -75,7 +92,7 @@ void BackgroundWriter::Run() {
     waiting_.pop_front();
     running_ = job.path;
     lock.unlock();
-    const auto failure = PersistentFiles::WriteAtomically(job.path, job.text);
+    const auto failure = Do(job);
     lock.lock();
     running_.reset();
     lastOk_[job.path] = !failure;

@@ -111,24 +111,31 @@ bool PersistentFiles::WriteAllText(std::string_view name, std::string_view text,
   return !failure;
 }
 
-bool PersistentFiles::WriteAllTextInBackground(std::string_view name, std::string text) {
+bool PersistentFiles::WriteAllTextInBackground(std::string_view name, std::string text, BackgroundWriter::Seal seal) {
   BackgroundWriter* writer = BackgroundWriter::Current();
-  if (!writer) return WriteAllText(name, text);
+  if (!writer) {
+    if (seal) seal(text);
+    return WriteAllText(name, text);
+  }
   auto path = PathOf(name);
   if (!path) return false;
-  writer->Write(std::move(*path), std::move(text));
+  writer->Write(std::move(*path), std::move(text), seal);
   return true;
+}
+
+void PersistentFiles::DeleteInBackground(std::string_view name) {
+  BackgroundWriter* writer = BackgroundWriter::Current();
+  if (!writer) {
+    Delete(name);
+    return;
+  }
+  if (auto path = PathOf(name)) writer->Remove(std::move(*path));
 }
 
 bool PersistentFiles::FinishWriting(std::string_view name) {
   BackgroundWriter* writer = BackgroundWriter::Current();
   auto path = writer ? PathOf(name) : std::nullopt;
   return !path || writer->Wait(*path);
-}
-
-void PersistentFiles::CancelWriting(std::string_view name) {
-  BackgroundWriter* writer = BackgroundWriter::Current();
-  if (auto path = writer ? PathOf(name) : std::nullopt) writer->Cancel(*path);
 }
 
 std::optional<std::string> PersistentFiles::WriteAtomically(const fs::path& path, std::string_view text,

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/BackgroundWriter.h"
+
 namespace platform {
 
 class PersistentFiles {
@@ -24,13 +26,15 @@ class PersistentFiles {
   // the write as a crash at that point would (the temporary file is removed).
   static bool WriteAllText(std::string_view name, std::string_view text,
                            const std::function<bool()>& beforeRename);
-  // WriteAllText on the BackgroundWriter's thread when there is one: the call only hands the text
-  // over. False (logged) for a refused name; a failed write is logged when it ends.
-  static bool WriteAllTextInBackground(std::string_view name, std::string text);
-  // Waits for the file's background write; whether it reached the disk (true when none was asked).
+  // WriteAllText on the BackgroundWriter's thread when there is one, `seal` applied to the text
+  // there first: the call only hands the text over. False (logged) for a refused name; a failed
+  // write is logged when it ends.
+  static bool WriteAllTextInBackground(std::string_view name, std::string text,
+                                       BackgroundWriter::Seal seal = nullptr);
+  // Delete on that thread, after what runs for the file; a write of it still waiting is dropped.
+  static void DeleteInBackground(std::string_view name);
+  // Waits for the file's background jobs; whether the last one succeeded (true when none was asked).
   static bool FinishWriting(std::string_view name);
-  // Drops the file's background write that has not begun and waits for one that has.
-  static void CancelWriting(std::string_view name);
   // The write itself to a resolved path, on any thread: it logs nothing and gives the reason it
   // failed.
   static std::optional<std::string> WriteAtomically(const std::filesystem::path& path, std::string_view text,

@@ -89,6 +89,25 @@ TEST_F(BackgroundWriterTest, ADeletedFileNeverComesBack) {
   EXPECT_FALSE(fs::exists(File("other.json")));
 }
 
+TEST_F(BackgroundWriterTest, ADeletionHandedOverComesAfterTheWriteBeforeIt) {
+  PersistentFiles::WriteAllText("save.json", "the old save");
+  BackgroundWriter writer;
+  writer.Write(File("large.bin"), kLargeText);
+  ASSERT_TRUE(PersistentFiles::WriteAllTextInBackground("save.json", "waiting"));
+  PersistentFiles::DeleteInBackground("save.json");
+  EXPECT_FALSE(PersistentFiles::Exists("save.json"));
+  ASSERT_TRUE(PersistentFiles::WriteAllTextInBackground("other.json", "at once"));
+  PersistentFiles::DeleteInBackground("other.json");
+  EXPECT_TRUE(PersistentFiles::FinishWriting("other.json"));
+  EXPECT_FALSE(fs::exists(File("other.json")));
+}
+
+TEST_F(BackgroundWriterTest, TheSealIsAppliedBeforeTheWrite) {
+  BackgroundWriter writer;
+  ASSERT_TRUE(PersistentFiles::WriteAllTextInBackground("save.json", "text", [](std::string& t) { t += " sealed"; }));
+  EXPECT_EQ(PersistentFiles::ReadAllText("save.json"), "text sealed");
+}
+
 TEST_F(BackgroundWriterTest, AWriteNowOvertakesOneWaiting) {
   BackgroundWriter writer;
   writer.Write(File("large.bin"), kLargeText);
