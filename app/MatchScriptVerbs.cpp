@@ -256,7 +256,8 @@ std::optional<std::string> SaveMatch(const std::string& args) {
   GUIManager* display = GUIManager::Instance();
   if (!display) return std::string("save: no match is being played");
   // An older save on disk says nothing of this one.
-  if (!display->CallToSaveTheGame()) return std::string("save: the match was not saved (see the log)");
+  if (!display->CallToSaveTheGame() || !GameSaveLoadSystem::FinishSaving())
+    return std::string("save: the match was not saved (see the log)");
   return std::nullopt;
 }
 

@@ -16,6 +16,7 @@
 #include "KitColours.h"
 #include "MatchScriptVerbs.h"
 #include "MenuScriptVerbs.h"
+#include "platform/BackgroundWriter.h"
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
 #include "platform/FatalError.h"
@@ -163,6 +164,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const platform::LogFile log(folder / "cricket.log");
+  // Saves are written off the frame; quitting waits for them (and logs one that failed) before the
+  // folder is let go.
+  const platform::BackgroundWriter writer;
   if (!log.opened()) {
     platform::FatalError::Raise("the data folder {} is not writable", folder.string());
   } else if (folderLock.outcome() == platform::DataFolderLock::Outcome::Failed) {

@@ -1,6 +1,7 @@
 // One whole limited-overs match played by autoplay in the game's own scene, from the new-match
 // reset to the result, each innings started and each panel closed through the gates as the
-// player does: a twenty-over and a one-day match. The scene load is left out of the timing.
+// player does: a twenty-over and a one-day match. Saves are written off the frame as the game does;
+// the scene load is left out of the timing.
 #include <benchmark/benchmark.h>
 
 #include "AutoplayInnings.h"
@@ -9,6 +10,7 @@
 #include "economy/CurrencyManager.h"
 #include "hud/TutorialSwitches.h"
 #include "match/GameplayScene.h"
+#include "platform/BackgroundWriter.h"
 #include "match/MatchController.h"
 #include "match/MatchTemplates.h"
 #include "menus/MenuModesController.h"
@@ -26,6 +28,7 @@ void PlayMatch(platform::Runtime& runtime) {
 
 void BM_AutoplayMatch(benchmark::State& state, MatchMode mode, int overs) {
   const BenchFolder folder;
+  const platform::BackgroundWriter writer;
   testing_support::SwitchTutorialsOff();
   platform::Resources::SetRoot(CRICKET_ASSETS_DIR);
   MenuModesController::matchMode = mode;

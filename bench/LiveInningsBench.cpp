@@ -1,4 +1,4 @@
-// Live play on the real Gameplay scene, nobody at the controls: the computer bowls for the user's
+// Live play on the real Gameplay scene, saves written off the frame as the game does, nobody at the controls: the computer bowls for the user's
 // side and bats for the other, the field and the runners play each ball out, and the gates between
 // balls are answered with their buttons. The clock runs uncapped. Setting up the match and its
 // walk-out is not timed. A ball that is never counted is reported as an error with the scene's
@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "data/GameSaveLoadSystem.h"
 #include "match/LiveInnings.h"
+#include "platform/BackgroundWriter.h"
 
 namespace {
 
@@ -23,6 +25,8 @@ constexpr double kStallSeconds = 120;
 // reason, when it does not start.
 bool StartUntimed(benchmark::State& state, std::optional<LiveInnings>& innings) {
   state.PauseTiming();
+  // The last match's save lands before its folder goes.
+  if (innings) GameSaveLoadSystem::FinishSaving();
   innings.reset();
   innings.emplace(1);
   if (innings->Start("India", "New Zealand")) return true;
@@ -34,6 +38,7 @@ bool StartUntimed(benchmark::State& state, std::optional<LiveInnings>& innings) 
 // One over of six balls; the figure is the cost of a frame.
 void BM_GameplayPlayedOver(benchmark::State& state) {
   std::optional<LiveInnings> innings;
+  const platform::BackgroundWriter writer;
   std::uint64_t frames = 0;
   for (auto _ : state) {
     if (!StartUntimed(state, innings)) break;
@@ -53,6 +58,7 @@ void BM_GameplayPlayedOver(benchmark::State& state) {
 // One whole twenty-over innings, as game seconds per wall second.
 void BM_LiveInnings(benchmark::State& state) {
   std::optional<LiveInnings> innings;
+  const platform::BackgroundWriter writer;
   double gameSeconds = 0, wallSeconds = 0;
   int balls = 0;
   for (auto _ : state) {

@@ -50,11 +50,7 @@ std::optional<std::filesystem::path> GameSaveLoadSystem::SavedMatchPath(MatchMod
 }
 
 void GameSaveLoadSystem::DeleteSavedMatch() {
-  const auto path = SavedMatchPath(MenuModesController::matchMode);
-  if (!path) return;
-  std::error_code error;
-  std::filesystem::remove(*path, error);
-  if (error) platform::Log::Error("could not remove the saved match {}: {}", path->string(), error.message());
+  platform::PersistentFiles::DeleteInBackground(SavedMatchFileName(MenuModesController::matchMode));
 }
 
 bool GameSaveLoadSystem::SaveGame() {
@@ -64,10 +60,13 @@ bool GameSaveLoadSystem::SaveGame() {
   // A saved match is a few hundred kilobytes, a five-day one about a megabyte: one allocation.
   text.reserve((std::size_t{1} << 20) + SavedMatchSeal::kSealSize);
   platform::Json::AppendText(text, SaveCurrentState());
-  SavedMatchSeal::Seal(text);
-  if (platform::PersistentFiles::WriteAllText(name, text)) return true;
+  if (platform::PersistentFiles::WriteAllTextInBackground(name, std::move(text), SavedMatchSeal::Seal)) return true;
   platform::Log::Error("the match could not be saved to {}; the previous save is kept", name);
   return false;
+}
+
+bool GameSaveLoadSystem::FinishSaving() {
+  return platform::PersistentFiles::FinishWriting(SavedMatchFileName(MenuModesController::matchMode));
 }
 
 std::optional<std::string> GameSaveLoadSystem::Inconsistency(const Save& save) {
@@ -131,6 +130,7 @@ std::optional<std::string> GameSaveLoadSystem::Refusal(const std::string& text, 
 std::optional<Save> GameSaveLoadSystem::ReadSavedMatch(MatchMode mode) {
   const std::string name = SavedMatchFileName(mode);
   const std::string reading = name + kReadingSuffix;
+  platform::PersistentFiles::FinishWriting(name);
   if (platform::PersistentFiles::Exists(reading)) {
     platform::PersistentFiles::Delete(reading);
     if (platform::PersistentFiles::Exists(name)) {

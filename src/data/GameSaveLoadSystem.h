@@ -24,12 +24,17 @@ class GameSaveLoadSystem : public platform::Component, public platform::SingleIn
   static std::string SavedMatchFileName(MatchMode mode);
   // The mode's file in the data folder; nothing when the entry is unusable (a link out of the folder).
   static std::optional<std::filesystem::path> SavedMatchPath(MatchMode mode);
-  // Removes the current mode's file; a missing file is not an error.
+  // Removes the current mode's file, after a save of it being written (one still waiting is
+  // dropped); a missing file is not an error.
   static void DeleteSavedMatch();
 
-  // Writes the running match to the current mode's file, replacing it. Nothing while a replay
-  // plays. False (with an error logged, the previous file kept) when nothing was written.
+  // Writes the running match to the current mode's file, replacing it: the text is made here, and
+  // sealed and written on the background writer's thread when there is one. Nothing while a
+  // replay plays.
+  // False (with an error logged, the previous file kept) when nothing was handed over or written.
   static bool SaveGame();
+  // Waits for the current mode's save still being written; false when it did not reach the disk.
+  static bool FinishSaving();
   static Save SaveCurrentState();
   // Reads the current mode's file and restores the whole match from it. False, with the reason
   // logged and a damaged file set aside, when there is no usable save; nothing is changed then.

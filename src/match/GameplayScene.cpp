@@ -77,6 +77,9 @@ constexpr float kRunUpEndZ = 11.0f;
 constexpr float kStumpX = 0.114f;
 constexpr float kWideLineX = 0.89f;
 constexpr float kStumpHeight = 0.711f;
+// The fielders and the keeper meet only the ball; the stumps and bails the ball and the ground.
+constexpr std::uint32_t kMeetsTheBall = 1u << GameplayScene::kBallLayer;
+constexpr std::uint32_t kWicketsMeet = kMeetsTheBall | 1u << GameplayScene::kGroundLayer;
 
 SceneObject& Marker(SceneObject& parent, std::string name, glm::vec3 at) {
   SceneObject& marker = parent.CreateChild(std::move(name));
@@ -94,7 +97,8 @@ std::vector<SceneObject*> BuildStumps(SceneObject& set) {
     SceneObject& stump = pivot.CreateChild("Stump");
     stump.SetLayer(GameplayScene::kWicketsLayer);
     stump.AddComponent<platform::BoxCollider>(glm::vec3(0.036f, kStumpHeight, 0.036f),
-                                              glm::vec3(0, kStumpHeight / 2, 0));
+                                              glm::vec3(0, kStumpHeight / 2, 0))
+        .SetPairLayers(kWicketsMeet);
     stump.AddComponent<platform::Rigidbody>(0.3f).SetKinematic(true);
     pieces.push_back(&stump);
   }
@@ -105,7 +109,7 @@ std::vector<SceneObject*> BuildStumps(SceneObject& set) {
         Marker(set, std::string(bailNames[i]) + "Pivot", glm::vec3(bailXs[i], 0, 0));
     SceneObject& bail = Marker(pivot, bailNames[i], glm::vec3(0, kStumpHeight + 0.01f, 0));
     bail.SetLayer(GameplayScene::kWicketsLayer);
-    bail.AddComponent<platform::BoxCollider>(glm::vec3(0.11f, 0.02f, 0.02f));
+    bail.AddComponent<platform::BoxCollider>(glm::vec3(0.11f, 0.02f, 0.02f)).SetPairLayers(kWicketsMeet);
     // The knock's impulse is sized for a body of unit mass.
     bail.AddComponent<platform::Rigidbody>(1.0f).SetKinematic(true);
     pieces.push_back(&bail);
@@ -334,6 +338,7 @@ void BuildBalls(platform::Runtime& runtime, Controller& controller, FielderManag
 
   SceneObject& struckRoot = runtime.CreateObject("BallAfterHitRoot");
   SceneObject& struck = struckRoot.CreateChild("BallAfterHit");
+  struck.SetLayer(GameplayScene::kBallLayer);
   struck.AddComponent<platform::SphereCollider>(0.036f);
   struck.AddComponent<platform::Rigidbody>(1.0f);
   controller.ballAfterHit = &struck.AddComponent<BallAfterHit>();
@@ -341,6 +346,7 @@ void BuildBalls(platform::Runtime& runtime, Controller& controller, FielderManag
 
   // The look-ahead ball runs the struck ball's line ahead of it; the striker's keys fire it.
   SceneObject& ghost = runtime.CreateObject("BallAfterHitGhost");
+  ghost.SetLayer(GameplayScene::kBallLayer);
   ghost.AddComponent<platform::SphereCollider>(0.036f);
   ghost.AddComponent<platform::Rigidbody>(1.0f);
   ghost.SetActive(false);
@@ -389,7 +395,7 @@ void BuildFielders(SceneObject& field) {
 WicketKeeperControl& BuildKeeper(platform::Runtime& runtime) {
   SceneObject& keeper = runtime.CreateObject("WicketKeeper");
   keeper.SetLocalPosition(glm::vec3(0.3f, 0, -15.0f));
-  keeper.AddComponent<platform::CharacterMover>(0.3f, 1.6f, glm::vec3(0, 0.8f, 0));
+  keeper.AddComponent<platform::CharacterMover>(0.3f, 1.6f, glm::vec3(0, 0.8f, 0)).SetPairLayers(kMeetsTheBall);
   WicketKeeperControl& keeping = keeper.AddComponent<WicketKeeperControl>();
   SceneObject& model = keeper.CreateChild("KeeperGOMaster").CreateChild("Model");
   const auto animation = platform::AnimatorController::Load("Animations/Keeper");
@@ -421,7 +427,9 @@ void PlaceKeeper(WicketKeeperControl& keeper, SceneObject& pitch) {
 void BuildFieldingAids(platform::Runtime& runtime, FielderManager& field, const Controller& controller) {
   const auto onFieldersLayer = [](SceneObject& body) {
     body.SetLayer(GameplayScene::kFielderLayer);
-    body.AddComponent<platform::CapsuleCollider>(0.4f, 1.8f, 1, glm::vec3(0, 0.9f, 0)).SetTrigger(true);
+    auto& capsule = body.AddComponent<platform::CapsuleCollider>(0.4f, 1.8f, 1, glm::vec3(0, 0.9f, 0));
+    capsule.SetTrigger(true);
+    capsule.SetPairLayers(kMeetsTheBall);
   };
   for (FielderAI* fielder : field.object().GetComponentsInChildren<FielderAI>(true))
     onFieldersLayer(fielder->object());

@@ -27,6 +27,8 @@ class GameplayScene {
   static constexpr int kGroundLayer = 10;
   static constexpr int kBoundaryLayer = 11;
   static constexpr int kFielderLayer = 12;
+  // The struck ball and its look-ahead.
+  static constexpr int kBallLayer = 13;
   // Half the distance between the stumps, metres.
   static constexpr float kStumpsZ = 10.06f;
   static constexpr float kBoundaryRadius = 65.0f;

@@ -255,8 +255,11 @@ void MatchController::EndResumption() {
 
 void MatchController::BallIncrement() {
   EndResumption();
+  // Looked up once: every ball of an autoplay block comes through here.
+  BattingShotSelection* pair = Controller::BattingPair();
+  GUIManager* display = GUIManager::Instance();
   PerBallData& ball = *CurrentBallDataStats;
-  if (const BatsmanRunnerControl* runner = StrikerRunner())
+  if (const BatsmanRunnerControl* runner = pair ? pair->brControl : nullptr)
     if (runner->batsmanCharacteristics) ball.batsman = runner->batsmanCharacteristics->batsmanPlayerData;
   if (ball.ball == BallType::legit) {
     _matchBalls += 1;
@@ -269,8 +272,6 @@ void MatchController::BallIncrement() {
   UpdatOverBallData();
   UpdateBallStats();
 
-  BattingShotSelection* pair = Controller::BattingPair();
-  GUIManager* display = GUIManager::Instance();
   const auto batting = BattingTeam();
   if (display && batting) display->SetScore(batting->RunsScored, batting->WicketsLost);
 

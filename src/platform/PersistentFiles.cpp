@@ -12,6 +12,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/BackgroundWriter.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 
@@ -26,6 +27,13 @@ std::optional<fs::path> PathOf(std::string_view name) {
     return std::nullopt;
   }
   return DataFolder::File(name);
+}
+
+// Lets the file's background write end before it is looked at.
+std::optional<fs::path> SettledPathOf(std::string_view name) {
+  auto path = PathOf(name);
+  if (BackgroundWriter* writer = BackgroundWriter::Current(); writer && path) writer->Wait(*path);
+  return path;
 }
 
 constexpr std::string_view kTemporaryTail = ".XXXXXX";
@@ -66,13 +74,13 @@ bool PersistentFiles::IsAllowedName(std::string_view name) {
 }
 
 bool PersistentFiles::Exists(std::string_view name) {
-  auto path = PathOf(name);
+  auto path = SettledPathOf(name);
   std::error_code error;
   return path && fs::is_regular_file(*path, error);
 }
 
 std::optional<std::string> PersistentFiles::ReadAllText(std::string_view name) {
-  auto path = PathOf(name);
+  auto path = SettledPathOf(name);
   std::error_code error;
   if (!path || !fs::exists(*path, error)) return std::nullopt;
   if (!fs::is_regular_file(*path, error)) {
@@ -90,36 +98,67 @@ std::optional<std::string> PersistentFiles::ReadAllText(std::string_view name) {
 }
 
 bool PersistentFiles::WriteAllText(std::string_view name, std::string_view text) {
-  return WriteAllText(name, text, [] { return true; });
+  return WriteAllText(name, text, {});
 }
 
 bool PersistentFiles::WriteAllText(std::string_view name, std::string_view text,
                                    const std::function<bool()>& beforeRename) {
   auto path = PathOf(name);
   if (!path) return false;
-  std::string leaf = ".";
-  leaf.append(name).append(kTemporaryTail);
-  std::string temp = (path->parent_path() / leaf).string();
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    Log::Error("persistent files: cannot create a temporary file for \"{}\": {}", name, std::strerror(errno));
-    return false;
+  if (BackgroundWriter* writer = BackgroundWriter::Current()) writer->Cancel(*path);
+  const auto failure = WriteAtomically(*path, text, beforeRename);
+  if (failure) Log::Error("persistent files: {}", *failure);
+  return !failure;
+}
+
+bool PersistentFiles::WriteAllTextInBackground(std::string_view name, std::string text, BackgroundWriter::Seal seal) {
+  BackgroundWriter* writer = BackgroundWriter::Current();
+  if (!writer) {
+    if (seal) seal(text);
+    return WriteAllText(name, text);
   }
+  auto path = PathOf(name);
+  if (!path) return false;
+  writer->Write(std::move(*path), std::move(text), seal);
+  return true;
+}
+
+void PersistentFiles::DeleteInBackground(std::string_view name) {
+  BackgroundWriter* writer = BackgroundWriter::Current();
+  if (!writer) {
+    Delete(name);
+    return;
+  }
+  if (auto path = PathOf(name)) writer->Remove(std::move(*path));
+}
+
+bool PersistentFiles::FinishWriting(std::string_view name) {
+  BackgroundWriter* writer = BackgroundWriter::Current();
+  auto path = writer ? PathOf(name) : std::nullopt;
+  return !path || writer->Wait(*path);
+}
+
+std::optional<std::string> PersistentFiles::WriteAtomically(const fs::path& path, std::string_view text,
+                                                            const std::function<bool()>& beforeRename) {
+  const std::string name = path.filename().string();
+  std::string temp = (path.parent_path() / ("." + name + std::string(kTemporaryTail))).string();
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) return "cannot create a temporary file for \"" + name + "\": " + std::strerror(errno);
   bool ok = WriteFully(fd, text) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
-  ok = ok && beforeRename() && ::rename(temp.c_str(), path->c_str()) == 0;
+  ok = ok && (!beforeRename || beforeRename()) && ::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) {
-    Log::Error("persistent files: cannot write \"{}\"; the previous file is kept", name);
     ::unlink(temp.c_str());
-    return false;
+    return "cannot write \"" + name + "\"; the previous file is kept";
   }
-  SyncFolder(path->parent_path());
-  return true;
+  SyncFolder(path.parent_path());
+  return std::nullopt;
 }
 
 bool PersistentFiles::Delete(std::string_view name) {
   auto path = PathOf(name);
   if (!path) return false;
+  if (BackgroundWriter* writer = BackgroundWriter::Current()) writer->Cancel(*path);
   std::error_code error;
   if (fs::is_directory(*path, error)) {
     Log::Error("persistent files: \"{}\" is not a file", name);

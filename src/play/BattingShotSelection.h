@@ -281,7 +281,13 @@ class BattingShotSelection : public platform::Component {
   // A replay plays the recorded shot: its hit, delay, speed, advance and timing.
   const BatAnimParameters& TakeFromRecord(float& delay, float& speed, bool& advance);
   void ApplySpecialShotList(const platform::PlistValue& list, bool enableAllSpecialShots);
+  // The special-shot list, read at the match's first innings start; nothing when it is missing or
+  // malformed.
+  const platform::PlistValue* SpecialShotList();
   platform::Routine PlayBestShotAfter(float delay, BattingShotInformation version, float speed, bool advance);
+
+  bool specialShotsRead_ = false;
+  std::shared_ptr<const platform::PlistValue> specialShots_;
 };
 
 template <>

@@ -34,18 +34,6 @@ BattingShotSelection::ShotRef FirstNamed(const BattingShotSelection::ShotList& l
   return found == list.end() ? nullptr : *found;
 }
 
-// The special-shot list is read at every innings start; parsing it again is spared while its
-// text stays the one last parsed well (a malformed one is parsed, and reported, each time).
-const std::optional<platform::PlistValue>& SpecialShotList() {
-  static std::optional<std::string> parsedText;
-  static std::optional<platform::PlistValue> parsed;
-  auto text = platform::Resources::LoadText(BattingShotSelection::kSpecialShotsResource);
-  if (text && text == parsedText) return parsed;
-  parsed = text ? platform::PropertyList::Parse(*text) : std::nullopt;
-  parsedText = parsed ? std::move(text) : std::nullopt;
-  return parsed;
-}
-
 // A whole number written as a string (the property list's form); nothing otherwise.
 std::optional<std::int64_t> WholeNumber(const platform::PlistValue& value) {
   if (value.IsInt()) return value.AsInt();
@@ -178,12 +166,23 @@ void BattingShotSelection::LoadAllTheShots_Conditional(bool enableAllSpecialShot
     shot->shotVariety = LoadVersions(shot->shotName);
     if (shot->shotVariety.empty()) platform::Log::Warning("stroke {} has no shot data", ShotNameText(shot->shotName));
   }
-  const auto& list = SpecialShotList();
+  const platform::PlistValue* list = SpecialShotList();
   if (!list) {
     platform::Log::Error("special-shot list \"{}\" is missing or malformed", kSpecialShotsResource);
     return;
   }
   ApplySpecialShotList(*list, enableAllSpecialShots);
+}
+
+// Every innings start of the match applies the list; it is read at the first.
+const platform::PlistValue* BattingShotSelection::SpecialShotList() {
+  if (!specialShotsRead_) {
+    specialShotsRead_ = true;
+    const auto text = platform::Resources::LoadText(kSpecialShotsResource);
+    if (auto parsed = text ? platform::PropertyList::Parse(*text) : std::nullopt)
+      specialShots_ = std::make_shared<const platform::PlistValue>(std::move(*parsed));
+  }
+  return specialShots_.get();
 }
 
 void BattingShotSelection::ApplySpecialShotList(const platform::PlistValue& list, bool enableAllSpecialShots) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <regex>
 #include <string>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "app/RunCricket.h"
 #include "app/ScorecardCheck.h"
 #include "data/GameSaveLoadSystem.h"
+#include "data/SavedMatchSeal.h"
 #include "platform/FileBytes.h"
 #include "platform/Json.h"
 #include "platform/TempFolder.h"
@@ -174,6 +176,43 @@ TEST(SavedMatchScript, AKillWhileSavingLeavesTheOldOrTheNewSaveWhole) {
       left.push_back(entry.path().filename());
   EXPECT_EQ(left, std::vector<std::string>{});
   EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+// A live match saves at every ball's end and gate, each save written while play goes on: a kill at
+// any moment of it finds the save of a ball, whole and sealed as the game wrote it.
+TEST(SavedMatchScript, AKillAtAnyMomentOfLivePlayLeavesAWholeSave) {
+  testing_support::TempFolder data;
+  const auto file = data.Path() / "T20MatchSaved.json";
+  std::random_device device;
+  const unsigned seed = device();
+  std::mt19937 draw(seed);
+  // The two-over match takes a few hundred milliseconds from its first save to its result.
+  std::uniform_int_distribution<int> delay(0, 120'000);
+  for (int trial = 0; trial < 50; ++trial) {
+    const int micros = delay(draw);
+    SCOPED_TRACE("trial " + std::to_string(trial) + " of draw seed " + std::to_string(seed) + ", killed " +
+                 std::to_string(micros) + " us after the first save");
+    std::filesystem::remove(file);
+    const pid_t pid = testing_support::Spawn({CRICKET_BINARY, "--headless", "--seed", "1", "--data-dir",
+                                              data.Path().string(), "--script", Script("display-match.script")});
+    ASSERT_GT(pid, 0);
+    const auto start = std::chrono::steady_clock::now();
+    while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() - start < std::chrono::seconds(60))
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    std::this_thread::sleep_for(std::chrono::microseconds(micros));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the match ended before the kill";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const std::string text = testing_support::FileBytes(file);
+    const auto opened = SavedMatchSeal::Open(text);
+    ASSERT_EQ(opened.state, SavedMatchSeal::State::Intact);
+    Save save;
+    const auto read = platform::Json::FromText(opened.content, save);
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(GameSaveLoadSystem::Inconsistency(save), std::nullopt);
+  }
 }
 
 }  // namespace

@@ -14,12 +14,15 @@
 #include <vector>
 
 #include "data/MatchData.h"
+#include "data/SavedMatchSeal.h"
 #include "hud/GUIManager.h"
 #include "match/MatchScene.h"
+#include "platform/BackgroundWriter.h"
 #include "platform/DataFolder.h"
 #include "platform/FileBytes.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
+#include "platform/PersistentFiles.h"
 #include "presentation/ActionReplayManager.h"
 
 namespace {
@@ -209,6 +212,34 @@ TEST_F(SavedMatchFile, ASaveGoesToTheModesFileAndLeavesTheOthers) {
   EXPECT_EQ(read.totalOverSave, 20);
   EXPECT_EQ(read.oversSave * 6 + read.overBallsSave, 8);
   EXPECT_EQ(FileBytes(File(MatchMode::ODI)), "the one-day match");
+}
+
+// With the writer thread the game runs: what a save hands over is what the next read finds,
+// and a deleted save stays deleted whatever was still being written.
+TEST_F(SavedMatchFile, ASaveWrittenInTheBackgroundIsWhatTheNextReadFinds) {
+  const platform::BackgroundWriter writer;
+  ASSERT_TRUE(GameSaveLoadSystem::SaveGame());
+  match_->CurrentBallDataStats->runsScored = 4;
+  match_->BallIncrement();
+  ASSERT_TRUE(GameSaveLoadSystem::SaveGame());
+  const auto read = GameSaveLoadSystem::ReadSavedMatch(MatchMode::T20);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->oversSave * 6 + read->overBallsSave, 9);
+  EXPECT_EQ(SavedMatchSeal::Open(FileBytes(File())).state, SavedMatchSeal::State::Intact);
+}
+
+TEST_F(SavedMatchFile, ADeletedSaveNeverComesBack) {
+  {
+    const platform::BackgroundWriter writer;
+    for (int i = 0; i < 5; ++i) {
+      ASSERT_TRUE(GameSaveLoadSystem::SaveGame());
+      GameSaveLoadSystem::DeleteSavedMatch();
+    }
+    EXPECT_FALSE(platform::PersistentFiles::Exists(File().filename().string()));
+    ASSERT_TRUE(GameSaveLoadSystem::SaveGame());
+    GameSaveLoadSystem::DeleteSavedMatch();
+  }
+  EXPECT_FALSE(std::filesystem::exists(File()));
 }
 
 TEST_F(SavedMatchFile, ASaveWithNoBowlerYetLoadsAsTheBlankBowler) {

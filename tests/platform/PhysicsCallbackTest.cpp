@@ -277,3 +277,59 @@ TEST_F(PhysicsCallback, AStillPairAmongMovingBodiesHearsEachSmallMove) {
 }
 
 }  // namespace
+
+// ---- Pair layers and resting bodies ----
+
+TEST_F(PhysicsCallback, CollidersOnlyMeetTheLayersTheyTake) {
+  world.SetGravity(glm::vec3(0.0f));
+  constexpr int kBallLayer = 13;
+  SceneObject& catcher = Gate("catcher", 0.0f, 1.0f);
+  catcher.GetComponent<BoxCollider>()->SetPairLayers(1u << kBallLayer);
+  // A kinematic body walking through it, and a ball of each layer.
+  SceneObject& walker = Tagged("walker", "Walker", {0.0f, 0.0f, -2.0f});
+  walker.AddComponent<BoxCollider>(glm::vec3(0.5f));
+  walker.AddComponent<Rigidbody>(1.0f).SetKinematic(true);
+  Rigidbody& other = Ball({1.0f, 0.0f, -1.0f}, {0.0f, 0.0f, 2.0f});
+  Rigidbody& taken = Ball({-1.0f, 0.0f, -1.0f}, {0.0f, 0.0f, 2.0f});
+  taken.object().SetTag("BallAfterHit");
+  taken.object().SetLayer(kBallLayer);
+  taken.GetComponent<SphereCollider>()->SetPairLayers(1u << 0);
+  for (int i = 0; i < 50; ++i) {
+    walker.SetPosition(walker.position() + glm::vec3(0.0f, 0.0f, 0.08f));
+    Steps(1);
+  }
+  EXPECT_EQ(other.object().layer(), 0);
+  EXPECT_EQ(journal, (Journal{"catcher:trigger-enter:BallAfterHit", "catcher:trigger-exit:BallAfterHit"}))
+      << "the walker and the ball of another layer pass unseen; the ball that takes the catcher's layer "
+         "but not the walker's meets the catcher";
+}
+
+// Bodies that are not dynamic sleep while still; moved again, they meet what they meet at once,
+// and one that stopped brings no velocity of its last move into a contact.
+TEST_F(PhysicsCallback, AStillBodyWakesWhenMovedAndRestsWithoutVelocity) {
+  world.SetGravity(glm::vec3(0.0f));
+  Gate("zone", 3.0f, 1.0f);
+  SceneObject& mover = Tagged("mover", "Mover", {0.0f, 0.0f, 0.0f});
+  mover.AddComponent<BoxCollider>(glm::vec3(0.5f));
+  mover.AddComponent<Rigidbody>(1.0f).SetKinematic(true);
+  mover.AddComponent<Recorder>(journal, "mover");
+  for (int i = 0; i < 10; ++i) {
+    mover.SetPosition(mover.position() + glm::vec3(0.0f, 0.0f, 0.05f));
+    Steps(1);
+  }
+  Steps(200);
+  ASSERT_TRUE(journal.empty());
+  mover.SetPosition({0.0f, 0.0f, 3.0f});
+  Steps(2);
+  EXPECT_EQ(journal, (Journal{"zone:trigger-enter:Mover", "mover:trigger-enter:GroundCollider"}));
+  journal.clear();
+  Steps(200);
+  Rigidbody& ball = Ball({0.0f, 1.0f, 3.0f}, {0.0f, -3.0f, 0.0f});
+  ball.object().AddComponent<Recorder>(journal, "ball");
+  Steps(30);
+  const auto* recorder = ball.object().GetComponent<Recorder>();
+  ASSERT_FALSE(recorder->contacts.empty()) << ::testing::PrintToString(journal);
+  const Contact& hit = recorder->contacts.front();
+  EXPECT_NEAR(hit.relativeVelocity.z, 0.0f, 1e-4f) << "the mover stands still";
+  EXPECT_NEAR(hit.relativeVelocity.y, -3.0f, 0.2f);
+}

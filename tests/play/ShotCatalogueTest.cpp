@@ -149,6 +149,27 @@ TEST_F(TempAssets, SpecialVersionsAreRemovedUnlessBoughtOrAllAreEnabled) {
   }
 }
 
+// Each innings start of a match applies the special-shot list; the file is read at the first only.
+TEST_F(TempAssets, TheSpecialShotListIsReadOncePerMatch) {
+  for (int v = 0; v < 4; ++v) Version(Name::SwitchHit, v, Name::SwitchHit);
+  WriteFile(folder.Path() / "SpecialShots.plist",
+            "<plist version=\"1.0\"><dict><key>specialShots</key><array><dict><key>pIndex</key><string>0</string>"
+            "<key>cIndex</key><array><string>3</string></array><key>mIndex</key><array><string>1</string>"
+            "</array></dict></array></dict></plist>");
+  Selection& shots = Shots();
+  auto shot = std::make_shared<Selection::BattingShot>();
+  shot->shotName = Name::SwitchHit;
+  shots.battingShots_Original = shots.battingShots = {shot};
+  shots.specialShotsList = {Name::SwitchHit};
+  shots.LoadAllTheShots_Conditional(false);
+  EXPECT_EQ(shot->shotVariety.size(), 3u);
+  fs::remove(folder.Path() / "SpecialShots.plist");
+  platform::LogCapture log;
+  shots.LoadAllTheShots_Conditional(false);
+  EXPECT_EQ(shot->shotVariety.size(), 3u) << "the second innings applies the list the match read";
+  EXPECT_FALSE(log.Contains(platform::LogLevel::Error, "missing or malformed"));
+}
+
 TEST(ShotCatalogue, SpecialStrokesMapOntoTheirShopItems) {
   using S = LockerRoomController::Shots;
   const std::pair<Name, S> table[] = {

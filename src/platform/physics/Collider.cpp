@@ -14,6 +14,11 @@ void Collider::SetTrigger(bool trigger) {
   ShapeChanged();
 }
 
+void Collider::SetPairLayers(std::uint32_t layers) {
+  pairLayers_ = layers;
+  ShapeChanged();
+}
+
 void Collider::SetCenter(glm::vec3 center) {
   center_ = center;
   ShapeChanged();

@@ -2,6 +2,7 @@
 // A shape on a scene object that takes part in physics while enabled. Without a Rigidbody on its
 // object it is static: it follows its object's world pose at each step but is never pushed. The
 // object's layer selects it in cast masks and its tag tells callbacks what was touched.
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
@@ -28,6 +29,10 @@ class Collider : public Component {
   void SetCenter(glm::vec3 center);
   const PhysicMaterial& material() const { return material_; }
   void SetMaterial(const PhysicMaterial& material);
+  // The layers (bit 1 << layer) of the colliders it may touch or overlap; two colliders meet only
+  // when each one's layers hold the other's. Casts are not affected.
+  std::uint32_t pairLayers() const { return pairLayers_; }
+  void SetPairLayers(std::uint32_t layers);
 
   // The shape in world units for the object's current scale.
   virtual ColliderShape Shape() const = 0;
@@ -51,6 +56,7 @@ class Collider : public Component {
   PhysicsBody* body_ = nullptr;  // owned by the world while registered
   glm::vec3 center_;
   bool isTrigger_ = false;
+  std::uint32_t pairLayers_ = 0xFFFFFFFFu;
   PhysicMaterial material_;
 };
 

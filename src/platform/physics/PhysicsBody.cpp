@@ -170,6 +170,16 @@ bool PhysicsBody::FollowObject() {
   return true;
 }
 
+void PhysicsBody::Rest(bool still) {
+  if (kind_ == Kind::Dynamic) return;
+  const btRigidBody* body = rigid();
+  const bool stopped = !body || (body->getLinearVelocity().isZero() && body->getAngularVelocity().isZero());
+  if (still && stopped)
+    object_->forceActivationState(ISLAND_SLEEPING);
+  else
+    object_->forceActivationState(kind_ == Kind::Kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+}
+
 bool PhysicsBody::WriteBack() {
   if (kind_ != Kind::Dynamic) return false;
   SceneObject& o = collider_->object();

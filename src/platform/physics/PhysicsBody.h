@@ -57,6 +57,9 @@ class PhysicsBody {
   bool ScaleChanged() const;
   // Moves the Bullet pose to the object's when the object moved since the last sync; true if so.
   bool FollowObject();
+  // A body that is not dynamic sleeps while `still` (a kinematic one once its velocity is zero):
+  // Bullet then neither works out its velocity and box again nor tests a pair of two sleepers.
+  void Rest(bool still);
   // Dynamic only: the object takes the body's pose; false (nothing done) for other kinds.
   bool WriteBack();
   void ApplyGravity(glm::vec3 gravity);

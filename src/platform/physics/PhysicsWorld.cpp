@@ -187,10 +187,19 @@ struct SolidPairFilter : btOverlapFilterCallback {
       return false;
     const bool neitherDynamic =
         a->m_collisionFilterGroup != Group::DefaultFilter && b->m_collisionFilterGroup != Group::DefaultFilter;
-    return !neitherDynamic || IsTrigger(a) || IsTrigger(b);
+    return (!neitherDynamic || IsTrigger(a) || IsTrigger(b)) && Meets(a, b) && Meets(b, a);
   }
   static bool IsTrigger(const btBroadphaseProxy* p) {
     return !static_cast<const btCollisionObject*>(p->m_clientObject)->hasContactResponse();
+  }
+  // Whether the collider of `p` takes the layer of the collider of `other`.
+  static bool Meets(const btBroadphaseProxy* p, const btBroadphaseProxy* other) {
+    const PhysicsBody* body = BodyFrom(static_cast<const btCollisionObject*>(p->m_clientObject));
+    const PhysicsBody* with = BodyFrom(static_cast<const btCollisionObject*>(other->m_clientObject));
+    if (!body || !with) return true;
+    const std::uint32_t layers = body->collider().pairLayers();
+    const int layer = with->collider().object().layer();
+    return layer < 0 || layer > 31 ? layers == kAllLayers : ((layers >> layer) & 1u) != 0;
   }
 };
 
@@ -246,6 +255,8 @@ struct PhysicsWorld::Bullet {
   Bullet() {
     world.getPairCache()->setOverlapFilterCallback(&filter);
     dispatcher.setNearCallback(NearCallback);
+    // Only awake bodies get their boxes worked out again; the world moves the others' itself.
+    world.setForceUpdateAllAabbs(false);
   }
   MoverSweep move;
   SolidPairFilter filter;
@@ -375,16 +386,19 @@ void PhysicsWorld::Build(PhysicsBody& body) {
 // ---- The step ----
 
 void PhysicsWorld::SyncToBullet() {
+  const std::uint64_t step = bullet_->dispatcher.step;
   std::vector<PhysicsBody*> rescaled;
   for (auto& body : bodies_) {
-    if (body->Unmoved()) continue;
-    if (body->ScaleChanged()) {
-      rescaled.push_back(body.get());
-    } else if (body->FollowObject()) {
-      bullet_->world.updateSingleAabb(&body->object());
-      body->MarkMoved(bullet_->dispatcher.step);
-      changed_ = true;
+    if (!body->Unmoved()) {
+      if (body->ScaleChanged()) {
+        rescaled.push_back(body.get());
+      } else if (body->FollowObject()) {
+        bullet_->world.updateSingleAabb(&body->object());
+        body->MarkMoved(step);
+        changed_ = true;
+      }
     }
+    body->Rest(body->movedAt() < step);
   }
   for (PhysicsBody* body : rescaled) Build(*body);
 }
