@@ -62,6 +62,15 @@ bool StopsTheNextBall(Style style) {
          style != Style::cs_BatsmanCelebMilestoneF && style != Style::cs_BatsmanCelebMilestoneH;
 }
 
+// The new batsman is still to be chosen or shown in.
+bool ADismissalPanelIsOpen() {
+  using Menu = GUIMenuBlockers::BlockerMenus;
+  const GUIMenuBlockers* blockers = GUIMenuBlockers::Instance();
+  const Menu open = blockers ? blockers->currentBlocker : Menu::bm_None;
+  return open == Menu::bm_WicketDown_BatsmanSelect || open == Menu::bm_WicketDown_MatchStats ||
+         open == Menu::bm_WicketDown_BatsmanMatchStats;
+}
+
 Style CurrentCutScene() {
   const CutSceneManager* scenes = CutSceneManager::Instance();
   return scenes ? scenes->currentCutScene : Style::cs_None;
@@ -164,10 +173,10 @@ void BowlerMovement::OnFrame() {
   if (bowlerState == BowlerState::bs_Walk) WalkBackStep();
 }
 
-BowlerMovement::WalkStep BowlerMovement::NextWalkStep(float distanceToMark, bool sceneHolds, float deltaTime) {
-  // A held or frozen walk waits whole: arriving then would start the next ball under the scene or
-  // gate, or, under a dismissal, drop it.
-  if (sceneHolds || deltaTime <= 0) return WalkStep::Hold;
+BowlerMovement::WalkStep BowlerMovement::NextWalkStep(float distanceToMark, bool held) {
+  // A held walk waits whole: arriving then would start the next ball under the scene or the
+  // dismissal's panels, or, under a wicket's scene, drop it.
+  if (held) return WalkStep::Hold;
   return distanceToMark <= 0.1f ? WalkStep::Arrive : WalkStep::Walk;
 }
 
@@ -176,8 +185,8 @@ void BowlerMovement::EndWalk() {
 }
 
 void BowlerMovement::WalkBackStep() {
-  switch (NextWalkStep(glm::distance(object().position(), target), HoldsTheWalk(CurrentCutScene()),
-                       runtime().deltaTime())) {
+  switch (NextWalkStep(glm::distance(object().position(), target),
+                       HoldsTheWalk(CurrentCutScene()) || ADismissalPanelIsOpen())) {
     case WalkStep::Hold:
       return;
     case WalkStep::Arrive:

@@ -69,7 +69,7 @@ class BowlerMovement : public platform::Component {
   std::string ActionTrigger() const;
   // One frame of the walk back: wait, arrive at the mark, or walk on.
   enum class WalkStep { Hold, Arrive, Walk };
-  static WalkStep NextWalkStep(float distanceToMark, bool sceneHolds, float deltaTime);
+  static WalkStep NextWalkStep(float distanceToMark, bool held);
   void WalkBackStep();
   void Arrived();
 };

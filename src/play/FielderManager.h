@@ -14,6 +14,9 @@
 //   of 0 included.
 // - Only fielders on the field (shown and switched on) are candidates for a struck ball: a hidden
 //   one would be sent and never arrive.
+// - A struck ball lying still in play that nobody goes after (the prediction sent nobody, or the
+//   ball went otherwise than predicted) gets the nearest fielder on the field, who joins the
+//   chasers, so that every ball inside the ground is fielded.
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <optional>
@@ -172,9 +175,25 @@ class FielderManager : public platform::Component, public platform::SingleInstan
   // Seconds a fielder needs to cover `distance`.
   static float TimeToCover(const FielderAI& fielder, float distance);
 
+  // ---- A struck ball at rest that nobody goes after ----
+  // Slower than this (units a second) and on the ground, the ball lies still.
+  static constexpr float kRestingSpeed = 0.3f;
+  static constexpr float kRestingHeight = 0.3f;
+  // One candidate as the resting-ball watch sees him.
+  struct RestingBallFielder {
+    bool onField = false;
+    // Chasing this ball, or waiting for, collecting or catching a ball.
+    bool goingForBall = false;
+    float distance = 0;
+  };
+  // The candidate to send to a ball lying still in play: the nearest on the field (the earliest on
+  // equal distances); nothing when one already goes for it or none is on the field.
+  static std::optional<std::size_t> ChaserForRestingBall(const std::vector<RestingBallFielder>& field);
+
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnPhysicsStep() override;
 
  private:
   // How one candidate fares in the reach test.
@@ -203,4 +222,7 @@ class FielderManager : public platform::Component, public platform::SingleInstan
   bool SendChaser(FielderAI& fielder, const HitBall& hit, bool reachable);
   void Chase(FielderAI& fielder, glm::vec3 point, const HitBall& hit, bool catchable) const;
   void SendToOtherPhone(const FielderAI& fielder, bool catchable) const;
+  // The struck ball while it lies still in play, else nothing.
+  static platform::SceneObject* RestingStruckBall();
+  void SendSomeoneToTheRestingBall(platform::SceneObject& ball);
 };

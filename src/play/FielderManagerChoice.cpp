@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 #include <limits>
 
+#include "match/BallAfterHit.h"
 #include "match/Controller.h"
 #include "match/MatchSettings.h"
 #include "multiplayer/PF_NetworkController.h"
@@ -13,7 +14,11 @@
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "play/BatsmanRunnerControl.h"
+#include "play/BattingAnimationKeys.h"
 #include "play/BattingInputManager.h"
+#include "play/BattingShotSelection.h"
 #include "play/FielderAI.h"
 #include "play/FielderManager.h"
 #include "presentation/ActionReplayManager.h"
@@ -214,6 +219,59 @@ void FielderManager::SendToOtherPhone(const FielderAI& fielder, bool catchable) 
   if (!network || !network->IsMultiplayerAndBatting() || ActionReplayManager::Running()) return;
   if (RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance())
     sync->CallFielderGoToChase(fielder.MyFieldIndex, catchable);
+}
+
+// ---- A struck ball at rest that nobody goes after ----
+
+std::optional<std::size_t> FielderManager::ChaserForRestingBall(const std::vector<RestingBallFielder>& field) {
+  std::optional<std::size_t> nearest;
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (!field[i].onField) continue;
+    if (field[i].goingForBall) return std::nullopt;
+    if (!nearest || field[i].distance < field[*nearest].distance) nearest = i;
+  }
+  return nearest;
+}
+
+void FielderManager::OnPhysicsStep() {
+  if (platform::SceneObject* ball = RestingStruckBall(); ball && !OnlookerPhone()) SendSomeoneToTheRestingBall(*ball);
+}
+
+platform::SceneObject* FielderManager::RestingStruckBall() {
+  const Controller* delivery = Controller::Instance();
+  if (!delivery || delivery->ballState != Controller::BallState::bs_InPlay || !delivery->ballAfterHit) return nullptr;
+  platform::SceneObject& ball = delivery->ballAfterHit->object();
+  const platform::Rigidbody* body = ball.GetComponent<platform::Rigidbody>();
+  if (!ball.activeInHierarchy() || !body || ball.position().y > kRestingHeight ||
+      glm::length(body->velocity()) >= kRestingSpeed)
+    return nullptr;
+  return &ball;
+}
+
+void FielderManager::SendSomeoneToTheRestingBall(platform::SceneObject& ball) {
+  using Mode = FielderAI::FielderMode;
+  std::vector<RestingBallFielder> field;
+  for (const FielderAI* fielder : fielders) {
+    RestingBallFielder seen;
+    seen.onField = OnTheField(fielder);
+    if (seen.onField) {
+      const Mode mode = fielder->fielderMode;
+      const bool chasing = (mode == Mode::fm_Chase || mode == Mode::fm_ChaseBall) && fielder->targetBall.get() == &ball;
+      // A collect or catch under way ends the ball by itself.
+      seen.goingForBall = chasing || mode == Mode::fm_WaitForBall || mode == Mode::fm_Catch || mode == Mode::fm_Collect;
+      seen.distance = FlatDistance(At(*fielder), ball.position());
+    }
+    field.push_back(seen);
+  }
+  const std::optional<std::size_t> sent = ChaserForRestingBall(field);
+  if (!sent) return;
+  FielderAI& chaser = *fielders[*sent];
+  const BattingShotSelection* pair = Controller::BattingPair();
+  const BattingAnimationKeys* keys = pair && pair->brControl ? pair->brControl->shotAnimator : nullptr;
+  chaser.GoToChaseBall(&ball, keys ? keys->ballPrefGhost : nullptr);
+  // The computer's running asks how near the chasers are.
+  if (std::find(activeFielders.begin(), activeFielders.end(), &chaser) == activeFielders.end())
+    activeFielders.push_back(&chaser);
 }
 
 // ---- Orders and queries while the ball is in play ----

@@ -1,6 +1,7 @@
 #include "presentation/ActionReplayManager.h"
 
 #include <climits>
+#include <glm/geometric.hpp>
 
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
@@ -13,6 +14,7 @@
 #include "platform/SceneObject.h"
 #include "platform/SecurePrefs.h"
 #include "platform/animation/Animator.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
 #include "play/BattingInputManager.h"
 #include "play/BowlerMovement.h"
@@ -52,6 +54,32 @@ void ActionReplayManager::OnStart() {
 
 void ActionReplayManager::OnFrame() {
   HandleReplaySpeed();
+  EndARerunThatWentOtherwise();
+}
+
+bool ActionReplayManager::RerunBallSettled(Controller::BallState state, bool struckBallStill) {
+  using State = Controller::BallState;
+  return state == State::bs_Collected || state == State::bs_BallDead || (state == State::bs_InPlay && struckBallStill);
+}
+
+bool ActionReplayManager::RerunIsOver(double sinceStart, double settledFor, bool outroComing) {
+  return !outroComing && (settledFor >= kRerunSettledSeconds || sinceStart >= kRerunLimitSeconds);
+}
+
+void ActionReplayManager::EndARerunThatWentOtherwise() {
+  const Controller* delivery = Controller::Instance();
+  if (!isReplayBall || !isInReplayMode || !delivery) return;
+  const double now = runtime().time();
+  const platform::SceneObject* struck = delivery->ballAfterHit ? &delivery->ballAfterHit->object() : nullptr;
+  const platform::Rigidbody* body = struck ? struck->GetComponent<platform::Rigidbody>() : nullptr;
+  const bool still = body && struck->activeInHierarchy() && struck->position().y <= FielderManager::kRestingHeight &&
+                     glm::length(body->velocity()) < FielderManager::kRestingSpeed;
+  if (!RerunBallSettled(delivery->ballState, still))
+    rerunSettledSince_ = -1;
+  else if (rerunSettledSince_ < 0)
+    rerunSettledSince_ = now;
+  const double settledFor = rerunSettledSince_ < 0 ? 0 : now - rerunSettledSince_;
+  if (RerunIsOver(now - rerunStart_, settledFor, outroStarted_ || IsInvoking("ReplayMovingBGStart"))) SkipReplay();
 }
 
 void ActionReplayManager::HandleReplaySpeed() {
@@ -127,6 +155,8 @@ void ActionReplayManager::ShowReplay() {
   isSkippedReplay = isNotAllowedToBowl = isNotAllowToRecieveThrow = false;
   isReplayBall = true;
   outroStarted_ = false;
+  rerunStart_ = runtime().time();
+  rerunSettledSince_ = -1;
   // The re-run draws aside from the match, from a cosmetic seed.
   platform::Random::Detach(static_cast<std::uint64_t>(platform::CosmeticRandom::Range(0, INT_MAX)));
   // Commentary stays silent through the replay: what the live ball started is cut.

@@ -6,12 +6,15 @@
 // intro and an outro banner, with a skip button; the match is not advanced while it runs, and the
 // restore (`ReplayComplete`, run once per replay) counts a dismissal and puts the between-ball
 // state back. The game's draws are set aside during a replay, so a seeded match plays the same
-// whether or not replays are shown.
+// whether or not replays are shown. A re-run that goes otherwise than the live ball (no boundary,
+// no repeated dismissal) ends as a skipped replay does, once its ball has settled or after a
+// bounded time, so a replay always ends.
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 
 #include "match/BallParameters.h"
+#include "match/Controller.h"
 #include "match/MatchController.h"
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
@@ -119,6 +122,15 @@ class ActionReplayManager : public platform::Component, public platform::SingleI
   // A fielder throws in the replay of a run-out: the run-out view.
   void ReplayedRunOutThrow() const;
 
+  // ---- A re-run that goes otherwise ----
+  // Game seconds a settled re-run ball is given to end by itself, and the longest a re-run lasts.
+  static constexpr double kRerunSettledSeconds = 2;
+  static constexpr double kRerunLimitSeconds = 45;
+  // The re-run ball is done without its ending: still on the ground in play, collected or dead.
+  static bool RerunBallSettled(Controller::BallState state, bool struckBallStill);
+  // The re-run is to be ended: no outro started or due, and settled long enough or out of time.
+  static bool RerunIsOver(double sinceStart, double settledFor, bool outroComing);
+
  protected:
   void OnCreate() override;
   void OnStart() override;
@@ -139,6 +151,11 @@ class ActionReplayManager : public platform::Component, public platform::SingleI
   void ShowSkip(bool shown) const;
   // The batsman-out continuation, once the restored ball is counted.
   void SendTheBatsmanOff();
+  // Ends, as a skip does, a re-run that will not end by itself.
+  void EndARerunThatWentOtherwise();
   // The outro of this replay has started.
   bool outroStarted_ = false;
+  // Game time at the replay's start, and since when its ball has been settled (negative: not).
+  double rerunStart_ = 0;
+  double rerunSettledSince_ = -1;
 };

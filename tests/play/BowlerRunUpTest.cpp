@@ -11,7 +11,6 @@
 #include "match/DeliveryScene.h"
 #include "match/PerBallData.h"
 #include "platform/MethodTable.h"
-#include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/animation/Animator.h"
 #include "play/BowlerMovement.h"
@@ -123,8 +122,11 @@ TEST(BowlerRunUp, OnArrivalAtHisMarkTheBowlerStartsTheNextBallOnlyWhenNothingEls
       {"a milestone scene",
        [](MatchController&) { CutSceneManager::Instance()->EnableCutScene(Style::cs_BatsmanCelebMilestoneF); },
        true, true},
-      {"a gate that stops the match", [](MatchController&) { platform::Runtime::Current().SetTimeScale(0); }, true,
-       true},
+      {"the new batsman's choice after a wicket",
+       [](MatchController&) {
+         GUIMenuBlockers::Instance()->currentBlocker = GUIMenuBlockers::BlockerMenus::bm_WicketDown_BatsmanSelect;
+       },
+       true, true},
       {"a new over after a legal ball",
        [](MatchController& m) {
          m.overBalls = 0;
@@ -160,7 +162,7 @@ TEST(BowlerRunUp, OnArrivalAtHisMarkTheBowlerStartsTheNextBallOnlyWhenNothingEls
       EXPECT_EQ(bowler.bowlerState, State::bs_Walk);
       EXPECT_FALSE(c.nextBallCalled);
       CutSceneManager::Instance()->DisableAllCutScenes();
-      scene.runtime.SetTimeScale(1);
+      GUIMenuBlockers::Instance()->currentBlocker = GUIMenuBlockers::BlockerMenus::bm_None;
       scene.runtime.Step();
     }
     EXPECT_EQ(bowler.bowlerState, State::bs_RunupIdle);

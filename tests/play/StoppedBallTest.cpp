@@ -1,7 +1,13 @@
 // A struck ball that comes to rest in the outfield, short of the boundary, with nobody near it:
 // the fielders the field sends after it run to it, collect it and throw it in, and the ball ends.
-// Only fielders on the field are sent; the field stays hidden until the first ball shows it.
+// Only fielders on the field are sent; the field stays hidden until the first ball shows it. A
+// ball the choice sent nobody after (its path said it would clear the rope, or gave none) gets the
+// nearest fielder once it lies still.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "play/FielderScene.h"
 
@@ -49,6 +55,52 @@ TEST(StoppedBall, IsRunAtCollectedAndThrownInByAFielderOnTheField) {
     EXPECT_GT(fieldedAt.z, 60.0f) << "it was taken where it stopped";
     EXPECT_LT(fieldedAt.z, 64.9f) << "inside the boundary";
   }
+}
+
+using Candidate = FielderManager::RestingBallFielder;
+
+TEST(StoppedBall, TheNearestFielderOnTheFieldIsSentUnlessOneGoesForIt) {
+  struct Case {
+    const char* name;
+    std::vector<Candidate> field;
+    std::optional<std::size_t> sent;
+  };
+  const Case cases[] = {
+      {"nobody going: the nearest", {{true, false, 30}, {true, false, 12}, {true, false, 20}}, 1},
+      {"equal distances: the earliest", {{true, false, 12}, {true, false, 12}}, 0},
+      {"the nearest is off the field", {{false, false, 2}, {true, false, 40}}, 1},
+      {"one already goes for it", {{true, false, 5}, {true, true, 50}}, std::nullopt},
+      {"nobody on the field", {{false, false, 5}, {false, false, 9}}, std::nullopt},
+      {"no candidates", {}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FielderManager::ChaserForRestingBall(c.field), c.sent);
+  }
+}
+
+TEST(StoppedBall, ABallNobodyWasSentAfterIsFetchedOnceItLiesStill) {
+  FielderScene scene;
+  Controller& delivery = scene.controller();
+  delivery.battingShotSelection->hitSuccess = true;
+  delivery.bouncedThisPlay = true;
+  delivery.GetCurrentBowlerFieldComponent()->object().SetPosition({6, 0, 8});
+  // Lying still out on the leg side, well inside the ground, with no choice made for it (as for a
+  // path predicted over the rope).
+  scene.Strike({-38.3f, 0.04f, 16.9f}, glm::vec3(0.0f));
+  ASSERT_TRUE(scene.Field().activeFielders.empty() ||
+              std::none_of(scene.Field().fielders.begin(), scene.Field().fielders.end(),
+                           [](const FielderAI* f) { return f->fielderMode != Mode::fm_Idle; }));
+  glm::vec3 fieldedAt(0.0f);
+  const bool ended = scene.runtime.RunUntil(
+      [&] {
+        if (delivery.ballState == Controller::BallState::bs_InPlay) fieldedAt = scene.Struck().position();
+        return delivery.ballState == Controller::BallState::bs_Collected;
+      },
+      60);
+  ASSERT_TRUE(ended) << "ball state " << static_cast<int>(delivery.ballState) << ", the ball at ("
+                     << scene.Struck().position().x << ", " << scene.Struck().position().z << ")";
+  EXPECT_LT(fieldedAt.x, -10.0f) << "it was taken where it stopped, out on the leg side";
 }
 
 }  // namespace

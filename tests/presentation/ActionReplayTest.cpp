@@ -14,6 +14,7 @@
 #include "match/Ball.h"
 #include "match/LiveInnings.h"
 #include "platform/SecurePrefs.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Click.h"
 #include "play/BatsmanRunnerControl.h"
@@ -316,6 +317,59 @@ TEST(ActionReplay, ASkipWhileTheBallIsInPlayRestoresTheBetweenBallStateOnce) {
     ASSERT_LE(innings.Batting().BallsFaced, faced + 1);
   }
   EXPECT_EQ(innings.Batting().BallsFaced, faced + 1);
+  ASSERT_TRUE(innings.Play(faced + 2, 120)) << innings.error;
+}
+
+TEST(ActionReplay, AReRunThatEndsOtherwiseThanTheLiveBallStillEnds) {
+  struct Settled {
+    State state;
+    bool still;
+    bool settled;
+  };
+  for (const Settled& c : {Settled{State::bs_InPlay, true, true}, Settled{State::bs_InPlay, false, false},
+                           Settled{State::bs_Collected, false, true}, Settled{State::bs_BallDead, false, true},
+                           Settled{State::bs_Thrown, true, false}, Settled{State::bs_Boundary, true, false},
+                           Settled{State::bs_Bowled, false, false}, Settled{State::bs_Caught, false, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.state));
+    EXPECT_EQ(ActionReplayManager::RerunBallSettled(c.state, c.still), c.settled);
+  }
+  struct Over {
+    double sinceStart, settledFor;
+    bool outroComing, over;
+  };
+  for (const Over& c : {Over{10, 0, false, false}, Over{10, 1.9, false, false}, Over{10, 2, false, true},
+                        Over{45, 0, false, true}, Over{60, 5, true, false}}) {
+    SCOPED_TRACE(std::to_string(c.sinceStart) + " " + std::to_string(c.settledFor));
+    EXPECT_EQ(ActionReplayManager::RerunIsOver(c.sinceStart, c.settledFor, c.outroComing), c.over);
+  }
+
+  // The replay of a boundary whose re-run ball stops dead in the outfield, short of the rope.
+  LiveInnings innings(kBoundarySeed);
+  ASSERT_TRUE(StartWithReplays(innings)) << innings.error;
+  ReplayedBall watch(innings);
+  const ActionReplayManager& replay = *ActionReplayManager::instance();
+  const Controller& delivery = *Controller::Instance();
+  bool stopped = false;
+  auto stopInTheOutfield = [&] {
+    if (stopped || !replay.isInReplayMode || delivery.ballState != State::bs_InPlay || !delivery.ballAfterHit)
+      return;
+    platform::SceneObject& ball = delivery.ballAfterHit->object();
+    ball.SetPosition({-25, 0.04f, 11});
+    ball.GetComponent<platform::Rigidbody>()->SetVelocity(glm::vec3(0.0f));
+    stopped = true;
+  };
+  ASSERT_TRUE(watch.Watch(Six, 1200, stopInTheOutfield)) << watch.error;
+  ASSERT_TRUE(stopped);
+  EXPECT_NE(watch.seen.replayed.end, State::bs_Boundary);
+  EXPECT_FALSE(replay.isInReplayMode);
+  // The live ball's boundary is what counts, once.
+  EXPECT_EQ(watch.seen.stripAfter, watch.seen.stripBefore);
+  const int faced = watch.seen.ballsFacedBefore;
+  ASSERT_TRUE(innings.runtime.RunUntil([&] { return innings.Batting().BallsFaced > faced; }, 30));
+  EXPECT_EQ(innings.Batting().BallsFaced, faced + 1);
+  const PerBallData* counted = innings.Match().PreviousBallDataStats.get();
+  ASSERT_NE(counted, nullptr);
+  EXPECT_TRUE(counted->isFour || counted->isSix);
   ASSERT_TRUE(innings.Play(faced + 2, 120)) << innings.error;
 }
 
