@@ -7,11 +7,6 @@
 
 namespace {
 
-struct CardsScript {
-  const char* file;
-  const char* seed;
-};
-
 int LinesSaying(const std::string& text, const std::string& line) {
   int count = 0;
   for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
@@ -28,20 +23,15 @@ std::string Read(const std::string& path) {
 
 }  // namespace
 
-// Each script reaches the line-up, the toss, the gates, the selection panels, the scorecards, the
-// over summary and the players' cards of one kind of match, and every check it makes on the way
-// finds the screen laid out, at both window sizes.
-TEST(LayoutCardsScripts, EveryCardAndGateOfEachKindOfMatchIsLaidOut) {
-  for (const CardsScript& run : {CardsScript{"layout-cards-t20.script", "--seed 1"},
-                                 CardsScript{"layout-cards-odi.script", "--seed 3"},
-                                 CardsScript{"layout-cards-test.script", "--seed 1"}}) {
-    SCOPED_TRACE(run.file);
-    const std::string script = std::string(CRICKET_SOURCE_DIR) + "/tests/scripts/" + run.file;
-    int code = -1;
-    const std::string out = testing_support::RunCricket(script, code, run.seed);
-    EXPECT_EQ(code, 0) << out;
-    const int checks = LinesSaying(Read(script), "layout-check");
-    EXPECT_GT(checks, 10);
-    EXPECT_EQ(LinesSaying(out, "layout-check: ok"), checks) << out;
-  }
+// The cards' scripts run with seed 1 as every layout script does, where the user wins the toss;
+// the one-day script goes the other way with seed 3, and the computer's decision is checked too.
+TEST(LayoutCardsScripts, TheOneDayCardsAreLaidOutWhenTheComputerWinsTheToss) {
+  const std::string script = std::string(CRICKET_SOURCE_DIR) + "/tests/scripts/layout-cards-odi.script";
+  int code = -1;
+  const std::string out = testing_support::RunCricket(script, code, "--seed 3");
+  EXPECT_EQ(code, 0) << out;
+  EXPECT_NE(out.find("HAVE WON THE TOSS AND ELECTED TO"), std::string::npos) << out;
+  const int checks = LinesSaying(Read(script), "layout-check");
+  EXPECT_GT(checks, 10);
+  EXPECT_EQ(LinesSaying(out, "layout-check: ok"), checks) << out;
 }
