@@ -192,7 +192,7 @@ std::optional<LayoutEntry> ParseEntry(const std::string& key, const Value& json,
       faults.Add(where, fmt::format("unknown member \"{}\"", name));
     }
   }
-  if (entry.anchor && *entry.anchor != LayoutAnchor::Stretch && !entry.size)
+  if (faults.count() == before && entry.anchor && *entry.anchor != LayoutAnchor::Stretch && !entry.size)
     faults.Add(where, "an anchor needs a \"size\"");
   if (entry.size && (entry.size->x < 0 || entry.size->y < 0) && entry.anchor)
     faults.Add(where, "an anchored \"size\" must not be negative");
@@ -271,6 +271,7 @@ LayoutSheet LayoutSheet::Parse(std::string_view text, std::string_view file, con
       faults.Add(name, "unknown member");
     }
   }
+  if (!json->contains("screen")) faults.Add("screen", "missing");
   return sheet;
 }
 

@@ -21,7 +21,7 @@ std::shared_ptr<const LayoutSheets> LayoutSheets::Load(std::string_view folder) 
     const auto text = Resources::LoadText(fmt::format("{}/{}", directory, name));
     if (!text) continue;
     LayoutSheet sheet = LayoutSheet::Parse(*text, file, styles, sheets->faults_);
-    if (sheet.screen() != name)
+    if (!sheet.screen().empty() && sheet.screen() != name)
       sheets->faults_.push_back(fmt::format("{}: screen: \"{}\" differs from the file's name", file, sheet.screen()));
     sheets->screens_.emplace(name, std::move(sheet));
   }
