@@ -96,13 +96,13 @@ class Walk {
       if (!child.activeSelf()) continue;
       path_.push_back(child.name());
       const LayoutEntry* own = sheets_.Match(path_);
-      LayoutLook childLook;
-      if (selectable && child.name() == "Caption") childLook = out_[self].look.TextKeys();
+      const bool caption = selectable && child.name() == "Caption";
+      LayoutLook childLook = caption ? out_[self].look.TextKeys() : LayoutLook{};
       if (own) childLook.Overlay(own->look);
       if (own && own->anchor) Place(child, Anchored(*own, box, scale_), own, std::move(childLook), true);
       else if (stack) Place(child, stack->Next(own ? own->size : std::nullopt), own, std::move(childLook), true);
       else if (const Widget* code = CodeRect(child)) Place(child, FromCode(*code, box, scale_), own, std::move(childLook), true);
-      else Place(child, box, own, std::move(childLook), selectable && child.name() == "Caption");
+      else Place(child, box, own, std::move(childLook), caption);
       path_.pop_back();
     }
   }

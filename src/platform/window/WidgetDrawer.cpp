@@ -127,6 +127,14 @@ class Painter {
                                            ImVec2(max.x - side * 0.2f, max.y - side * 0.2f), IM_COL32(30, 120, 40, 255));
   }
 
+  // A styled toggle is its look's box, ringed in gold while on.
+  void Switched(const ui::Toggle& toggle, const ui::LayoutLook& look, const Box& box) const {
+    if (!toggle.isOn()) return;
+    const float ring = 3.0f * scale_;
+    list_.AddRect(ImVec2(box.min.x + ring / 2, box.min.y + ring / 2), ImVec2(box.max.x - ring / 2, box.max.y - ring / 2),
+                  IM_COL32(242, 183, 5, 255), look.corner.value_or(0.0f) * scale_, 0, ring);
+  }
+
   void Slider(const ui::Slider& slider, const Box& box) const {
     const float span = slider.maxValue() - slider.minValue();
     const float along = span != 0 ? std::clamp((slider.value() - slider.minValue()) / span, 0.0f, 1.0f) : 0.0f;
@@ -186,7 +194,8 @@ void Painter::Draw(const ui::Widget& widget, const ui::PlacedObject& placed, con
     return;
   }
   const auto* selectable = dynamic_cast<const ui::Selectable*>(&widget);
-  if (const auto* toggle = dynamic_cast<const ui::Toggle*>(&widget)) Toggle(*toggle, box);
+  if (const auto* toggle = dynamic_cast<const ui::Toggle*>(&widget); toggle && styled) Switched(*toggle, placed.look, box);
+  else if (toggle) Toggle(*toggle, box);
   else if (const auto* slider = dynamic_cast<const ui::Slider*>(&widget)) Slider(*slider, box);
   else if (const auto* dropdown = dynamic_cast<const ui::Dropdown*>(&widget)) Field(box, dropdown->captionText() + "  v");
   else if (const auto* field = dynamic_cast<const ui::InputField*>(&widget)) Field(box, field->text());
