@@ -124,7 +124,9 @@ void BuildOverlay(platform::Runtime& runtime, CutSceneManager& manager) {
   SceneObject& overlay = runtime.CreateObject("CutSceneCanvas");
   overlay.AddComponent<platform::ui::Canvas>();
   // Only the button skips (its layout keeps it small, in a corner): a tap elsewhere does not.
-  ScreenParts::Press(overlay, "SkipButton", "SKIP").onClick.AddListener([&manager] { manager.SkipCutScene(); });
+  ScreenParts::Press(overlay, "SkipButton", "SKIP").onClick.AddListener([&manager] {
+    manager.SkipCutScene();
+  });
   overlay.SetActive(false);
   manager.cutsceneCanvas = &overlay;
 
