@@ -71,20 +71,22 @@ void Amount(SceneObject& parent, const char* name, const char* caption) {
   Parts::Label(amount, "Value");
 }
 
+// The title bar, the result header and the rewards repeat what the panel's own summary shows
+// above them: they are filled but stay hidden.
 SceneObject& ResultScreen(SceneObject& panel, MatchData& board) {
   SceneObject& screen = Parts::Node(panel, MatchCompleteScreens::kResultScreen);
   SceneObject& content = Parts::Node(screen, "Content");
-  SceneObject& bar = Parts::Node(content, "TitleBar");
+  SceneObject& bar = Parts::Node(content, "TitleBar", false);
   Parts::Label(bar, "Title", "MATCH COMPLETE");
   TitleSide(bar, "MySide");
   TitleSide(bar, "TheirSide");
   SceneObject& body = Parts::Node(content, "Body");
-  SceneObject& header = Parts::Node(body, "ResultHeader");
+  SceneObject& header = Parts::Node(body, "ResultHeader", false);
   Parts::Picture(header, "WinnerFlag");
   Parts::Label(header, "ResultLine");
   Parts::Label(header, "Heading");
   Parts::Label(header, "DrawnLabel", "MATCH DRAWN").object().SetActive(false);
-  SceneObject& rewards = Parts::Node(body, "Rewards");
+  SceneObject& rewards = Parts::Node(body, "Rewards", false);
   Parts::Label(rewards, "Caption", "REWARDS");
   Parts::Picture(Parts::Node(rewards, "MyFlag"), "Flag");
   Parts::Picture(Parts::Node(rewards, "TheirFlag"), "Flag");
@@ -98,8 +100,6 @@ SceneObject& ResultScreen(SceneObject& panel, MatchData& board) {
   InningsGroup(body, "TheirInnings", board, false);
   SceneObject& extras = Parts::Node(body, "Extras");
   Parts::Press(extras, "RematchButton", "REMATCH");
-  board.doubleRewardBtn = &Parts::Press(content, "DoubleRewardButton", "DOUBLE REWARD").object();
-  Parts::OnClick(board.doubleRewardBtn, DoubleReward);
   return screen;
 }
 
@@ -126,12 +126,13 @@ SceneObject* CardButton(SceneObject& parent, const char* name, const char* capti
 void TestMatchScreen(SceneObject& panel, MatchData& board) {
   SceneObject& screen = Parts::Node(panel, MatchCompleteScreens::kTestMatchScreen, false);
   board.TestMatchCompleteGO = &screen;
-  SceneObject& sides = Parts::Node(screen, "Sides");
+  // As on the one-day screen, the sides and the result line are the panel's summary's.
+  SceneObject& sides = Parts::Node(screen, "Sides", false);
   board.LeftTeamName_TMC = &Parts::Label(sides, "LeftName");
   board.LeftTeamFlag_TMC = &Parts::Picture(sides, "LeftFlag");
   board.RightTeamName_TMC = &Parts::Label(sides, "RightName");
   board.RightTeamFlag_TMC = &Parts::Picture(sides, "RightFlag");
-  SceneObject& result = Parts::Node(screen, "Result");
+  SceneObject& result = Parts::Node(screen, "Result", false);
   board.Vic_Lose_Heading_TMC = &Parts::Label(result, "Heading");
   board.vic_Lose_Summary_TMC = &Parts::Label(result, "Summary");
   board.WinningTeamFlag_TMC = &Parts::Picture(result, "WinnerFlag");
@@ -181,6 +182,8 @@ void ForfeitScreen(SceneObject& canvas, MatchData& board) {
   board.ForfeitScreen_WinDetails = &Parts::Label(screen, "WinDetails");
   board.GoldBallsText = &Parts::Label(screen, "GoldBalls");
   board.TrophiesText = &Parts::Label(screen, "Trophies");
+  Parts::Label(screen, "GoldBallsCaption", "GOLD BALLS");
+  Parts::Label(screen, "TrophiesCaption", "TROPHIES");
   board.doubleRewardBtn2 = &Parts::Press(screen, "DoubleRewardButton", "DOUBLE REWARD").object();
   Parts::OnClick(board.doubleRewardBtn2, DoubleRewardPlayerLeft);
   Parts::Press(screen, "HomeButton", "HOME").onClick.AddListener([] {
@@ -205,9 +208,14 @@ void MatchCompleteScreens::Build(SceneObject& canvas, MatchData& board) {
   SceneObject* panel = canvas.Find(ScoreboardScreens::kMatchComplete);
   if (!panel) return;
   board.MatchCompleteSummaryGO = panel;
+  // The backgrounds go first, so they are drawn behind the summary.
   board.MatchCompleteBG_SingleDay = &Parts::Node(*panel, "BackgroundSingleDay", false);
+  board.MatchCompleteBG_SingleDay->SetSiblingIndex(0);
   board.MatchCompleteBG_TestMatch = &Parts::Node(*panel, "BackgroundTestMatch", false);
+  board.MatchCompleteBG_TestMatch->SetSiblingIndex(1);
+  // One button serves the summary and the result screen below it.
   board.DoubleRewardBtn_MCS = &Parts::Press(*panel, "DoubleRewardButton", "DOUBLE REWARD").object();
+  board.doubleRewardBtn = board.DoubleRewardBtn_MCS;
   Parts::OnClick(board.DoubleRewardBtn_MCS, DoubleReward);
   board.MatchCompleteGO = &ResultScreen(*panel, board);
   TestMatchScreen(*panel, board);

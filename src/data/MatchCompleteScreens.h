@@ -5,10 +5,10 @@
 // Builds the end-of-match screens in code and wires them into the scoreboard: inside the result
 // panel the limited-overs result screen (the layout MatchData addresses by position, each
 // innings with buttons that open its batting scorecard and bowling card), the
-// five-day result screen, the two result backgrounds, the summary's double-reward and
-// man-of-the-match buttons; on the canvas the opponent-left and the connection-lost screens. The
-// result panel itself becomes MatchCompleteSummaryGO. The double-reward buttons ask for their
-// videos through AdsPackagesController.
+// five-day result screen, the two result backgrounds (behind the rest), the double-reward button
+// both screens share and the man-of-the-match buttons; on the canvas the opponent-left and the
+// connection-lost screens. The result panel itself becomes MatchCompleteSummaryGO. The
+// double-reward buttons ask for their videos through AdsPackagesController.
 class MatchData;
 namespace platform {
 class SceneObject;

@@ -312,6 +312,9 @@ void MatchData::MP_MyInternetDisconnected() {
 }
 
 void MatchData::ActivateManOfTheMatchCutscene() {
-  if (CutSceneManager* scenes = CutSceneManager::Instance())
-    scenes->EnableCutScene(CutSceneManager::CutSceneStyle::cs_ManOfTheMatch);
+  CutSceneManager* scenes = CutSceneManager::Instance();
+  if (!scenes) return;
+  // The result comes back at the cut-scene's end; over it, the scene would not be seen.
+  Show(MatchCompleteSummaryGO, false);
+  scenes->EnableCutScene(CutSceneManager::CutSceneStyle::cs_ManOfTheMatch);
 }

@@ -54,6 +54,7 @@ void CutSceneAnimationKeys::ManOfTheMatch_Complete() {
       platform::SceneObject* background =
           MenuModesController::FiveDayMatch() ? board->MatchCompleteBG_TestMatch : board->MatchCompleteBG_SingleDay;
       if (background) background->SetActive(true);
+      if (board->MatchCompleteSummaryGO) board->MatchCompleteSummaryGO->SetActive(true);
       board->ShowRatePanelOnMatchComplete();
     }
   });

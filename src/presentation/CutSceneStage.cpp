@@ -123,15 +123,10 @@ CutSceneScript& BuildScene(SceneObject& root, Scene style, const Staging& stagin
 void BuildOverlay(platform::Runtime& runtime, CutSceneManager& manager) {
   SceneObject& overlay = runtime.CreateObject("CutSceneCanvas");
   overlay.AddComponent<platform::ui::Canvas>();
-  // A small button in the top-right corner, so that the scene stays in view and a tap elsewhere
-  // does not skip it.
-  platform::ui::Button& skip = ScreenParts::Press(overlay, "SkipButton", "SKIP");
-  skip.SetAnchorMin(glm::vec2(1, 1));
-  skip.SetAnchorMax(glm::vec2(1, 1));
-  skip.SetPivot(glm::vec2(1, 1));
-  skip.SetSize(glm::vec2(146, 60));
-  skip.SetAnchoredPosition(glm::vec2(-16, -16));
-  ScreenParts::OnClick(overlay.Find("SkipButton"), [&manager] { manager.SkipCutScene(); });
+  // Only the button skips (its layout keeps it small, in a corner): a tap elsewhere does not.
+  ScreenParts::Press(overlay, "SkipButton", "SKIP").onClick.AddListener([&manager] {
+    manager.SkipCutScene();
+  });
   overlay.SetActive(false);
   manager.cutsceneCanvas = &overlay;
 

@@ -1,5 +1,6 @@
-// The man-of-the-match presentation from the result screen: its button starts the cut-scene, and
-// the cut-scene's end shows the mode's result background and considers the rating prompt.
+// The man-of-the-match presentation from the result screen: its button starts the cut-scene in
+// the result's place, and the cut-scene's end brings the result back over the mode's background
+// and considers the rating prompt.
 #include <gtest/gtest.h>
 
 #include "data/MatchData.h"
@@ -28,8 +29,10 @@ TEST(ManOfTheMatch, TheCutSceneStartsFromTheResultAndItsEndShowsTheModesBackgrou
   ASSERT_TRUE(platform::ui::Click("Canvas/MatchCompletePanel/MatchCompleteScreen/Content/Body/ManOfTheMatch/ShowButton"));
   EXPECT_EQ(CutSceneManager::Instance()->currentCutScene, Scene::cs_ManOfTheMatch);
   EXPECT_FALSE(board.MatchCompleteBG_SingleDay->activeSelf());
+  EXPECT_FALSE(board.MatchCompleteSummaryGO->activeSelf()) << "the result gives way to the cut-scene";
   CutSceneManager::Instance()->KeysOf(Scene::cs_ManOfTheMatch)->ManOfTheMatch_Complete();
   game.runtime.RunFor(CutSceneAnimationKeys::kFade + CutSceneAnimationKeys::kFadeDelay + 0.2);
+  EXPECT_TRUE(board.MatchCompleteSummaryGO->activeSelf()) << "and comes back at its end";
   EXPECT_TRUE(board.MatchCompleteBG_SingleDay->activeSelf());
   EXPECT_FALSE(board.MatchCompleteBG_TestMatch->activeSelf());
   EXPECT_TRUE(board.RateUsPanelGO->activeSelf()) << "the second won match asks for a rating";

@@ -155,6 +155,34 @@ INSTANTIATE_TEST_SUITE_P(Endings, MatchCompleteEnding, ::testing::ValuesIn(kEndi
                            return name;
                          });
 
+// How many shown texts of the result panel, the panel itself taken as open, read `value`.
+std::size_t ShownTexts(const platform::SceneObject& object, const std::string& value) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < object.childCount(); ++i) {
+    const platform::SceneObject& child = *object.GetChild(i);
+    if (!child.activeSelf()) continue;
+    const auto* text = child.GetComponent<platform::ui::Text>();
+    n += (text && text->text() == value) + ShownTexts(child, value);
+  }
+  return n;
+}
+
+TEST_F(MatchComplete, TheResultPanelShowsEachFactOnceOverItsBackground) {
+  match->WinnerIs = "bat";
+  match->WinningTeam = match->myTeam;
+  match->myTeam->RunsScored = 151;
+  match->myTeam->WicketsLost = 3;
+  match->enemyTeam->RunsScored = 150;
+  board->MatchCompleteUpdates();
+  board->MatchCompleteBG_SingleDay->SetActive(true);
+  const platform::SceneObject& panel = *board->MatchCompleteSummaryGO;
+  for (const char* fact : {"VICTORY!", "RED WON BY 7 WICKETS", "100", "DOUBLE REWARD", "MAN OF THE MATCH"})
+    EXPECT_EQ(ShownTexts(panel, fact), 1u) << fact;
+  EXPECT_LT(board->MatchCompleteBG_SingleDay->siblingIndex(), board->VicOrLoss->object().siblingIndex())
+      << "the background is drawn first";
+  EXPECT_LT(board->MatchCompleteBG_TestMatch->siblingIndex(), board->VicOrLoss->object().siblingIndex());
+}
+
 TEST_F(MatchComplete, TheEndIsReportedOnceAndTheManOfTheMatchComesFromTheGameStream) {
   match->WinnerIs = "bat";
   match->WinningTeam = match->myTeam;
@@ -231,6 +259,7 @@ TEST_F(MatchComplete, AFiveDayMatchDrawnInTheSecondInningsShowsTwoCardsAndCounts
 
   EXPECT_TRUE(board->TestMatchCompleteGO->activeSelf());
   EXPECT_FALSE(board->MatchCompleteGO->activeSelf());
+  EXPECT_EQ(ShownTexts(*board->MatchCompleteSummaryGO, "RED"), 1u) << "the sides are named once";
   EXPECT_TRUE(board->FirstInningGO_TMC->activeSelf());
   EXPECT_TRUE(board->SecondInningGO_TMC->activeSelf());
   EXPECT_FALSE(board->ThirdInningGO_TMC->activeSelf());
