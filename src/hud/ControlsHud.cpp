@@ -18,11 +18,15 @@ using Parts = ScreenParts;
 namespace ui = platform::ui;
 
 namespace {
-// A shot toggle whose background shows only while it is off.
-ui::Toggle& ShotToggle(SceneObject& parent, std::string name) {
+// A shot toggle showing its picture's "_On" form, covered by its background, the "_Off" form, only
+// while it is off.
+ui::Toggle& ShotToggle(SceneObject& parent, std::string name, const std::string& picture) {
   SceneObject& object = parent.CreateChild(std::move(name));
   auto& toggle = object.AddComponent<ui::Toggle>();
-  SceneObject& background = Parts::Picture(object, "Background").object();
+  object.AddComponent<ui::Image>().SetSprite(picture + "_On");
+  ui::Image& off = Parts::Picture(object, "Background");
+  off.SetSprite(picture + "_Off");
+  SceneObject& background = off.object();
   toggle.onValueChanged.AddListener([&background](bool on) { background.SetActive(!on); });
   return toggle;
 }
@@ -48,9 +52,9 @@ SceneObject& Button(SceneObject& parent, std::string name, std::string caption, 
 void BuildBatting(SceneObject& hud, GUIManager& display) {
   SceneObject& batting = Parts::Node(hud, "BattingControls", false);
   display.batsmanUIPanel = &batting;
-  display.loftToggle = &ShotToggle(batting, "LoftToggle");
-  display.advanceToggle = &ShotToggle(batting, "AdvanceToggle");
-  display.defenseToggle = &ShotToggle(batting, "DefenceToggle");
+  display.loftToggle = &ShotToggle(batting, "LoftToggle", "Toggles/Loft");
+  display.advanceToggle = &ShotToggle(batting, "AdvanceToggle", "Toggles/Advance");
+  display.defenseToggle = &ShotToggle(batting, "DefenceToggle", "Toggles/Defence");
   display.Batting_SP_FirstBlocker =
       &Button(hud, "FirstBallHint", "TAP TO CONTINUE", [&display] { display.SP_TapToContinueBtn(1); }, false);
 }

@@ -4,6 +4,7 @@
 #include <backends/imgui_impl_opengl3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -28,9 +29,6 @@ constexpr float kFontPixels = 32.0f;
 
 ImU32 Packed(Color c) { return IM_COL32(c.r, c.g, c.b, c.a); }
 
-// Black or white, whichever reads on the colour.
-ImU32 InkOn(Color c) { return (c.r * 299 + c.g * 587 + c.b * 114) / 1000 > 140 ? IM_COL32(0, 0, 0, 255) : IM_COL32(255, 255, 255, 255); }
-
 // Screen pixels (origin bottom-left) to ImGui's (origin top-left).
 struct Box {
   ImVec2 min, max;
@@ -44,7 +42,8 @@ Box ToBox(const ui::Rect& rect, float screenHeight) {
 
 class Painter {
  public:
-  Painter(ImDrawList& list, ImFont* font, float scale) : list_(list), font_(font), scale_(scale) {}
+  Painter(ImDrawList& list, ImFont* font, float scale, TextureCache& textures)
+      : list_(list), font_(font), scale_(scale), textures_(textures) {}
 
   // Centred in the box, shrunk to fit it, clipped to it.
   void Label(const Box& box, const std::string& text, float pixels, ImU32 ink) const {
@@ -60,19 +59,23 @@ class Painter {
     list_.AddText(font_, size, at, ink, text.c_str(), nullptr, 0.0f, &clip);
   }
 
+  // The sprite's picture tinted by the image's colour (a Filled image shows its fill from the left,
+  // the rest faint); a flat colour where it has none.
   void Image(const ui::Image& image, const Box& box) const {
     const Color c = image.color();
-    if (image.type() == ui::Image::Type::Filled || image.fillAmount() < 1.0f) {
-      list_.AddRectFilled(box.min, box.max, IM_COL32(c.r, c.g, c.b, c.a / 4));
-      list_.AddRectFilled(box.min, ImVec2(box.min.x + box.width() * image.fillAmount(), box.max.y), Packed(c));
-    } else {
-      list_.AddRectFilled(box.min, box.max, Packed(c));
+    const bool filled = image.type() == ui::Image::Type::Filled || image.fillAmount() < 1.0f;
+    const TextureCache::Texture* picture = image.sprite().empty() ? nullptr : textures_.Find(image.sprite());
+    const ImU32 faint = IM_COL32(c.r, c.g, c.b, c.a / 4);
+    const ImVec2 fillEnd(box.min.x + box.width() * image.fillAmount(), box.max.y);
+    if (!picture) {
+      list_.AddRectFilled(box.min, box.max, filled ? faint : Packed(c));
+      if (filled) list_.AddRectFilled(box.min, fillEnd, Packed(c));
+      return;
     }
-    // No art ships: the sprite's name stands in for it, small, in its top-left corner.
-    if (!image.sprite().empty()) {
-      const Box corner{box.min, ImVec2(box.max.x, box.min.y + std::min(box.height(), 18.0f * scale_ + 4))};
-      Label(corner, image.sprite(), 16.0f * scale_, (InkOn(c) & 0x00FFFFFF) | 0xA0000000);
-    }
+    const auto id = reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(picture->id));
+    if (!filled) return list_.AddImage(id, box.min, box.max, ImVec2(0, 0), ImVec2(1, 1), Packed(c));
+    list_.AddImage(id, box.min, box.max, ImVec2(0, 0), ImVec2(1, 1), faint);
+    list_.AddImage(id, box.min, fillEnd, ImVec2(0, 0), ImVec2(image.fillAmount(), 1), Packed(c));
   }
 
   void Frame(const Box& box, ImU32 colour, float thickness) const {
@@ -120,6 +123,7 @@ class Painter {
   ImDrawList& list_;
   ImFont* font_;
   float scale_;
+  TextureCache& textures_;
 };
 
 void Painter::Draw(const ui::Widget& widget, const Box& box) const {
@@ -173,7 +177,7 @@ void WidgetDrawer::Draw(const Runtime& runtime, glm::ivec2 size) {
   ImGui::NewFrame();
   ImDrawList& list = *ImGui::GetBackgroundDrawList();
   const glm::vec2 screen(size);
-  const Painter painter(list, font_, screen.y / ui::WidgetLayout::kReferenceHeight);
+  const Painter painter(list, font_, screen.y / ui::WidgetLayout::kReferenceHeight, textures_);
   for (const ui::PlacedObject& placed : ui::WidgetLayout::LayOut(runtime, screen)) {
     const Box box = ToBox(placed.rect, screen.y);
     for (const ui::Widget* widget : placed.object->GetComponents<ui::Widget>())
