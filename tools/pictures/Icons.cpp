@@ -126,9 +126,38 @@ Canvas Level(int level) {
   return c;
 }
 
+// The match's facts on the line-up: the ground, the pitch, the overs and the difficulty.
+Canvas Fact(const std::string& fact) {
+  Canvas c = Plate();
+  const Rgba grass = Rgba::Hex(0x27AE60), pitch = Rgba::Hex(0xC8A165);
+  if (fact == "Stadium") {
+    c.Fill(Ellipse(vec2(64, 72), vec2(48, 34)), Rgba::Hex(0xBDC3C7));
+    c.Fill(Ellipse(vec2(64, 76), vec2(38, 24)), grass);
+    c.Fill(Box(vec2(60, 66), vec2(68, 86), 2), pitch);
+    for (float x : {28.0f, 100.0f}) c.Fill(Box(vec2(x - 3, 22), vec2(x + 3, 56), 2), kWhite);
+  } else if (fact == "Pitch") {
+    c.Fill(Polygon({vec2(50, 18), vec2(78, 18), vec2(92, 110), vec2(36, 110)}), pitch);
+    for (float y : {30.0f, 98.0f}) c.Fill(Box(vec2(40, y - 2), vec2(88, y + 2)), kWhite);
+    c.Fill(glyph::Stumps(vec2(64, 104), 22, 22), kWhite);
+  } else if (fact == "Overs") {
+    for (int i = 0; i < 6; ++i) {
+      const vec2 at(34 + 30 * static_cast<float>(i % 3), 46 + 34 * static_cast<float>(i / 3));
+      c.Fill(Circle(at, 11), i < 4 ? kWhite : Rgba::Hex(0x5D7489));
+    }
+  } else {
+    c.Fill(Arc(vec2(64, 80), 40, 7, 3.1416f, 4.0f), grass);
+    c.Fill(Arc(vec2(64, 80), 40, 7, 4.2f, 5.2f), Rgba::Hex(0xF2B705));
+    c.Fill(Arc(vec2(64, 80), 40, 7, 5.4f, 6.2832f), kRed);
+    c.Fill(Segment(vec2(64, 80), vec2(44, 54), 4), kWhite);
+    c.Fill(Circle(vec2(64, 80), 8), kWhite);
+  }
+  return c;
+}
+
 }  // namespace
 
 void DrawIcons(const Sink& sink) {
+  for (const char* fact : {"Stadium", "Pitch", "Overs", "Difficulty"}) sink(std::string("Icons/") + fact, Fact(fact));
   for (const char* role : {"Batsman", "Bowler", "AllRounder", "WicketKeeper"})
     sink(std::string("Icons/Logo") + role, Role(role, true));
   sink("Icons/Bat", Role("Batsman", false));
