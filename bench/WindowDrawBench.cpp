@@ -32,6 +32,7 @@ void BM_WindowDrawGameplay(benchmark::State& state) {
     view->Draw(innings.runtime);
     platform::window::OffscreenView::Finish();
   }
+  state.counters["texture_MiB"] = static_cast<double>(view->drawer().widgets().textures().bytes()) / (1 << 20);
 }
 BENCHMARK(BM_WindowDrawGameplay)->Unit(benchmark::kMillisecond);
 
