@@ -17,6 +17,7 @@
 #include "platform/TempFolder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
 #include "platform/window/OffscreenView.h"
 
 using namespace platform;
@@ -26,14 +27,14 @@ namespace {
 
 using Rgb = std::array<int, 3>;
 
-void WritePicture(const fs::path& file, Rgb left, Rgb right) {
+void WritePicture(const fs::path& file, Rgb left, Rgb right, int leftAlpha = 255) {
   fs::create_directories(file.parent_path());
   std::vector<unsigned char> pixels;
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) {
       const Rgb& c = x < 8 ? left : right;
       pixels.insert(pixels.end(), {static_cast<unsigned char>(c[0]), static_cast<unsigned char>(c[1]),
-                                   static_cast<unsigned char>(c[2]), 255});
+                                   static_cast<unsigned char>(c[2]), static_cast<unsigned char>(x < 8 ? leftAlpha : 255)});
     }
   ASSERT_TRUE(stbi_write_png(file.c_str(), 16, 16, 4, pixels.data(), 16 * 4));
 }
@@ -46,7 +47,7 @@ class ImageDrawing : public testing::Test {
     std::ofstream(root / "ArtIndex.txt") << "";
     WritePicture(root / "Pictures/Test/RedBlue.png", {255, 0, 0}, {0, 0, 255});
     WritePicture(root / "Pictures/Test/WhiteBlue.png", {255, 255, 255}, {0, 0, 255});
-    WritePicture(root / "Pictures/Test/White.png", {255, 255, 255}, {255, 255, 255});
+    WritePicture(root / "Pictures/Test/ClearBlue.png", {0, 0, 0}, {0, 0, 255}, 0);
     Resources::SetRoot(root);
     std::string refusal;
     view_ = window::OffscreenView::Create(refusal);
@@ -125,4 +126,12 @@ TEST_F(ImageDrawing, ASpriteWithoutAPictureIsAFlatColourLoggedOnce) {
   for (const auto& line : capture.Lines())
     if (line.level == LogLevel::Warning && line.text.find("Test/Missing") != std::string::npos) ++warnings;
   EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(ImageDrawing, AToggleWithAPictureShowsOnlyThePicture) {
+  SceneObject& object = Strip(0, "Test/ClearBlue", Color::White()).object();
+  object.AddComponent<ui::Toggle>();
+  const Rgb clear = At(0, 0.05f);
+  EXPECT_LT(clear[0] + clear[1] + clear[2], 3 * 255 - 60) << "no check box under the picture's clear part";
+  ExpectNear(At(0, 0.75f), {0, 0, 255}, "the picture");
 }

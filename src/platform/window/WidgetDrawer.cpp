@@ -138,8 +138,9 @@ void Painter::Draw(const ui::Widget& widget, const Box& box) const {
     return;
   }
   const auto* selectable = dynamic_cast<const ui::Selectable*>(&widget);
-  if (const auto* toggle = dynamic_cast<const ui::Toggle*>(&widget)) Toggle(*toggle, box);
-  else if (const auto* slider = dynamic_cast<const ui::Slider*>(&widget)) Slider(*slider, box);
+  if (const auto* toggle = dynamic_cast<const ui::Toggle*>(&widget)) {
+    if (!object.GetComponent<ui::Image>()) Toggle(*toggle, box);  // else its picture shows its state
+  } else if (const auto* slider = dynamic_cast<const ui::Slider*>(&widget)) Slider(*slider, box);
   else if (const auto* dropdown = dynamic_cast<const ui::Dropdown*>(&widget)) Field(box, dropdown->captionText() + "  v");
   else if (const auto* field = dynamic_cast<const ui::InputField*>(&widget)) Field(box, field->text());
   else if (const auto* view = dynamic_cast<const ui::ScrollView*>(&widget)) Scroll(*view, box);
