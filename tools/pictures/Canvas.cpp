@@ -79,31 +79,42 @@ void Canvas::Gradient(const Shape& shape, Rgba top, Rgba bottom, float y0, float
   }
 }
 
+namespace {
+
+// Walks the text's characters, calling `glyph(character, x)` at each pen position from 0; gives
+// the width it took.
+template <class Glyph>
+float Walk(const Font& font, std::string_view text, float scale, Glyph&& glyph) {
+  float x = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    glyph(text[i], x);
+    int advance = 0, bearing = 0;
+    stbtt_GetCodepointHMetrics(&font.info, text[i], &advance, &bearing);
+    x += static_cast<float>(advance) * scale;
+    if (i + 1 < text.size()) x += static_cast<float>(stbtt_GetCodepointKernAdvance(&font.info, text[i], text[i + 1])) * scale;
+  }
+  return x;
+}
+
+}  // namespace
+
 float Canvas::TextWidth(std::string_view text, float pixels) const {
   const Font* font = BoldFont();
   if (!font) return 0;
-  const float scale = stbtt_ScaleForMappingEmToPixels(&font->info, pixels / kCapHeight);
-  float width = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    int advance = 0, bearing = 0;
-    stbtt_GetCodepointHMetrics(&font->info, text[i], &advance, &bearing);
-    width += static_cast<float>(advance) * scale;
-    if (i + 1 < text.size()) width += static_cast<float>(stbtt_GetCodepointKernAdvance(&font->info, text[i], text[i + 1])) * scale;
-  }
-  return width;
+  return Walk(*font, text, stbtt_ScaleForMappingEmToPixels(&font->info, pixels / kCapHeight), [](char, float) {});
 }
 
 bool Canvas::Text(std::string_view text, vec2 centre, float pixels, Rgba colour) {
   const Font* font = BoldFont();
   if (!font) return false;
   const float scale = stbtt_ScaleForMappingEmToPixels(&font->info, pixels / kCapHeight);
-  float x = centre.x - TextWidth(text, pixels) / 2;
+  const float start = centre.x - TextWidth(text, pixels) / 2;
   const float baseline = centre.y + pixels / 2;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const float shift = x - std::floor(x);
+  Walk(*font, text, scale, [&](char character, float pen) {
+    const float x = start + pen;
     int w = 0, h = 0, left = 0, top = 0;
-    unsigned char* glyph =
-        stbtt_GetCodepointBitmapSubpixel(&font->info, scale, scale, shift, 0, text[i], &w, &h, &left, &top);
+    unsigned char* glyph = stbtt_GetCodepointBitmapSubpixel(&font->info, scale, scale, x - std::floor(x), 0, character,
+                                                            &w, &h, &left, &top);
     const int originX = static_cast<int>(std::floor(x)) + left, originY = static_cast<int>(std::round(baseline)) + top;
     for (int gy = 0; gy < h; ++gy)
       for (int gx = 0; gx < w; ++gx) {
@@ -113,11 +124,7 @@ bool Canvas::Text(std::string_view text, vec2 centre, float pixels, Rgba colour)
               static_cast<float>(glyph[gy * w + gx]) / 255.0f);
       }
     stbtt_FreeBitmap(glyph, nullptr);
-    int advance = 0, bearing = 0;
-    stbtt_GetCodepointHMetrics(&font->info, text[i], &advance, &bearing);
-    x += static_cast<float>(advance) * scale;
-    if (i + 1 < text.size()) x += static_cast<float>(stbtt_GetCodepointKernAdvance(&font->info, text[i], text[i + 1])) * scale;
-  }
+  });
   return true;
 }
 
