@@ -86,19 +86,7 @@ constexpr std::array<BowlerType, 8> kBowlerTypes{{{"RAF", false, 0xC0392B}, {"LA
 
 void Runner(Canvas& c, const std::string& state) {
   const vec2 centre(64, 66);
-  glyph::Person p = glyph::Standing(centre, 84);
-  if (state != "Idle") {
-    p.head += vec2(8, 2);
-    p.neck += vec2(6, 2);
-    p.leftElbow = p.neck + vec2(-16, 10);
-    p.leftHand = p.neck + vec2(-24, -4);
-    p.rightElbow = p.neck + vec2(14, 14);
-    p.rightHand = p.neck + vec2(24, 24);
-    p.leftKnee = p.hip + vec2(-14, 12);
-    p.leftFoot = p.hip + vec2(-28, 28);
-    p.rightKnee = p.hip + vec2(14, 10);
-    p.rightFoot = p.hip + vec2(10, 34);
-  }
+  glyph::Person p = state == "Idle" ? glyph::Standing(centre, 84) : glyph::Running(centre, 84);
   if (state == "Reaching") {
     p.rightHand = p.neck + vec2(36, 10);
     c.Fill(glyph::Bat(p.rightHand, p.rightHand + vec2(14, 30), 12), Rgba::Hex(0xF5DEB3));

@@ -37,6 +37,22 @@ Person Standing(vec2 centre, float height) {
   return p;
 }
 
+Person Running(vec2 centre, float height) {
+  Person p = Standing(centre, height);
+  const float k = height / 84;
+  p.head += k * vec2(8, 2);
+  p.neck += k * vec2(6, 2);
+  p.leftElbow = p.neck + k * vec2(-16, 10);
+  p.leftHand = p.neck + k * vec2(-24, -4);
+  p.rightElbow = p.neck + k * vec2(14, 14);
+  p.rightHand = p.neck + k * vec2(24, 24);
+  p.leftKnee = p.hip + k * vec2(-14, 12);
+  p.leftFoot = p.hip + k * vec2(-28, 28);
+  p.rightKnee = p.hip + k * vec2(14, 10);
+  p.rightFoot = p.hip + k * vec2(10, 34);
+  return p;
+}
+
 Shape Arrow(const std::vector<vec2>& points, float halfWidth, float head) {
   std::vector<vec2> path = points;
   if (points.size() == 3) {

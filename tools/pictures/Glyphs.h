@@ -16,6 +16,8 @@ struct Person {
 Shape Figure(const Person& person);
 // The figure standing at `centre` (between head and feet), `height` tall, arms down.
 Person Standing(vec2 centre, float height);
+// The same figure in full stride, leaning to the right.
+Person Running(vec2 centre, float height);
 
 // A path through `points` (a smooth curve when it has three: start, pull, end), ending in an
 // arrowhead when `head` is above 0.

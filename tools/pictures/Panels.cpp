@@ -28,16 +28,7 @@ Canvas Mark(const std::string& kind) {
   Canvas c(128, 128);
   const Rgba white = Rgba::Hex(0xFFFFFF);
   if (kind == "Run") {
-    glyph::Person p = glyph::Standing(vec2(64, 64), 100);
-    p.leftElbow = p.neck + vec2(-18, 12);
-    p.leftHand = p.neck + vec2(-28, -4);
-    p.rightElbow = p.neck + vec2(16, 16);
-    p.rightHand = p.neck + vec2(28, 28);
-    p.leftKnee = p.hip + vec2(-16, 14);
-    p.leftFoot = p.hip + vec2(-34, 32);
-    p.rightKnee = p.hip + vec2(18, 12);
-    p.rightFoot = p.hip + vec2(12, 40);
-    c.Fill(glyph::Figure(p), white);
+    c.Fill(glyph::Figure(glyph::Running(vec2(60, 64), 100)), white);
   } else {
     c.Fill(Union(Segment(vec2(30, 30), vec2(98, 98), 10), Segment(vec2(98, 30), vec2(30, 98), 10)), white);
   }
