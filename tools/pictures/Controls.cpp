@@ -39,7 +39,7 @@ void Advance(Canvas& c, bool on) {
 void Defence(Canvas& c, bool on) {
   const Shape shield = Polygon({vec2(64, 22), vec2(100, 34), vec2(96, 72), vec2(64, 106), vec2(32, 72), vec2(28, 34)});
   c.Fill(shield, Ink(on));
-  c.Fill(Polygon({vec2(64, 34), vec2(88, 42), vec2(85, 70), vec2(64, 93)}), on ? kGold.Shade(0.9f) : kSlate);
+  c.Fill(Polygon({vec2(64, 34), vec2(88, 42), vec2(85, 70), vec2(64, 93)}), on ? kGold.Shade(0.9f) : kSlate.Alpha(0.6f));
 }
 
 // The ball's path down a pitch strip seen from the bowler's end: from the arm's side of the
@@ -175,11 +175,13 @@ constexpr std::array<const char*, 8> kTutorials{"tm_Bowling_PlaceBall",     "tm_
 }  // namespace
 
 void DrawControls(const Sink& sink) {
+  // A shot toggle: its mark alone while off (on whatever face the screen gives it), a gold face
+  // with the mark while on.
   for (auto [name, draw] : {std::pair{"Loft", &Loft}, {"Advance", &Advance}, {"Defence", &Defence}})
     for (bool on : {true, false}) {
-      Canvas c = RoundFace(on);
+      Canvas c = on ? RoundFace(true) : Canvas(128, 128);
       draw(c, on);
-      sink(std::string("Toggles/") + name + (on ? "_On" : "_Off"), c);
+      sink(std::string("HudIcons/") + name + (on ? "_On" : ""), c);
     }
   for (const char* delivery : {"Left", "Straight", "Right", "Slow"})
     for (const BowlerType& type : kBowlerTypes)
