@@ -2,8 +2,9 @@
 // Draws the widget trees as WidgetLayout places them, in tree order, with Dear ImGui's draw lists
 // and its OpenGL 3 back end: images (the sprite's picture tinted by the image's colour, a flat
 // colour without one; a Filled image shows its fill from the left), texts in DejaVu Sans, buttons
-// (dimmed when not interactable), toggles, sliders, drop-downs, input fields and scroll views; then the screen
-// fade over everything. One at a time (it owns ImGui's context). Needs a current OpenGL 3.3 context.
+// (dimmed when not interactable), toggles, sliders, drop-downs, input fields and scroll views;
+// then the screen fade over everything. One at a time (it owns ImGui's context). Needs a current
+// OpenGL 3.3 context.
 #include <glm/vec2.hpp>
 
 #include "platform/window/TextureCache.h"
