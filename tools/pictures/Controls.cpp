@@ -98,9 +98,10 @@ Canvas Switch(bool on) {
   Canvas c(160, 80);
   c.Fill(Box(vec2(6, 12), vec2(154, 74), 31), Rgba::Hex(0x000000, 0.3f));
   c.Fill(Box(vec2(6, 8), vec2(154, 70), 31), on ? Rgba::Hex(0x27AE60) : Rgba::Hex(0x7F8C8D));
-  const vec2 knob(on ? 123 : 37, 39);
-  c.Fill(Circle(knob + vec2(0, 2), 26), Rgba::Hex(0x000000, 0.25f));
-  c.Fill(Circle(knob, 25), kWhite);
+  // A small knob at the end, leaving the middle to the switch's label.
+  const vec2 knob(on ? 128 : 32, 39);
+  c.Fill(Circle(knob + vec2(0, 2), 21), Rgba::Hex(0x000000, 0.25f));
+  c.Fill(Circle(knob, 20), kWhite);
   return c;
 }
 

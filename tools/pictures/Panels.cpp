@@ -20,7 +20,7 @@ Canvas Plate(int width, int height, Rgba colour, float corner, Rgba edge) {
 // A row: dark with a team-neutral accent bar at its left end when highlighted.
 Canvas Row(Rgba colour, bool highlighted) {
   Canvas c = Plate(512, 64, colour, 6, colour.Shade(1.35f));
-  if (highlighted) c.Fill(Box(vec2(0, 0), vec2(10, 64), 4), Rgba::Hex(0xF2B705));
+  if (highlighted) c.Fill(Box(vec2(0, 0), vec2(5, 64), 2), Rgba::Hex(0xF2B705));
   return c;
 }
 
