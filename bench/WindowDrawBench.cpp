@@ -34,6 +34,7 @@ void BM_WindowDrawGameplay(benchmark::State& state) {
     view->Draw(innings.runtime);
     platform::window::OffscreenView::Finish();
   }
+  state.counters["texture_MiB"] = static_cast<double>(view->drawer().widgets().textures().bytes()) / (1 << 20);
 }
 BENCHMARK(BM_WindowDrawGameplay)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 

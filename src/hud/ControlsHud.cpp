@@ -18,12 +18,21 @@ using Parts = ScreenParts;
 namespace ui = platform::ui;
 
 namespace {
-// A shot toggle whose background shows only while it is off.
-ui::Toggle& ShotToggle(SceneObject& parent, std::string name) {
+// A shot toggle: its mark (the background, shown only while it is off) and, only while it is on,
+// the mark on its lit face.
+ui::Toggle& ShotToggle(SceneObject& parent, std::string name, const std::string& mark) {
   SceneObject& object = parent.CreateChild(std::move(name));
   auto& toggle = object.AddComponent<ui::Toggle>();
-  SceneObject& background = Parts::Picture(object, "Background").object();
-  toggle.onValueChanged.AddListener([&background](bool on) { background.SetActive(!on); });
+  ui::Image& lit = object.AddComponent<ui::Image>();
+  lit.SetSprite(mark + "_On");
+  lit.SetEnabled(false);
+  ui::Image& off = Parts::Picture(object, "Background");
+  off.SetSprite(mark);
+  SceneObject& background = off.object();
+  toggle.onValueChanged.AddListener([&background, &lit](bool on) {
+    background.SetActive(!on);
+    lit.SetEnabled(on);
+  });
   return toggle;
 }
 
@@ -48,9 +57,9 @@ SceneObject& Button(SceneObject& parent, std::string name, std::string caption, 
 void BuildBatting(SceneObject& hud, GUIManager& display) {
   SceneObject& batting = Parts::Node(hud, "BattingControls", false);
   display.batsmanUIPanel = &batting;
-  display.loftToggle = &ShotToggle(batting, "LoftToggle");
-  display.advanceToggle = &ShotToggle(batting, "AdvanceToggle");
-  display.defenseToggle = &ShotToggle(batting, "DefenceToggle");
+  display.loftToggle = &ShotToggle(batting, "LoftToggle", "HudIcons/Loft");
+  display.advanceToggle = &ShotToggle(batting, "AdvanceToggle", "HudIcons/Advance");
+  display.defenseToggle = &ShotToggle(batting, "DefenceToggle", "HudIcons/Defence");
   display.Batting_SP_FirstBlocker =
       &Button(hud, "FirstBallHint", "TAP TO CONTINUE", [&display] { display.SP_TapToContinueBtn(1); }, false);
 }

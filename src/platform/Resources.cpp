@@ -54,6 +54,11 @@ std::optional<std::string> ReadFile(const fs::path& root, const fs::path& relati
   return std::move(text).str();
 }
 
+std::optional<fs::path> PicturePath(std::string_view sprite) {
+  if (!IsConfined(sprite)) return std::nullopt;
+  return fs::path("Pictures") / (std::string(sprite) + ".png");
+}
+
 std::string_view Trim(std::string_view line) {
   const auto first = line.find_first_not_of(" \t\r");
   if (first == std::string_view::npos) return {};
@@ -127,7 +132,21 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
 ArtHandle Resources::Art(std::string_view path) {
   auto& index = Current().artIndex;
   if (!index) index = ReadArtIndex(Root());
-  return ArtHandle{std::string(path), index->contains(std::string(path))};
+  if (index->contains(std::string(path))) return ArtHandle{std::string(path), true};
+  const auto picture = PicturePath(path);
+  std::error_code error;
+  const fs::path file = picture ? Root() / *picture : fs::path();
+  const bool shipped = picture && fs::is_regular_file(file, error) && RealPath::IsInside(file, Root());
+  return ArtHandle{std::string(path), shipped};
+}
+
+std::optional<std::string> Resources::LoadPicture(std::string_view sprite) {
+  const auto picture = PicturePath(sprite);
+  if (!picture) {
+    Log::Warning("resources: refused picture \"{}\" (outside the assets folder)", sprite);
+    return std::nullopt;
+  }
+  return ReadFile(Root(), *picture);
 }
 
 }  // namespace platform

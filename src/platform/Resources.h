@@ -12,8 +12,8 @@
 
 namespace platform {
 
-// A piece of art (sprite, texture, material, sound, template) named by resource path. We do not
-// ship the art itself; whether it exists comes from the list in <root>/ArtIndex.txt.
+// A piece of art (sprite, texture, material, sound, template) named by resource path. It exists
+// when the list in <root>/ArtIndex.txt names it or, for a sprite, when its picture is there.
 struct ArtHandle {
   std::string path;
   bool exists = false;
@@ -36,6 +36,10 @@ class Resources {
   // ArtIndex.txt: one resource path a line; blank lines and lines starting with '#' are skipped,
   // surrounding blanks are trimmed. Read once per root.
   static ArtHandle Art(std::string_view path);
+
+  // The picture a sprite shows: <root>/Pictures/<sprite>.png ("Flags/India" is
+  // Pictures/Flags/India.png), its bytes; nothing when it is absent or refused.
+  static std::optional<std::string> LoadPicture(std::string_view sprite);
 };
 
 }  // namespace platform

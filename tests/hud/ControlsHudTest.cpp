@@ -338,12 +338,18 @@ TEST(ControlsHud, TheShotTogglesReachTheBattingInputAndShowTheirBackgroundOnlyWh
   EXPECT_EQ(input.shotInputType, BattingInputManager::ShotInputType::Loft);
   EXPECT_TRUE(input.advanceInput);
   EXPECT_FALSE(background(display.loftToggle));
+  const auto lit = [](const platform::ui::Toggle* toggle) {
+    return toggle->object().GetComponent<platform::ui::Image>()->enabled();
+  };
+  EXPECT_TRUE(lit(display.loftToggle) && lit(display.advanceToggle)) << "their lit faces show while on";
+  EXPECT_FALSE(lit(display.defenseToggle));
   ASSERT_TRUE(platform::ui::Click("Canvas/HUD/BattingControls/DefenceToggle"));
   EXPECT_TRUE(input.defenceInput);
   EXPECT_FALSE(input.advanceInput);
   EXPECT_EQ(input.shotInputType, BattingInputManager::ShotInputType::None);
   EXPECT_FALSE(display.loftToggle->isOn() || display.advanceToggle->isOn());
   EXPECT_TRUE(background(display.loftToggle) && background(display.advanceToggle));
+  EXPECT_FALSE(lit(display.loftToggle) || lit(display.advanceToggle));
   EXPECT_FALSE(background(display.defenseToggle));
   display.EnableBatsmanUI();
   EXPECT_FALSE(input.defenceInput) << "each ball offline starts with every option off";

@@ -113,6 +113,33 @@ TEST_F(ResourcesTest, ArtExistsOnlyWhenListedInTheIndex) {
   }
 }
 
+TEST_F(ResourcesTest, ASpriteIsPresentWhenItsPictureIsThere) {
+  WriteBytes(Root() / "ArtIndex.txt", "Sounds/Crowd\n");
+  fs::create_directories(Root() / "Pictures/Flags");
+  WriteBytes(Root() / "Pictures/Flags/India.png", "png bytes");
+  fs::create_directories(Root() / "Pictures/Flags/Folder.png");
+  EXPECT_TRUE(Resources::Art("Flags/India").exists);
+  EXPECT_TRUE(Resources::Art("Sounds/Crowd").exists);
+  EXPECT_FALSE(Resources::Art("Flags/Pakistan").exists);
+  EXPECT_FALSE(Resources::Art("Flags/Folder").exists);
+  EXPECT_EQ(Resources::LoadPicture("Flags/India"), "png bytes");
+  EXPECT_EQ(Resources::LoadPicture("Flags/Pakistan"), std::nullopt);
+  EXPECT_EQ(Resources::LoadPicture("Flags/Folder"), std::nullopt);
+}
+
+TEST_F(ResourcesTest, PicturesOutsideTheRootAreRefused) {
+  WriteBytes(Root() / "ArtIndex.txt", "");
+  fs::create_directories(Root() / "Pictures");
+  WriteBytes(temp_.Path() / "secret.png", "outside");
+  fs::create_symlink(temp_.Path() / "secret.png", Root() / "Pictures/Linked.png");
+  for (const char* sprite : {"../../secret", "/etc/passwd", "Linked", ""}) {
+    LogCapture capture;
+    EXPECT_EQ(Resources::LoadPicture(sprite), std::nullopt) << sprite;
+    EXPECT_FALSE(Resources::Art(sprite).exists) << sprite;
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "refused")) << sprite;
+  }
+}
+
 TEST_F(ResourcesTest, ArtIndexIsReadAgainForANewRoot) {
   WriteBytes(Root() / "ArtIndex.txt", "Sprites/One\n");
   EXPECT_TRUE(Resources::Art("Sprites/One").exists);

@@ -14,6 +14,7 @@ class FrameDrawer {
  public:
   void Draw(const Runtime& runtime, glm::ivec2 size);
   SceneDrawer& scene() { return scene_; }
+  const WidgetDrawer& widgets() const { return widgets_; }
   // The bound framebuffer's pixels written as PNG (stb_image_write); the reason when it fails.
   static std::optional<std::string> SavePng(const std::string& path, glm::ivec2 size);
 

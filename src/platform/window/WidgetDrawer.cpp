@@ -4,6 +4,7 @@
 #include <backends/imgui_impl_opengl3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "platform/Runtime.h"
@@ -23,9 +24,6 @@ namespace platform::window {
 namespace {
 
 ImU32 Packed(Color c) { return IM_COL32(c.r, c.g, c.b, c.a); }
-
-// Black or white, whichever reads on the colour.
-ImU32 InkOn(Color c) { return (c.r * 299 + c.g * 587 + c.b * 114) / 1000 > 140 ? IM_COL32(0, 0, 0, 255) : IM_COL32(255, 255, 255, 255); }
 
 // Screen pixels (origin bottom-left) to ImGui's (origin top-left).
 struct Box {
@@ -53,8 +51,8 @@ bool Inactive(const SceneObject* object) {
 
 class Painter {
  public:
-  Painter(ImDrawList& list, const ui::Typeface& typeface, float scale, ImVec2 screen)
-      : list_(list), typeface_(typeface), scale_(scale), screen_(screen) {}
+  Painter(ImDrawList& list, const ui::Typeface& typeface, float scale, ImVec2 screen, TextureCache& textures)
+      : list_(list), typeface_(typeface), scale_(scale), screen_(screen), textures_(textures) {}
 
   // Centred in the box, shortened with an ellipsis where it is too wide.
   void Label(const Box& box, const std::string& text, float pixels, ImU32 ink) const {
@@ -94,21 +92,25 @@ class Painter {
     if (look.edge) list_.AddRect(box.min, box.max, Packed(*look.edge), corner, 0, 1.0f * scale_);
   }
 
-  // The look's colour and sprite stand in where the code set none.
+  // The sprite's picture tinted by the image's colour (a Filled image shows its fill from the left,
+  // the rest faint); a flat colour where it has none. The look's colour and sprite stand in where
+  // the code set none.
   void Image(const ui::Image& image, const Box& box, const ui::LayoutLook& look) const {
     const Color c = look.colour.value_or(image.color());
     const std::string& sprite = image.sprite().empty() && look.sprite ? *look.sprite : image.sprite();
-    if (image.type() == ui::Image::Type::Filled || image.fillAmount() < 1.0f) {
-      list_.AddRectFilled(box.min, box.max, IM_COL32(c.r, c.g, c.b, c.a / 4));
-      list_.AddRectFilled(box.min, ImVec2(box.min.x + box.width() * image.fillAmount(), box.max.y), Packed(c));
-    } else {
-      list_.AddRectFilled(box.min, box.max, Packed(c));
+    const bool filled = image.type() == ui::Image::Type::Filled || image.fillAmount() < 1.0f;
+    const TextureCache::Texture* picture = sprite.empty() ? nullptr : textures_.Find(sprite);
+    const ImU32 faint = IM_COL32(c.r, c.g, c.b, c.a / 4);
+    const ImVec2 fillEnd(box.min.x + box.width() * image.fillAmount(), box.max.y);
+    if (!picture) {
+      list_.AddRectFilled(box.min, box.max, filled ? faint : Packed(c));
+      if (filled) list_.AddRectFilled(box.min, fillEnd, Packed(c));
+      return;
     }
-    // No art ships: the sprite's name stands in for it, small, in its top-left corner.
-    if (!sprite.empty()) {
-      const Box corner{box.min, ImVec2(box.max.x, box.min.y + std::min(box.height(), 12.0f * scale_ + 4))};
-      Label(corner, sprite, 11.0f * scale_, (InkOn(c) & 0x00FFFFFF) | 0xA0000000);
-    }
+    const auto id = reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(picture->id));
+    if (!filled) return list_.AddImage(id, box.min, box.max, ImVec2(0, 0), ImVec2(1, 1), Packed(c));
+    list_.AddImage(id, box.min, box.max, ImVec2(0, 0), ImVec2(1, 1), faint);
+    list_.AddImage(id, box.min, fillEnd, ImVec2(0, 0), ImVec2(image.fillAmount(), 1), Packed(c));
   }
 
   void Frame(const Box& box, ImU32 colour, float thickness) const {
@@ -169,6 +171,7 @@ class Painter {
   const ui::Typeface& typeface_;
   float scale_;
   ImVec2 screen_;
+  TextureCache& textures_;
 };
 
 void Painter::Draw(const ui::PlacedObject& placed, const Box& box) const {
@@ -194,9 +197,10 @@ void Painter::Draw(const ui::Widget& widget, const ui::PlacedObject& placed, con
     return;
   }
   const auto* selectable = dynamic_cast<const ui::Selectable*>(&widget);
-  if (const auto* toggle = dynamic_cast<const ui::Toggle*>(&widget); toggle && styled) Switched(*toggle, placed.look, box);
-  else if (toggle) Toggle(*toggle, box);
-  else if (const auto* slider = dynamic_cast<const ui::Slider*>(&widget)) Slider(*slider, box);
+  if (const auto* toggle = dynamic_cast<const ui::Toggle*>(&widget)) {
+    // A toggle with a picture of its own shows its state by it.
+    if (!object.GetComponent<ui::Image>()) styled ? Switched(*toggle, placed.look, box) : Toggle(*toggle, box);
+  } else if (const auto* slider = dynamic_cast<const ui::Slider*>(&widget)) Slider(*slider, box);
   else if (const auto* dropdown = dynamic_cast<const ui::Dropdown*>(&widget)) Field(box, dropdown->captionText() + "  v");
   else if (const auto* field = dynamic_cast<const ui::InputField*>(&widget)) Field(box, field->text());
   else if (const auto* view = dynamic_cast<const ui::ScrollView*>(&widget)) Scroll(*view, box);
@@ -229,7 +233,7 @@ void WidgetDrawer::Draw(const Runtime& runtime, glm::ivec2 size) {
   ImGui::NewFrame();
   ImDrawList& list = *ImGui::GetBackgroundDrawList();
   const glm::vec2 screen(size);
-  const Painter painter(list, typeface_, screen.y / ui::WidgetLayout::kReferenceHeight, io.DisplaySize);
+  const Painter painter(list, typeface_, screen.y / ui::WidgetLayout::kReferenceHeight, io.DisplaySize, textures_);
   for (const ui::PlacedObject& placed : ui::WidgetLayout::LayOut(runtime, screen))
     painter.Draw(placed, ToBox(placed.rect, screen.y));
   if (const ScreenFade* fade = ScreenFade::Current(); fade && fade->alpha() > 0)

@@ -1,14 +1,17 @@
 #pragma once
 // Draws the widget trees as WidgetLayout places them, in tree order, with Dear ImGui's draw lists
 // and its OpenGL 3 back end: each object's look (a modal's dimmed backdrop, its box's fill with
-// rounded corners and edge), images (a sprite is a flat colour with its name, as no art ships; a
-// Filled image shows its fill from the left), texts in the Typeface at their size, weight and
-// alignment (shortened with an ellipsis where the look allows, never shrunk or clipped), buttons
-// (faded when not interactable), toggles, sliders, drop-downs, input fields and scroll views;
-// then the screen fade over everything. One at a time (it owns ImGui's context). Needs a current OpenGL 3.3 context.
+// rounded corners and edge), images (the sprite's picture tinted by the image's colour, a flat
+// colour without one; a Filled image shows its fill from the left), texts in the Typeface at their
+// size, weight and alignment (shortened with an ellipsis where the look allows, never shrunk or
+// clipped), buttons (faded when not interactable), toggles, sliders, drop-downs, input fields and
+// scroll views; then the screen fade over everything. One at a time (it owns ImGui's context).
+// Needs a current OpenGL 3.3 context.
 #include <glm/vec2.hpp>
 
 #include "platform/ui/Typeface.h"
+#include "platform/window/TextureCache.h"
+
 
 namespace platform {
 class Runtime;
@@ -26,10 +29,12 @@ class WidgetDrawer {
   ~WidgetDrawer();
 
   void Draw(const Runtime& runtime, glm::ivec2 size);
+  const TextureCache& textures() const { return textures_; }
 
  private:
   ui::Typeface typeface_;
   ImGuiContext* context_ = nullptr;
+  TextureCache textures_;
 };
 
 }  // namespace platform::window
