@@ -1,6 +1,5 @@
 #include "platform/window/GlMesh.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <glm/geometric.hpp>
@@ -21,17 +20,33 @@ GlMesh::GlMesh(const std::vector<Vertex>& triangles) : count_(static_cast<int>(t
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+  // Per instance: the model matrix's four columns, then the colour.
+  glGenBuffers(1, &instances_);
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  for (unsigned column = 0; column < 4; ++column) {
+    glEnableVertexAttribArray(2 + column);
+    glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(offsetof(Instance, model) + column * sizeof(glm::vec4)));
+    glVertexAttribDivisor(2 + column, 1);
+  }
+  glEnableVertexAttribArray(6);
+  glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offsetof(Instance, colour)));
+  glVertexAttribDivisor(6, 1);
   glBindVertexArray(0);
 }
 
 GlMesh::~GlMesh() {
+  glDeleteBuffers(1, &instances_);
   glDeleteBuffers(1, &vbo_);
   glDeleteVertexArrays(1, &vao_);
 }
 
-void GlMesh::Draw() const {
+void GlMesh::Draw(const std::vector<Instance>& instances, std::size_t first, std::size_t count) const {
+  if (count == 0) return;
   glBindVertexArray(vao_);
-  glDrawArrays(GL_TRIANGLES, 0, count_);
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Instance)), &instances[first], GL_STREAM_DRAW);
+  glDrawArraysInstanced(GL_TRIANGLES, 0, count_, static_cast<GLsizei>(count));
 }
 
 std::vector<GlMesh::Vertex> GlMesh::Cube() {
@@ -73,10 +88,10 @@ std::vector<GlMesh::Vertex> Rings(int rings, int segments, float lift) {
 
 std::vector<GlMesh::Vertex> GlMesh::Sphere(int rings, int segments) { return Rings(rings, segments, 0.0f); }
 
-std::vector<GlMesh::Vertex> GlMesh::Capsule(float height, int rings, int segments) {
-  const float body = std::max(0.0f, height - 2.0f);
-  std::vector<Vertex> out = Rings(rings, segments, body);
-  for (Vertex& v : out) v.position.y += 1.0f;
+std::vector<GlMesh::Vertex> GlMesh::Limb(int rings, int segments) {
+  // A capsule 4 long (ends of radius 1) squeezed to 1 long.
+  std::vector<Vertex> out = Rings(rings, segments, 2.0f);
+  for (Vertex& v : out) v.position.y = (v.position.y + 1.0f) / 4.0f;
   return out;
 }
 

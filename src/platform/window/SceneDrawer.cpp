@@ -1,6 +1,7 @@
 #include "platform/window/SceneDrawer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -20,22 +21,25 @@ namespace {
 constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
+layout(location = 2) in mat4 model;
+layout(location = 6) in vec4 colour;
 uniform mat4 viewProjection;
-uniform mat4 model;
 out vec3 worldNormal;
+out vec4 tint;
 void main() {
   worldNormal = mat3(model) * normal;
+  tint = colour;
   gl_Position = viewProjection * model * vec4(position, 1.0);
 })";
 
 constexpr const char* kFragmentShader = R"(#version 330 core
 in vec3 worldNormal;
-uniform vec4 colour;
+in vec4 tint;
 out vec4 fragment;
 void main() {
   vec3 n = normalize(worldNormal);
-  float light = 0.5 + 0.5 * abs(dot(n, normalize(vec3(0.35, 1.0, 0.25))));
-  fragment = vec4(colour.rgb * light, colour.a);
+  float light = 0.55 + 0.45 * max(dot(n, normalize(vec3(0.35, 1.0, 0.25))), 0.0) + 0.1 * abs(n.x);
+  fragment = vec4(tint.rgb * min(light, 1.0), tint.a);
 })";
 
 constexpr Color kSky{130, 175, 225, 255};
@@ -82,12 +86,10 @@ SceneDrawer::SceneDrawer() {
     throw std::runtime_error("scene shader: link failed");
   }
   viewProjection_ = glGetUniformLocation(program_, "viewProjection");
-  model_ = glGetUniformLocation(program_, "model");
-  colour_ = glGetUniformLocation(program_, "colour");
-  // In Shape's order.
+  // In Shape's order; spheres and limbs are many and small, so coarse.
   meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Cube()));
-  meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Sphere()));
-  meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Capsule(1.8f / 0.35f)));
+  meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Sphere(8, 12)));
+  meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Limb()));
   meshes_.push_back(std::make_unique<GlMesh>(GlMesh::CylinderSide()));
   meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Disc()));
 }
@@ -109,7 +111,13 @@ std::optional<glm::vec2> SceneDrawer::Project(const Runtime& runtime, glm::vec3 
   return glm::vec2((ndc.x + 1.0f) / 2.0f * static_cast<float>(size.x), (1.0f - ndc.y) / 2.0f * static_cast<float>(size.y));
 }
 
-void SceneDrawer::Draw(const Runtime& runtime, glm::ivec2 size) const {
+float SceneDrawer::BallRadius(float radius, float distance, float fieldOfView, float height) {
+  if (height <= 0) return radius;
+  const float metresPerPixel = 2.0f * distance * std::tan(glm::radians(fieldOfView) / 2.0f) / height;
+  return std::max(radius, kBallMinPixels / 2.0f * metresPerPixel);
+}
+
+void SceneDrawer::Draw(const Runtime& runtime, glm::ivec2 size) {
   const Skybox* sky = runtime.FindSystem<Skybox>();
   const glm::vec4 clear = Linear(sky && sky->material() ? sky->material()->color() : kSky);
   glViewport(0, 0, size.x, size.y);
@@ -121,28 +129,55 @@ void SceneDrawer::Draw(const Runtime& runtime, glm::ivec2 size) const {
   std::vector<Item> items;
   for (const auto& root : runtime.roots())
     if (root->activeSelf() && !root->IsDestroyed()) Collect(*root, items);
+  trail_.Sweep();
 
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(program_);
-  const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
   for (const Camera* camera : cameras) {
     glClear(GL_DEPTH_BUFFER_BIT);
-    const glm::mat4 viewProjection = ViewProjection(*camera, aspect);
-    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    for (const Item& item : items) {
-      if (!camera->Draws(item.layer)) continue;
-      glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(item.model));
-      const glm::vec4 colour = Linear(item.colour);
-      glUniform4f(colour_, colour.r, colour.g, colour.b, colour.a);
-      Mesh(item.shape).Draw();
-    }
+    DrawPass(*camera, size, items);
   }
+  glDepthMask(GL_TRUE);
   glBindVertexArray(0);
   glUseProgram(0);
   glDisable(GL_DEPTH_TEST);
+}
+
+// The camera's items, solid ones first by shape (one draw call each), then the see-through ones in
+// the order they were found, without writing depth, so that what lies behind them still shows.
+void SceneDrawer::DrawPass(const Camera& camera, glm::ivec2 size, const std::vector<Item>& items) const {
+  const glm::mat4 viewProjection = ViewProjection(camera, static_cast<float>(size.x) / static_cast<float>(size.y));
+  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  constexpr std::size_t kShapes = 5;
+  std::array<std::vector<GlMesh::Instance>, kShapes> solid;
+  std::vector<std::pair<Shape, GlMesh::Instance>> clear;
+  for (const Item& item : items) {
+    if (!camera.Draws(item.layer)) continue;
+    GlMesh::Instance instance{item.model, Linear(item.colour)};
+    if (item.ball > 0) {
+      const glm::vec3 centre(item.model[3]);
+      const float drawn = BallRadius(item.ball, glm::distance(centre, camera.position()), camera.fieldOfView(),
+                                     static_cast<float>(size.y));
+      instance.model = glm::scale(instance.model, glm::vec3(drawn / item.ball));
+    }
+    if (item.colour.a < 255) clear.emplace_back(item.shape, instance);
+    else solid[static_cast<std::size_t>(item.shape)].push_back(instance);
+  }
+  glDepthMask(GL_TRUE);
+  for (std::size_t shape = 0; shape < kShapes; ++shape)
+    meshes_[shape]->Draw(solid[shape], 0, solid[shape].size());
+  glDepthMask(GL_FALSE);
+  std::vector<GlMesh::Instance> run;
+  for (std::size_t i = 0; i < clear.size(); ++i) {
+    run.push_back(clear[i].second);
+    if (i + 1 < clear.size() && clear[i + 1].first == clear[i].first) continue;
+    Mesh(clear[i].first).Draw(run, 0, run.size());
+    run.clear();
+  }
+  glDepthMask(GL_TRUE);
 }
 
 }  // namespace platform::window
