@@ -297,7 +297,10 @@ struct Builder {
             Dress::Hat);
         Add(Shape::Box, glm::scale(glm::translate(glm::mat4(1.0f), peak - glm::vec3(0, 0.01f, 0)), glm::vec3(0.15f, 0.012f, 0.09f)), Dress::Hat);
         break;
-      case Role::Bowler: break;
+      case Role::Bowler:
+        Add(Shape::Sphere, glm::scale(glm::translate(glm::mat4(1.0f), s.head + glm::vec3(0, 0.025f, -0.015f)), glm::vec3(0.114f, 0.095f, 0.114f)),
+            Dress::Hair);
+        break;
     }
   }
 

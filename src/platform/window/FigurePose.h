@@ -16,7 +16,7 @@ class FigurePose {
  public:
   enum class Role { Batsman, Bowler, Keeper, Fielder, Umpire };
   enum class Activity { Stand, Stance, Walk, Run, Shuffle, Crouch, Stroke, Bowl, Collect, Throw, Celebrate };
-  enum class Dress { Skin, Shirt, Trousers, Pads, Gloves, Helmet, Hat, Coat, Bat, Shoes };
+  enum class Dress { Skin, Hair, Shirt, Trousers, Pads, Gloves, Helmet, Hat, Coat, Bat, Shoes };
   // Sphere of radius 1 at the origin; capsule of radius 1 from y 0 to 1; cube of side 1.
   enum class Shape { Sphere, Capsule, Box };
 

@@ -1,6 +1,6 @@
 #pragma once
 // A triangle mesh on the GPU (positions and normals) drawn as many instances at once, each with
-// its own model matrix and colour; and the few shapes the scene is drawn with: unit cube centred
+// its own model matrix, colour and pattern; and the few shapes the scene is drawn with: unit cube centred
 // on the origin, unit sphere, limb (a capsule of radius 1 from y 0 to 1), open cylinder side of
 // radius 1 from y 0 to 1, flat disc of radius 1. Needs a current OpenGL 3.3 context.
 #include <glm/mat4x4.hpp>
@@ -18,6 +18,7 @@ class GlMesh {
   struct Instance {
     glm::mat4 model;
     glm::vec4 colour;
+    float pattern = 0;  // what the scene's shader draws over the colour (SceneDrawer::Pattern)
   };
 
   explicit GlMesh(const std::vector<Vertex>& triangles);
@@ -36,7 +37,7 @@ class GlMesh {
   static std::vector<Vertex> Disc(int segments = 96);
 
  private:
-  unsigned vao_ = 0, vbo_ = 0, instances_ = 0;
+  unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, instances_ = 0;
   int count_ = 0;
 };
 

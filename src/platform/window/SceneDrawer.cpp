@@ -23,23 +23,43 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in mat4 model;
 layout(location = 6) in vec4 colour;
+layout(location = 7) in float pattern;
 uniform mat4 viewProjection;
 out vec3 worldNormal;
+out vec3 worldPosition;
 out vec4 tint;
+flat out int kind;
 void main() {
+  vec4 world = model * vec4(position, 1.0);
   worldNormal = mat3(model) * normal;
+  worldPosition = world.xyz;
   tint = colour;
-  gl_Position = viewProjection * model * vec4(position, 1.0);
+  kind = int(pattern + 0.5);
+  gl_Position = viewProjection * world;
 })";
 
+// Patterns: 1 a crowd on its seats (people in shirts of every colour), 2 the outfield's mown
+// stripes across the ground.
 constexpr const char* kFragmentShader = R"(#version 330 core
 in vec3 worldNormal;
+in vec3 worldPosition;
 in vec4 tint;
+flat in int kind;
 out vec4 fragment;
+float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
 void main() {
   vec3 n = normalize(worldNormal);
-  float light = 0.55 + 0.45 * max(dot(n, normalize(vec3(0.35, 1.0, 0.25))), 0.0) + 0.1 * abs(n.x);
-  fragment = vec4(tint.rgb * min(light, 1.0), tint.a);
+  float light = 0.68 + 0.32 * max(dot(n, normalize(vec3(0.35, 1.0, 0.25))), 0.0) + 0.2 * abs(n.z);
+  vec3 c = tint.rgb;
+  if (kind == 1) {
+    float around = atan(worldPosition.x, worldPosition.z) * length(worldPosition.xz);
+    vec2 seat = floor(vec2(around * 2.2, worldPosition.y * 2.6 + around * 0.05));
+    vec3 shirt = vec3(hash(seat + 1.3), hash(seat + 2.7), hash(seat + 4.1));
+    c = mix(c * (0.7 + 0.45 * hash(seat)), shirt, 0.28);
+  } else if (kind == 2) {
+    c *= mod(floor(worldPosition.z / 7.0), 2.0) < 0.5 ? 1.05 : 0.95;
+  }
+  fragment = vec4(c * min(light, 1.0), tint.a);
 })";
 
 constexpr Color kSky{130, 175, 225, 255};
@@ -156,7 +176,7 @@ void SceneDrawer::DrawPass(const Camera& camera, glm::ivec2 size, const std::vec
   std::vector<std::pair<Shape, GlMesh::Instance>> clear;
   for (const Item& item : items) {
     if (!camera.Draws(item.layer)) continue;
-    GlMesh::Instance instance{item.model, Linear(item.colour)};
+    GlMesh::Instance instance{item.model, Linear(item.colour), static_cast<float>(item.pattern)};
     if (item.ball > 0) {
       const glm::vec3 centre(item.model[3]);
       const float drawn = BallRadius(item.ball, glm::distance(centre, camera.position()), camera.fieldOfView(),

@@ -59,12 +59,15 @@ class SceneDrawer {
 
  private:
   enum class Shape { Cube, Sphere, Limb, Cylinder, Disc };
+  // Drawn over an item's colour by the shader.
+  enum class Pattern { None, Crowd, Stripes };
   struct Item {
     Shape shape;
     glm::mat4 model;
     Color colour;
     int layer = 0;      // the object's, for the cameras' culling masks
     float ball = 0;     // a ball's own radius: drawn at least kBallMinPixels across
+    Pattern pattern = Pattern::None;
   };
 
   void Collect(const SceneObject& object, std::vector<Item>& out);

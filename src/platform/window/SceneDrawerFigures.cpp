@@ -20,6 +20,7 @@ using Role = FigurePose::Role;
 constexpr Color kBattingKit{235, 235, 228, 255};
 constexpr Color kFieldingKit{40, 85, 175, 255};
 constexpr Color kSkin{186, 138, 104, 255};
+constexpr Color kHair{42, 30, 22, 255};
 constexpr Color kWhite{244, 244, 240, 255};
 constexpr Color kHelmet{24, 34, 68, 255};
 constexpr Color kWillow{222, 196, 146, 255};
@@ -37,6 +38,7 @@ bool Light(Color c) { return c.r + c.g + c.b > 600; }
 Color DressColour(Dress dress, Role role, Color kit) {
   switch (dress) {
     case Dress::Skin: return kSkin;
+    case Dress::Hair: return kHair;
     case Dress::Shirt: return kit;
     // Whites keep white trousers; coloured kits have them darker.
     case Dress::Trousers: return role == Role::Umpire ? kUmpireTrousers : Light(kit) ? Darker(kit, 0.92f) : Darker(kit, 0.6f);

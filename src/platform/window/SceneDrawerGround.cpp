@@ -88,7 +88,8 @@ void SceneDrawer::AddGround(float boundaryRadius, Color rope, std::vector<Item>&
       const float fromEnds = std::min(std::abs(std::remainder(a, glm::pi<float>())), glm::pi<float>());
       if (fromEnds < kScreenGap) continue;
       const Color crowd = kCrowd[static_cast<std::size_t>(i * 7 + tier * 3) % kCrowd.size()];
-      out.push_back({Shape::Cube, OnRing(radius, a, glm::vec3(width + 0.05f, height, kTierDepth), 0.0f), crowd});
+      out.push_back({Shape::Cube, OnRing(radius, a, glm::vec3(width + 0.05f, height, kTierDepth), 0.0f), crowd, 0, 0,
+                     Pattern::Crowd});
     }
   }
 }

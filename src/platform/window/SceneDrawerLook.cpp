@@ -103,7 +103,8 @@ bool SceneDrawer::CollectShapes(const SceneObject& object, std::vector<Item>& ou
   if (object.tag() == "GroundCollider") {
     const auto* box = object.GetComponent<BoxCollider>();
     const float radius = box ? box->size().x / 2 : 90.0f;
-    out.push_back({Shape::Disc, Flat(glm::vec3(0.0f), glm::vec3(radius, 1, radius)), Tinted(object, kGrass)});
+    out.push_back({Shape::Disc, Flat(glm::vec3(0.0f), glm::vec3(radius, 1, radius)), Tinted(object, kGrass), 0, 0,
+                   Pattern::Stripes});
     return false;
   }
   if (const auto* wall = object.GetComponent<CylinderWall>()) {
