@@ -26,10 +26,11 @@ using platform::SceneObject;
 using Style = CameraManager::CameraStyle;
 
 constexpr float kStrikerZ = -9.4f;
-// The delivery's view: behind the bowler's arm, 10 m behind his stumps and high enough to see the
-// striker over the umpire's hat, narrow, so the pitch runs up the screen's middle.
-constexpr glm::vec3 kPitchView(0.6f, 3.2f, 20.06f);
-constexpr float kPitchViewFOV = 30;
+// The delivery's view: behind the bowler's arm, far enough back that his run-up (from 8 to 12 m
+// behind his stumps) starts below it, high enough to see the striker over the umpire's hat, and
+// narrow, so the pitch runs up the screen's middle.
+constexpr glm::vec3 kPitchView(0.6f, 4.5f, 24.0f);
+constexpr float kPitchViewFOV = 28;
 
 platform::Camera& AddCamera(SceneObject& object, float fieldOfView, float depth) {
   platform::Camera& camera = object.AddComponent<platform::Camera>();
