@@ -206,8 +206,12 @@ void HoldBat(Frame& f, const FigurePose::Grip& grip, bool stroke) {
     const Spine s = SpineOf(f);
     return glm::distance(s.shoulders[0], f.hands[0]) <= reach && glm::distance(s.shoulders[1], f.hands[1]) <= reach;
   };
-  for (int step = 0; step < 6 && !fits(); ++step) f.lean += 0.15f;
-  if (fits()) return;
+  // The least bend from his own that reaches: upright first for hands held high.
+  const float own = f.lean;
+  for (const float bend : {0.0f, -0.15f, 0.15f, -0.3f, 0.3f, 0.45f, 0.6f, 0.75f, 0.9f}) {
+    f.lean = own + bend;
+    if (fits()) return;
+  }
   // Still short: step the body towards the hands by what the farther shoulder lacks.
   const Spine s = SpineOf(f);
   const glm::vec3 centre = (s.shoulders[0] + s.shoulders[1]) / 2.0f;

@@ -54,8 +54,9 @@ void main() {
   if (kind == 1) {
     float around = atan(worldPosition.x, worldPosition.z) * length(worldPosition.xz);
     vec2 seat = floor(vec2(around * 2.2, worldPosition.y * 2.6 + around * 0.05));
-    vec3 shirt = vec3(hash(seat + 1.3), hash(seat + 2.7), hash(seat + 4.1));
-    c = mix(c * (0.7 + 0.45 * hash(seat)), shirt, 0.28);
+    float h = hash(seat);
+    vec3 shirt = fract(h * vec3(7.13, 13.7, 29.3));
+    c = mix(c * (0.7 + 0.45 * h), shirt, 0.28);
   } else if (kind == 2) {
     c *= mod(floor(worldPosition.z / 7.0), 2.0) < 0.5 ? 1.05 : 0.95;
   }
@@ -108,7 +109,7 @@ SceneDrawer::SceneDrawer() {
   viewProjection_ = glGetUniformLocation(program_, "viewProjection");
   // In Shape's order; spheres and limbs are many and small, so coarse.
   meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Cube()));
-  meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Sphere(8, 12)));
+  meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Sphere(7, 10)));
   meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Limb()));
   meshes_.push_back(std::make_unique<GlMesh>(GlMesh::CylinderSide()));
   meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Disc()));
@@ -181,7 +182,8 @@ void SceneDrawer::DrawPass(const Camera& camera, glm::ivec2 size, const std::vec
       const glm::vec3 centre(item.model[3]);
       const float drawn = BallRadius(item.ball, glm::distance(centre, camera.position()), camera.fieldOfView(),
                                      static_cast<float>(size.y));
-      instance.model = glm::scale(instance.model, glm::vec3(drawn / item.ball));
+      const glm::mat4 grown = glm::scale(glm::mat4(1.0f), glm::vec3(drawn / item.ball));
+      instance.model = glm::translate(glm::mat4(1.0f), centre) * grown * glm::translate(glm::mat4(1.0f), -centre) * item.model;
     }
     if (item.colour.a < 255) clear.emplace_back(item.shape, instance);
     else solid[static_cast<std::size_t>(item.shape)].push_back(instance);

@@ -66,7 +66,7 @@ class SceneDrawer {
     glm::mat4 model;
     Color colour;
     int layer = 0;      // the object's, for the cameras' culling masks
-    float ball = 0;     // a ball's own radius: drawn at least kBallMinPixels across
+    float ball = 0;     // the radius of the ball it shows or goes with: grown as that ball is far off
     Pattern pattern = Pattern::None;
   };
 

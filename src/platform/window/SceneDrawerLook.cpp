@@ -28,6 +28,8 @@ constexpr float kPoppingCreaseWidth = 3.66f, kBowlingCreaseWidth = 2.64f, kLineW
 constexpr float kBallRadius = 0.036f;
 // Heights over the ground of what lies flat on it, so that each shows over the one below.
 constexpr float kShadowHeight = 0.03f, kSpotHeight = 0.035f;
+// Below this a ball rolls, and leaves no trail.
+constexpr float kTrailLowest = 0.2f;
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
@@ -71,7 +73,8 @@ void SceneDrawer::Collect(const SceneObject& object, std::vector<Item>& out) {
   }
 }
 
-// A ball, never smaller than a few pixels, with a soft shadow under it and, in flight, its trail.
+// A ball, never smaller than a few pixels, with a soft shadow under it and, in flight, its trail;
+// the shadow and the trail grow with the ball far off.
 void SceneDrawer::AddBall(const SceneObject& ball, float radius, std::vector<Item>& out) {
   const glm::vec3 at = ball.position();
   const Color colour = Tinted(ball, kBall);
@@ -83,18 +86,17 @@ void SceneDrawer::AddBall(const SceneObject& ball, float radius, std::vector<Ite
   for (const float ring : {1.0f, 1.6f, 2.4f}) {
     const float r = 0.07f * ring * spread;
     const auto alpha = static_cast<std::uint8_t>(std::max(20.0f, 70.0f - height * 4.0f) / ring);
-    out.push_back({Shape::Disc, Flat(glm::vec3(at.x, kShadowHeight, at.z), glm::vec3(r, 1, r)), Color{0, 0, 0, alpha}});
+    out.push_back({Shape::Disc, Flat(glm::vec3(at.x, kShadowHeight, at.z), glm::vec3(r, 1, r)), Color{0, 0, 0, alpha}, 0,
+                   radius});
   }
+  // The trail: two fading, shrinking beads for each frame of the last quarter second in the air.
   for (std::size_t i = 0; i + 1 < trail.size(); ++i) {
     const BallTrail::Mark& mark = trail[i];
-    if (mark.at.y < 0.2f && trail[i + 1].at.y < 0.2f) continue;  // rolling: no trail
-    const auto alpha = static_cast<std::uint8_t>(150.0f * mark.fade);
-    const Color faded{colour.r, colour.g, colour.b, alpha};
-    const glm::vec3 to = trail[i + 1].at;
-    out.push_back({Shape::Sphere, Flat(mark.at, glm::vec3(radius * (0.4f + 0.5f * mark.fade))), faded, 0,
-                   radius * (0.4f + 0.5f * mark.fade)});
-    out.push_back({Shape::Sphere, Flat((mark.at + to) / 2.0f, glm::vec3(radius * (0.4f + 0.5f * mark.fade))), faded, 0,
-                   radius * (0.4f + 0.5f * mark.fade)});
+    if (mark.at.y < kTrailLowest && trail[i + 1].at.y < kTrailLowest) continue;
+    const Color faded{colour.r, colour.g, colour.b, static_cast<std::uint8_t>(150.0f * mark.fade)};
+    const float r = radius * (0.4f + 0.5f * mark.fade);
+    for (const glm::vec3 bead : {mark.at, (mark.at + trail[i + 1].at) / 2.0f})
+      out.push_back({Shape::Sphere, Flat(bead, glm::vec3(r)), faded, 0, radius});
   }
 }
 
