@@ -58,6 +58,10 @@ class SceneDrawer {
   static float BallRadius(float radius, float distance, float fieldOfView, float height);
 
  private:
+  // A cricket ball's radius and colour; far off it is drawn larger (BallRadius).
+  static constexpr float kBallRadius = 0.036f;
+  static constexpr Color kBallColour{190, 25, 30, 255};
+
   enum class Shape { Cube, Sphere, Limb, Cylinder, Disc };
   // Drawn over an item's colour by the shader.
   enum class Pattern { None, Crowd, Stripes };
@@ -73,7 +77,7 @@ class SceneDrawer {
   void Collect(const SceneObject& object, std::vector<Item>& out);
   // The object's own shapes; false when its children are not drawn.
   bool CollectShapes(const SceneObject& object, std::vector<Item>& out);
-  void AddBall(const SceneObject& ball, float radius, std::vector<Item>& out);
+  void AddBall(const SceneObject& ball, std::vector<Item>& out);
   void AddPlayer(const SceneObject& player, Side side, std::vector<Item>& out) const;
   static void AddUmpire(const SceneObject& umpire, std::vector<Item>& out);
   static void AddFigure(const glm::mat4& frame, const FigurePose::State& state, Color kit, bool holdsBall,

@@ -25,8 +25,6 @@ constexpr Color kWhite{244, 244, 240, 255};
 constexpr Color kHelmet{24, 34, 68, 255};
 constexpr Color kWillow{222, 196, 146, 255};
 constexpr Color kUmpireTrousers{28, 28, 32, 255};
-constexpr float kBallRadius = 0.036f;
-constexpr Color kBall{190, 25, 30, 255};
 
 Color Darker(Color c, float f) {
   const auto scale = [f](std::uint8_t v) { return static_cast<std::uint8_t>(static_cast<float>(v) * f); };
@@ -145,7 +143,7 @@ void SceneDrawer::AddFigure(const glm::mat4& frame, const FigurePose::State& sta
                    DressColour(piece.dress, state.role, kit)});
   if (!holdsBall) return;
   const glm::vec3 hand(frame * glm::vec4(figure.ballHand, 1));
-  out.push_back({Shape::Sphere, glm::scale(glm::translate(glm::mat4(1.0f), hand), glm::vec3(kBallRadius)), kBall, 0,
+  out.push_back({Shape::Sphere, glm::scale(glm::translate(glm::mat4(1.0f), hand), glm::vec3(kBallRadius)), kBallColour, 0,
                  kBallRadius});
 }
 

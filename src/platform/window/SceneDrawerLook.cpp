@@ -18,14 +18,11 @@ constexpr Color kGrass{70, 140, 60, 255};
 constexpr Color kPitch{205, 185, 135, 255};
 constexpr Color kLine{245, 245, 245, 255};
 constexpr Color kStump{240, 228, 195, 255};
-constexpr Color kBall{190, 25, 30, 255};
 constexpr Color kMarker{250, 220, 40, 160};
 constexpr Color kPitchSpot{255, 255, 255, 170};
 // Pitch and crease sizes in metres.
 constexpr float kPitchWidth = 3.05f, kPitchLength = 20.12f;
 constexpr float kPoppingCreaseWidth = 3.66f, kBowlingCreaseWidth = 2.64f, kLineWidth = 0.06f;
-// A cricket ball's radius; it is drawn larger far off (SceneDrawer::BallRadius).
-constexpr float kBallRadius = 0.036f;
 // Heights over the ground of what lies flat on it, so that each shows over the one below.
 constexpr float kShadowHeight = 0.03f, kSpotHeight = 0.035f;
 // Below this a ball rolls, and leaves no trail.
@@ -75,9 +72,10 @@ void SceneDrawer::Collect(const SceneObject& object, std::vector<Item>& out) {
 
 // A ball, never smaller than a few pixels, with a soft shadow under it and, in flight, its trail;
 // the shadow and the trail grow with the ball far off.
-void SceneDrawer::AddBall(const SceneObject& ball, float radius, std::vector<Item>& out) {
+void SceneDrawer::AddBall(const SceneObject& ball, std::vector<Item>& out) {
+  const float radius = kBallRadius;
   const glm::vec3 at = ball.position();
-  const Color colour = Tinted(ball, kBall);
+  const Color colour = Tinted(ball, kBallColour);
   out.push_back({Shape::Sphere, Flat(at, glm::vec3(radius)), colour, 0, radius});
   const std::vector<BallTrail::Mark> trail = trail_.Record(&ball, ball.runtime().time(), at);
   // The shadow spreads and fades as the ball rises.
@@ -130,7 +128,7 @@ bool SceneDrawer::CollectShapes(const SceneObject& object, std::vector<Item>& ou
   } else if (name == "Umpire") {
     AddUmpire(object, out);
   } else if (IsBall(name)) {
-    AddBall(object, kBallRadius, out);
+    AddBall(object, out);
   } else if (name == "BallDropMarker") {
     out.push_back({Shape::Disc, Flat(object.position() + glm::vec3(0, 0.03f, 0), glm::vec3(0.6f, 1, 0.6f)), kMarker});
   } else if (name == "BallOnPitchPosition") {
