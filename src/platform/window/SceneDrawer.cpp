@@ -18,7 +18,7 @@
 namespace platform::window {
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 330 core
+constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in mat4 model;
@@ -38,9 +38,10 @@ void main() {
   gl_Position = viewProjection * world;
 })";
 
-// Patterns: 1 a crowd on its seats (people in shirts of every colour), 2 the outfield's mown
-// stripes across the ground.
-constexpr const char* kFragmentShader = R"(#version 330 core
+// Lit flat colour; the outfield's mown stripes across the ground (pattern 2). Built again with
+// CROWD defined for the stands alone (pattern 1: people in shirts of every colour on their seats),
+// so that only their pixels pay for it.
+constexpr const char* kFragmentShader = R"(
 in vec3 worldNormal;
 in vec3 worldPosition;
 in vec4 tint;
@@ -51,23 +52,24 @@ void main() {
   vec3 n = normalize(worldNormal);
   float light = 0.68 + 0.32 * max(dot(n, normalize(vec3(0.35, 1.0, 0.25))), 0.0) + 0.2 * abs(n.z);
   vec3 c = tint.rgb;
-  if (kind == 1) {
-    float around = atan(worldPosition.x, worldPosition.z) * length(worldPosition.xz);
-    vec2 seat = floor(vec2(around * 2.2, worldPosition.y * 2.6 + around * 0.05));
-    float h = hash(seat);
-    vec3 shirt = fract(h * vec3(7.13, 13.7, 29.3));
-    c = mix(c * (0.7 + 0.45 * h), shirt, 0.28);
-  } else if (kind == 2) {
-    c *= mod(floor(worldPosition.z / 7.0), 2.0) < 0.5 ? 1.05 : 0.95;
-  }
+#ifdef CROWD
+  float around = atan(worldPosition.x, worldPosition.z) * length(worldPosition.xz);
+  vec2 seat = floor(vec2(around * 2.2, worldPosition.y * 2.6 + around * 0.05));
+  float h = hash(seat);
+  c = mix(c * (0.7 + 0.45 * h), fract(h * vec3(7.13, 13.7, 29.3)), 0.28);
+#else
+  float stripe = mod(floor(worldPosition.z / 7.0), 2.0) < 0.5 ? 1.05 : 0.95;
+  c *= kind == 2 ? stripe : 1.0;
+#endif
   fragment = vec4(c * min(light, 1.0), tint.a);
 })";
 
 constexpr Color kSky{130, 175, 225, 255};
 
-unsigned Compile(GLenum kind, const char* source) {
+unsigned Compile(GLenum kind, const char* source, const char* defines = "") {
   const unsigned shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* parts[] = {"#version 330 core\n", defines, source};
+  glShaderSource(shader, 3, parts, nullptr);
   glCompileShader(shader);
   int ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -91,22 +93,32 @@ glm::mat4 ViewProjection(const Camera& camera, float aspect) {
 
 }  // namespace
 
-SceneDrawer::SceneDrawer() {
+SceneDrawer::Program::Program(const char* defines) {
   const unsigned vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
-  const unsigned fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-  program_ = glCreateProgram();
-  glAttachShader(program_, vertex);
-  glAttachShader(program_, fragment);
-  glLinkProgram(program_);
+  const unsigned fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader, defines);
+  id = glCreateProgram();
+  glAttachShader(id, vertex);
+  glAttachShader(id, fragment);
+  glLinkProgram(id);
   glDeleteShader(vertex);
   glDeleteShader(fragment);
   int ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+  glGetProgramiv(id, GL_LINK_STATUS, &ok);
   if (!ok) {
-    glDeleteProgram(program_);
+    glDeleteProgram(id);
     throw std::runtime_error("scene shader: link failed");
   }
-  viewProjection_ = glGetUniformLocation(program_, "viewProjection");
+  viewProjection = glGetUniformLocation(id, "viewProjection");
+}
+
+SceneDrawer::Program::~Program() { glDeleteProgram(id); }
+
+void SceneDrawer::Program::Use(const glm::mat4& viewProjectionMatrix) const {
+  glUseProgram(id);
+  glUniformMatrix4fv(viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjectionMatrix));
+}
+
+SceneDrawer::SceneDrawer() : plain_(""), crowd_("#define CROWD\n") {
   // In Shape's order; spheres and limbs are many and small, so coarse.
   meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Cube()));
   meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Sphere(7, 10)));
@@ -115,7 +127,7 @@ SceneDrawer::SceneDrawer() {
   meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Disc()));
 }
 
-SceneDrawer::~SceneDrawer() { glDeleteProgram(program_); }
+SceneDrawer::~SceneDrawer() = default;
 
 const GlMesh& SceneDrawer::Mesh(Shape shape) const { return *meshes_[static_cast<std::size_t>(shape)]; }
 
@@ -156,7 +168,6 @@ void SceneDrawer::Draw(const Runtime& runtime, glm::ivec2 size) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(program_);
   for (const Camera* camera : cameras) {
     glClear(GL_DEPTH_BUFFER_BIT);
     DrawPass(*camera, size, items);
@@ -167,13 +178,17 @@ void SceneDrawer::Draw(const Runtime& runtime, glm::ivec2 size) {
   glDisable(GL_DEPTH_TEST);
 }
 
-// The camera's items, solid ones first by shape (one draw call each), then the see-through ones in
-// the order they were found, without writing depth, so that what lies behind them still shows.
+// The camera's items, solid ones first by shape (one draw call each), the small ones before the
+// large and, within a shape, what lies on the ground before the layers under it, so that the
+// hidden parts of those cost little, the stands' crowd last with its own shader; then the
+// see-through ones in the order they were found, without writing depth, so that what lies behind
+// them still shows.
 void SceneDrawer::DrawPass(const Camera& camera, glm::ivec2 size, const std::vector<Item>& items) const {
   const glm::mat4 viewProjection = ViewProjection(camera, static_cast<float>(size.x) / static_cast<float>(size.y));
-  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
   constexpr std::size_t kShapes = 5;
-  std::array<std::vector<GlMesh::Instance>, kShapes> solid;
+  using Bucket = std::vector<std::pair<int, GlMesh::Instance>>;
+  std::array<Bucket, kShapes> solid;
+  Bucket crowd;
   std::vector<std::pair<Shape, GlMesh::Instance>> clear;
   for (const Item& item : items) {
     if (!camera.Draws(item.layer)) continue;
@@ -186,11 +201,23 @@ void SceneDrawer::DrawPass(const Camera& camera, glm::ivec2 size, const std::vec
       instance.model = glm::translate(glm::mat4(1.0f), centre) * grown * glm::translate(glm::mat4(1.0f), -centre) * item.model;
     }
     if (item.colour.a < 255) clear.emplace_back(item.shape, instance);
-    else solid[static_cast<std::size_t>(item.shape)].push_back(instance);
+    else if (item.pattern == Pattern::Crowd) crowd.emplace_back(item.under, instance);
+    else solid[static_cast<std::size_t>(item.shape)].emplace_back(item.under, instance);
   }
+  std::vector<GlMesh::Instance> batch;
+  const auto draw = [&batch](const GlMesh& mesh, Bucket& found) {
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    batch.clear();
+    for (const auto& entry : found) batch.push_back(entry.second);
+    mesh.Draw(batch, 0, batch.size());
+  };
   glDepthMask(GL_TRUE);
-  for (std::size_t shape = 0; shape < kShapes; ++shape)
-    meshes_[shape]->Draw(solid[shape], 0, solid[shape].size());
+  plain_.Use(viewProjection);
+  for (const Shape shape : {Shape::Sphere, Shape::Limb, Shape::Cube, Shape::Cylinder, Shape::Disc})
+    draw(Mesh(shape), solid[static_cast<std::size_t>(shape)]);
+  crowd_.Use(viewProjection);
+  draw(Mesh(Shape::Cube), crowd);
+  plain_.Use(viewProjection);
   glDepthMask(GL_FALSE);
   std::vector<GlMesh::Instance> run;
   for (std::size_t i = 0; i < clear.size(); ++i) {

@@ -63,6 +63,8 @@ class SceneDrawer {
   static constexpr Color kBallColour{190, 25, 30, 255};
 
   enum class Shape { Cube, Sphere, Limb, Cylinder, Disc };
+  // The ground's layers, top down: the pitch, the square, the grass.
+  static constexpr int kUnderPitch = 1, kUnderSquare = 2, kUnderGrass = 3;
   // Drawn over an item's colour by the shader.
   enum class Pattern { None, Crowd, Stripes };
   struct Item {
@@ -72,6 +74,7 @@ class SceneDrawer {
     int layer = 0;      // the object's, for the cameras' culling masks
     float ball = 0;     // the radius of the ball it shows or goes with: grown as that ball is far off
     Pattern pattern = Pattern::None;
+    int under = 0;      // how many of the ground's layers lie over it: drawn after them
   };
 
   void Collect(const SceneObject& object, std::vector<Item>& out);
@@ -86,8 +89,18 @@ class SceneDrawer {
   void DrawPass(const Camera& camera, glm::ivec2 size, const std::vector<Item>& items) const;
   const GlMesh& Mesh(Shape shape) const;
 
-  unsigned program_ = 0;
-  int viewProjection_ = -1;
+  // A linked shader pair of the scene, with its camera's uniform.
+  struct Program {
+    explicit Program(const char* defines);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
+    void Use(const glm::mat4& viewProjectionMatrix) const;
+    unsigned id = 0;
+    int viewProjection = -1;
+  };
+
+  Program plain_, crowd_;
   std::vector<std::unique_ptr<GlMesh>> meshes_;
   KitColour kitColour_;
   StrokeSamples strokeSamples_;

@@ -15,7 +15,6 @@ namespace {
 constexpr Color kSquare{98, 160, 74, 255}, kSquareDark{86, 148, 66, 255};
 constexpr Color kLine{245, 245, 245, 255};
 constexpr Color kSightScreen{242, 242, 238, 255};
-constexpr Color kSurrounds{78, 92, 78, 255};
 constexpr std::array<Color, 5> kBoards{{{30, 80, 170, 255}, {200, 40, 45, 255}, {245, 190, 20, 255},
                                        {235, 235, 235, 255}, {20, 120, 70, 255}}};
 // The crowd's colours, picked per block of seats.
@@ -32,8 +31,7 @@ constexpr int kBoardCount = 60;
 constexpr float kSightScreenBehind = 4.5f, kSightScreenWidth = 16.0f, kSightScreenHeight = 7.0f;
 constexpr float kStandsBehind = 6.0f, kTierDepth = 5.0f, kTierRise = 2.2f, kFirstTier = 1.5f;
 constexpr int kTiers = 3, kStandBlocks = 40;
-// The stands leave a gap behind each sight screen.
-constexpr float kScreenGap = 0.16f;
+
 
 glm::mat4 Box(glm::vec3 centre, glm::vec3 size, float yaw = 0) {
   const glm::mat4 placed = glm::rotate(glm::translate(glm::mat4(1.0f), centre), yaw, glm::vec3(0, 1, 0));
@@ -49,13 +47,11 @@ glm::mat4 OnRing(float radius, float angle, glm::vec3 size, float bottom) {
 }  // namespace
 
 void SceneDrawer::AddGround(float boundaryRadius, Color rope, std::vector<Item>& out) {
-  out.push_back({Shape::Disc, glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0, -0.05f, 0)), glm::vec3(400, 1, 400)),
-                 kSurrounds});
   const float stripe = kSquareWidth / kSquareStripes;
   for (int i = 0; i < kSquareStripes; ++i) {
     const float x = -kSquareWidth / 2 + stripe * (static_cast<float>(i) + 0.5f);
     out.push_back({Shape::Cube, Box(glm::vec3(x, 0.004f, 0), glm::vec3(stripe, 0.004f, kSquareLength)),
-                   i % 2 ? kSquareDark : kSquare});
+                   i % 2 ? kSquareDark : kSquare, 0, 0, Pattern::None, kUnderSquare});
   }
   for (const float x : {-kReturnCreaseX, kReturnCreaseX})
     for (const float z : {-kBowlingCreaseZ, kBowlingCreaseZ})
@@ -83,10 +79,10 @@ void SceneDrawer::AddGround(float boundaryRadius, Color rope, std::vector<Item>&
     const float radius = boundaryRadius + kStandsBehind + kTierDepth * (static_cast<float>(tier) + 0.5f);
     const float height = kFirstTier + kTierRise * static_cast<float>(tier);
     const float width = tau * radius / kStandBlocks;
+    // A block is centred behind each end, and left out for the sight screen there.
     for (int i = 0; i < kStandBlocks; ++i) {
-      const float a = tau * (static_cast<float>(i) + 0.5f) / kStandBlocks;
-      const float fromEnds = std::min(std::abs(std::remainder(a, glm::pi<float>())), glm::pi<float>());
-      if (fromEnds < kScreenGap) continue;
+      if (i % (kStandBlocks / 2) == 0) continue;
+      const float a = tau * static_cast<float>(i) / kStandBlocks;
       const Color crowd = kCrowd[static_cast<std::size_t>(i * 7 + tier * 3) % kCrowd.size()];
       out.push_back({Shape::Cube, OnRing(radius, a, glm::vec3(width + 0.05f, height, kTierDepth), 0.0f), crowd, 0, 0,
                      Pattern::Crowd});

@@ -104,7 +104,7 @@ bool SceneDrawer::CollectShapes(const SceneObject& object, std::vector<Item>& ou
     const auto* box = object.GetComponent<BoxCollider>();
     const float radius = box ? box->size().x / 2 : 90.0f;
     out.push_back({Shape::Disc, Flat(glm::vec3(0.0f), glm::vec3(radius, 1, radius)), Tinted(object, kGrass), 0, 0,
-                   Pattern::Stripes});
+                   Pattern::Stripes, kUnderGrass});
     return false;
   }
   if (const auto* wall = object.GetComponent<CylinderWall>()) {
@@ -113,7 +113,8 @@ bool SceneDrawer::CollectShapes(const SceneObject& object, std::vector<Item>& ou
   }
   if (name == "Pitch") {
     const glm::vec3 at = object.position() + glm::vec3(0, 0.01f, 0);
-    out.push_back({Shape::Cube, Flat(at, glm::vec3(kPitchWidth, 0.02f, kPitchLength)), Tinted(object, kPitch)});
+    out.push_back({Shape::Cube, Flat(at, glm::vec3(kPitchWidth, 0.02f, kPitchLength)), Tinted(object, kPitch), 0, 0,
+                   Pattern::None, kUnderPitch});
   } else if (StartsWith(name, "PoppingCrease") || StartsWith(name, "BowlingCrease")) {
     const float width = StartsWith(name, "Popping") ? kPoppingCreaseWidth : kBowlingCreaseWidth;
     out.push_back({Shape::Cube, Flat(object.position() + glm::vec3(0, 0.022f, 0), glm::vec3(width, 0.005f, kLineWidth)), kLine});
