@@ -27,12 +27,15 @@ layout(location = 7) in float pattern;
 uniform mat4 viewProjection;
 out vec3 worldNormal;
 out vec3 worldPosition;
+out vec2 across;
 out vec4 tint;
 flat out int kind;
 void main() {
   vec4 world = model * vec4(position, 1.0);
   worldNormal = mat3(model) * normal;
   worldPosition = world.xyz;
+  // Metres along the shape's width and up, for patterns laid on its face.
+  across = vec2(position.x * length(model[0].xyz) + dot(model[3].xz, vec2(0.37, 0.61)), world.y);
   tint = colour;
   kind = int(pattern + 0.5);
   gl_Position = viewProjection * world;
@@ -44,6 +47,7 @@ void main() {
 constexpr const char* kFragmentShader = R"(
 in vec3 worldNormal;
 in vec3 worldPosition;
+in vec2 across;
 in vec4 tint;
 flat in int kind;
 out vec4 fragment;
@@ -53,9 +57,7 @@ void main() {
   float light = 0.68 + 0.32 * max(dot(n, normalize(vec3(0.35, 1.0, 0.25))), 0.0) + 0.2 * abs(n.z);
   vec3 c = tint.rgb;
 #ifdef CROWD
-  float around = atan(worldPosition.x, worldPosition.z) * length(worldPosition.xz);
-  vec2 seat = floor(vec2(around * 2.2, worldPosition.y * 2.6 + around * 0.05));
-  float h = hash(seat);
+  float h = hash(floor(across * vec2(2.2, 2.6)));
   c = mix(c * (0.7 + 0.45 * h), fract(h * vec3(7.13, 13.7, 29.3)), 0.28);
 #else
   float stripe = mod(floor(worldPosition.z / 7.0), 2.0) < 0.5 ? 1.05 : 0.95;
