@@ -14,6 +14,7 @@
 
 #include "GameScenes.h"
 #include "KitColours.h"
+#include "StrokeSamples.h"
 #include "MatchScriptVerbs.h"
 #include "MenuScriptVerbs.h"
 #include "platform/BackgroundWriter.h"
@@ -68,6 +69,12 @@ std::optional<glm::ivec2> ParseSize(const std::string& text) {
   return glm::ivec2(width, height);
 }
 
+// What the drawer needs of the game to dress the players and swing the bat.
+void Dress(platform::window::SceneDrawer& scene) {
+  scene.SetKitColour(KitColours());
+  scene.SetStrokeSamples(StrokeSamples());
+}
+
 // Headless screenshots draw off-screen, on a context made at the first one.
 platform::window::TakeScreenshot OffscreenScreenshots(platform::Runtime& runtime) {
   auto view = std::make_shared<std::unique_ptr<platform::window::OffscreenView>>();
@@ -75,7 +82,7 @@ platform::window::TakeScreenshot OffscreenScreenshots(platform::Runtime& runtime
   return [&runtime, view, refusal](const std::string& path) -> std::optional<std::string> {
     if (!*view && refusal->empty()) {
       *view = platform::window::OffscreenView::Create(*refusal);
-      if (*view) (*view)->drawer().scene().SetKitColour(KitColours());
+      if (*view) Dress((*view)->drawer().scene());
     }
     if (!*view) return "no OpenGL context for drawing off-screen: " + *refusal;
     return (*view)->Screenshot(runtime, path);
@@ -192,7 +199,7 @@ int main(int argc, char** argv) {
     std::string refusal;
     window = platform::window::Window::Open(runtime, windowSize, refusal);
     if (window) {
-      window->drawer().scene().SetKitColour(KitColours());
+      Dress(window->drawer().scene());
       window->SetScreenshotFolder(platform::DataFolder::Path());
     } else {
       std::cerr << "cricket: no window (" << refusal << "); running headless\n";

@@ -27,6 +27,8 @@ void BM_WindowDrawGameplay(benchmark::State& state) {
     state.SkipWithError(innings.error.c_str());
     return;
   }
+  innings.runtime.GetSystem<platform::Input>().SetScreenSize(static_cast<int>(state.range(0)),
+                                                             static_cast<int>(state.range(1)));
   // Into the first ball, with the bowler, the runners and the field about.
   innings.runtime.RunFor(3.0);
   innings.runtime.GetSystem<platform::Input>().SetScreenSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));

@@ -16,6 +16,7 @@
 #include "presentation/FieldCamManager.h"
 #include "presentation/LookAt.h"
 #include "presentation/ShotCameraDirector.h"
+#include "presentation/ShotFraming.h"
 #include "presentation/SmoothFollowBall.h"
 #include "presentation/SmoothFollowBall2.h"
 #include "presentation/SmoothFollow_Update.h"
@@ -25,6 +26,11 @@ using platform::SceneObject;
 using Style = CameraManager::CameraStyle;
 
 constexpr float kStrikerZ = -9.4f;
+// The delivery's view: behind the bowler's arm, far enough back that his run-up (from 8 to 12 m
+// behind his stumps) starts below it, high enough to see the striker over the umpire's hat, and
+// narrow, so the pitch runs up the screen's middle.
+constexpr glm::vec3 kPitchView(0.6f, 4.5f, 24.0f);
+constexpr float kPitchViewFOV = 28;
 
 platform::Camera& AddCamera(SceneObject& object, float fieldOfView, float depth) {
   platform::Camera& camera = object.AddComponent<platform::Camera>();
@@ -100,6 +106,9 @@ void BuildShotView(platform::Runtime& runtime, platform::Camera& shotCam) {
   auto& follow = followObject.AddComponent<SmoothFollowBall2>();
   follow.m_camera = &followCamera;
   follow.defaultFOV = followCamera.fieldOfView();
+  auto& framing = followObject.AddComponent<ShotFraming>();
+  framing.camera = &followCamera;
+  framing.defaultFOV = followCamera.fieldOfView();
   followObject.SetActive(false);
   director.shotCamera_followScr = &follow;
 }
@@ -120,7 +129,7 @@ void CameraRig::Build(platform::Runtime& runtime, CameraManager& manager) {
   const glm::vec3 striker(0, 1, kStrikerZ);
   std::array<platform::Camera*, CameraManager::kStyles> cameras{};
   const auto at = [&cameras](Style style) -> platform::Camera*& { return cameras[static_cast<std::size_t>(style)]; };
-  at(Style::c_PitchCam) = &Gameplay(rig, "PitchCam", glm::vec3(0, 3.5f, 24), striker, 40);
+  at(Style::c_PitchCam) = &Gameplay(rig, "PitchCam", kPitchView, striker, kPitchViewFOV);
   at(Style::c_BowlerCam) = &Gameplay(rig, "BowlerCam", glm::vec3(0.5f, 5, 28), glm::vec3(0.5f, 0, 18), 60);
   at(Style::c_ShotCam) = &Gameplay(rig, "ShotCam", glm::vec3(0, 12, -40), glm::vec3(0, 0, 0), 45);
   at(Style::c_BowlerWalk) = &Gameplay(rig, "BowlerWalkCam", glm::vec3(0.5f, 3, 10), glm::vec3(0.5f, 0, 18), 60);

@@ -1,7 +1,8 @@
 #include "platform/window/GlMesh.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <cstddef>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -10,28 +11,77 @@
 
 namespace platform::window {
 
-GlMesh::GlMesh(const std::vector<Vertex>& triangles) : count_(static_cast<int>(triangles.size())) {
+namespace {
+
+// The triangles' corners as shared vertices and the indices that make the triangles of them, so
+// that each vertex is shaded once however many triangles meet at it.
+struct Indexed {
+  std::vector<GlMesh::Vertex> vertices;
+  std::vector<unsigned> indices;
+};
+
+Indexed Share(const std::vector<GlMesh::Vertex>& triangles) {
+  Indexed out;
+  std::map<std::array<float, 6>, unsigned> seen;
+  for (const GlMesh::Vertex& v : triangles) {
+    const std::array<float, 6> key{v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z};
+    const auto [it, added] = seen.emplace(key, static_cast<unsigned>(out.vertices.size()));
+    if (added) out.vertices.push_back(v);
+    out.indices.push_back(it->second);
+  }
+  return out;
+}
+
+}  // namespace
+
+GlMesh::GlMesh(const std::vector<Vertex>& triangles) {
+  const Indexed mesh = Share(triangles);
+  count_ = static_cast<int>(mesh.indices.size());
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ibo_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(Vertex)), triangles.data(),
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
                GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(unsigned)),
+               mesh.indices.data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+  // Per instance: the model matrix's four columns, the colour, the pattern.
+  glGenBuffers(1, &instances_);
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  for (unsigned column = 0; column < 4; ++column) {
+    glEnableVertexAttribArray(2 + column);
+    glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(offsetof(Instance, model) + column * sizeof(glm::vec4)));
+    glVertexAttribDivisor(2 + column, 1);
+  }
+  glEnableVertexAttribArray(6);
+  glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offsetof(Instance, colour)));
+  glVertexAttribDivisor(6, 1);
+  glEnableVertexAttribArray(7);
+  glVertexAttribPointer(7, 1, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offsetof(Instance, pattern)));
+  glVertexAttribDivisor(7, 1);
   glBindVertexArray(0);
 }
 
 GlMesh::~GlMesh() {
+  glDeleteBuffers(1, &instances_);
+  glDeleteBuffers(1, &ibo_);
   glDeleteBuffers(1, &vbo_);
   glDeleteVertexArrays(1, &vao_);
 }
 
-void GlMesh::Draw() const {
+void GlMesh::Draw(const std::vector<Instance>& instances, std::size_t first, std::size_t count) const {
+  if (count == 0) return;
   glBindVertexArray(vao_);
-  glDrawArrays(GL_TRIANGLES, 0, count_);
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Instance)), &instances[first], GL_STREAM_DRAW);
+  glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
 }
 
 std::vector<GlMesh::Vertex> GlMesh::Cube() {
@@ -73,10 +123,10 @@ std::vector<GlMesh::Vertex> Rings(int rings, int segments, float lift) {
 
 std::vector<GlMesh::Vertex> GlMesh::Sphere(int rings, int segments) { return Rings(rings, segments, 0.0f); }
 
-std::vector<GlMesh::Vertex> GlMesh::Capsule(float height, int rings, int segments) {
-  const float body = std::max(0.0f, height - 2.0f);
-  std::vector<Vertex> out = Rings(rings, segments, body);
-  for (Vertex& v : out) v.position.y += 1.0f;
+std::vector<GlMesh::Vertex> GlMesh::Limb(int rings, int segments) {
+  // A capsule 4 long (ends of radius 1) squeezed to 1 long.
+  std::vector<Vertex> out = Rings(rings, segments, 2.0f);
+  for (Vertex& v : out) v.position.y = (v.position.y + 1.0f) / 4.0f;
   return out;
 }
 

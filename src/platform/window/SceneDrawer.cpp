@@ -1,6 +1,7 @@
 #include "platform/window/SceneDrawer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -17,32 +18,60 @@
 namespace platform::window {
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 330 core
+constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
+layout(location = 2) in mat4 model;
+layout(location = 6) in vec4 colour;
+layout(location = 7) in float pattern;
 uniform mat4 viewProjection;
-uniform mat4 model;
 out vec3 worldNormal;
+out vec3 worldPosition;
+out vec2 across;
+out vec4 tint;
+flat out int kind;
 void main() {
+  vec4 world = model * vec4(position, 1.0);
   worldNormal = mat3(model) * normal;
-  gl_Position = viewProjection * model * vec4(position, 1.0);
+  worldPosition = world.xyz;
+  // Metres along the shape's width and up, for patterns laid on its face.
+  across = vec2(position.x * length(model[0].xyz) + dot(model[3].xz, vec2(0.37, 0.61)), world.y);
+  tint = colour;
+  kind = int(pattern + 0.5);
+  gl_Position = viewProjection * world;
 })";
 
-constexpr const char* kFragmentShader = R"(#version 330 core
+// Lit flat colour; the outfield's mown stripes across the ground (pattern 2). Built again with
+// CROWD defined for the stands alone (pattern 1: people in shirts of every colour on their seats),
+// so that only their pixels pay for it.
+constexpr const char* kFragmentShader = R"(
 in vec3 worldNormal;
-uniform vec4 colour;
+in vec3 worldPosition;
+in vec2 across;
+in vec4 tint;
+flat in int kind;
 out vec4 fragment;
+float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
 void main() {
   vec3 n = normalize(worldNormal);
-  float light = 0.5 + 0.5 * abs(dot(n, normalize(vec3(0.35, 1.0, 0.25))));
-  fragment = vec4(colour.rgb * light, colour.a);
+  float light = 0.68 + 0.32 * max(dot(n, normalize(vec3(0.35, 1.0, 0.25))), 0.0) + 0.2 * abs(n.z);
+  vec3 c = tint.rgb;
+#ifdef CROWD
+  float h = hash(floor(across * vec2(2.2, 2.6)));
+  c = mix(c * (0.7 + 0.45 * h), fract(h * vec3(7.13, 13.7, 29.3)), 0.28);
+#else
+  float stripe = mod(floor(worldPosition.z / 7.0), 2.0) < 0.5 ? 1.05 : 0.95;
+  c *= kind == 2 ? stripe : 1.0;
+#endif
+  fragment = vec4(c * min(light, 1.0), tint.a);
 })";
 
 constexpr Color kSky{130, 175, 225, 255};
 
-unsigned Compile(GLenum kind, const char* source) {
+unsigned Compile(GLenum kind, const char* source, const char* defines = "") {
   const unsigned shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* parts[] = {"#version 330 core\n", defines, source};
+  glShaderSource(shader, 3, parts, nullptr);
   glCompileShader(shader);
   int ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -66,33 +95,41 @@ glm::mat4 ViewProjection(const Camera& camera, float aspect) {
 
 }  // namespace
 
-SceneDrawer::SceneDrawer() {
+SceneDrawer::Program::Program(const char* defines) {
   const unsigned vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
-  const unsigned fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-  program_ = glCreateProgram();
-  glAttachShader(program_, vertex);
-  glAttachShader(program_, fragment);
-  glLinkProgram(program_);
+  const unsigned fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader, defines);
+  id = glCreateProgram();
+  glAttachShader(id, vertex);
+  glAttachShader(id, fragment);
+  glLinkProgram(id);
   glDeleteShader(vertex);
   glDeleteShader(fragment);
   int ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+  glGetProgramiv(id, GL_LINK_STATUS, &ok);
   if (!ok) {
-    glDeleteProgram(program_);
+    glDeleteProgram(id);
     throw std::runtime_error("scene shader: link failed");
   }
-  viewProjection_ = glGetUniformLocation(program_, "viewProjection");
-  model_ = glGetUniformLocation(program_, "model");
-  colour_ = glGetUniformLocation(program_, "colour");
-  // In Shape's order.
+  viewProjection = glGetUniformLocation(id, "viewProjection");
+}
+
+SceneDrawer::Program::~Program() { glDeleteProgram(id); }
+
+void SceneDrawer::Program::Use(const glm::mat4& viewProjectionMatrix) const {
+  glUseProgram(id);
+  glUniformMatrix4fv(viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjectionMatrix));
+}
+
+SceneDrawer::SceneDrawer() : plain_(""), crowd_("#define CROWD\n") {
+  // In Shape's order; spheres and limbs are many and small, so coarse.
   meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Cube()));
-  meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Sphere()));
-  meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Capsule(1.8f / 0.35f)));
+  meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Sphere(7, 10)));
+  meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Limb()));
   meshes_.push_back(std::make_unique<GlMesh>(GlMesh::CylinderSide()));
   meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Disc()));
 }
 
-SceneDrawer::~SceneDrawer() { glDeleteProgram(program_); }
+SceneDrawer::~SceneDrawer() = default;
 
 const GlMesh& SceneDrawer::Mesh(Shape shape) const { return *meshes_[static_cast<std::size_t>(shape)]; }
 
@@ -109,7 +146,13 @@ std::optional<glm::vec2> SceneDrawer::Project(const Runtime& runtime, glm::vec3 
   return glm::vec2((ndc.x + 1.0f) / 2.0f * static_cast<float>(size.x), (1.0f - ndc.y) / 2.0f * static_cast<float>(size.y));
 }
 
-void SceneDrawer::Draw(const Runtime& runtime, glm::ivec2 size) const {
+float SceneDrawer::BallRadius(float radius, float distance, float fieldOfView, float height) {
+  if (height <= 0) return radius;
+  const float metresPerPixel = 2.0f * distance * std::tan(glm::radians(fieldOfView) / 2.0f) / height;
+  return std::max(radius, kBallMinPixels / 2.0f * metresPerPixel);
+}
+
+void SceneDrawer::Draw(const Runtime& runtime, glm::ivec2 size) {
   const Skybox* sky = runtime.FindSystem<Skybox>();
   const glm::vec4 clear = Linear(sky && sky->material() ? sky->material()->color() : kSky);
   glViewport(0, 0, size.x, size.y);
@@ -121,28 +164,71 @@ void SceneDrawer::Draw(const Runtime& runtime, glm::ivec2 size) const {
   std::vector<Item> items;
   for (const auto& root : runtime.roots())
     if (root->activeSelf() && !root->IsDestroyed()) Collect(*root, items);
+  trail_.Sweep();
 
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(program_);
-  const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
   for (const Camera* camera : cameras) {
     glClear(GL_DEPTH_BUFFER_BIT);
-    const glm::mat4 viewProjection = ViewProjection(*camera, aspect);
-    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    for (const Item& item : items) {
-      if (!camera->Draws(item.layer)) continue;
-      glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(item.model));
-      const glm::vec4 colour = Linear(item.colour);
-      glUniform4f(colour_, colour.r, colour.g, colour.b, colour.a);
-      Mesh(item.shape).Draw();
-    }
+    DrawPass(*camera, size, items);
   }
+  glDepthMask(GL_TRUE);
   glBindVertexArray(0);
   glUseProgram(0);
   glDisable(GL_DEPTH_TEST);
+}
+
+// The camera's items, solid ones first by shape (one draw call each), the small ones before the
+// large and, within a shape, what lies on the ground before the layers under it, so that the
+// hidden parts of those cost little, the stands' crowd last with its own shader; then the
+// see-through ones in the order they were found, without writing depth, so that what lies behind
+// them still shows.
+void SceneDrawer::DrawPass(const Camera& camera, glm::ivec2 size, const std::vector<Item>& items) const {
+  const glm::mat4 viewProjection = ViewProjection(camera, static_cast<float>(size.x) / static_cast<float>(size.y));
+  constexpr std::size_t kShapes = 5;
+  using Bucket = std::vector<std::pair<int, GlMesh::Instance>>;
+  std::array<Bucket, kShapes> solid;
+  Bucket crowd;
+  std::vector<std::pair<Shape, GlMesh::Instance>> clear;
+  for (const Item& item : items) {
+    if (!camera.Draws(item.layer)) continue;
+    GlMesh::Instance instance{item.model, Linear(item.colour), static_cast<float>(item.pattern)};
+    if (item.ball > 0) {
+      const glm::vec3 centre(item.model[3]);
+      const float drawn = BallRadius(item.ball, glm::distance(centre, camera.position()), camera.fieldOfView(),
+                                     static_cast<float>(size.y));
+      const glm::mat4 grown = glm::scale(glm::mat4(1.0f), glm::vec3(drawn / item.ball));
+      instance.model = glm::translate(glm::mat4(1.0f), centre) * grown * glm::translate(glm::mat4(1.0f), -centre) * item.model;
+    }
+    if (item.colour.a < 255) clear.emplace_back(item.shape, instance);
+    else if (item.pattern == Pattern::Crowd) crowd.emplace_back(item.under, instance);
+    else solid[static_cast<std::size_t>(item.shape)].emplace_back(item.under, instance);
+  }
+  std::vector<GlMesh::Instance> batch;
+  const auto draw = [&batch](const GlMesh& mesh, Bucket& found) {
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    batch.clear();
+    for (const auto& entry : found) batch.push_back(entry.second);
+    mesh.Draw(batch, 0, batch.size());
+  };
+  glDepthMask(GL_TRUE);
+  plain_.Use(viewProjection);
+  for (const Shape shape : {Shape::Sphere, Shape::Limb, Shape::Cube, Shape::Cylinder, Shape::Disc})
+    draw(Mesh(shape), solid[static_cast<std::size_t>(shape)]);
+  crowd_.Use(viewProjection);
+  draw(Mesh(Shape::Cube), crowd);
+  plain_.Use(viewProjection);
+  glDepthMask(GL_FALSE);
+  std::vector<GlMesh::Instance> run;
+  for (std::size_t i = 0; i < clear.size(); ++i) {
+    run.push_back(clear[i].second);
+    if (i + 1 < clear.size() && clear[i + 1].first == clear[i].first) continue;
+    Mesh(clear[i].first).Draw(run, 0, run.size());
+    run.clear();
+  }
+  glDepthMask(GL_TRUE);
 }
 
 }  // namespace platform::window
