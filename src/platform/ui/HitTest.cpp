@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/SceneObject.h"
+#include "platform/render/ScreenFade.h"
 #include "platform/ui/Click.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Selectable.h"
@@ -38,7 +39,13 @@ bool HitTest::Operate(const Target& target, glm::vec2 point) {
   return true;
 }
 
+bool HitTest::Faded() {
+  const ScreenFade* fade = ScreenFade::Current();
+  return fade && fade->alpha() > 0;
+}
+
 bool HitTest::Tap(const Runtime& runtime, glm::vec2 point, glm::vec2 screen) {
+  if (Faded()) return true;
   const auto target = Find(WidgetLayout::LayOut(runtime, screen), point);
   if (!target) return false;
   Operate(*target, point);
