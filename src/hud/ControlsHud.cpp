@@ -58,7 +58,11 @@ void BuildBatting(SceneObject& hud, GUIManager& display) {
 void BuildRunning(SceneObject& hud, GUIManager& display) {
   SceneObject& running = Parts::Node(hud, "RunnerControls", false);
   display.runnerPanel = &running;
-  display.takeRun = Button(running, "TakeRun", "RUN", [&display] { display.TakeRun(); }).GetComponent<ui::Button>();
+  SceneObject& run = Button(running, "TakeRun", "RUN", [&display] { display.TakeRun(); });
+  display.takeRun = run.GetComponent<ui::Button>();
+  display.runPrompt = &Parts::Picture(run, "Prompt");
+  display.runPrompt->SetSprite("Buttons/RunPrompt");
+  Parts::ShowWidget(display.runPrompt, false);
   display.cancelRun =
       Button(running, "CancelRun", "CANCEL", [&display] { display.CancelRun(); }).GetComponent<ui::Button>();
   display.strikerSlider = &Progress(running, "StrikerSlider", display.handle1);
