@@ -58,11 +58,11 @@ void BuildBatting(SceneObject& hud, GUIManager& display) {
 void BuildRunning(SceneObject& hud, GUIManager& display) {
   SceneObject& running = Parts::Node(hud, "RunnerControls", false);
   display.runnerPanel = &running;
-  SceneObject& run = Button(running, "TakeRun", "RUN", [&display] { display.TakeRun(); });
-  display.takeRun = run.GetComponent<ui::Button>();
-  display.runPrompt = &Parts::Picture(run, "Prompt");
+  // The prompt's halo comes first, so that it is drawn behind the run button.
+  display.runPrompt = &Parts::Picture(running, "RunPrompt");
   display.runPrompt->SetSprite("Buttons/RunPrompt");
   Parts::ShowWidget(display.runPrompt, false);
+  display.takeRun = Button(running, "TakeRun", "RUN", [&display] { display.TakeRun(); }).GetComponent<ui::Button>();
   display.cancelRun =
       Button(running, "CancelRun", "CANCEL", [&display] { display.CancelRun(); }).GetComponent<ui::Button>();
   display.strikerSlider = &Progress(running, "StrikerSlider", display.handle1);
