@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
   }
   platform::Script runner(runtime, std::cout);
   platform::AddInputVerbs(runner);
-  platform::ui::AddUiVerbs(runner);
+  platform::ui::AddUiVerbs(runner, std::cout);
   AddMatchVerbs(runner);
   AddMenuVerbs(runner);
   if (window)

@@ -1,5 +1,5 @@
 // The window's drawing of one frame of the Gameplay scene mid-ball (the 3D scene, the widget
-// trees and the fade) at 1920x1080, off-screen on Mesa's software renderer; waits for each frame
+// trees and the fade) at 1280x720 and 1920x1080, off-screen on Mesa's software renderer; waits for each frame
 // to be done. Setting up the match is not timed.
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "match/LiveInnings.h"
+#include "platform/input/Input.h"
 #include "platform/window/OffscreenView.h"
 
 namespace {
@@ -28,11 +29,12 @@ void BM_WindowDrawGameplay(benchmark::State& state) {
   }
   // Into the first ball, with the bowler, the runners and the field about.
   innings.runtime.RunFor(3.0);
+  innings.runtime.GetSystem<platform::Input>().SetScreenSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) {
     view->Draw(innings.runtime);
     platform::window::OffscreenView::Finish();
   }
 }
-BENCHMARK(BM_WindowDrawGameplay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowDrawGameplay)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 }  // namespace

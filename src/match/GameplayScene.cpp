@@ -504,7 +504,7 @@ void BuildBanners(SceneObject& canvas, InfoCanvasManager& banners) {
 
 void BuildCanvas(platform::Runtime& runtime, const Interface& parts) {
   SceneObject& canvas = runtime.CreateObject("Canvas");
-  canvas.AddComponent<platform::ui::Canvas>();
+  canvas.AddComponent<platform::ui::Canvas>().SetLayoutFolder(GameplayScene::kSceneName);
   MatchData& board = ScoreboardScreens::Build(canvas);
   TestMatchPanels::Build(canvas, parts.gates, board);
   GatePanels::Build(canvas, parts.gates, board);

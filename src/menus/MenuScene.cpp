@@ -19,7 +19,7 @@ void MenuScene::Build(platform::Runtime& runtime) {
     GameMenuManager& menu = runtime.CreateObject("GameMenuManager").AddComponent<GameMenuManager>();
     runtime.CreateObject("LockerRoomController").AddComponent<LockerRoomController>();
     platform::SceneObject& canvas = runtime.CreateObject("Canvas");
-    canvas.AddComponent<platform::ui::Canvas>();
+    canvas.AddComponent<platform::ui::Canvas>().SetLayoutFolder(kSceneName);
     platform::SceneObject& home = ScreenParts::Node(canvas, "HomeScreen", false);
     ScreenParts::Press(home, "PlayerStatsButton", "STATS").onClick.AddListener([&menu] { menu.ShowPlayerStats(); });
     menu.homeScreen = &home;

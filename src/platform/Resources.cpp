@@ -1,5 +1,6 @@
 #include "platform/Resources.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <sstream>
@@ -107,6 +108,20 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
   }
   Log::Message("resources: \"{}\" not found", path);
   return std::nullopt;
+}
+
+std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) {
+  std::vector<std::string> names;
+  if (!IsConfined(folder)) return names;
+  const fs::path directory = Root() / fs::path(std::string(folder));
+  std::error_code error;
+  if (!fs::is_directory(directory, error) || !RealPath::IsInside(directory, Root())) return names;
+  for (const auto& entry : fs::directory_iterator(directory, error)) {
+    const fs::path& file = entry.path();
+    if (file.extension() == extension && entry.is_regular_file(error)) names.push_back(file.stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 ArtHandle Resources::Art(std::string_view path) {

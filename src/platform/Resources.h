@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -27,6 +28,10 @@ class Resources {
 
   // Tries the extensions ".csv", ".txt", ".json", ".plist" in that order.
   static std::optional<std::string> LoadText(std::string_view path);
+
+  // The names (without extension, sorted) of the regular files with that extension directly in the
+  // folder; empty for a missing or refused folder.
+  static std::vector<std::string> List(std::string_view folder, std::string_view extension);
 
   // ArtIndex.txt: one resource path a line; blank lines and lines starting with '#' are skipped,
   // surrounding blanks are trimmed. Read once per root.

@@ -129,8 +129,8 @@ void BuildOverlay(platform::Runtime& runtime, CutSceneManager& manager) {
   skip.SetAnchorMin(glm::vec2(1, 1));
   skip.SetAnchorMax(glm::vec2(1, 1));
   skip.SetPivot(glm::vec2(1, 1));
-  skip.SetSize(glm::vec2(220, 90));
-  skip.SetAnchoredPosition(glm::vec2(-40, -40));
+  skip.SetSize(glm::vec2(146, 60));
+  skip.SetAnchoredPosition(glm::vec2(-16, -16));
   ScreenParts::OnClick(overlay.Find("SkipButton"), [&manager] { manager.SkipCutScene(); });
   overlay.SetActive(false);
   manager.cutsceneCanvas = &overlay;

@@ -43,8 +43,8 @@ void BuildPanel(platform::Runtime& runtime, ActionReplayManager& replay) {
   skip.SetAnchorMin(glm::vec2(1, 1));
   skip.SetAnchorMax(glm::vec2(1, 1));
   skip.SetPivot(glm::vec2(1, 1));
-  skip.SetSize(glm::vec2(220, 90));
-  skip.SetAnchoredPosition(glm::vec2(-40, -40));
+  skip.SetSize(glm::vec2(146, 60));
+  skip.SetAnchoredPosition(glm::vec2(-16, -16));
   ScreenParts::OnClick(&skip.object(), [&replay] { replay.SkipReplay(); });
   skip.object().SetActive(false);
   canvas.SetActive(false);

@@ -26,7 +26,7 @@ CRICKET_FUZZ_TARGET(AppScript) {
   std::ostringstream out, err;
   platform::Script script(runtime, out);
   platform::AddInputVerbs(script);
-  platform::ui::AddUiVerbs(script);
+  platform::ui::AddUiVerbs(script, out);
   AddMatchVerbs(script);
   AddMenuVerbs(script);
   const int code = script.Run(in, err);

@@ -75,10 +75,12 @@ class TapScreen {
   PressWatcher* watcher = nullptr;
 
  private:
+  // Offsets and sizes are given in this screen's pixels; rects count in the 720-line reference.
   template <class W>
   static W& Place(W& widget, glm::vec2 offset, glm::vec2 size) {
-    widget.SetAnchoredPosition(offset);
-    widget.SetSize(size);
+    constexpr float kToReference = 720.0f / 1080.0f;
+    widget.SetAnchoredPosition(offset * kToReference);
+    widget.SetSize(size * kToReference);
     return widget;
   }
   ui::Button& Press(SceneObject& parent, const std::string& name, glm::vec2 offset) {

@@ -431,7 +431,7 @@ TEST_F(UiClick, ScriptClicksAButtonWhoseListenerSetsAText) {
     std::istringstream in(c.script);
     std::ostringstream out, err;
     Script script(rt, out);
-    AddUiVerbs(script);
+    AddUiVerbs(script, out);
     EXPECT_EQ(script.Run(in, err), c.code) << c.script;
     EXPECT_EQ(out.str(), c.out) << c.script;
     EXPECT_EQ(err.str(), c.err) << c.script;

@@ -42,28 +42,24 @@ TEST_F(Layout, ARectSitsByItsAnchorsAndScalesWithTheScreensHeight) {
   band.SetAnchorMax({1, 0});
   band.SetOffsetMin({10, 0});
   band.SetOffsetMax({-10, 50});
-  ExpectRect(WidgetLayout::RectOf(rt, "Canvas/Pinned", {1920, 1080}), {1620, 980}, {1920, 1080}, "top-right corner");
-  ExpectRect(WidgetLayout::RectOf(rt, "Canvas/Band", {1920, 1080}), {10, 0}, {1910, 50}, "stretched band");
-  ExpectRect(WidgetLayout::RectOf(rt, "Canvas/Pinned", {960, 540}), {810, 490}, {960, 540}, "half the screen");
+  ExpectRect(WidgetLayout::RectOf(rt, "Canvas/Pinned", {1280, 720}), {980, 620}, {1280, 720}, "top-right corner");
+  ExpectRect(WidgetLayout::RectOf(rt, "Canvas/Band", {1280, 720}), {10, 0}, {1270, 50}, "stretched band");
+  ExpectRect(WidgetLayout::RectOf(rt, "Canvas/Pinned", {640, 360}), {490, 310}, {640, 360}, "half the screen");
 }
 
-TEST_F(Layout, WidgetsWithoutARectShareTheirParentAsAGridInChildOrder) {
-  for (const char* name : {"A", "B", "C", "D", "E"}) Panel(canvas, name);
-  canvas.CreateChild("Hidden").SetActive(false);
+TEST_F(Layout, AWidgetNothingPlacesFillsItsParentAndIsMarkedUnplaced) {
   auto& fixed = Panel(canvas, "Fixed");
   fixed.SetSize({100, 100});
-  // Five in a grid of three columns and two rows from the top-left; the hidden and the placed
-  // ones take no cell.
-  const auto a = WidgetLayout::RectOf(rt, "Canvas/A", {1800, 1000});
-  const auto e = WidgetLayout::RectOf(rt, "Canvas/E", {1800, 1000});
-  ExpectRect(a, {4, 504}, {596, 996}, "first cell, top-left");
-  ExpectRect(e, {604, 4}, {1196, 496}, "fifth cell, second row");
-  EXPECT_FALSE(WidgetLayout::RectOf(rt, "Canvas/Hidden", {1800, 1000}));
-  // 100 pixels of the 1080 reference are 92.6 of this screen.
-  ExpectRect(WidgetLayout::RectOf(rt, "Canvas/Fixed", {1800, 1000}), {853.70f, 453.70f}, {946.30f, 546.30f}, "placed by its rect");
-  // A child of a cell shares that cell.
-  rt.Find("Canvas/A")->CreateChild("Label").AddComponent<ui::Text>();
-  ExpectRect(WidgetLayout::RectOf(rt, "Canvas/A/Label", {1800, 1000}), {8, 508}, {592, 992}, "inside its cell");
+  Panel(fixed.object(), "Loose");
+  fixed.object().CreateChild("Hidden").SetActive(false);
+  const auto placed = WidgetLayout::LayOut(rt, {1800, 1000});
+  // The canvas, the placed panel and its loose child: the hidden one is left out.
+  ASSERT_EQ(placed.size(), 3u);
+  EXPECT_TRUE(placed[1].placed);
+  EXPECT_FALSE(placed[2].placed);
+  // 100 pixels of the 720 reference are 138.9 of this screen, and the loose child has them all.
+  ExpectRect(placed[1].rect, {830.56f, 430.56f}, {969.44f, 569.44f}, "placed by its rect");
+  ExpectRect(placed[2].rect, placed[1].rect.min, placed[1].rect.max, "its parent's rectangle");
 }
 
 TEST_F(Layout, OnlyShownCanvasesAreLaidOut) {

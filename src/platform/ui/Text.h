@@ -1,5 +1,6 @@
 #pragma once
-// A label: its text, colour and font size. Describe: `text="..."` (always, also when empty).
+// A label: its text, colour and font size (pixels at 720 lines; a layout's look wins over both).
+// Describe: `text="..."` (always, also when empty).
 #include <string>
 
 #include "platform/Color.h"

@@ -5,8 +5,8 @@
 // and upper-right corners relative to that anchor point, derived from position, size and pivot.
 // The anchors (anchorMin, anchorMax) are points in the parent's rectangle: equal ones pin the
 // widget to that point (the centre by default), apart ones stretch it with the parent, the offsets
-// then counting from each anchor. A widget whose rect no setter has touched is placed by the
-// window's flow layout (see WidgetLayout.h). Scale is the object's own localScale.
+// then counting from each anchor. A canvas's layout files, where they place the widget, win over
+// this rect (see WidgetLayout.h). Scale is the object's own localScale.
 #include <glm/vec2.hpp>
 #include <string>
 #include <string_view>

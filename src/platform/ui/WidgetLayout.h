@@ -1,14 +1,18 @@
 #pragma once
 // Where each shown object of the widget trees lands on a screen of a given size in pixels (origin
 // bottom-left, y up), in tree order, which is also the order they are drawn and the reverse of the
-// order taps find them. A root object with a Canvas covers the screen. A widget with a rect sits
-// by its anchors and offsets, scaled with the screen's height against kReferenceHeight; the other
-// objects below a canvas share their parent's rectangle as a grid in child order, so trees built
-// without any layout still read on screen. Inactive objects and their subtrees are left out.
+// order taps find them. A root object with a Canvas covers the screen. Below it, the canvas's
+// layout files place each object (LayoutSheets.h): by its entry's anchor or stretch, else as the
+// next item of its parent's stack; then a rect set in code (anchors and offsets); a button's
+// "Caption" text fills its button. Any other object fills its parent and is marked unplaced, so
+// the layout check names it. Everything scales with the screen's height against kReferenceHeight.
+// Inactive objects and their subtrees are left out.
 #include <glm/vec2.hpp>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "platform/ui/LayoutSheet.h"
 
 namespace platform {
 class Runtime;
@@ -28,11 +32,13 @@ struct Rect {
 struct PlacedObject {
   SceneObject* object;
   Rect rect;
+  LayoutLook look;       // from its entry and style (a caption also from its button's)
+  bool placed = true;    // false: nothing placed it, it fills its parent
 };
 
 class WidgetLayout {
  public:
-  static constexpr float kReferenceHeight = 1080.0f;
+  static constexpr float kReferenceHeight = 720.0f;
 
   // Every canvas root of the runtime.
   static std::vector<PlacedObject> LayOut(const Runtime& runtime, glm::vec2 screen);

@@ -1,17 +1,20 @@
 #pragma once
 // Draws the widget trees as WidgetLayout places them, in tree order, with Dear ImGui's draw lists
-// and its OpenGL 3 back end: images (a sprite is a flat colour with its name, as no art ships; a
-// Filled image shows its fill from the left), texts in DejaVu Sans, buttons (dimmed when not
-// interactable), toggles, sliders, drop-downs, input fields and scroll views; then the screen
-// fade over everything. One at a time (it owns ImGui's context). Needs a current OpenGL 3.3 context.
+// and its OpenGL 3 back end: each object's look (a modal's dimmed backdrop, its box's fill with
+// rounded corners and edge), images (a sprite is a flat colour with its name, as no art ships; a
+// Filled image shows its fill from the left), texts in the Typeface at their size, weight and
+// alignment (shortened with an ellipsis where the look allows, never shrunk or clipped), buttons
+// (faded when not interactable), toggles, sliders, drop-downs, input fields and scroll views;
+// then the screen fade over everything. One at a time (it owns ImGui's context). Needs a current OpenGL 3.3 context.
 #include <glm/vec2.hpp>
+
+#include "platform/ui/Typeface.h"
 
 namespace platform {
 class Runtime;
 }
 
 struct ImGuiContext;
-struct ImFont;
 
 namespace platform::window {
 
@@ -25,8 +28,8 @@ class WidgetDrawer {
   void Draw(const Runtime& runtime, glm::ivec2 size);
 
  private:
+  ui::Typeface typeface_;
   ImGuiContext* context_ = nullptr;
-  ImFont* font_ = nullptr;
 };
 
 }  // namespace platform::window
