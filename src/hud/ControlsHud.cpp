@@ -61,6 +61,8 @@ void BuildRunning(SceneObject& hud, GUIManager& display) {
   // The prompt's halo comes first, so that it is drawn behind the run button.
   display.runPrompt = &Parts::Picture(running, "RunPrompt");
   display.runPrompt->SetSprite("Buttons/RunPrompt");
+  // The run button's gold; the prompt pulses its opacity.
+  display.runPrompt->SetColor({242, 183, 5, 255});
   Parts::ShowWidget(display.runPrompt, false);
   display.takeRun = Button(running, "TakeRun", "RUN", [&display] { display.TakeRun(); }).GetComponent<ui::Button>();
   display.cancelRun =
