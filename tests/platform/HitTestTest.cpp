@@ -150,7 +150,7 @@ TEST(HitTest, ATapWhereRectPutsAWidgetTakesIt) {
 }
 
 // A tap while the screen fades out acts on nothing and is no touch either; before the fade shows
-// (its delay) and once it is over, taps act as ever.
+// (its delay), while a stopped clock holds it, and once it is over, taps act as ever.
 TEST(HitTest, ATapWhileTheScreenFadesOutActsOnNothing) {
   TapScreen screen;
   ScreenFade::FadeTo(Color::Black(), 1.0f, 0.5f);
@@ -162,8 +162,12 @@ TEST(HitTest, ATapWhileTheScreenFadesOutActsOnNothing) {
   ASSERT_EQ(screen.Tap({960, 80}), 0);
   EXPECT_EQ(screen.log, "Play;") << "the fading screen takes the taps";
   EXPECT_FALSE(screen.watcher->pressed) << "nor does the game see a touch";
+  screen.rt.SetTimeScale(0);
+  ASSERT_EQ(screen.Tap({360, 240}), 0);
+  EXPECT_EQ(screen.log, "Play;Play;") << "a fade the stopped clock holds leaves the screen to the player";
+  screen.rt.SetTimeScale(1);
   screen.rt.RunFor(1.0);
   ASSERT_FALSE(ScreenFade::Active());
   ASSERT_EQ(screen.Tap({360, 240}), 0);
-  EXPECT_EQ(screen.log, "Play;Play;");
+  EXPECT_EQ(screen.log, "Play;Play;Play;");
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/render/ScreenFade.h"
 #include "platform/ui/Click.h"
@@ -39,9 +40,10 @@ bool HitTest::Operate(const Target& target, glm::vec2 point) {
   return true;
 }
 
+// A fade held by a stopped clock (a pause, a gate) is no transition: the screen waits for the player.
 bool HitTest::Faded() {
   const ScreenFade* fade = ScreenFade::Current();
-  return fade && fade->alpha() > 0;
+  return fade && fade->alpha() > 0 && Runtime::Exists() && Runtime::Current().timeScale() > 0;
 }
 
 bool HitTest::Tap(const Runtime& runtime, glm::vec2 point, glm::vec2 screen) {

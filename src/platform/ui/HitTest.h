@@ -7,7 +7,8 @@
 // game's, as a touch.
 //
 // While a screen fade is turning the screen dark, the screen is on its way out: a tap then is taken
-// by the fade and acts on nothing, so it never lands on a widget the next screen puts there.
+// by the fade and acts on nothing, so it never lands on a widget the next screen puts there. A fade
+// the stopped clock holds is no way out: the screen waits for the player, and taps act.
 #include <glm/vec2.hpp>
 #include <optional>
 #include <vector>
@@ -35,7 +36,7 @@ class HitTest {
   // Find and Operate on the runtime's trees; false when no widget took the tap. During a fade the
   // fade takes it: true, and nothing acts.
   static bool Tap(const Runtime& runtime, glm::vec2 point, glm::vec2 screen);
-  // A screen fade covers the widgets (past its delay).
+  // A screen fade covers the widgets (past its delay) and the clock runs it on.
   static bool Faded();
 };
 
