@@ -11,18 +11,18 @@ import pathlib
 
 # Run-up length (m), release time and clip length (s) per action.
 ACTIONS = {
-    "medium_0": (6.0, 1.90, 2.40),
-    "medium_1": (6.5, 1.95, 2.45),
-    "spin_0": (3.5, 1.55, 2.10),
-    "spin_1": (3.0, 1.45, 2.00),
-    "spin_2": (4.0, 1.65, 2.20),
-    "fast_0": (7.0, 2.10, 2.60),
-    "fast_1": (7.0, 2.20, 2.70),
+    "medium_0": (6.0, 1.70, 2.15),
+    "medium_1": (6.5, 1.75, 2.20),
+    "spin_0": (3.5, 1.35, 1.85),
+    "spin_1": (3.0, 1.25, 1.75),
+    "spin_2": (4.0, 1.45, 1.95),
+    "fast_0": (7.0, 1.90, 2.35),
+    "fast_1": (7.0, 2.00, 2.45),
 }
 
 BODY_STATES = [("Idle", "bs_Idle", 1.0, True), ("RunupIdle", "bs_RunupIdle", 1.0, True),
-               ("Runup_0", "bs_Runup_0", 2.6, False), ("Runup_1", "bs_Runup_1", 2.6, False),
-               ("Runup_2", "bs_Runup_2", 2.6, False),
+               ("Runup_0", "bs_Runup_0", 2.4, False), ("Runup_1", "bs_Runup_1", 2.4, False),
+               ("Runup_2", "bs_Runup_2", 2.4, False),
                ("Walk", "bs_Walk", 1.0, True), ("Run", "bs_Run", 0.8, True),
                ("Celebrate", "Celebrate", 2.0, False)]
 
@@ -42,7 +42,8 @@ def body():
 
 
 def action_clip(name, run, release, length):
-    events = [(0.0, "BallRendererOn"), (0.05, "StartMovement"), (0.3, "StartCameraLerp"),
+    # The flight down the pitch starts with the run-up, so that its view is live by the release.
+    events = [(0.0, "BallRendererOn"), (0.05, "StartMovement"), (0.1, "StartCameraLerp"),
               (round(release - 0.1, 2), "DetermineBall"), (release, "ThrowBallBowler"), (release, "BallRendererOff")]
     # The bowler covers almost all his run-up by the release and carries on a little in the follow-through.
     return {"name": name, "length": length,

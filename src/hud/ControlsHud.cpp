@@ -67,6 +67,12 @@ void BuildBatting(SceneObject& hud, GUIManager& display) {
 void BuildRunning(SceneObject& hud, GUIManager& display) {
   SceneObject& running = Parts::Node(hud, "RunnerControls", false);
   display.runnerPanel = &running;
+  // The prompt's halo comes first, so that it is drawn behind the run button.
+  display.runPrompt = &Parts::Picture(running, "RunPrompt");
+  display.runPrompt->SetSprite("Buttons/RunPrompt");
+  // The run button's gold; the prompt pulses its opacity.
+  display.runPrompt->SetColor({242, 183, 5, 255});
+  Parts::ShowWidget(display.runPrompt, false);
   display.takeRun = Button(running, "TakeRun", "RUN", [&display] { display.TakeRun(); }).GetComponent<ui::Button>();
   display.cancelRun =
       Button(running, "CancelRun", "CANCEL", [&display] { display.CancelRun(); }).GetComponent<ui::Button>();

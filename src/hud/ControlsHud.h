@@ -2,7 +2,8 @@
 // Lays out the display's in-match controls under the play HUD and wires their presses:
 // "BattingControls" (batsmanUIPanel, hidden) with the shot toggles "LoftToggle", "AdvanceToggle"
 // and "DefenceToggle" (each with its "Background", hidden while on), "FirstBallHint"
-// (Batting_SP_FirstBlocker); "RunnerControls" (runnerPanel, hidden) with "TakeRun", "CancelRun" and
+// (Batting_SP_FirstBlocker); "RunnerControls" (runnerPanel, hidden) with the run button's halo
+// "RunPrompt" (runPrompt, hidden), "TakeRun", "CancelRun" and
 // the run progress "StrikerSlider" and "NonStrikerSlider" (each with its "Handle"); "BackToCrease";
 // "SideSwitchLeft" and "SideSwitchRight" (Controller::BowlerSwitchSide), among the bowling
 // controls' delivery buttons ("BowlerUI/Directions", laid out first by HudMeters); "TapToContinue";

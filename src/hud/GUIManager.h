@@ -215,8 +215,22 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   void TakeRun();
   void CancelRun();
   void TakeOrCancelRun();
-  // Refreshed each frame while the running controls show: progress, and which buttons are pressable.
+  // Refreshed each frame while the running controls show: progress, which buttons are pressable,
+  // and the run button's prompt.
   void UpdateRunnerControls();
+  // The run button pulses once the struck ball is past the ring and nothing else tells the player
+  // to run: a run can start, none has this ball, and no banner is up.
+  platform::ui::Image* runPrompt = nullptr;
+  struct RunPromptFacts {
+    bool buttonReady = false;  // shown and pressable
+    bool ballPastRing = false;
+    bool runTaken = false;
+    bool bannerShown = false;
+  };
+  static bool RunPromptDue(const RunPromptFacts& facts);
+  // The prompt's opacity, 0..1, at `seconds` of real time.
+  static float RunPromptPulse(double seconds);
+  void UpdateRunPrompt();
   // The back-to-crease button after an advancing shot; a request from the other phone before the
   // shot waits in is_mpGetBackInCrease.
   platform::SceneObject* GetBackInCreaseBtn = nullptr;

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <numbers>
 #include <string>
 
 #include "data/CurrentMatchTeam.h"
@@ -5,11 +8,13 @@
 #include "hud/GUIManager.h"
 #include "hud/ScreenParts.h"
 #include "hud/GUIMenuBlockers.h"
+#include "hud/InfoCanvasManager.h"
 #include "hud/GameplayTutorial.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
 #include "multiplayer/PF_NetworkController.h"
 #include "multiplayer/RTM_MatchSynchronizer.h"
+#include "match/BallAfterHit.h"
 #include "platform/PlainPrefs.h"
 #include "platform/Random.h"
 #include "platform/SecurePrefs.h"
@@ -22,6 +27,7 @@
 #include "play/BatsmanRunnerControl.h"
 #include "play/BattingInputManager.h"
 #include "play/BattingShotSelection.h"
+#include "play/FielderManager.h"
 #include "presentation/ActionReplayManager.h"
 
 namespace {
@@ -66,6 +72,26 @@ bool BattingHintDue() {
   return SecurePrefs::GetString(GameplayTutorial::kBattingTutorial, "On") == "Off" &&
          SecurePrefs::GetString(GameplayTutorial::kBattingTutOnce, "False") != "False";
 }
+
+// The struck ball, live, beyond the fielding ring.
+bool StruckBallPastRing() {
+  const Controller* delivery = Controller::Instance();
+  const FielderManager* field = FielderManager::Instance();
+  if (!delivery || !field || !delivery->ballAfterHit || !BallLive()) return false;
+  const platform::SceneObject& struck = delivery->ballAfterHit->object();
+  if (!struck.activeInHierarchy()) return false;
+  const glm::vec3 offset = struck.position() - field->centerPoint;
+  return glm::length(glm::vec2(offset.x, offset.z)) > FielderManager::kRingRadius;
+}
+
+bool BannerShown() {
+  const InfoCanvasManager* banners = InfoCanvasManager::Instance();
+  return banners && banners->InfoCanvas && banners->InfoCanvas->activeInHierarchy();
+}
+
+// One beat of the prompt, in seconds, and its faintest opacity.
+constexpr double kPromptBeat = 0.8;
+constexpr float kPromptLow = 0.25f;
 
 void UpdateProgress(const BatsmanRunnerControl* runner, platform::ui::Slider* slider) {
   if (!runner || !slider) return;
@@ -124,6 +150,7 @@ void GUIManager::EnableRunnerUI() {
 
 void GUIManager::DisableRunnerUI() {
   ScreenParts::Show(runnerPanel, false);
+  ScreenParts::ShowWidget(runPrompt, false);
   ResetRunnerHalmets();
 }
 
@@ -150,11 +177,38 @@ void GUIManager::UpdateRunnerControls() {
   UpdateProgress(striker, strikerSlider);
   UpdateProgress(nonStriker, nonStrikerSlider);
   SetPressable(cancelRun, batting && batting->CanCancelRun());
-  if (!batting || !striker || !nonStriker || !BallLive()) return;
-  const bool bothIdle = IsIdle(batting->runnerState) && IsIdle(nonStriker->runnerState);
-  const bool bothThrough = striker->runnerState == RunnerState::rs_RunFollowThrough &&
-                           nonStriker->runnerState == RunnerState::rs_RunFollowThrough;
-  if (bothIdle || bothThrough) SetPressable(takeRun, true);
+  if (batting && striker && nonStriker && BallLive()) {
+    const bool bothIdle = IsIdle(batting->runnerState) && IsIdle(nonStriker->runnerState);
+    const bool bothThrough = striker->runnerState == RunnerState::rs_RunFollowThrough &&
+                             nonStriker->runnerState == RunnerState::rs_RunFollowThrough;
+    if (bothIdle || bothThrough) SetPressable(takeRun, true);
+  }
+  UpdateRunPrompt();
+}
+
+void GUIManager::UpdateRunPrompt() {
+  if (!runPrompt) return;
+  const BattingInputManager* input = BattingInputManager::Instance();
+  RunPromptFacts facts;
+  facts.buttonReady = takeRun && takeRun->object().activeInHierarchy() && takeRun->interactable();
+  facts.ballPastRing = StruckBallPastRing();
+  facts.runTaken = input && input->didTakeRunThisBall;
+  facts.bannerShown = BannerShown();
+  const bool due = RunPromptDue(facts);
+  ScreenParts::ShowWidget(runPrompt, due);
+  if (!due) return;
+  platform::Color colour = runPrompt->color();
+  colour.a = static_cast<std::uint8_t>(std::lround(255 * RunPromptPulse(runtime().realTime())));
+  runPrompt->SetColor(colour);
+}
+
+bool GUIManager::RunPromptDue(const RunPromptFacts& facts) {
+  return facts.buttonReady && facts.ballPastRing && !facts.runTaken && !facts.bannerShown;
+}
+
+float GUIManager::RunPromptPulse(double seconds) {
+  const double wave = 0.5 + 0.5 * std::sin(2 * std::numbers::pi * seconds / kPromptBeat);
+  return kPromptLow + (1 - kPromptLow) * static_cast<float>(wave);
 }
 
 void GUIManager::TakeRun() {

@@ -1,5 +1,6 @@
 #include "hud/InfoCanvasManager.h"
 
+#include "data/MatchData.h"
 #include "hud/GUIManager.h"
 #include "hud/ScreenParts.h"
 #include "match/MatchController.h"
@@ -8,6 +9,7 @@
 #include "platform/MethodTable.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "presentation/ActionReplayManager.h"
 #include "presentation/CutSceneManager.h"
 #include "presentation/PF_SoundManager.h"
@@ -20,9 +22,21 @@ void Picture(platform::ui::Image* image, const std::string& sprite) {
   if (image) image->SetSprite(sprite);
 }
 
+// Sums of frame times drift; a hide this close to its due time is due.
+constexpr double kSignalSlack = 1e-6;
+
+const PerBallData* LastBall() {
+  const MatchController* match = MatchController::Get();
+  return match ? match->PreviousBallDataStats.get() : nullptr;
+}
+
+std::string_view MilestoneWords(bool isthirty, bool isFifty) {
+  return isthirty ? "THIRTY" : isFifty ? "FIFTY" : "HUNDRED";
+}
+
 // A hundred reached with a four or a six has its own commentary.
-Commentary HundredCommentary(const MatchController* match) {
-  const PerBallData* last = match ? match->PreviousBallDataStats.get() : nullptr;
+Commentary HundredCommentary() {
+  const PerBallData* last = LastBall();
   return last && (last->isFour || last->isSix) ? Commentary::c_GoodBat_100Runs_HittingBoundaryToGet100
                                                : Commentary::c_GoodBat_100Runs;
 }
@@ -39,19 +53,27 @@ void InfoCanvasManager::AssignAndActiveInfoLogo(UmpireManager::UmpireSignal Um_S
       settings->ActivateConfetti(settings->UmpireConfettiGO, 0);
   if (Um_Signal == Signal::us_Six)
     if (GUIManager* display = GUIManager::Instance()) display->SixShow();
-  ShowCentre(PictureOf(Um_Signal), OffTime, true);
+  const PerBallData* last = LastBall();
+  ShowCentre(PictureOf(Um_Signal), BannerWords(Um_Signal, last ? last->wicket : MatchController::WicketType::None),
+             OffTime, true);
+  const bool out = Um_Signal == Signal::us_Out;
+  ScreenParts::Write(HowOutText, out ? HowOut() : std::string());
+  ScreenParts::ShowWidget(HowOutText, out);
 }
 
 void InfoCanvasManager::AssignAndActiveInfoLogo(bool isthirty, bool isFifty, bool isHundred, float OffTime) {
   if (!isthirty && !isFifty && !isHundred) return;
-  ShowCentre(isthirty ? &Thirty : isFifty ? &Fifty : &Hundred, OffTime, false);
+  ShowCentre(isthirty ? &Thirty : isFifty ? &Fifty : &Hundred, MilestoneWords(isthirty, isFifty), OffTime, false);
+  ScreenParts::ShowWidget(HowOutText, false);
 }
 
-void InfoCanvasManager::ShowCentre(const std::string* picture, float OffTime, bool walkOffHides) {
+void InfoCanvasManager::ShowCentre(const std::string* picture, std::string_view words, float OffTime,
+                                   bool walkOffHides) {
   if (picture) {
     Picture(MainImage, *picture);
     Picture(ShadowImage, *picture);
   }
+  if (!words.empty()) ScreenParts::Write(BannerText, std::string(words));
   const MatchController* match = MatchController::Get();
   const CutSceneManager* scenes = CutSceneManager::Instance();
   const bool walkOff =
@@ -76,11 +98,69 @@ const std::string* InfoCanvasManager::PictureOf(UmpireManager::UmpireSignal sign
   }
 }
 
+std::string_view InfoCanvasManager::BannerWords(UmpireManager::UmpireSignal signal,
+                                                MatchController::WicketType wicket) {
+  using Signal = UmpireManager::UmpireSignal;
+  using Wicket = MatchController::WicketType;
+  switch (signal) {
+    case Signal::us_Six: return "SIX";
+    case Signal::us_Four: return "FOUR";
+    case Signal::us_Out:
+      switch (wicket) {
+        case Wicket::Bowled: return "BOWLED";
+        case Wicket::CatchOut: return "CAUGHT";
+        case Wicket::RunOut: return "RUN OUT";
+        case Wicket::StumpOut: return "STUMPED";
+        case Wicket::LBW: return "LBW";
+        case Wicket::None: break;
+      }
+      return "OUT";
+    case Signal::us_NotOut: return "NOT OUT";
+    case Signal::us_LegByeScore: return "LEG BYE";
+    case Signal::us_ByeScore: return "BYE";
+    case Signal::us_NoBall: return "NO BALL";
+    case Signal::us_WideBall: return "WIDE";
+    case Signal::us_FreeHit: return "FREE HIT";
+    case Signal::us_DeadBall: return "DEAD BALL";
+    case Signal::us_PowerPlay: return "POWER PLAY";
+    case Signal::us_UmpireReview: return "REVIEW";
+    default: return {};
+  }
+}
+
+std::string InfoCanvasManager::SignalPicture(UmpireManager::UmpireSignal signal) {
+  const std::string_view name = UmpireManager::SignalName(signal);
+  // "us_Four" is "UmpireSignals/Four".
+  return "UmpireSignals/" + std::string(name.substr(name.find('_') + 1));
+}
+
+std::string InfoCanvasManager::HowOut() {
+  const PerBallData* last = LastBall();
+  const MatchData* board = MatchData::Instance();
+  if (!last || !last->WicketOf || !board) return {};
+  return last->WicketOf->DisplayThisName + "  " + board->BatsmanScoreCard_WicketDetail(last->wicket, last->WicketOf);
+}
+
+void InfoCanvasManager::ShowUmpireSignal(UmpireManager::UmpireSignal signal, float seconds) {
+  const std::string_view words = BannerWords(signal, MatchController::WicketType::None);
+  if (words.empty() || !UmpireSignal) return;
+  Picture(UmpireSignalImage, SignalPicture(signal));
+  ScreenParts::Write(UmpireSignalText, "UMPIRE: " + std::string(words));
+  UmpireSignal->SetActive(true);
+  signalShownUntil_ = runtime().time() + seconds;
+  StartRoutine(HideUmpireSignal(seconds));
+}
+
+// The next signal of the ball may follow at once: only the last one shown hides it.
+platform::Routine InfoCanvasManager::HideUmpireSignal(float waitTime) {
+  co_await platform::Wait::Seconds(waitTime);
+  if (UmpireSignal && runtime().time() + kSignalSlack >= signalShownUntil_) UmpireSignal->SetActive(false);
+}
+
 // Leg before has no picture of its own: it shows the plain out banner.
 const std::string& InfoCanvasManager::OutPicture() const {
   using Wicket = MatchController::WicketType;
-  const MatchController* match = MatchController::Get();
-  const PerBallData* last = match ? match->PreviousBallDataStats.get() : nullptr;
+  const PerBallData* last = LastBall();
   switch (last ? last->wicket : Wicket::None) {
     case Wicket::Bowled: return bowledOut;
     case Wicket::CatchOut: return Catchout;
@@ -110,7 +190,7 @@ void InfoCanvasManager::AssignAndActiveRightInfoLogo(bool isthirty, bool isFifty
     commentary = Commentary::c_GoodBat_50Runs;
   } else if (isHundred) {
     sprite = &Hundred;
-    commentary = HundredCommentary(match);
+    commentary = HundredCommentary();
   }
   if (sprite) {
     Picture(RightMainImage, *sprite);

@@ -7,8 +7,14 @@
 // for `OffTime` seconds of game time, then gives the canvas back to the centre banner. It shows
 // even while the centre banners are held back, never during autoplay and never once the match is
 // complete.
+//
+// Each centre banner also says in words what it shows (for an out, the kind and the batsman's
+// dismissal as the scorecard writes it), and each signal the umpire makes shows as a pictogram
+// with its words for the signal's time.
 #include <string>
+#include <string_view>
 
+#include "match/MatchController.h"
 #include "match/UmpireManager.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
@@ -18,6 +24,7 @@ namespace platform {
 class SceneObject;
 namespace ui {
 class Image;
+class Text;
 }
 }  // namespace platform
 
@@ -37,6 +44,18 @@ class InfoCanvasManager : public platform::Component, public platform::SingleIns
   std::string Thirty, Fifty, Hundred;
   // Centre banners are not shown while set.
   bool skipped = false;
+  // The centre banner's words and, for an out, the dismissal.
+  platform::ui::Text* BannerText = nullptr;
+  platform::ui::Text* HowOutText = nullptr;
+  // The umpire's signal: its pictogram and words, under `UmpireSignal`.
+  platform::SceneObject* UmpireSignal = nullptr;
+  platform::ui::Image* UmpireSignalImage = nullptr;
+  platform::ui::Text* UmpireSignalText = nullptr;
+
+  // The words of a signal ("FOUR", "WIDE"); for an out, of the dismissal's kind ("CAUGHT").
+  static std::string_view BannerWords(UmpireManager::UmpireSignal signal, MatchController::WicketType wicket);
+  // The pictogram of a signal the umpire makes, by its name.
+  static std::string SignalPicture(UmpireManager::UmpireSignal signal);
 
   // Shows the signal's picture (for out, the dismissal's) for `OffTime` seconds of game time. A
   // dismissal repeated inside its replay shows nothing.
@@ -45,6 +64,8 @@ class InfoCanvasManager : public platform::Component, public platform::SingleIns
   void AssignAndActiveInfoLogo(bool isthirty, bool isFifty, bool isHundred, float OffTime);
   void AssignAndActiveRightInfoLogo(bool isthirty, bool isFifty, bool isHundred, float OffTime);
   void SetitOffNow();
+  // The umpire makes the signal: its pictogram shows on the banner canvas for `seconds` of game time.
+  void ShowUmpireSignal(UmpireManager::UmpireSignal signal, float seconds);
   void SkipFalse() { skipped = false; }
 
  protected:
@@ -54,9 +75,14 @@ class InfoCanvasManager : public platform::Component, public platform::SingleIns
  private:
   platform::Routine SetItOff(float waitTime);
   platform::Routine SetRightSideItOff(float waitTime);
+  platform::Routine HideUmpireSignal(float waitTime);
   // The picture of a signal; nothing for the signals that keep the picture shown.
   const std::string* PictureOf(UmpireManager::UmpireSignal signal) const;
   const std::string& OutPicture() const;
-  // A null picture keeps the one shown.
-  void ShowCentre(const std::string* picture, float OffTime, bool walkOffHides);
+  // A null picture keeps the one shown; empty words keep those shown.
+  void ShowCentre(const std::string* picture, std::string_view words, float OffTime, bool walkOffHides);
+  // The dismissal of the ball just finished, as the scorecard writes it, after the batsman's name.
+  static std::string HowOut();
+
+  double signalShownUntil_ = 0;
 };

@@ -48,6 +48,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "play/BatsmanCharacteristics.h"
 #include "play/BatsmanRunnerControl.h"
 #include "play/BattingAnimationKeys.h"
@@ -481,7 +482,8 @@ Interface BuildServices(platform::Runtime& runtime) {
   return {display, gates, autoplay, banners, field, keeping};
 }
 
-// The banner canvas, hidden: the centre picture and the right-side picture, each with its shadow.
+// The banner canvas, hidden: the centre picture and the right-side picture, each with its shadow,
+// the banner's words and dismissal, and the umpire's signal.
 void BuildBanners(SceneObject& canvas, InfoCanvasManager& banners) {
   SceneObject& info = ScreenParts::Node(canvas, "InfoCanvas", false);
   banners.InfoCanvas = &info;
@@ -490,6 +492,13 @@ void BuildBanners(SceneObject& canvas, InfoCanvasManager& banners) {
   banners.RightMainImage = &ScreenParts::Picture(info, "RightMainImage");
   banners.RightShadowImage = &ScreenParts::Picture(banners.RightMainImage->object(), "RightShadowImage");
   banners.RightMainImage->object().SetActive(false);
+  banners.BannerText = &ScreenParts::Label(info, "BannerText");
+  banners.HowOutText = &ScreenParts::Label(info, "HowOutText");
+  banners.HowOutText->object().SetActive(false);
+  SceneObject& signal = ScreenParts::Node(info, "UmpireSignal", false);
+  banners.UmpireSignal = &signal;
+  banners.UmpireSignalImage = &ScreenParts::Picture(signal, "SignalImage");
+  banners.UmpireSignalText = &ScreenParts::Label(signal, "SignalText");
   for (auto [picture, name] : {std::pair{&banners.SixRuns, "SixRuns"}, {&banners.FourRuns, "FourRuns"},
                                {&banners.BatsmanOut, "BatsmanOut"}, {&banners.Catchout, "Catchout"},
                                {&banners.Runout, "Runout"}, {&banners.bowledOut, "BowledOut"},

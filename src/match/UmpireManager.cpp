@@ -51,6 +51,8 @@ float UmpireManager::GetTimeForSignal(UmpireSignal sig) const {
 void UmpireManager::PlaySignalAnim(UmpireSignal CurrentSignal) {
   if (UmpireAnimator && Index(CurrentSignal) < kSignalNames.size())
     UmpireAnimator->SetTrigger(SignalName(CurrentSignal));
+  if (InfoCanvasManager* canvas = InfoCanvasManager::Instance())
+    canvas->ShowUmpireSignal(CurrentSignal, GetTimeForSignal(CurrentSignal));
 }
 
 void UmpireManager::PlaySignalAnim(UmpireSignal CurrentSignal, float delay) {

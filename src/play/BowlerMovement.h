@@ -32,7 +32,8 @@ class BowlerMovement : public platform::Component {
   ::BowlingAnimationKeys* BowlerAnimKeys = nullptr;
   BowlerState bowlerState = BowlerState::bs_Idle;
   glm::vec3 target{0.0f};
-  float walkSpeed = 3.0f;
+  // A brisk walk back, so the next ball follows the last without a wait.
+  float walkSpeed = 5.5f;
   float speed = 0;
   platform::CharacterMover* characterController = nullptr;
   platform::Animator* animator = nullptr;

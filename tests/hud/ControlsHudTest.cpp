@@ -4,6 +4,7 @@
 // back-to-crease button and the remembered bowler kind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@
 #include "hud/GUIManager.h"
 #include "hud/GameplayTutorial.h"
 #include "hud/GUIMenuBlockers.h"
+#include "hud/InfoCanvasManager.h"
+#include "play/BattingInputManager.h"
 #include "match/BallAfterHit.h"
 #include "platform/PlainPrefs.h"
 #include "platform/SecurePrefs.h"
@@ -116,6 +119,63 @@ TEST(ControlsHud, EachFrameTheProgressFollowsTheRunAndCancelIsPressableForTheFir
   EXPECT_FALSE(Shown(display.runnerPanel));
   EXPECT_FLOAT_EQ(display.strikerSlider->value(), 1);
   EXPECT_FLOAT_EQ(display.nonStrikerSlider->value(), 1);
+}
+
+// The run button pulses once the struck ball is past the ring, while a run can start and nothing
+// else tells the batsman what to do.
+TEST(ControlsHud, TheRunButtonPulsesOnceTheStruckBallIsPastTheRingUntilARunIsTaken) {
+  BattingScene scene;
+  scene.shots().ResetBattingPositions();
+  ShowHud(scene);
+  GUIManager& display = Display();
+  display.EnableRunnerUI();
+  platform::SceneObject& struck = scene.controller().ballAfterHit->object();
+  struck.parent()->SetActive(true);
+  struck.SetActive(true);
+  const glm::vec3 centre = FielderManager::Instance()->centerPoint;
+  BattingInputManager& input = *BattingInputManager::Instance();
+  platform::SceneObject& banner = *InfoCanvasManager::Instance()->InfoCanvas;
+  struct Case {
+    const char* name;
+    BallState ball;
+    float distance;  // of the struck ball from the middle
+    bool runTaken, bannerUp, prompts;
+  };
+  const float ring = FielderManager::kRingRadius;
+  const Case cases[] = {
+      {"inside the ring", BallState::bs_InPlay, ring - 2, false, false, false},
+      {"past the ring", BallState::bs_InPlay, ring + 2, false, false, true},
+      {"past the ring, fielded", BallState::bs_Fielded, ring + 2, false, false, true},
+      {"past the ring, a run taken", BallState::bs_InPlay, ring + 2, true, false, false},
+      {"past the ring, a banner up", BallState::bs_InPlay, ring + 2, false, true, false},
+      {"past the ring, collected", BallState::bs_Collected, ring + 2, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene.controller().ballState = c.ball;
+    Runner(scene, 0).runnerState = State::rs_BatsmanIdle;
+    Runner(scene, 1).runnerState = State::rs_RunnerIdle;
+    struck.SetPosition(centre + glm::vec3(0, 0.1f, -c.distance));
+    input.didTakeRunThisBall = c.runTaken;
+    banner.SetActive(c.bannerUp);
+    display.UpdateRunnerControls();
+    EXPECT_EQ(Shown(&display.runPrompt->object()), c.prompts);
+  }
+  banner.SetActive(false);
+  input.didTakeRunThisBall = false;
+  scene.controller().ballState = BallState::bs_InPlay;
+  std::vector<int> alphas;
+  for (int frame = 0; frame < 60; ++frame) {
+    scene.runtime.Step();
+    alphas.push_back(display.runPrompt->color().a);
+  }
+  const auto [low, high] = std::minmax_element(alphas.begin(), alphas.end());
+  EXPECT_GT(*high - *low, 100) << "it pulses";
+  ASSERT_TRUE(platform::ui::Click("Canvas/HUD/RunnerControls/TakeRun"));
+  scene.runtime.Step();
+  EXPECT_FALSE(Shown(&display.runPrompt->object())) << "the run is under way";
+  display.DisableRunnerUI();
+  EXPECT_FALSE(display.runPrompt->object().activeSelf());
 }
 
 TEST(ControlsHud, ABowlingUserSeesNoRunButtons) {

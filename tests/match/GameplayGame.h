@@ -49,10 +49,10 @@ class GameplayGame {
   GameplayGame& operator=(const GameplayGame&) = delete;
 
   // A new single-player match of `overs` overs between the roster's sides `mine` and `theirs`
-  // (both known), in a freshly loaded scene without its opening cut-scene, the draws seeded with
-  // `seed`.
+  // (both known), in a freshly loaded scene without its opening cut-scene (or, `asPlayed`, with it
+  // and the line-up as a player meets them), the draws seeded with `seed`.
   MatchController& LoadMatch(MatchMode mode, int overs, const std::string& mine, const std::string& theirs,
-                             std::uint64_t seed) {
+                             std::uint64_t seed, bool asPlayed = false) {
     MenuModesController::matchMode = mode;
     MatchController& match = *MatchController::Instance();
     const PF_BackendData& roster = *PF_BackendData::GetSharedInstance();
@@ -65,6 +65,10 @@ class GameplayGame {
     CurrencyManager::GetInstance()->myWallet.SetBalls(kPlentyOfGoldBalls);
     runtime.LoadScene(GameplayScene::kSceneName);
     runtime.Step();
+    if (asPlayed) {
+      platform::Random::Seed(seed);
+      return match;
+    }
     runtime.Step();
     CutSceneManager::Instance()->DisableAllCutScenes();
     // What opening the line-up does; the last frame of the previous scene may still have ended

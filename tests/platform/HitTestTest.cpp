@@ -7,6 +7,7 @@
 #include "platform/Script.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScriptVerbs.h"
+#include "platform/render/ScreenFade.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
@@ -146,4 +147,27 @@ TEST(HitTest, ATapWhereRectPutsAWidgetTakesIt) {
     EXPECT_EQ(screen.log, acted) << name << " at " << x << ',' << y;
     EXPECT_FALSE(screen.watcher->pressed) << name;
   }
+}
+
+// A tap while the screen fades out acts on nothing and is no touch either; before the fade shows
+// (its delay), while a stopped clock holds it, and once it is over, taps act as ever.
+TEST(HitTest, ATapWhileTheScreenFadesOutActsOnNothing) {
+  TapScreen screen;
+  ScreenFade::FadeTo(Color::Black(), 1.0f, 0.5f);
+  ASSERT_EQ(screen.Tap({360, 240}), 0);
+  EXPECT_EQ(screen.log, "Play;") << "during the delay the screen is as seen";
+  screen.rt.RunFor(0.6);
+  ASSERT_GT(ScreenFade::Current()->alpha(), 0.0f);
+  ASSERT_EQ(screen.Tap({360, 240}), 0);
+  ASSERT_EQ(screen.Tap({960, 80}), 0);
+  EXPECT_EQ(screen.log, "Play;") << "the fading screen takes the taps";
+  EXPECT_FALSE(screen.watcher->pressed) << "nor does the game see a touch";
+  screen.rt.SetTimeScale(0);
+  ASSERT_EQ(screen.Tap({360, 240}), 0);
+  EXPECT_EQ(screen.log, "Play;Play;") << "a fade the stopped clock holds leaves the screen to the player";
+  screen.rt.SetTimeScale(1);
+  screen.rt.RunFor(1.0);
+  ASSERT_FALSE(ScreenFade::Active());
+  ASSERT_EQ(screen.Tap({360, 240}), 0);
+  EXPECT_EQ(screen.log, "Play;Play;Play;");
 }

@@ -189,7 +189,8 @@ TEST(BowlerRunUp, TheWalkingBowlerStandsStillDuringAMilestoneScene) {
   scene.NewMatch(BowlerType::RAMF);
   BowlerMovement& bowler = CurrentBowler(scene.controller());
   bowler.SwitchState(State::bs_Walk);
-  const glm::vec3 from = bowler.target + glm::vec3(0, 0, -4);
+  // Further from his mark than a second's walk.
+  const glm::vec3 from = bowler.target + glm::vec3(0, 0, -(bowler.walkSpeed + 2));
   bowler.object().SetPosition(from);
   CutSceneManager::Instance()->EnableCutScene(Style::cs_BatsmanCelebMilestoneT);
   scene.runtime.RunFor(1);

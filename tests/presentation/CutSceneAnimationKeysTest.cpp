@@ -136,9 +136,9 @@ TEST_F(Dismissals, ASkippedSceneEndsOnceWhetherTheSkipOrTheSceneEndsFirst) {
     double skipAt;    // seconds into the celebration
     double choiceAt;  // when the batsman choice opens
   };
-  // The celebration's stand-in lasts 3 s, each fade 2 s, the walk-off 3 s.
-  const Case cases[] = {{"skipped before its end", 1.5, 1.5 + 2 + 3 + 2},
-                        {"skipped after its end", 3.5, 3 + 2 + 3 + 2}};
+  // The celebration's stand-in lasts 2 s, each fade 2 s, the walk-off 2 s.
+  const Case cases[] = {{"skipped before its end", 1.0, 1.0 + 2 + 2 + 2},
+                        {"skipped after its end", 2.5, 2 + 2 + 2 + 2}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     PlayTo(match_->overBalls + 1);

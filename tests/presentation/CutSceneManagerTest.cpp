@@ -216,14 +216,15 @@ TEST_F(CutScenes, SkippingAScenePlaysItsEndAtOnce) {
     Scene style;
     Scene after;  // the scene playing once the skip's fade is over
     Gate gate;
+    double fade;  // the skip's fade, or less than what is left of a scene that plays on
   };
-  const Case cases[] = {{Scene::cs_Commentary, Scene::cs_Toss, Gate::bm_None},
-                        {Scene::cs_BatsmanGoingIn, Scene::cs_None, Gate::bm_None},
-                        {Scene::cs_StartCamAnimation, Scene::cs_None, Gate::bm_MatchStart_TeamsLineUp},
-                        {Scene::cs_DrinksBreak, Scene::cs_None, Gate::bm_OverComplete_MatchStats},
-                        {Scene::cs_DayEnd, Scene::cs_None, Gate::bm_InningComplete_MatchStats},
-                        {Scene::cs_Bowled, Scene::cs_Bowled, Gate::bm_None},
-                        {Scene::cs_Toss, Scene::cs_Toss, Gate::bm_Toss_HeadTailSelect}};
+  const Case cases[] = {{Scene::cs_Commentary, Scene::cs_Toss, Gate::bm_None, 2.0},
+                        {Scene::cs_BatsmanGoingIn, Scene::cs_None, Gate::bm_None, 1.6},
+                        {Scene::cs_StartCamAnimation, Scene::cs_None, Gate::bm_MatchStart_TeamsLineUp, 1.6},
+                        {Scene::cs_DrinksBreak, Scene::cs_None, Gate::bm_OverComplete_MatchStats, 1.6},
+                        {Scene::cs_DayEnd, Scene::cs_None, Gate::bm_InningComplete_MatchStats, 1.6},
+                        {Scene::cs_Bowled, Scene::cs_Bowled, Gate::bm_None, 1.2},
+                        {Scene::cs_Toss, Scene::cs_Toss, Gate::bm_Toss_HeadTailSelect, 1.6}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(CutSceneManager::StyleName(c.style)));
     gates_->currentBlocker = Gate::bm_None;
@@ -231,7 +232,7 @@ TEST_F(CutScenes, SkippingAScenePlaysItsEndAtOnce) {
     scenes_->EnableCutScene(c.style);
     scenes_->SkipCutScene();
     scene_.runtime.RunFor(0.6);  // less than any scene, more than the fade's delay
-    scene_.runtime.RunFor(c.style == Scene::cs_Commentary ? 2.0 : 1.6);
+    scene_.runtime.RunFor(c.fade);
     EXPECT_EQ(scenes_->currentCutScene, c.after);
     EXPECT_EQ(gates_->currentBlocker, c.gate);
     scenes_->DisableAllCutScenes();

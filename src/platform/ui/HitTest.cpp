@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/Runtime.h"
 #include "platform/SceneObject.h"
+#include "platform/render/ScreenFade.h"
 #include "platform/ui/Click.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Selectable.h"
@@ -38,7 +40,14 @@ bool HitTest::Operate(const Target& target, glm::vec2 point) {
   return true;
 }
 
+// A fade held by a stopped clock (a pause, a gate) is no transition: the screen waits for the player.
+bool HitTest::Faded() {
+  const ScreenFade* fade = ScreenFade::Current();
+  return fade && fade->alpha() > 0 && Runtime::Exists() && Runtime::Current().timeScale() > 0;
+}
+
 bool HitTest::Tap(const Runtime& runtime, glm::vec2 point, glm::vec2 screen) {
+  if (Faded()) return true;
   const auto target = Find(WidgetLayout::LayOut(runtime, screen), point);
   if (!target) return false;
   Operate(*target, point);

@@ -5,6 +5,10 @@
 // jumps to the point along its length, a drop-down moves to its next option (the last wraps to the
 // first). One that is not interactable takes the tap and does nothing. Elsewhere the tap is the
 // game's, as a touch.
+//
+// While a screen fade is turning the screen dark, the screen is on its way out: a tap then is taken
+// by the fade and acts on nothing, so it never lands on a widget the next screen puts there. A fade
+// the stopped clock holds is no way out: the screen waits for the player, and taps act.
 #include <glm/vec2.hpp>
 #include <optional>
 #include <vector>
@@ -29,8 +33,11 @@ class HitTest {
   static std::optional<Target> Find(const std::vector<PlacedObject>& placed, glm::vec2 point);
   // Acts on the target for a tap (or a drag, for a slider) at the point; false when not interactable.
   static bool Operate(const Target& target, glm::vec2 point);
-  // Find and Operate on the runtime's trees; false when no widget took the tap.
+  // Find and Operate on the runtime's trees; false when no widget took the tap. During a fade the
+  // fade takes it: true, and nothing acts.
   static bool Tap(const Runtime& runtime, glm::vec2 point, glm::vec2 screen);
+  // A screen fade covers the widgets (past its delay) and the clock runs it on.
+  static bool Faded();
 };
 
 }  // namespace platform::ui

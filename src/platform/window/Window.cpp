@@ -203,6 +203,8 @@ void Window::HandleEvent(const SDL_Event& event) {
 }
 
 void Window::Press(glm::vec2 point) {
+  // The fading screen takes the press: nothing is pressed, and its release does nothing.
+  if (ui::HitTest::Faded()) return;
   const glm::vec2 screen(DrawableSize());
   if (const auto target = ui::HitTest::Find(ui::WidgetLayout::LayOut(runtime_, screen), point)) {
     pressed_ = target->widget;
