@@ -73,7 +73,7 @@ void BM_GameplayLiveBallFrames(benchmark::State& state) {
       }
     }
   }
-  state.counters["live_frames"] = static_cast<double>(live.size());
+  state.counters["live_frames"] = benchmark::Counter(static_cast<double>(live.size()), benchmark::Counter::kAvgIterations);
   state.counters["live_median_us"] = Percentile(live, 0.5);
   state.counters["live_p99_us"] = Percentile(live, 0.99);
 }

@@ -78,7 +78,8 @@ constexpr float kRunUpEndZ = 11.0f;
 constexpr float kStumpX = 0.114f;
 constexpr float kWideLineX = 0.89f;
 constexpr float kStumpHeight = 0.711f;
-// The fielders and the keeper meet only the ball; the stumps and bails the ball and the ground.
+// The fielders, the keeper and the bats meet only the ball; the stumps and bails the ball and the
+// ground.
 constexpr std::uint32_t kMeetsTheBall = 1u << GameplayScene::kBallLayer;
 constexpr std::uint32_t kWicketsMeet = kMeetsTheBall | 1u << GameplayScene::kGroundLayer;
 
@@ -311,6 +312,7 @@ BattingShotSelection& BuildBatsmen(platform::Runtime& runtime) {
     bat.SetLocalPosition(glm::vec3(0.25f, 0.45f, 0.3f));
     keys.batCollider = &bat.AddComponent<platform::BoxCollider>(glm::vec3(0.11f, 0.9f, 0.11f));
     keys.batCollider->SetTrigger(true);
+    keys.batCollider->SetPairLayers(kMeetsTheBall);
     keys.boundaryMask = 1u << GameplayScene::kBoundaryLayer;
     keys.trajectoryDirector = &runner.CreateChild("TrajectoryDirector");
     control.immediateParent = &runner;

@@ -12,7 +12,8 @@
 // A world at rest (no dynamic body, nothing moved, added or rebuilt since the step before) skips
 // Bullet's step: it would find the same touches again and report nothing. Likewise, within a step,
 // a pair of bodies that are not dynamic and did not move since its last collision pass keeps the
-// touch that pass found.
+// touch that pass found, and a body that is not dynamic sleeps while it stands still (its box and
+// velocity are not worked out again) and wakes when its object moves.
 //
 // - Free flight is exact for constant acceleration: a body touching nothing moves by
 //   v dt + a dt^2 / 2 per step, so a ball without drag follows the closed-form parabola.
@@ -21,7 +22,7 @@
 //   through thin colliders nor loses its bounce, and the triggers it sweeps through on the way count.
 // - Contacts are reported for pairs with at least one dynamic body; trigger overlaps for any pair
 //   with a trigger and at least one collider that is not static (a dynamic or kinematic body or a
-//   character mover). A collider disabled or destroyed while touching leaves without an exit call.
+//   character mover). Two colliders pair only when each one's pair layers hold the other's layer. A collider disabled or destroyed while touching leaves without an exit call.
 // - Contact.normal points from the other collider towards the receiver, Contact.point is the
 //   deepest touching point, Contact.relativeVelocity the receiver's velocity minus the other's
 //   before the step; exits carry only the velocity.
