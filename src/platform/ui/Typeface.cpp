@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "platform/Log.h"
 
@@ -54,18 +55,24 @@ glm::vec2 Typeface::Measure(std::string_view text, float pixels, bool bold) cons
 
 std::string Typeface::Shorten(std::string_view text, float pixels, bool bold, float width) const {
   if (Measure(text, pixels, bold).x <= width) return std::string(text);
-  // The longest prefix, cut between UTF-8 characters, that fits with the ellipsis.
-  std::size_t fits = 0;
-  for (std::size_t end = 1; end <= text.size(); ++end) {
-    if (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) continue;
-    std::string candidate(text.substr(0, end));
-    candidate += kEllipsis;
-    if (Measure(candidate, pixels, bold).x > width) break;
-    fits = end;
+  // The longest prefix, cut between UTF-8 characters, that fits with the ellipsis; a prefix is
+  // never wider than a longer one, so the cut is searched by halves.
+  std::vector<std::size_t> cuts{0};
+  for (std::size_t end = 1; end < text.size(); ++end)
+    if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80) cuts.push_back(end);
+  const auto fits = [&](std::size_t cut) {
+    std::string candidate(text.substr(0, cut));
+    return Measure(candidate.append(kEllipsis), pixels, bold).x <= width;
+  };
+  std::size_t low = 0, high = cuts.size() - 1;  // cuts[low] fits (or is the empty prefix)
+  while (low < high) {
+    const std::size_t mid = (low + high + 1) / 2;
+    if (fits(cuts[mid])) low = mid;
+    else high = mid - 1;
   }
-  std::string out(text.substr(0, fits));
+  std::string out(text.substr(0, cuts[low]));
   while (!out.empty() && out.back() == ' ') out.pop_back();
-  return out + std::string(kEllipsis);
+  return out.append(kEllipsis);
 }
 
 }  // namespace platform::ui
