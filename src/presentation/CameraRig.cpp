@@ -26,11 +26,13 @@ using platform::SceneObject;
 using Style = CameraManager::CameraStyle;
 
 constexpr float kStrikerZ = -9.4f;
-// The delivery's view: behind the bowler's arm, far enough back that his run-up (from 8 to 12 m
-// behind his stumps) starts below it, high enough to see the striker over the umpire's hat, and
-// narrow, so the pitch runs up the screen's middle.
-constexpr glm::vec3 kPitchView(0.6f, 4.5f, 24.0f);
-constexpr float kPitchViewFOV = 28;
+// The delivery's view: straight behind the bowler's stumps, back beyond the start of his run-up,
+// high enough to see the striker over the umpire's hat, and narrow, so the pitch runs up the
+// screen's middle. The next ball's view behind the bowler starts from this one's place and
+// heading, and the user's drag of the pitch marker is read through that view: so the place and
+// heading stay, and the lens and aim make the picture.
+constexpr glm::vec3 kPitchView(0, 3.5f, 24.0f);
+constexpr float kPitchViewFOV = 26;
 
 platform::Camera& AddCamera(SceneObject& object, float fieldOfView, float depth) {
   platform::Camera& camera = object.AddComponent<platform::Camera>();

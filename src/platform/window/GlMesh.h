@@ -32,7 +32,7 @@ class GlMesh {
   static std::vector<Vertex> Cube();
   static std::vector<Vertex> Sphere(int rings = 12, int segments = 18);
   // Radius 1 from y 0 to 1, its rounded ends a quarter of that each: scaled, a body part.
-  static std::vector<Vertex> Limb(int rings = 4, int segments = 8);
+  static std::vector<Vertex> Limb(int rings = 4, int segments = 7);
   static std::vector<Vertex> CylinderSide(int segments = 96);
   static std::vector<Vertex> Disc(int segments = 96);
 

@@ -93,6 +93,34 @@ glm::mat4 ViewProjection(const Camera& camera, float aspect) {
   return projection * view;
 }
 
+// The six planes a camera sees between, from its view-projection matrix, pointing inwards; an
+// item wholly outside one is not drawn.
+class Frustum {
+ public:
+  explicit Frustum(const glm::mat4& m) {
+    const glm::mat4 t = glm::transpose(m);
+    for (int i = 0; i < 3; ++i) {
+      planes_[2 * i] = t[3] + t[i];
+      planes_[2 * i + 1] = t[3] - t[i];
+    }
+  }
+
+  // By a sphere round the unit shape's whole reach (a limb's from its middle), generously.
+  template <class Item>
+  bool Holds(const Item& item) const {
+    const glm::mat4& m = item.model;
+    const float reach = glm::length(glm::vec3(m[0])) + glm::length(glm::vec3(m[1])) + glm::length(glm::vec3(m[2]));
+    const glm::vec3 centre(m * glm::vec4(0, 0.5f, 0, 1));
+    const float grown = item.ball > 0 ? 4.0f : 1.0f;  // a far ball is drawn larger than its model
+    for (const glm::vec4& p : planes_)
+      if (glm::dot(glm::vec3(p), centre) + p.w < -reach * grown * glm::length(glm::vec3(p))) return false;
+    return true;
+  }
+
+ private:
+  std::array<glm::vec4, 6> planes_;
+};
+
 }  // namespace
 
 SceneDrawer::Program::Program(const char* defines) {
@@ -123,7 +151,7 @@ void SceneDrawer::Program::Use(const glm::mat4& viewProjectionMatrix) const {
 SceneDrawer::SceneDrawer() : plain_(""), crowd_("#define CROWD\n") {
   // In Shape's order; spheres and limbs are many and small, so coarse.
   meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Cube()));
-  meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Sphere(7, 10)));
+  meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Sphere(6, 9)));
   meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Limb()));
   meshes_.push_back(std::make_unique<GlMesh>(GlMesh::CylinderSide()));
   meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Disc()));
@@ -192,8 +220,9 @@ void SceneDrawer::DrawPass(const Camera& camera, glm::ivec2 size, const std::vec
   std::array<Bucket, kShapes> solid;
   Bucket crowd;
   std::vector<std::pair<Shape, GlMesh::Instance>> clear;
+  const Frustum frustum(viewProjection);
   for (const Item& item : items) {
-    if (!camera.Draws(item.layer)) continue;
+    if (!camera.Draws(item.layer) || !frustum.Holds(item)) continue;
     GlMesh::Instance instance{item.model, Linear(item.colour), static_cast<float>(item.pattern)};
     if (item.ball > 0) {
       const glm::vec3 centre(item.model[3]);
