@@ -137,14 +137,14 @@ void Ribbon(Canvas& c, Rgba colour) {
   c.Fill(Box(vec2(130, 122), vec2(590, 128), 3), dark.Alpha(0.6f));
 }
 
-void Medallion(Canvas& c, const Banner& banner, Rgba colour) {
-  c.Fill(Circle(kMedal + vec2(0, 5), kMedalRadius + 4), Rgba::Hex(0x000000, 0.3f));
-  c.Fill(Circle(kMedal, kMedalRadius + 4), Rgba::Hex(0xFFFFFF));
-  c.Gradient(Circle(kMedal, kMedalRadius - 2), colour.Shade(0.75f), colour.Shade(0.5f), kMedal.y - kMedalRadius,
-             kMedal.y + kMedalRadius);
+void Medallion(Canvas& c, const Banner& banner, Rgba colour, vec2 centre = kMedal) {
+  c.Fill(Circle(centre + vec2(0, 5), kMedalRadius + 4), Rgba::Hex(0x000000, 0.3f));
+  c.Fill(Circle(centre, kMedalRadius + 4), Rgba::Hex(0xFFFFFF));
+  c.Gradient(Circle(centre, kMedalRadius - 2), colour.Shade(0.75f), colour.Shade(0.5f), centre.y - kMedalRadius,
+             centre.y + kMedalRadius);
   const Rgba ink = Rgba::Hex(0xFFFFFF);
-  const glyph::Person umpire = Placed(banner.pose(), kMedal);
-  const Shape inside = Circle(kMedal, kMedalRadius - 2);
+  const glyph::Person umpire = Placed(banner.pose(), centre);
+  const Shape inside = Circle(centre, kMedalRadius - 2);
   if (banner.mark == Mark::Bat) c.Fill(Intersect(glyph::Bat(umpire.rightHand, umpire.rightHand + vec2(26, -44), 14), inside), Rgba::Hex(0xF5DEB3));
   c.Fill(Intersect(glyph::Figure(umpire), inside), ink);
   if (banner.mark != Mark::Bat) c.Fill(Intersect(Circle(umpire.head + vec2(0, -6), 11), inside), ink);  // the hat
@@ -168,10 +168,34 @@ Canvas Draw(const Banner& banner) {
   return c;
 }
 
+// The umpire's signals on their own, as the banner canvas's signal box shows them beside its words:
+// named for the signal ("UmpireSignals/Four" for us_Four).
+constexpr std::array<Banner, 12> kSignals{{
+    {"Six", "", kSix, BothArmsUp, Mark::None},
+    {"Four", "", kFour, Waving, Mark::Wave},
+    {"Out", "", kOut, FingerUp, Mark::None},
+    {"NotOut", "", kNotOut, ArmsCrossed, Mark::None},
+    {"LegByeScore", "", kExtra, KneeUp, Mark::None},
+    {"ByeScore", "", kExtra, FingerUp, Mark::None},
+    {"NoBall", "", kExtra, OneArmOut, Mark::None},
+    {"WideBall", "", kExtra, ArmsOut, Mark::None},
+    {"FreeHit", "", kFreeHit, FingerUp, Mark::Circle},
+    {"DeadBall", "", kExtra, ArmsCrossed, Mark::None},
+    {"PowerPlay", "", kMilestone, Waving, Mark::Circle},
+    {"UmpireReview", "", kFour, ArmsOut, Mark::None},
+}};
+
+Canvas DrawSignal(const Banner& signal) {
+  Canvas c(160, 160);
+  Medallion(c, signal, Rgba::Hex(signal.colour), vec2(80, 78));
+  return c;
+}
+
 }  // namespace
 
 void DrawBanners(const Sink& sink) {
   for (const Banner& banner : kBanners) sink(std::string("Banners/") + banner.name, Draw(banner));
+  for (const Banner& signal : kSignals) sink(std::string("UmpireSignals/") + signal.name, DrawSignal(signal));
 }
 
 }  // namespace pictures

@@ -35,6 +35,17 @@ Canvas Mark(const std::string& kind) {
   return c;
 }
 
+// A soft gold glow that fades out to its edges, drawn behind the run button while it prompts.
+Canvas Halo() {
+  Canvas c(256, 160);
+  const vec2 size = c.size();
+  for (int ring = 0; ring < 12; ++ring) {
+    const float inset = static_cast<float>(ring) * 4;
+    c.Fill(Box(vec2(inset), size - vec2(inset), 40 - inset / 2), Rgba::Hex(0xF2B705, 0.07f));
+  }
+  return c;
+}
+
 }  // namespace
 
 void DrawPanels(const Sink& sink) {
@@ -46,6 +57,7 @@ void DrawPanels(const Sink& sink) {
   sink("Buttons/Primary", Plate(256, 96, Rgba::Hex(0xF2B705), 16, Rgba::Hex(0xFFE082)));
   sink("Buttons/Secondary", Plate(256, 96, Rgba::Hex(0x2C3E50), 16, Rgba::Hex(0x5D7489)));
   sink("Buttons/Destructive", Plate(256, 96, Rgba::Hex(0xC0392B), 16, Rgba::Hex(0xE57368)));
+  sink("Buttons/RunPrompt", Halo());
   sink("Buttons/Run", Plate(240, 128, Rgba::Hex(0x27AE60), 18, Rgba::Hex(0x7DCEA0)));
   sink("Buttons/Cancel", Plate(240, 128, Rgba::Hex(0xC0392B), 18, Rgba::Hex(0xE57368)));
   sink("Icons/Run", Mark("Run"));
