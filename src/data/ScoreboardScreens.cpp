@@ -68,6 +68,16 @@ void TextRows(SceneObject& list, const std::array<const char*, 8>& names, bool r
   }
 }
 
+// Heads of a table's columns, each named as the rows' text it stands over.
+struct ColumnHead {
+  const char* column;
+  const char* caption;
+};
+
+void ColumnHeads(SceneObject& heads, std::initializer_list<ColumnHead> columns) {
+  for (const ColumnHead& head : columns) Parts::Label(heads, head.column, head.caption);
+}
+
 void LineupRows(SceneObject& list) {
   for (int i = 0; i < kRows; ++i) {
     SceneObject& row = Parts::Node(list, RowName(i));
@@ -151,7 +161,7 @@ void BatsmanSelection(SceneObject& canvas) {
 }
 
 // Parent: 0 sheet (0 header, 1 instruction, 2 rows, 3 totals, 4 innings label), 1 overlay,
-// 2 legend, 3 title, 4 selection controls with the confirm button (hidden on a full card),
+// 2 column heads, 3 title, 4 selection controls with the confirm button (hidden on a full card),
 // 5 full-card close button.
 void BowlerSelection(SceneObject& canvas) {
   SceneObject& panel = Parts::Node(canvas, ScoreboardScreens::kBowlerSelection, false);
@@ -163,13 +173,15 @@ void BowlerSelection(SceneObject& canvas) {
   Totals(card, "Totals");
   Parts::Label(card, "InningsLabel");
   Parts::Node(panel, "ChooseBlocker", false);
-  Parts::Label(panel, "Legend", "O  M  R  W  ECON");
+  ColumnHeads(Parts::Node(panel, "Legend"),
+              {{"Overs", "O"}, {"Maidens", "M"}, {"Runs", "R"}, {"Wickets", "W"}, {"Economy", "ECON"}});
   Parts::Label(panel, "Title", "BOWLING");
   Parts::Press(Parts::Node(panel, "SelectionControls"), "ConfirmButton", "CONFIRM");
   Parts::Press(panel, "CloseCardButton", "CLOSE").object().SetActive(false);
 }
 
-// 0 team block (0 header: flag, name, innings label; 1 rows; 2 totals), 1 close button.
+// 0 team block (0 header: flag, name, innings label; 1 rows; 2 totals; 3 column heads), 1 close
+// button.
 void BattingScoreCard(SceneObject& canvas) {
   SceneObject& card = Parts::Node(canvas, ScoreboardScreens::kBattingScoreCard, false);
   SceneObject& block = Parts::Node(card, "TeamBlock");
@@ -180,6 +192,13 @@ void BattingScoreCard(SceneObject& canvas) {
   TextRows(Parts::Node(block, "ScorecardEntries"),
            {"Name", "Status", "Dismissal", "Runs", "Balls", "StrikeRate", "Fours", "Sixes"}, true);
   Totals(block, "Totals");
+  ColumnHeads(Parts::Node(block, "Columns"), {{"Name", "BATSMAN"},
+                                               {"Dismissal", "HOW OUT"},
+                                               {"Runs", "R"},
+                                               {"Balls", "B"},
+                                               {"Fours", "4s"},
+                                               {"Sixes", "6s"},
+                                               {"StrikeRate", "SR"}});
   Parts::Press(card, "CloseButton", "CLOSE");
 }
 
@@ -213,9 +232,16 @@ void OverComplete(SceneObject& canvas, platform::Runtime& runtime) {
   SceneObject& extrasBox = Parts::Node(extras, "Box");
   Parts::Label(extrasBox, "Caption");
   Holder(extrasBox, "Value");
-  SceneObject& rows = Parts::Node(Parts::Node(body, "Batsmen"), "Rows");
+  SceneObject& batsmen = Parts::Node(body, "Batsmen");
+  SceneObject& rows = Parts::Node(batsmen, "Rows");
   CreaseLine(rows, "Striker");
   CreaseLine(rows, "NonStriker");
+  ColumnHeads(Parts::Node(batsmen, "Columns"), {{"Name", "BATSMEN"},
+                                                 {"Runs", "R"},
+                                                 {"Balls", "B"},
+                                                 {"Fours", "4s"},
+                                                 {"Sixes", "6s"},
+                                                 {"StrikeRate", "SR"}});
   SceneObject& strip = Parts::Node(panel, "OverDetails");
   runtime.Instantiate(ScoreboardScreens::kBallChipTemplate, &strip)->SetActive(false);
   Parts::Press(panel, "ScorecardButton", "SCORECARD");

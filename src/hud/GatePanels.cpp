@@ -71,6 +71,7 @@ Choice ChoicePanel(SceneObject& gates, const char* name, const char* heading,
 void BuildOwnPanels(SceneObject& backdrop, GUIMenuBlockers& gates, MatchData& board) {
   const Choice toss = ChoicePanel(backdrop, GatePanels::kToss, "CALL THE TOSS",
                                   {"HeadsButton", "TailsButton"}, {"HEADS", "TAILS"});
+  Parts::Picture(*toss.selection, "Coin");
   gates.tossSelection = toss.selection;
   gates.tossWait = toss.wait;
   toss.first->onClick.AddListener([&gates] {

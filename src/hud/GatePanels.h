@@ -3,8 +3,9 @@
 // (ScoreboardScreens::Build), and hands the gates their panels:
 //   - "Gates", the backdrop = blockerMenuParent, hidden. It is the canvas's first child, so the
 //     scoreboard's screens that serve as gate panels draw over it. Its children, all hidden: the
-//     toss call ("TossPanel": "Selection" with "HeadsButton" and "TailsButton", "Wait"), the
-//     bat/bowl choice ("BatBowlPanel": "Selection" with "BatButton" and "BowlButton", "Wait"),
+//     toss call ("TossPanel": "Selection" with "HeadsButton", "TailsButton" and the "Coin",
+//     "Wait"), the bat/bowl choice ("BatBowlPanel": "Selection" with "BatButton" and
+//     "BowlButton", "Wait"),
 //     the computer's toss decision ("AiTossPanel": a text and a "ContinueButton"), and an empty
 //     panel for the wicket summary.
 //   - blockerPanels, one per gate value: 0 line-up, 1 toss, 2 bat/bowl, 3 and 7 batting card,
