@@ -86,35 +86,34 @@ glyph::Person Batter() {
 
 enum class Mark { None, Wave, Circle, Bat };
 
+// The banner canvas writes the banner's words over the ribbon, so the picture has none.
 struct Banner {
   const char* name;
-  const char* words;
   std::uint32_t colour;
   Pose pose;
   Mark mark;
-  bool darkText = false;
 };
 
 constexpr std::uint32_t kFour = 0x2E86DE, kSix = 0x8E44AD, kOut = 0xC0392B, kNotOut = 0x27AE60, kExtra = 0xE67E22,
                         kFreeHit = 0xD35400, kMilestone = 0xF2B705;
 
 constexpr std::array<Banner, 16> kBanners{{
-    {"FourRuns", "FOUR", kFour, Waving, Mark::Wave},
-    {"SixRuns", "SIX", kSix, BothArmsUp, Mark::None},
-    {"BatsmanOut", "OUT", kOut, FingerUp, Mark::None},
-    {"Catchout", "CAUGHT", kOut, FingerUp, Mark::None},
-    {"Runout", "RUN OUT", kOut, FingerUp, Mark::None},
-    {"BowledOut", "BOWLED", kOut, FingerUp, Mark::None},
-    {"StumpOut", "STUMPED", kOut, FingerUp, Mark::None},
-    {"NotOut", "NOT OUT", kNotOut, ArmsCrossed, Mark::None},
-    {"WideBall", "WIDE", kExtra, ArmsOut, Mark::None},
-    {"NoBall", "NO BALL", kExtra, OneArmOut, Mark::None},
-    {"Bye", "BYE", kExtra, FingerUp, Mark::None},
-    {"LegBye", "LEG BYE", kExtra, KneeUp, Mark::None},
-    {"FreeHit", "FREE HIT", kFreeHit, FingerUp, Mark::Circle},
-    {"Thirty", "30", kMilestone, Batter, Mark::Bat, true},
-    {"Fifty", "50", kMilestone, Batter, Mark::Bat, true},
-    {"Hundred", "100", kMilestone, Batter, Mark::Bat, true},
+    {"FourRuns", kFour, Waving, Mark::Wave},
+    {"SixRuns", kSix, BothArmsUp, Mark::None},
+    {"BatsmanOut", kOut, FingerUp, Mark::None},
+    {"Catchout", kOut, FingerUp, Mark::None},
+    {"Runout", kOut, FingerUp, Mark::None},
+    {"BowledOut", kOut, FingerUp, Mark::None},
+    {"StumpOut", kOut, FingerUp, Mark::None},
+    {"NotOut", kNotOut, ArmsCrossed, Mark::None},
+    {"WideBall", kExtra, ArmsOut, Mark::None},
+    {"NoBall", kExtra, OneArmOut, Mark::None},
+    {"Bye", kExtra, FingerUp, Mark::None},
+    {"LegBye", kExtra, KneeUp, Mark::None},
+    {"FreeHit", kFreeHit, FingerUp, Mark::Circle},
+    {"Thirty", kMilestone, Batter, Mark::Bat},
+    {"Fifty", kMilestone, Batter, Mark::Bat},
+    {"Hundred", kMilestone, Batter, Mark::Bat},
 }};
 
 // Three quarters of the pose's size, a little low, so raised hands stay inside the medallion.
@@ -159,30 +158,24 @@ Canvas Draw(const Banner& banner) {
   const Rgba colour = Rgba::Hex(banner.colour);
   Ribbon(c, colour);
   Medallion(c, banner, colour);
-  const float room = 380;
-  float size = 70;
-  while (c.TextWidth(banner.words, size) > room && size > 30) size -= 2;
-  const vec2 at(390, 74);
-  c.Text(banner.words, at + vec2(0, 4), size, Rgba::Hex(0x000000, 0.35f));
-  c.Text(banner.words, at, size, banner.darkText ? Rgba::Hex(0x16202A) : Rgba::Hex(0xFFFFFF));
   return c;
 }
 
 // The umpire's signals on their own, as the banner canvas's signal box shows them beside its words:
 // named for the signal ("UmpireSignals/Four" for us_Four).
 constexpr std::array<Banner, 12> kSignals{{
-    {"Six", "", kSix, BothArmsUp, Mark::None},
-    {"Four", "", kFour, Waving, Mark::Wave},
-    {"Out", "", kOut, FingerUp, Mark::None},
-    {"NotOut", "", kNotOut, ArmsCrossed, Mark::None},
-    {"LegByeScore", "", kExtra, KneeUp, Mark::None},
-    {"ByeScore", "", kExtra, FingerUp, Mark::None},
-    {"NoBall", "", kExtra, OneArmOut, Mark::None},
-    {"WideBall", "", kExtra, ArmsOut, Mark::None},
-    {"FreeHit", "", kFreeHit, FingerUp, Mark::Circle},
-    {"DeadBall", "", kExtra, ArmsCrossed, Mark::None},
-    {"PowerPlay", "", kMilestone, Waving, Mark::Circle},
-    {"UmpireReview", "", kFour, ArmsOut, Mark::None},
+    {"Six", kSix, BothArmsUp, Mark::None},
+    {"Four", kFour, Waving, Mark::Wave},
+    {"Out", kOut, FingerUp, Mark::None},
+    {"NotOut", kNotOut, ArmsCrossed, Mark::None},
+    {"LegByeScore", kExtra, KneeUp, Mark::None},
+    {"ByeScore", kExtra, FingerUp, Mark::None},
+    {"NoBall", kExtra, OneArmOut, Mark::None},
+    {"WideBall", kExtra, ArmsOut, Mark::None},
+    {"FreeHit", kFreeHit, FingerUp, Mark::Circle},
+    {"DeadBall", kExtra, ArmsCrossed, Mark::None},
+    {"PowerPlay", kMilestone, Waving, Mark::Circle},
+    {"UmpireReview", kFour, ArmsOut, Mark::None},
 }};
 
 Canvas DrawSignal(const Banner& signal) {

@@ -1,40 +1,15 @@
 #include "pictures/Canvas.h"
 
 #include <stb/stb_image_write.h>
-#include <stb/stb_truetype.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <optional>
 
 #include <glm/geometric.hpp>
 
 namespace pictures {
 namespace {
-
-constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-// DejaVu Sans Bold's capitals stand this much of its em.
-constexpr float kCapHeight = 0.73f;
-
-struct Font {
-  std::vector<unsigned char> data;
-  stbtt_fontinfo info{};
-};
-
-const Font* BoldFont() {
-  static const std::optional<Font> font = []() -> std::optional<Font> {
-    std::ifstream in(kBoldFont, std::ios::binary);
-    if (!in) return std::nullopt;
-    Font loaded;
-    loaded.data.assign(std::istreambuf_iterator<char>(in), {});
-    if (!stbtt_InitFont(&loaded.info, loaded.data.data(), 0)) return std::nullopt;
-    return loaded;
-  }();
-  return font ? &*font : nullptr;
-}
 
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
 
@@ -77,55 +52,6 @@ void Canvas::Gradient(const Shape& shape, Rgba top, Rgba bottom, float y0, float
       if (coverage > 0) Blend(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x), colour, coverage);
     }
   }
-}
-
-namespace {
-
-// Walks the text's characters, calling `glyph(character, x)` at each pen position from 0; gives
-// the width it took.
-template <class Glyph>
-float Walk(const Font& font, std::string_view text, float scale, Glyph&& glyph) {
-  float x = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    glyph(text[i], x);
-    int advance = 0, bearing = 0;
-    stbtt_GetCodepointHMetrics(&font.info, text[i], &advance, &bearing);
-    x += static_cast<float>(advance) * scale;
-    if (i + 1 < text.size()) x += static_cast<float>(stbtt_GetCodepointKernAdvance(&font.info, text[i], text[i + 1])) * scale;
-  }
-  return x;
-}
-
-}  // namespace
-
-float Canvas::TextWidth(std::string_view text, float pixels) const {
-  const Font* font = BoldFont();
-  if (!font) return 0;
-  return Walk(*font, text, stbtt_ScaleForMappingEmToPixels(&font->info, pixels / kCapHeight), [](char, float) {});
-}
-
-bool Canvas::Text(std::string_view text, vec2 centre, float pixels, Rgba colour) {
-  const Font* font = BoldFont();
-  if (!font) return false;
-  const float scale = stbtt_ScaleForMappingEmToPixels(&font->info, pixels / kCapHeight);
-  const float start = centre.x - TextWidth(text, pixels) / 2;
-  const float baseline = centre.y + pixels / 2;
-  Walk(*font, text, scale, [&](char character, float pen) {
-    const float x = start + pen;
-    int w = 0, h = 0, left = 0, top = 0;
-    unsigned char* glyph = stbtt_GetCodepointBitmapSubpixel(&font->info, scale, scale, x - std::floor(x), 0, character,
-                                                            &w, &h, &left, &top);
-    const int originX = static_cast<int>(std::floor(x)) + left, originY = static_cast<int>(std::round(baseline)) + top;
-    for (int gy = 0; gy < h; ++gy)
-      for (int gx = 0; gx < w; ++gx) {
-        const int px = originX + gx, py = originY + gy;
-        if (px < 0 || py < 0 || px >= width_ || py >= height_) continue;
-        Blend(static_cast<std::size_t>(py) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(px), colour,
-              static_cast<float>(glyph[gy * w + gx]) / 255.0f);
-      }
-    stbtt_FreeBitmap(glyph, nullptr);
-  });
-  return true;
 }
 
 void Canvas::Paste(const Canvas& other, vec2 at, const Shape& mask) {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -32,10 +31,6 @@ class Canvas {
   void Fill(const Shape& shape, Rgba colour);
   // Blends a vertical gradient from `top` to `bottom` (at the shape's rows `y0`..`y1`).
   void Gradient(const Shape& shape, Rgba top, Rgba bottom, float y0, float y1);
-  // Bold sans text centred on `centre`, `pixels` high from baseline to cap; false when no font.
-  bool Text(std::string_view text, vec2 centre, float pixels, Rgba colour);
-  // Width a text takes at that size.
-  float TextWidth(std::string_view text, float pixels) const;
   // `other` laid over this one with its top-left at `at`, shown only inside `mask`.
   void Paste(const Canvas& other, vec2 at, const Shape& mask);
   bool WritePng(const std::string& path) const;
