@@ -134,7 +134,7 @@ void PlaytestShots::LookAtPlay(const platform::Runtime& runtime, const Tap& tap)
   if (Wanted("catch") && delivery->ballState == State::bs_Caught) Shoot(runtime, "catch");
   if (const InfoCanvasManager* banners = InfoCanvasManager::Instance()) {
     const std::string moment = BannerMoment(*banners);
-    if (!moment.empty() && Wanted(moment)) Shoot(runtime, moment);
+    if (!moment.empty() && Wanted(moment)) Settle(moment);
   }
   const auto batting = match->BattingTeam();
   if (Wanted("pause") && batting && batting->BallsFaced >= kPauseBall && delivery->ballState == State::bs_Runup &&
