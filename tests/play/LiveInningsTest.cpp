@@ -60,7 +60,7 @@ void ExpectTheFiguresAddUp(const LiveInnings& innings, const std::vector<PerBall
 }
 
 TEST(LiveInnings, OversPlayedThroughOverEndsAndWicketsAddUp) {
-  LiveInnings innings(4);
+  LiveInnings innings(1);
   ASSERT_TRUE(innings.Start("India", "New Zealand")) << innings.error;
   std::vector<PerBallData> balls;
   constexpr int kOvers = 6;

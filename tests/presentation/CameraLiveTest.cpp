@@ -35,7 +35,7 @@ int LiveCameras(const CameraManager& cameras) {
 }
 
 TEST(CamerasLive, AStruckBallIsSeenFromBehindTheBowlerDownThePitchInTheShotViewThenWithTheBowlerWalking) {
-  LiveInnings innings(9);
+  LiveInnings innings(1);
   ASSERT_TRUE(innings.Start("India", "Australia", 2)) << innings.error;
   const CameraManager& cameras = *CameraManager::Instance();
   const CutSceneManager& scenes = *CutSceneManager::Instance();
