@@ -23,7 +23,7 @@ debug: deps
 
 # A two-over match played live through the display: scripted taps bowl, scripted swipes bat.
 run: release
-	$(RELEASE_DIR)/cricket --headless --seed 1 --script tests/scripts/display-match.script
+	$(RELEASE_DIR)/cricket --headless --seed 11 --script tests/scripts/display-match.script
 
 autoplay: release
 	$(RELEASE_DIR)/cricket --headless --seed 1 --script tests/scripts/autoplay-match.script

@@ -108,7 +108,9 @@ def batting(role, quality, name):
     base = {"BAT": 0.42, "WK": 0.36, "AR_MED": 0.32, "AR_SPIN": 0.30}.get(role, 0.12)
     early = span(base, 0.22, quality, name, "early")
     late = span(base, 0.22, quality, name, "late")
-    power = span(base + 0.03, 0.20, quality, name, "power")
+    # Power below timing: the outcome model's target rate follows the side's rating, and strokes
+    # at full power carry too many planned singles to the rope.
+    power = span(max(0.12, base - 0.20), 0.20, quality, name, "power")
     hand = "LHB" if unit(name, "hand") < 0.3 else "RHB"
     if role == "BAT" or role == "WK":
         style = pick(name, "style", ["Aggressive", "Moderate", "Aggressive", "Defensive"])

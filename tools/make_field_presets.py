@@ -24,38 +24,38 @@ STADIUM = "roma"
 # Place: (angle in degrees from straight, positive off side; distance from the striker).
 PLACES = {
     "slip": (168, 14), "second_slip": (160, 15), "gully": (125, 16),
-    "point": (95, 19), "cover_point": (75, 21), "cover": (55, 23), "extra_cover": (38, 25),
+    "point": (95, 19), "backward_point": (115, 18), "cover_point": (75, 21), "cover": (55, 23), "extra_cover": (38, 25),
     "mid_off": (14, 26), "mid_on": (-14, 26), "midwicket": (-55, 22),
-    "square_leg": (-95, 19), "short_fine_leg": (-150, 15), "short_third_man": (150, 16),
+    "square_leg": (-95, 19), "backward_square_leg": (-120, 21), "short_fine_leg": (-150, 15), "short_third_man": (150, 16),
     "silly_point": (80, 7), "short_leg": (-80, 7), "leg_slip": (-165, 12),
     "deep_point": (95, 57), "deep_cover": (55, 62), "long_off": (12, 70), "long_on": (-12, 70),
     "cow_corner": (-38, 66), "deep_midwicket": (-58, 62), "deep_square_leg": (-95, 57),
-    "fine_leg": (-160, 47), "third_man": (155, 47),
+    "fine_leg": (-140, 50), "third_man": (140, 52),
 }
 
 POWERPLAY = [
-    ["slip", "point", "cover", "extra_cover", "mid_off", "mid_on", "midwicket", "third_man", "fine_leg"],
-    ["slip", "gully", "point", "cover", "mid_off", "mid_on", "square_leg", "deep_square_leg", "third_man"],
-    ["point", "cover_point", "extra_cover", "mid_off", "mid_on", "midwicket", "square_leg", "fine_leg", "long_on"],
-    ["slip", "point", "cover", "mid_off", "mid_on", "midwicket", "short_fine_leg", "deep_point", "cow_corner"],
-    ["slip", "second_slip", "gully", "point", "cover", "mid_off", "mid_on", "square_leg", "fine_leg"],
+    ["slip", "point", "cover", "gully", "mid_off", "backward_square_leg", "midwicket", "third_man", "fine_leg"],
+    ["slip", "gully", "point", "cover", "mid_off", "mid_on", "backward_square_leg", "deep_square_leg", "third_man"],
+    ["backward_point", "cover_point", "extra_cover", "mid_off", "mid_on", "midwicket", "backward_square_leg", "fine_leg", "long_on"],
+    ["slip", "backward_point", "cover", "mid_off", "mid_on", "midwicket", "backward_square_leg", "deep_point", "cow_corner"],
+    ["slip", "second_slip", "gully", "point", "cover", "mid_off", "mid_on", "backward_square_leg", "fine_leg"],
 ]
 MODERATE = [
-    ["point", "cover", "mid_off", "mid_on", "midwicket", "third_man", "fine_leg", "deep_cover", "deep_midwicket"],
-    ["slip", "point", "extra_cover", "mid_off", "mid_on", "square_leg", "third_man", "long_on", "deep_square_leg"],
-    ["cover_point", "extra_cover", "mid_off", "midwicket", "square_leg", "fine_leg", "deep_point", "long_off", "cow_corner"],
-    ["point", "cover", "mid_off", "mid_on", "midwicket", "short_fine_leg", "third_man", "long_off", "deep_midwicket"],
+    ["backward_point", "cover", "mid_off", "mid_on", "backward_square_leg", "third_man", "fine_leg", "deep_cover", "deep_midwicket"],
+    ["gully", "point", "extra_cover", "mid_off", "mid_on", "backward_square_leg", "third_man", "long_on", "deep_square_leg"],
+    ["backward_point", "extra_cover", "mid_off", "midwicket", "backward_square_leg", "fine_leg", "deep_point", "long_off", "cow_corner"],
+    ["backward_point", "cover", "mid_off", "mid_on", "midwicket", "backward_square_leg", "third_man", "long_off", "deep_midwicket"],
 ]
 NORMAL = [
-    ["point", "cover", "mid_off", "mid_on", "midwicket", "third_man", "fine_leg", "long_off", "deep_square_leg"],
-    ["cover_point", "extra_cover", "mid_on", "square_leg", "third_man", "fine_leg", "deep_cover", "long_on", "deep_midwicket"],
-    ["point", "extra_cover", "mid_off", "midwicket", "short_fine_leg", "deep_point", "long_off", "long_on", "cow_corner"],
+    ["backward_point", "cover", "mid_off", "mid_on", "midwicket", "third_man", "fine_leg", "long_off", "deep_square_leg"],
+    ["backward_point", "extra_cover", "mid_on", "backward_square_leg", "third_man", "fine_leg", "deep_cover", "long_on", "deep_midwicket"],
+    ["gully", "extra_cover", "mid_off", "midwicket", "backward_square_leg", "deep_point", "long_off", "long_on", "cow_corner"],
 ]
 # Late in an innings: most of the field on the rope.
 DEFENSIVE = [
-    ["cover", "mid_off", "mid_on", "third_man", "fine_leg", "deep_cover", "long_off", "long_on", "deep_midwicket"],
-    ["point", "mid_on", "deep_point", "deep_cover", "long_off", "cow_corner", "deep_midwicket", "deep_square_leg", "fine_leg"],
-    ["extra_cover", "midwicket", "third_man", "deep_point", "long_off", "long_on", "cow_corner", "deep_square_leg", "fine_leg"],
+    ["backward_point", "mid_off", "backward_square_leg", "third_man", "fine_leg", "deep_cover", "long_off", "long_on", "deep_midwicket"],
+    ["backward_point", "backward_square_leg", "deep_point", "deep_cover", "long_off", "cow_corner", "deep_midwicket", "deep_square_leg", "fine_leg"],
+    ["backward_point", "midwicket", "third_man", "deep_point", "long_off", "long_on", "cow_corner", "deep_square_leg", "fine_leg"],
 ]
 TEST_MATCH = [
     ["slip", "second_slip", "gully", "point", "cover", "mid_off", "mid_on", "square_leg", "fine_leg"],

@@ -241,12 +241,13 @@ void Ball::LoadBall() {
 
 void Ball::DestroyBall() {
   ballMovePoints = 0;
+  outOfSightForStroke_ = false;
   if (ballObject && ballObject->activeSelf()) ballObject->SetActive(false);
   if (Controller* controller = Controller::Instance()) controller->inPlay = false;
 }
 
 bool Ball::AwaitsStroke() const {
-  return ballObject && ballObject->activeSelf();
+  return ballObject && (ballObject->activeSelf() || outOfSightForStroke_);
 }
 
 void Ball::StopBallAtPoint(int pointIndex) {
@@ -274,7 +275,7 @@ std::uint32_t Ball::StumpsMask() const {
 }
 
 void Ball::OnPhysicsStep() {
-  if (startBowl && ballObject && ballObject->activeSelf()) MoveAlongPath();
+  if (startBowl && ballObject && (ballObject->activeSelf() || outOfSightForStroke_)) MoveAlongPath();
   HalfPathCalls();
 }
 
@@ -295,8 +296,9 @@ void Ball::MoveAlongPath() {
   CheckBowled();
   CheckWideOnce();
   const BattingShotSelection* shots = Controller::BattingPair();
-  if (ballObject->position().z < -7.0f && shots && shots->hitSuccess) {
-    object().SetActive(false);
+  if (ballObject->position().z < -7.0f && shots && shots->hitSuccess && !outOfSightForStroke_) {
+    outOfSightForStroke_ = true;
+    ballObject->SetActive(false);
     return;
   }
   if (ballMovePoints == yPositionNumber) PlaySound(PF_SoundManager::SoundClips::k_BallHitGround);
@@ -392,6 +394,9 @@ void Ball::CheckWideOnce() {
 }
 
 void Ball::KeeperCollects() {
+  // A stroke judged a hit that never met the ball missed it after all: the keeper's take ends it.
+  if (outOfSightForStroke_)
+    if (BattingShotSelection* pair = Controller::BattingPair()) pair->hitSuccess = false;
   if (forPathOnly) {
     LoadBall();
   } else {

@@ -80,8 +80,9 @@ class Ball : public platform::Component {
   void ThrowBall(glm::vec3 releasePosition);
   void LoadBall();
   void DestroyBall();
-  // Neither hit, collected nor over: in flight, or taken out of play past the batsman for a stroke
+  // Neither hit, collected nor over: in flight, or taken out of sight past the batsman for a stroke
   // judged a hit whose hit event is still to come (the batsman meets the ball behind that line).
+  // Out of sight it runs on along its path, so a stroke that never meets it leaves it to the keeper.
   bool AwaitsStroke() const;
   void StopBallAtPoint(int pointIndex);
   int GetAIShotFrame() const;
@@ -110,4 +111,7 @@ class Ball : public platform::Component {
   bool ReplayBowledDue() const;
   void ReplayBowledLate();
   void RecordBowledForReplay() const;
+
+  // Out of sight past the batsman for a stroke judged a hit, still on its path.
+  bool outOfSightForStroke_ = false;
 };

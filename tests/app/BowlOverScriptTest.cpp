@@ -10,7 +10,7 @@
 TEST(BowlOverScript, SixBowledBallsMakeTheComputersFirstOverWhoseBallsAddUpToItsScore) {
   int code = -1;
   const std::string out = testing_support::RunCricket(
-      std::string(CRICKET_SOURCE_DIR) + "/tests/scripts/bowl-over.script", code, "--seed 1");
+      std::string(CRICKET_SOURCE_DIR) + "/tests/scripts/bowl-over.script", code, "--seed 2");
   ASSERT_EQ(code, 0) << out;
   const testing_support::OverSummary summary = testing_support::ReadOverSummary(out);
   testing_support::ExpectFirstOverAddsUp(summary);

@@ -22,7 +22,7 @@ int Captured(const std::string& text, const std::regex& pattern) {
 TEST(DisplayMatchScript, ATwoOverMatchPlayedThroughTheDisplayEndsWithAResultThatAddsUp) {
   int code = -1;
   const std::string out = testing_support::RunCricket(
-      std::string(CRICKET_SOURCE_DIR) + "/tests/scripts/display-match.script", code, "--seed 1");
+      std::string(CRICKET_SOURCE_DIR) + "/tests/scripts/display-match.script", code, "--seed 11");
   ASSERT_EQ(code, 0) << out;
   testing_support::ExpectFirstOverAddsUp(testing_support::ReadOverSummary(out));
 

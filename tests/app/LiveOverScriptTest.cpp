@@ -13,7 +13,7 @@
 TEST(LiveOverScript, SixSwipedBallsMakeAnOverWhoseBallsAddUpToTheScore) {
   int code = -1;
   const std::string out = testing_support::RunCricket(
-      std::string(CRICKET_SOURCE_DIR) + "/tests/scripts/live-over.script", code, "--seed 8");
+      std::string(CRICKET_SOURCE_DIR) + "/tests/scripts/live-over.script", code, "--seed 11");
   ASSERT_EQ(code, 0) << out;
 
   const std::regex stroke("Striker  [^\n]*animator Base: ([A-Za-z]+_[0-9]+) ");

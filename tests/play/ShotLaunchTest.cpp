@@ -102,6 +102,21 @@ TEST(ShotLaunch, EverySwipeJudgedAHitLaunchesTheStruckBallOnceWhateverTheDeliver
   }
 }
 
+// A stroke judged a hit whose hit event never comes (its clip cut short) leaves the delivery out
+// of sight past the batsman: it runs on to the keeper, who takes it, and the ball ends as a miss.
+TEST(ShotLaunch, ADeliveryJudgedHitThatTheStrokeNeverMeetsGoesOnToTheKeeper) {
+  BattingScene scene;
+  Controller& c = scene.controller();
+  c.ballId = 4;
+  scene.Deliver(0.1f, -5, 45, 0, true);
+  scene.shots().hitSuccess = true;
+  ASSERT_TRUE(scene.runtime.RunUntil([&] { return c.ballState == Controller::BallState::bs_Collected; }, 5))
+      << "the delivery was left hanging past the batsman, ball state " << static_cast<int>(c.ballState);
+  EXPECT_FALSE(scene.shots().hitSuccess) << "the stroke missed after all";
+  EXPECT_EQ(Field().hitBallsHandedOver, 0);
+  EXPECT_FALSE(c.ball->AwaitsStroke()) << "a hit event now launches nothing";
+}
+
 TEST(ShotLaunch, AnIdleTriggerLeftLatchedBetweenBallsDoesNotCutTheNextStrokeShort) {
   for (const char* stale : {"Idle", "IdleAfterShotPlay"}) {
     SCOPED_TRACE(stale);

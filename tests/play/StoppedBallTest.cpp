@@ -16,6 +16,30 @@ namespace {
 using testing_support::FielderScene;
 using Mode = FielderAI::FielderMode;
 
+// A struck ball in play off a bouncing stroke, the bowler off the pitch in his follow-through, out
+// of the ball's line.
+void StrokeInPlay(FielderScene& scene) {
+  Controller& delivery = scene.controller();
+  delivery.battingShotSelection->hitSuccess = true;
+  delivery.bouncedThisPlay = true;
+  delivery.GetCurrentBowlerFieldComponent()->object().SetPosition({6, 0, 8});
+}
+
+// Runs until the keeper has the ball back; where it was last seen in play, or nothing when it never
+// came back.
+std::optional<glm::vec3> FieldedAt(FielderScene& scene) {
+  const Controller& delivery = scene.controller();
+  glm::vec3 at(0.0f);
+  const bool ended = scene.runtime.RunUntil(
+      [&] {
+        if (delivery.ballState == Controller::BallState::bs_InPlay) at = scene.Struck().position();
+        return delivery.ballState == Controller::BallState::bs_Collected;
+      },
+      60);
+  if (!ended) return std::nullopt;
+  return at;
+}
+
 struct StoppedBall {
   const char* name;
   bool fieldHidden;
@@ -29,11 +53,7 @@ TEST(StoppedBall, IsRunAtCollectedAndThrownInByAFielderOnTheField) {
   for (const StoppedBall& c : cases) {
     SCOPED_TRACE(c.name);
     FielderScene scene;
-    Controller& delivery = scene.controller();
-    delivery.battingShotSelection->hitSuccess = true;
-    delivery.bouncedThisPlay = true;
-    // Off the pitch in his follow-through, out of the ball's line.
-    delivery.GetCurrentBowlerFieldComponent()->object().SetPosition({6, 0, 8});
+    StrokeInPlay(scene);
     if (c.fieldHidden) scene.Field().DisableAllFielders(false);
     // Along the ground down the ground; it comes to rest a few metres inside the rope, at z 65.
     scene.StrikeAndChoose({-0.9f, 0.04f, 30}, {0, 0, 6.1f});
@@ -43,17 +63,11 @@ TEST(StoppedBall, IsRunAtCollectedAndThrownInByAFielderOnTheField) {
           << f->object().name() << " is sent though he is not on the field";
     }
 
-    glm::vec3 fieldedAt(0.0f);
-    const bool ended = scene.runtime.RunUntil(
-        [&] {
-          if (delivery.ballState == Controller::BallState::bs_InPlay) fieldedAt = scene.Struck().position();
-          return delivery.ballState == Controller::BallState::bs_Collected;
-        },
-        60);
-    ASSERT_TRUE(ended) << "ball state " << static_cast<int>(delivery.ballState) << ", the ball at z "
-                       << scene.Struck().position().z;
-    EXPECT_GT(fieldedAt.z, 60.0f) << "it was taken where it stopped";
-    EXPECT_LT(fieldedAt.z, 64.9f) << "inside the boundary";
+    const std::optional<glm::vec3> fieldedAt = FieldedAt(scene);
+    ASSERT_TRUE(fieldedAt) << "ball state " << static_cast<int>(scene.controller().ballState) << ", the ball at z "
+                           << scene.Struck().position().z;
+    EXPECT_GT(fieldedAt->z, 60.0f) << "it was taken where it stopped";
+    EXPECT_LT(fieldedAt->z, 64.9f) << "inside the boundary";
   }
 }
 
@@ -81,26 +95,17 @@ TEST(StoppedBall, TheNearestFielderOnTheFieldIsSentUnlessOneGoesForIt) {
 
 TEST(StoppedBall, ABallNobodyWasSentAfterIsFetchedOnceItLiesStill) {
   FielderScene scene;
-  Controller& delivery = scene.controller();
-  delivery.battingShotSelection->hitSuccess = true;
-  delivery.bouncedThisPlay = true;
-  delivery.GetCurrentBowlerFieldComponent()->object().SetPosition({6, 0, 8});
+  StrokeInPlay(scene);
   // Lying still out on the leg side, well inside the ground, with no choice made for it (as for a
   // path predicted over the rope).
   scene.Strike({-38.3f, 0.04f, 16.9f}, glm::vec3(0.0f));
   ASSERT_TRUE(scene.Field().activeFielders.empty() ||
               std::none_of(scene.Field().fielders.begin(), scene.Field().fielders.end(),
                            [](const FielderAI* f) { return f->fielderMode != Mode::fm_Idle; }));
-  glm::vec3 fieldedAt(0.0f);
-  const bool ended = scene.runtime.RunUntil(
-      [&] {
-        if (delivery.ballState == Controller::BallState::bs_InPlay) fieldedAt = scene.Struck().position();
-        return delivery.ballState == Controller::BallState::bs_Collected;
-      },
-      60);
-  ASSERT_TRUE(ended) << "ball state " << static_cast<int>(delivery.ballState) << ", the ball at ("
-                     << scene.Struck().position().x << ", " << scene.Struck().position().z << ")";
-  EXPECT_LT(fieldedAt.x, -10.0f) << "it was taken where it stopped, out on the leg side";
+  const std::optional<glm::vec3> fieldedAt = FieldedAt(scene);
+  ASSERT_TRUE(fieldedAt) << "ball state " << static_cast<int>(scene.controller().ballState) << ", the ball at ("
+                         << scene.Struck().position().x << ", " << scene.Struck().position().z << ")";
+  EXPECT_LT(fieldedAt->x, -10.0f) << "it was taken where it stopped, out on the leg side";
 }
 
 }  // namespace
