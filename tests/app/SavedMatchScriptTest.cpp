@@ -193,7 +193,7 @@ TEST(SavedMatchScript, AKillAtAnyMomentOfLivePlayLeavesAWholeSave) {
     SCOPED_TRACE("trial " + std::to_string(trial) + " of draw seed " + std::to_string(seed) + ", killed " +
                  std::to_string(micros) + " us after the first save");
     std::filesystem::remove(file);
-    const pid_t pid = testing_support::Spawn({CRICKET_BINARY, "--headless", "--seed", "1", "--data-dir",
+    const pid_t pid = testing_support::Spawn({CRICKET_BINARY, "--headless", "--seed", "11", "--data-dir",
                                               data.Path().string(), "--script", Script("display-match.script")});
     ASSERT_GT(pid, 0);
     const auto start = std::chrono::steady_clock::now();
