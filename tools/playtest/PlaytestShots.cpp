@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <glm/geometric.hpp>
 #include <utility>
 
 #include "KitColours.h"
@@ -11,6 +12,8 @@
 #include "match/BallAfterHit.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
+#include "play/FielderAI.h"
+#include "play/FielderManager.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -39,6 +42,8 @@ constexpr std::array<std::pair<const char*, const char*>, 12> kMoments{{
 constexpr int kSettleFrames = 45;
 // A stroke reads in flight once the ball is this high, in metres.
 constexpr float kFlightHeight = 2.0f;
+// A ball this high within this reach of a fielder may be caught next, in metres.
+constexpr float kCatchHeight = 0.4f, kCatchReach = 3.0f;
 // The pause is shown on the match's fourth ball.
 constexpr int kPauseBall = 4;
 
@@ -121,6 +126,27 @@ void PlaytestShots::LookAtPanels(const platform::Runtime& runtime) {
   if (Wanted("innings") && panel("Canvas/InningsCompletePanel")) Settle("innings");
 }
 
+void PlaytestShots::LookAtCatch(const platform::Runtime& runtime, const Controller& delivery) {
+  if (!Wanted("catch")) return;
+  if (delivery.ballState == State::bs_Caught) {
+    // The frame before the catch, with the fielder under the ball, beats the cut-scene's first.
+    if (catchDrawn_) taken_.insert("catch");
+    else Shoot(runtime, "catch");
+    return;
+  }
+  if (delivery.ballState == State::bs_Runup) catchDrawn_ = false;
+  if (delivery.ballState != State::bs_InPlay || !delivery.ballAfterHit) return;
+  const glm::vec3 ball = delivery.ballAfterHit->object().position();
+  const FielderManager* field = FielderManager::Instance();
+  if (!field || ball.y < kCatchHeight) return;
+  for (const FielderAI* fielder : field->fielders) {
+    const glm::vec3 at = fielder ? fielder->object().position() : glm::vec3(1e6f);
+    if (glm::length(glm::vec2(at.x - ball.x, at.z - ball.z)) > kCatchReach) continue;
+    if (view_ && !view_->Screenshot(runtime, (folder_ / FileOf("catch")).string())) catchDrawn_ = true;
+    return;
+  }
+}
+
 void PlaytestShots::LookAtPlay(const platform::Runtime& runtime, const Tap& tap) {
   const Controller* delivery = Controller::Instance();
   const MatchController* match = MatchController::Instance();
@@ -131,7 +157,7 @@ void PlaytestShots::LookAtPlay(const platform::Runtime& runtime, const Tap& tap)
   if (Wanted("stroke") && delivery->ballState == State::bs_InPlay && delivery->ballAfterHit &&
       Shown(&delivery->ballAfterHit->object()) && delivery->ballAfterHit->object().position().y > kFlightHeight)
     Shoot(runtime, "stroke");
-  if (Wanted("catch") && delivery->ballState == State::bs_Caught) Shoot(runtime, "catch");
+  LookAtCatch(runtime, *delivery);
   if (const InfoCanvasManager* banners = InfoCanvasManager::Instance()) {
     const std::string moment = BannerMoment(*banners);
     if (!moment.empty() && Wanted(moment)) Settle(moment);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class Controller;
+
 namespace platform {
 class Runtime;
 namespace window {
@@ -51,10 +53,13 @@ class PlaytestShots {
   bool Step(const platform::Runtime& runtime, const Tap& tap);
   void LookAtPanels(const platform::Runtime& runtime);
   void LookAtPlay(const platform::Runtime& runtime, const Tap& tap);
+  // A ball in the air by a fielder is drawn each frame, kept once the catch is taken.
+  void LookAtCatch(const platform::Runtime& runtime, const Controller& delivery);
 
   std::filesystem::path folder_;
   std::unique_ptr<platform::window::OffscreenView> view_;
   std::set<std::string> taken_;
   std::vector<Settling> queue_;
   std::string error_;
+  bool catchDrawn_ = false;  // this ball's picture by a fielder is on disk
 };
