@@ -8,6 +8,7 @@
 #include "KitColours.h"
 #include "data/CurrentMatchTeam.h"
 #include "hud/GUIManager.h"
+#include "hud/GUIMenuBlockers.h"
 #include "hud/InfoCanvasManager.h"
 #include "match/BallAfterHit.h"
 #include "match/Controller.h"
@@ -151,8 +152,10 @@ void PlaytestShots::LookAtPlay(const platform::Runtime& runtime, const Tap& tap)
   const Controller* delivery = Controller::Instance();
   const MatchController* match = MatchController::Instance();
   if (!delivery || !match) return;
-  if (Wanted("bowling") && match->myInningType == MatchController::InningType::Bowling &&
-      delivery->ballState == State::bs_Runup)
+  const GUIManager* display = GUIManager::Instance();
+  const GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
+  if (Wanted("bowling") && match->myInningType == MatchController::InningType::Bowling && display &&
+      Shown(display->bowlerUIPanel) && gates && gates->currentBlocker == GUIMenuBlockers::BlockerMenus::bm_None)
     Shoot(runtime, "bowling");
   if (Wanted("stroke") && delivery->ballState == State::bs_InPlay && delivery->ballAfterHit &&
       Shown(&delivery->ballAfterHit->object()) && delivery->ballAfterHit->object().position().y > kFlightHeight)
