@@ -8,14 +8,16 @@
 
 #include "platform/ComponentCallbacks.h"
 #include "platform/Runtime.h"
-#include "platform/physics/ClosedFormSweep.h"
 #include "platform/physics/CharacterMover.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
+#include "platform/physics/PhysicsWorldBullet.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace platform {
 namespace {
+
+using namespace physics_world;
 
 // Points closer than this count as touching.
 constexpr float kContactSlop = 0.005f;
@@ -24,14 +26,6 @@ constexpr float kFastShare = 0.5f;
 // How far past the surface a fast body is carried, as a share of its smallest extent, so that the
 // step's own collision pass sees the contact.
 constexpr float kCarryDepth = 0.2f;
-// A hit counts only when the motion goes into the surface by at least this cosine.
-constexpr float kIntoSurface = 1e-3f;
-
-using Group = btBroadphaseProxy::CollisionFilterGroups;
-
-PhysicsBody* BodyFrom(const btCollisionObject* o) {
-  return o ? static_cast<PhysicsBody*>(o->getUserPointer()) : nullptr;
-}
 
 btScalar CombineRestitution(const btCollisionObject* a, const btCollisionObject* b) {
   return std::max(a->getRestitution(), b->getRestitution());
@@ -58,82 +52,6 @@ btScalar CombineRolling(const btCollisionObject* a, const btCollisionObject* b) 
   return std::max(a->getRollingFriction(), b->getRollingFriction()) * RollingArm(a, b);
 }
 
-bool Between(const SceneObject& object, const SceneObject& ancestor) {
-  for (const SceneObject* o = &object; o; o = o->parent())
-    if (o == &ancestor) return true;
-  return false;
-}
-
-// Which registered collider a query may report.
-struct QueryFilter {
-  std::uint32_t layerMask = kAllLayers;
-  QueryTriggers triggers = QueryTriggers::Ignore;
-
-  bool Accepts(const btCollisionObject* o) const {
-    const PhysicsBody* body = BodyFrom(o);
-    if (!body) return false;
-    if (body->isTrigger() && triggers == QueryTriggers::Ignore) return false;
-    const int layer = body->collider().object().layer();
-    if (layer < 0 || layer > 31) return false;
-    return (layerMask >> layer) & 1u;
-  }
-};
-
-struct RawHit {
-  PhysicsBody* body;
-  float fraction;
-  btVector3 point;
-  btVector3 normal;
-};
-
-struct RayCollector : btCollisionWorld::AllHitsRayResultCallback {
-  RayCollector(const btVector3& from, const btVector3& to, QueryFilter f)
-      : AllHitsRayResultCallback(from, to), filter(f) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-  }
-  QueryFilter filter;
-};
-
-// A convex sweep's hit on body, its normal in world space.
-RawHit HitOf(const btCollisionWorld::LocalConvexResult& r, PhysicsBody* body, bool normalInWorldSpace) {
-  btVector3 normal = normalInWorldSpace
-                         ? r.m_hitNormalLocal
-                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-  return {body, static_cast<float>(r.m_hitFraction), r.m_hitPointLocal, normal.safeNormalize()};
-}
-
-// Every surface a convex shape meets along a sweep.
-struct SweepCollector : btCollisionWorld::ConvexResultCallback {
-  explicit SweepCollector(std::function<bool(const btCollisionObject*)> accept) : accept(std::move(accept)) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return accept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-    hits.push_back(HitOf(r, BodyFrom(r.m_hitCollisionObject), normalInWorldSpace));
-    return m_closestHitFraction;
-  }
-  std::function<bool(const btCollisionObject*)> accept;
-  std::vector<RawHit> hits;
-};
-
-// The colliders a shape overlaps where it stands.
-struct OverlapCollector : btCollisionWorld::ContactResultCallback {
-  explicit OverlapCollector(QueryFilter f) : filter(f) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-  }
-  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
-                           const btCollisionObjectWrapper* b, int, int) override {
-    if (cp.getDistance() >= 0) return 0;
-    for (const btCollisionObjectWrapper* w : {a, b})
-      if (PhysicsBody* body = BodyFrom(w->getCollisionObject())) overlapped.push_back(body);
-    return 0;
-  }
-  QueryFilter filter;
-  std::vector<PhysicsBody*> overlapped;
-};
-
 // Whether two given colliders touch where they stand.
 struct PairTouch : btCollisionWorld::ContactResultCallback {
   bool needsCollision(btBroadphaseProxy*) const override { return true; }
@@ -144,25 +62,6 @@ struct PairTouch : btCollisionWorld::ContactResultCallback {
   }
   bool touching = false;
 };
-
-// The nearest hit per collider, in distance order.
-std::vector<RawHit> NearestPerBody(std::vector<RawHit> hits) {
-  std::sort(hits.begin(), hits.end(), [](const RawHit& a, const RawHit& b) {
-    if (a.fraction != b.fraction) return a.fraction < b.fraction;
-    return a.body->id() < b.body->id();
-  });
-  std::vector<RawHit> out;
-  for (const RawHit& h : hits)
-    if (std::none_of(out.begin(), out.end(), [&](const RawHit& o) { return o.body == h.body; })) out.push_back(h);
-  return out;
-}
-
-RaycastHit ToHit(const RawHit& h, glm::vec3 direction, float length) {
-  glm::vec3 normal = ToGlm(h.normal);
-  if (glm::dot(normal, direction) > 0) normal = -normal;
-  Collider& c = h.body->collider();
-  return {&c.object(), &c, ToGlm(h.point), normal, h.fraction * length};
-}
 
 int GroupOf(PhysicsBody::Kind kind) {
   switch (kind) {
@@ -179,36 +78,6 @@ int MaskOf(PhysicsBody::Kind kind) {
   return kind == PhysicsBody::Kind::Static ? Group::AllFilter ^ Group::StaticFilter : Group::AllFilter;
 }
 
-// Two solid bodies that are neither dynamic (static, kinematic, character movers) never get a
-// contact reported nor resolved, so the broadphase drops their pairs; a pair with a trigger stays.
-struct SolidPairFilter : btOverlapFilterCallback {
-  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
-      return false;
-    const bool neitherDynamic =
-        a->m_collisionFilterGroup != Group::DefaultFilter && b->m_collisionFilterGroup != Group::DefaultFilter;
-    return (!neitherDynamic || IsTrigger(a) || IsTrigger(b)) && Meets(a, b) && Meets(b, a);
-  }
-  static bool IsTrigger(const btBroadphaseProxy* p) {
-    return !static_cast<const btCollisionObject*>(p->m_clientObject)->hasContactResponse();
-  }
-  // Whether the collider of `p` takes the layer of the collider of `other`.
-  static bool Meets(const btBroadphaseProxy* p, const btBroadphaseProxy* other) {
-    const PhysicsBody* body = BodyFrom(static_cast<const btCollisionObject*>(p->m_clientObject));
-    const PhysicsBody* with = BodyFrom(static_cast<const btCollisionObject*>(other->m_clientObject));
-    if (!body || !with) return true;
-    const std::uint32_t layers = body->collider().pairLayers();
-    const int layer = with->collider().object().layer();
-    return layer < 0 || layer > 31 ? layers == kAllLayers : ((layers >> layer) & 1u) != 0;
-  }
-};
-
-// Counts the Bullet steps, so the collision pass can tell which pairs stood still since their last one.
-struct StepDispatcher : btCollisionDispatcher {
-  using btCollisionDispatcher::btCollisionDispatcher;
-  std::uint64_t step = 0;
-};
-
 // A pair of bodies that are not dynamic and neither of which moved since the pair's last pass keeps
 // the contact points that pass left: running it again on the same poses would find them again.
 // The batsmen's triggers stand on the ground and inside the boundary for most of a ball.
@@ -223,49 +92,14 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
-// A character mover's capsule during one move: its pose and the colliders near it.
-struct MoverSweep {
-  // Sweeps are tested against the broadphase boxes grown by this much: a cast may report a hit a
-  // hair short of touching, and a box fresh from registration has no contact margin yet.
-  static constexpr btScalar kSlack = 0.01;
-
-  PhysicsBody* self = nullptr;
-  btQuaternion turn;
-  btVector3 core;  // from the centre to one end of the capsule's core
-  btScalar radius = 0;
-  std::vector<PhysicsBody*> near;
-
-  // The box the capsule sweeps through from center by motion, grown by the slack.
-  void Bounds(const btVector3& center, const btVector3& motion, btVector3& low, btVector3& high) const {
-    const btVector3 end = center + motion;
-    low = high = center - core;
-    for (const btVector3& p : {center + core, end - core, end + core}) {
-      low.setMin(p);
-      high.setMax(p);
-    }
-    const btScalar grow = radius + kSlack;
-    low -= btVector3(grow, grow, grow);
-    high += btVector3(grow, grow, grow);
-  }
-};
-
 }  // namespace
 
-struct PhysicsWorld::Bullet {
-  Bullet() {
-    world.getPairCache()->setOverlapFilterCallback(&filter);
-    dispatcher.setNearCallback(NearCallback);
-    // Only awake bodies get their boxes worked out again; the world moves the others' itself.
-    world.setForceUpdateAllAabbs(false);
-  }
-  MoverSweep move;
-  SolidPairFilter filter;
-  btDefaultCollisionConfiguration configuration;
-  StepDispatcher dispatcher{&configuration};
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-};
+PhysicsWorld::Bullet::Bullet() {
+  world.getPairCache()->setOverlapFilterCallback(&filter);
+  dispatcher.setNearCallback(NearCallback);
+  // Only awake bodies get their boxes worked out again; the world moves the others' itself.
+  world.setForceUpdateAllAabbs(false);
+}
 
 struct PhysicsWorld::Touch {
   bool trigger = false;
@@ -632,183 +466,6 @@ void PhysicsWorld::Deliver(const Event& e) {
       else ComponentCallbacks::ContactExit(c, contact);
     });
   }
-}
-
-// ---- Queries ----
-
-std::vector<RaycastHit> PhysicsWorld::CastAll(glm::vec3 origin, float radius, glm::vec3 direction,
-                                              float maxDistance, std::uint32_t layerMask, QueryTriggers triggers) {
-  const float dirLength = glm::length(direction);
-  if (!(dirLength > 0.0f) || !(maxDistance >= 0.0f) || !std::isfinite(dirLength)) return {};
-  const glm::vec3 dir = direction / dirLength;
-  const float length = std::min(maxDistance, kMaxCastDistance);
-  if (length <= 0.0f) return {};
-  SyncToBullet();
-  const QueryFilter filter{layerMask, triggers};
-  const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-  std::vector<RawHit> raw;
-
-  if (radius <= 0.0f) {
-    RayCollector rays(from, to, filter);
-    bullet_->world.rayTest(from, to, rays);
-    for (int i = 0; i < rays.m_collisionObjects.size(); ++i) {
-      PhysicsBody* body = BodyFrom(rays.m_collisionObjects[i]);
-      const Collider& c = body->collider();
-      const glm::vec3 local = glm::inverse(c.worldRotation()) * (origin - c.worldCenter());
-      if (body->shape().Contains(local)) continue;
-      raw.push_back({body, static_cast<float>(rays.m_hitFractions[i]), rays.m_hitPointWorld[i],
-                     rays.m_hitNormalWorld[i]});
-    }
-  } else {
-    btSphereShape sphere(radius);
-    btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), from));
-    OverlapCollector start(filter);
-    bullet_->world.contactTest(&probe, start);
-    SweepCollector sweep([&](const btCollisionObject* o) {
-      return filter.Accepts(o) &&
-             std::find(start.overlapped.begin(), start.overlapped.end(), BodyFrom(o)) == start.overlapped.end();
-    });
-    const btQuaternion still = btQuaternion::getIdentity();
-    bullet_->world.convexSweepTest(&sphere, btTransform(still, from), btTransform(still, to), sweep);
-    raw = std::move(sweep.hits);
-  }
-  std::vector<RaycastHit> hits;
-  for (const RawHit& h : NearestPerBody(std::move(raw))) hits.push_back(ToHit(h, dir, length));
-  return hits;
-}
-
-std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                                std::uint32_t layerMask, QueryTriggers triggers) {
-  auto hits = CastAll(origin, 0.0f, direction, maxDistance, layerMask, triggers);
-  if (hits.empty()) return std::nullopt;
-  return hits.front();
-}
-
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                                 std::uint32_t layerMask, QueryTriggers triggers) {
-  return CastAll(origin, 0.0f, direction, maxDistance, layerMask, triggers);
-}
-
-std::optional<RaycastHit> PhysicsWorld::SphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
-                                                   float maxDistance, std::uint32_t layerMask,
-                                                   QueryTriggers triggers) {
-  auto hits = CastAll(origin, radius, direction, maxDistance, layerMask, triggers);
-  if (hits.empty()) return std::nullopt;
-  return hits.front();
-}
-
-std::vector<RaycastHit> PhysicsWorld::SphereCastAll(glm::vec3 origin, float radius, glm::vec3 direction,
-                                                    float maxDistance, std::uint32_t layerMask,
-                                                    QueryTriggers triggers) {
-  return CastAll(origin, radius, direction, maxDistance, layerMask, triggers);
-}
-
-glm::vec3 PhysicsWorld::ClosestPoint(const Collider& collider, glm::vec3 point) const {
-  return collider.ClosestPointOnBounds(point);
-}
-
-namespace {
-// The bodies whose broadphase boxes overlap a box.
-struct BoxQuery : btBroadphaseAabbCallback {
-  explicit BoxQuery(std::vector<PhysicsBody*>& found) : found(found) {}
-  bool process(const btBroadphaseProxy* proxy) override {
-    if (PhysicsBody* body = BodyFrom(static_cast<const btCollisionObject*>(proxy->m_clientObject)))
-      found.push_back(body);
-    return true;
-  }
-  std::vector<PhysicsBody*>& found;
-};
-
-// The nearest surface a sweep moves into, of the hits offered to it: the lower id on a tie, then
-// the first offered.
-struct NearestInto : btCollisionWorld::ConvexResultCallback {
-  explicit NearestInto(glm::vec3 direction) : direction(ToBt(direction)) {}
-  void Offer(const RawHit& h) {
-    if (!(h.normal.dot(direction) < -kIntoSurface)) return;
-    if (!best || h.fraction < best->fraction || (h.fraction == best->fraction && h.body->id() < best->body->id()))
-      best = h;
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-    Offer(HitOf(r, body, normalInWorldSpace));
-    return m_closestHitFraction;
-  }
-  PhysicsBody* body = nullptr;  // the one being swept against
-  btVector3 direction;
-  std::optional<RawHit> best;
-};
-
-// The capsule (core from a to b) moving by motion against a box or the wall in closed form;
-// undecided for any other shape.
-ClosedFormSweep MeetInClosedForm(const PhysicsBody& other, const btVector3& a, const btVector3& b, btScalar radius,
-                                 const btVector3& motion) {
-  const btCollisionObject& o = other.object();
-  if (other.shape().kind == ColliderShape::Kind::Wall) {
-    const ColliderShape& wall = other.shape();
-    return ClosedFormSweep::CapsuleInsideWall(a, b, radius, motion, o.getWorldTransform(),
-                                              wall.radius * std::cos(glm::pi<float>() / wall.segments));
-  }
-  if (o.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return {};
-  const auto* box = static_cast<const btBoxShape*>(o.getCollisionShape());
-  return ClosedFormSweep::CapsuleBox(a, b, radius, motion, o.getWorldTransform(), box->getHalfExtentsWithMargin(),
-                                     box->getMargin());
-}
-}  // namespace
-
-void PhysicsWorld::BeginMove(const CharacterMover& mover, float reach) {
-  SyncToBullet();
-  MoverSweep& move = bullet_->move;
-  move.near.clear();
-  move.self = static_cast<const Collider&>(mover).body_;
-  if (!move.self) return;
-  const ColliderShape& capsule = move.self->shape();
-  move.turn = ToBt(mover.worldRotation());
-  btVector3 axis(0, 0, 0);
-  axis[capsule.axis] = std::max(0.0f, capsule.height * 0.5f - capsule.radius);
-  move.core = btMatrix3x3(move.turn) * axis;
-  move.radius = capsule.radius;
-  const btVector3 center = move.self->object().getWorldTransform().getOrigin();
-  btVector3 low, high;
-  move.Bounds(center, btVector3(0, 0, 0), low, high);
-  const btVector3 grow(reach, reach, reach);
-  BoxQuery query(move.near);
-  bullet_->broadphase.aabbTest(low - grow, high + grow, query);
-  const SceneObject& own = mover.object();
-  std::erase_if(move.near, [&](const PhysicsBody* other) {
-    return other == move.self || !other->object().hasContactResponse() || Between(other->collider().object(), own);
-  });
-}
-
-std::optional<RaycastHit> PhysicsWorld::SweepMover(glm::vec3 fromCenter, glm::vec3 displacement) {
-  const MoverSweep& move = bullet_->move;
-  const float length = glm::length(displacement);
-  if (!move.self || !(length > 0.0f)) return std::nullopt;
-  btConvexShape* shape = move.self->convexShape();
-  const glm::vec3 dir = displacement / length;
-  const btVector3 motion = ToBt(displacement);
-  const btTransform from(move.turn, ToBt(fromCenter)), to(move.turn, from.getOrigin() + motion);
-  const btVector3 a = from.getOrigin() - move.core, b = from.getOrigin() + move.core;
-  btVector3 low, high;
-  move.Bounds(from.getOrigin(), motion, low, high);
-  // Boxes (the ground, stumps) and the boundary wall are met in closed form where that decides
-  // the case, the rest by Bullet's cast: the ground under a walking mover costs no iterative
-  // sweep sideways nor below.
-  NearestInto nearest(dir);
-  for (PhysicsBody* other : move.near) {
-    btCollisionObject& o = other->object();
-    const btBroadphaseProxy* proxy = o.getBroadphaseHandle();
-    if (!TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
-    const ClosedFormSweep met = MeetInClosedForm(*other, a, b, move.radius, motion);
-    if (met.result == ClosedFormSweep::Result::Hit) {
-      nearest.Offer({other, static_cast<float>(met.fraction), met.point, met.normal});
-    } else if (met.result == ClosedFormSweep::Result::Undecided) {
-      nearest.body = other;
-      btCollisionWorld::objectQuerySingle(shape, from, to, &o, o.getCollisionShape(), o.getWorldTransform(), nearest, 0);
-    }
-  }
-  if (!nearest.best) return std::nullopt;
-  return ToHit(*nearest.best, dir, length);
 }
 
 }  // namespace platform
