@@ -120,7 +120,17 @@ TEST_P(BackendCrashTest, AKillDuringWritesLosesNoAnsweredWrite) {
           answered.insert(name);
         }
       });
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(50, 400)(random)));
+    // The kill lands mid-stream once the writers are under way, however slowly a loaded machine starts them.
+    const std::size_t before = [&] { std::lock_guard lock(mutex); return answered.size(); }();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < giveUp) {
+      {
+        std::lock_guard lock(mutex);
+        if (answered.size() >= before + 40) break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 300)(random)));
     server.Kill();
     stop = true;
     for (std::thread& writer : writers) writer.join();

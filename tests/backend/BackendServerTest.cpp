@@ -372,7 +372,8 @@ TEST_P(BackendServerTest, TokensExpireAndALoginEndsTheOldestPastTheKeptNumber) {
 
 TEST_P(BackendServerTest, ALoginBeingHashedHoldsUpNoOtherRequest) {
   Restart([](BackendServer::Options& o) {
-    o.store.passwordOpsLimit = 4;
+    // Long enough that a loaded machine still answers the profile while both hashes run.
+    o.store.passwordOpsLimit = 12;
     o.store.passwordMemLimit = 64u << 20;
   });
   const std::string token = Register("ann");

@@ -179,10 +179,15 @@ std::optional<int> Integer(std::string_view text) {
   return value;
 }
 
-long long Now() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
+double ExactNow() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
+
+long long Now() { return static_cast<long long>(std::floor(ExactNow())); }
+
+// Expiry is kept in whole seconds and a token lives while the clock's second is before it: rounding
+// up gives a token at least its full lifetime, where rounding the issue time down cut up to a second.
+long long ExpiryAfter(double lifetimeSeconds) { return static_cast<long long>(std::ceil(ExactNow() + lifetimeSeconds)); }
 
 // The user's figure over the statistics' modes: summed, or the highest for a best figure.
 long long Score(const Json& userStat, const Parameter& parameter) {
@@ -292,7 +297,7 @@ Reply BackendStore::IssueToken(const BackendStorage::Credentials& credentials, c
   randombytes_buf(bytes.data(), bytes.size());
   const std::string token = Hex(bytes.data(), bytes.size());
   const long long now = Now();
-  storage_->AddToken(credentials.id, TokenHash(token), now, now + static_cast<long long>(settings_.tokenSeconds),
+  storage_->AddToken(credentials.id, TokenHash(token), now, ExpiryAfter(settings_.tokenSeconds),
                      settings_.tokensKept);
   Json body = Status(200, message);
   body["data"] = {{"token", token}, {"username", userName}};
