@@ -2,7 +2,7 @@
 // One batsman's figures in the innings in progress; all zero, false or None when new.
 #include <string>
 
-#include "match/MatchController.h"
+#include "data/MatchTypes.h"
 
 class CM_BattingStats {
  public:
@@ -17,7 +17,7 @@ class CM_BattingStats {
   bool hasScoredThirty = false;
   bool hasScoredFifty = false;
   bool hasScoredHundred = false;
-  MatchController::WicketType WicketType = MatchController::WicketType::None;
+  ::WicketType WicketType = ::WicketType::None;
   // Catcher, thrower or keeper involved in the dismissal.
   std::string FielderInvolved;
   // The bowler credited with the dismissal.

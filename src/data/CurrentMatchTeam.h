@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/MatchTypes.h"
 #include "data/PF_Player.h"
-#include "match/MatchController.h"
 
 class CurrentMatchTeam {
  public:
@@ -45,7 +45,7 @@ class CurrentMatchTeam {
   bool isBatting = false;
   bool hasBatted = false;
   int RunsRequiredToWin = 0;
-  MatchController::MatchResultType Result = MatchController::MatchResultType::None;
+  MatchResultType Result = MatchResultType::None;
 
   // Saved-match fields, in declaration order.
   template <class Self, class F>

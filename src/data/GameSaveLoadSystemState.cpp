@@ -3,6 +3,8 @@
 
 #include "data/GameSaveLoadSystem.h"
 #include "data/MatchData.h"
+#include "hud/GUIMenuBlockers.h"
+#include "match/MatchController.h"
 #include "match/MatchSettings.h"
 #include "menus/MenuModesController.h"
 #include "play/BattingInputManager.h"

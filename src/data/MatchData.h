@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "data/CurrentMatchTeam.h"
+#include "data/MatchTypes.h"
 #include "data/PF_PlayerBattingData.h"
 #include "data/PF_PlayerBowlingData.h"
 #include "menus/MatchMode.h"
@@ -32,6 +33,7 @@
 #include "platform/SingleInstance.h"
 #include "play/FielderManager.h"
 
+class MatchController;
 class PerBallData;
 namespace platform {
 class SceneObject;
@@ -106,7 +108,7 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   std::string WeatherDayLogo = "Weather/Day";
   std::string WeatherNightLogo = "Weather/Night";
   std::string WeatherDaynNightLogo = "Weather/DaynNight";
-  // Indexed by MatchController::DayTime.
+  // Indexed by DayTime.
   std::vector<std::string> WeatherLogos{WeatherDayLogo, WeatherNightLogo, WeatherDaynNightLogo};
   std::string BatsmanSelectionNormalSprite = "Rows/BatsmanSelectionNormal";
   std::string BatsmanSelectionHighlightingSprite = "Rows/BatsmanSelectionHighlighted";
@@ -255,9 +257,8 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   static std::string ReturnBatsmanTypeAbbrev(PF_PlayerBattingData::BatsmanType B_Type);
   static std::string ReturnBowlerTypeAbbrev(PF_PlayerBowlingData::BowlerType B_Type);
   // An eleven without a wicket-keeper gives an empty keeper name in the stumping text.
-  std::string BatsmanScoreCard_WicketDetail(MatchController::WicketType type, const PlayerRef& batsman) const;
-  std::string BatsmanScoreCard_WicketDetail_I1(MatchController::WicketType type,
-                                               const PlayerRef& batsman) const;
+  std::string BatsmanScoreCard_WicketDetail(WicketType type, const PlayerRef& batsman) const;
+  std::string BatsmanScoreCard_WicketDetail_I1(WicketType type, const PlayerRef& batsman) const;
   void PauseScreen_UpdateOneTime();
   void BattingScoreCardEntryPositionUpdates(const PlayerRef& entry);
 
@@ -303,8 +304,8 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   void PauseScreenUpdateScoresOneTime();
   void BattingScorecardUpdateEveryBall();
   void BowlingScorecardUpdateEveryBall();
-  void PlayerGotOut(const PlayerRef& PlayerOut, MatchController::WicketType type);
-  void BattingScoreCard_WicketUpdates(const PlayerRef& entry, MatchController::WicketType type);
+  void PlayerGotOut(const PlayerRef& PlayerOut, WicketType type);
+  void BattingScoreCard_WicketUpdates(const PlayerRef& entry, WicketType type);
   Object* ReturnEntryGotoUT(const std::string& name) const;
   // While autoplay runs, a ball's chip waits until MakeWaitingChips: a strip is cleared at each
   // over, so only the chips of the overs the block leaves on it are ever made.
@@ -367,7 +368,7 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   // The innings-end panel: flags, names, "IND: 250/10" (with " (Dec)"), the innings summary.
   void TestMatchInningsCompleteDetailsUpdate();
   // The break panel for the session just ended: lunch, tea or stumps.
-  void SessionCompleteDetailsUpdate(MatchController::SessionNumber session);
+  void SessionCompleteDetailsUpdate(SessionNumber session);
   // The end of a five-day match: complete, summary panel, orders, top performers (both innings),
   // the result screen with its scorecard buttons, man of the match and innings cards, the user's
   // career result (once), and the report of the end. No gold balls are credited, so the summary

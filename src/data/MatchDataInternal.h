@@ -8,6 +8,7 @@
 #include "data/ScoreFormat.h"
 #include "data/TeamFlags.h"
 #include "hud/GUIMenuBlockers.h"
+#include "match/MatchController.h"
 #include "menus/MenuModesController.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Image.h"

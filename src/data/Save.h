@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "data/CurrentMatchTeam.h"
+#include "data/MatchGates.h"
+#include "data/MatchTypes.h"
 #include "data/PF_Player.h"
-#include "hud/GUIMenuBlockers.h"
-#include "match/MatchController.h"
 #include "match/PerBallData.h"
 #include "match/Stadium.h"
 #include "match/TestMatchPerday.h"
@@ -16,12 +16,12 @@
 
 class Save {
  public:
-  MatchController::MatchDifficulty difficultySave = MatchController::MatchDifficulty::Easy;
+  MatchDifficulty difficultySave = MatchDifficulty::Easy;
   Stadium stadiumSave = Stadium::QBW;
-  MatchController::PitchCondition pitchSave = MatchController::PitchCondition::Dry;
-  MatchController::DayTime dayTimeSave = MatchController::DayTime::Day;
-  MatchController::InningType myinningTypeSave = MatchController::InningType::None;
-  MatchController::MatchTypes matchTypeSave = MatchController::MatchTypes::None;
+  PitchCondition pitchSave = PitchCondition::Dry;
+  DayTime dayTimeSave = DayTime::Day;
+  InningType myinningTypeSave = InningType::None;
+  MatchTypes matchTypeSave = MatchTypes::None;
   int totalOverSave = 0;
   int oversSave = 0;
   int overBallsSave = 0;
@@ -42,12 +42,12 @@ class Save {
   TestMatchPerday day4Save;
   TestMatchPerday day5Save;
   TestMatchPerday currentDaySave;
-  MatchController::InningNumber currentInningSave = MatchController::InningNumber::FirstInning;
-  MatchController::SessionNumber currentSessionSave = MatchController::SessionNumber::FirstSession;
+  InningNumber currentInningSave = InningNumber::FirstInning;
+  SessionNumber currentSessionSave = SessionNumber::FirstSession;
   int currentInningNumberSave = 0;
   float targetScoreSave = 0;
   bool lastInningsSave = false;
-  GUIMenuBlockers::OverEndFlow overEndFlowSave = GUIMenuBlockers::OverEndFlow::none;
+  OverEndFlow overEndFlowSave = OverEndFlow::none;
   MatchMode matchModeSave = MatchMode::None;
   PF_Player strikerSave;
   PF_Player non_StrikerSave;

@@ -8,7 +8,6 @@
 
 namespace {
 
-using MC = MatchController;
 using Limits = SaveChecks;
 
 // A whole-number member and the values it may hold.
@@ -199,8 +198,7 @@ void Checker::Player(const std::string& path, const PF_Player& player) {
         std::pair{"_currentMatchBattingStats_I1", &player._currentMatchBattingStats_I1}}) {
     Stats(Child(path, name), *stats, kBattingRanges);
     if (*stats)
-      Within(Child(Child(path, name), "WicketType"), (*stats)->WicketType, MC::WicketType::None,
-             MC::WicketType::LBW);
+      Within(Child(Child(path, name), "WicketType"), (*stats)->WicketType, WicketType::None, WicketType::LBW);
   }
   Stats(Child(path, "_currentMatchBowlingStats"), player._currentMatchBowlingStats, kBowlingRanges);
   Stats(Child(path, "_currentMatchBowlingStats_I1"), player._currentMatchBowlingStats_I1, kBowlingRanges);
@@ -210,7 +208,7 @@ void Checker::Player(const std::string& path, const PF_Player& player) {
 
 void Checker::Side(const std::string& path, const CurrentMatchTeam& side) {
   Table(path, side, kSideRanges);
-  Within(Child(path, "Result"), side.Result, MC::MatchResultType::None, MC::MatchResultType::Tie);
+  Within(Child(path, "Result"), side.Result, MatchResultType::None, MatchResultType::Tie);
   if (side.Extras > side.RunsScored) Fault(Child(path, "Extras"), "are more than the runs");
   if (side.WicketKeeper) Player(Child(path, "WicketKeeper"), *side.WicketKeeper);
   Players(Child(path, "Playing11"), side.Playing11, 11);
@@ -233,8 +231,8 @@ void Checker::Side(const std::string& path, const CurrentMatchTeam& side) {
 
 void Checker::Ball(const std::string& path, const PerBallData& ball) {
   Table(path, ball, kBallRanges);
-  Within(Child(path, "ball"), ball.ball, MC::BallType::legit, MC::BallType::WideBall);
-  Within(Child(path, "wicket"), ball.wicket, MC::WicketType::None, MC::WicketType::LBW);
+  Within(Child(path, "ball"), ball.ball, BallType::legit, BallType::WideBall);
+  Within(Child(path, "wicket"), ball.wicket, WicketType::None, WicketType::LBW);
   Finite(Child(path, "ballPos"), {{"x", ball.ballPos.x}, {"y", ball.ballPos.y}, {"z", ball.ballPos.z}});
   for (const auto& [name, player] :
        {std::pair{"batsman", &ball.batsman}, std::pair{"WicketOf", &ball.WicketOf},
@@ -244,8 +242,8 @@ void Checker::Ball(const std::string& path, const PerBallData& ball) {
 
 void Checker::Day(const std::string& path, const TestMatchPerday& day) {
   Table(path, day, kDayRanges);
-  Within(Child(path, "sessionNumber"), day.sessionNumber, MC::SessionNumber::FirstSession,
-         MC::SessionNumber::ThirdSession);
+  Within(Child(path, "sessionNumber"), day.sessionNumber, SessionNumber::FirstSession,
+         SessionNumber::ThirdSession);
   // The day after the fifth is named too when the match runs out of days.
   bool named = day.Name.empty();
   for (int n = 1; n <= 6; ++n) named = named || day.Name == "Day " + std::to_string(n);
@@ -313,18 +311,17 @@ SaveChecks::Roster SaveChecks::RosterOf(const PF_BackendData& roster) {
 std::vector<std::string> SaveChecks::Faults(const Save& save, const Roster* roster) {
   std::vector<std::string> faults;
   Checker check(roster, faults);
-  check.Within("difficultySave", save.difficultySave, MC::MatchDifficulty::Easy, MC::MatchDifficulty::Expert);
+  check.Within("difficultySave", save.difficultySave, MatchDifficulty::Easy, MatchDifficulty::Expert);
   check.Within("stadiumSave", save.stadiumSave, Stadium::QBW, Stadium::Harare);
-  check.Within("pitchSave", save.pitchSave, MC::PitchCondition::Dry, MC::PitchCondition::Green);
-  check.Within("dayTimeSave", save.dayTimeSave, MC::DayTime::Day, MC::DayTime::DaynNight);
-  check.Within("myinningTypeSave", save.myinningTypeSave, MC::InningType::None, MC::InningType::Bowling);
-  check.Within("matchTypeSave", save.matchTypeSave, MC::MatchTypes::None, MC::MatchTypes::ChallangeAFriend);
-  check.Within("currentInningSave", save.currentInningSave, MC::InningNumber::FirstInning,
-               MC::InningNumber::FourthInning);
-  check.Within("currentSessionSave", save.currentSessionSave, MC::SessionNumber::FirstSession,
-               MC::SessionNumber::ThirdSession);
-  check.Within("overEndFlowSave", save.overEndFlowSave, GUIMenuBlockers::OverEndFlow::none,
-               GUIMenuBlockers::OverEndFlow::isBatting__Out);
+  check.Within("pitchSave", save.pitchSave, PitchCondition::Dry, PitchCondition::Green);
+  check.Within("dayTimeSave", save.dayTimeSave, DayTime::Day, DayTime::DaynNight);
+  check.Within("myinningTypeSave", save.myinningTypeSave, InningType::None, InningType::Bowling);
+  check.Within("matchTypeSave", save.matchTypeSave, MatchTypes::None, MatchTypes::ChallangeAFriend);
+  check.Within("currentInningSave", save.currentInningSave, InningNumber::FirstInning,
+               InningNumber::FourthInning);
+  check.Within("currentSessionSave", save.currentSessionSave, SessionNumber::FirstSession,
+               SessionNumber::ThirdSession);
+  check.Within("overEndFlowSave", save.overEndFlowSave, OverEndFlow::none, OverEndFlow::isBatting__Out);
   check.Within("matchModeSave", save.matchModeSave, MatchMode::ODI, MatchMode::TestMatch);
   check.Table("", save, kSaveRanges);
   if (save.oversSave > save.totalOverSave) check.Fault("oversSave", "are more than the match's overs");

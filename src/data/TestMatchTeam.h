@@ -6,7 +6,6 @@
 #include <string>
 
 #include "data/PF_Player.h"
-#include "match/MatchController.h"
 
 class TestMatchTeam {
  public:

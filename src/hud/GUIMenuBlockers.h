@@ -11,41 +11,21 @@
 #include <string>
 #include <vector>
 
+#include "data/MatchGates.h"
+#include "hud/ResumePlan.h"
 #include "platform/Component.h"
 #include "platform/SceneObject.h"
 #include "platform/SingleInstance.h"
 
 class GUIMenuBlockers : public platform::Component, public platform::SingleInstance<GUIMenuBlockers> {
  public:
-  enum class BlockerMenus : std::int32_t {
-    bm_None = -1,
-    bm_MatchStart_TeamsLineUp = 0,
-    bm_Toss_HeadTailSelect = 1,
-    bm_Toss_BatBowlSelect = 2,
-    bm_Inning_OpenerSelect = 3,
-    bm_Inning_BowlerSelect = 4,
-    bm_OverComplete_BowlerSelect = 5,
-    bm_OverComplete_MatchStats = 6,
-    bm_WicketDown_BatsmanSelect = 7,
-    bm_WicketDown_MatchStats = 8,
-    bm_InningComplete_MatchStats = 9,
-    bm_MatchComplete_MatchStats = 10,
-    bm_NewBatsman_BatsmanStats = 11,
-    bm_NewBowler_BowlerStats = 12,
-    bm_WicketDown_BatsmanMatchStats = 13,
-    bm_TestMatchInningComplete_MatchStats = 14,
-    bm_TestMatchDayEnd_Stats = 15,
-    bm_TestMatchSessionEnd_Stats = 16,
-    bm_AiWonTheToss = 17,
-    COUNT = 18
-  };
-  enum class OverEndFlow : std::int32_t {
-    none = 0,
-    isBowling_Normal = 1,
-    isBowling__Out = 2,
-    isBatting_Normal = 3,
-    isBatting__Out = 4
-  };
+  // The gates' and the resumption's types, named here as well as on their own.
+  using BlockerMenus = ::BlockerMenus;
+  using OverEndFlow = ::OverEndFlow;
+  using ResumeFacts = ::ResumeFacts;
+  using ResumeChoice = ::ResumeChoice;
+  using ResumePanel = ::ResumePanel;
+  using ResumePlan = ::ResumePlan;
 
   static GUIMenuBlockers* Instance() { return Get(); }
 
@@ -132,38 +112,6 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   static int DayNumber(const std::string& dayName);
 
   // ---- Saved match: taking it up at the gate or ball where it was saved ----
-  // Where the saved match stood, as the decision reads it.
-  struct ResumeFacts {
-    bool fiveDay = false;
-    // The batting side's legal balls, runs and wickets.
-    int balls = 0, runs = 0, wickets = 0;
-    int totalOvers = 0;
-    bool lastInnings = false;
-    bool firstInning = false;
-    // The last ball took a wicket.
-    bool wicket = false;
-    // The next batsman, the next bowler had been chosen.
-    bool bat = false, bowl = false;
-    bool userBats = false, userBowls = false;
-    bool declared = false, inningsCompleteForSave = false, inningsCompleteTick = false, sessionTick = false;
-    bool sessionBoundary = false;
-    bool dayFive = false;
-  };
-  enum class ResumeChoice : std::int32_t { None, BatsmanBefore, BatsmanAfter, BowlerAfter, OpenerBefore, OpenerAfter };
-  enum class ResumePanel : std::int32_t { None, InningsBreak, FiveDayInningsEnd };
-  struct ResumePlan {
-    // The row of the decision that matched (1-based); 0 for the fallback of a state no row knows.
-    int row = 0;
-    bool freshStart = false;
-    bool basics = false;
-    bool nextBall = false;
-    BlockerMenus gate = BlockerMenus::bm_None;
-    ResumeChoice choice = ResumeChoice::None;
-    ResumePanel panel = ResumePanel::None;
-    bool allowReset = false;
-    // The second innings saved before its first ball: the break is shown again.
-    bool replayInningsChange = false;
-  };
   // Where a saved match goes on. A state that matches no row (or one that would leave the match
   // waiting with nothing open) goes on with the next ball in an over, else the over summary.
   static ResumePlan DecideResume(const ResumeFacts& facts);

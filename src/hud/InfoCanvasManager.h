@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "match/MatchController.h"
+#include "data/MatchTypes.h"
 #include "match/UmpireManager.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
@@ -53,7 +53,7 @@ class InfoCanvasManager : public platform::Component, public platform::SingleIns
   platform::ui::Text* UmpireSignalText = nullptr;
 
   // The words of a signal ("FOUR", "WIDE"); for an out, of the dismissal's kind ("CAUGHT").
-  static std::string_view BannerWords(UmpireManager::UmpireSignal signal, MatchController::WicketType wicket);
+  static std::string_view BannerWords(UmpireManager::UmpireSignal signal, WicketType wicket);
   // The pictogram of a signal the umpire makes, by its name.
   static std::string SignalPicture(UmpireManager::UmpireSignal signal);
 

@@ -28,10 +28,10 @@
 #include <string>
 #include <vector>
 
+#include "data/MatchTypes.h"
 #include "data/PF_Player.h"
 #include "data/PF_PlayerBowlingData.h"
 #include "hud/GUIManager.h"
-#include "match/MatchController.h"
 #include "platform/Component.h"
 #include "platform/PlistValue.h"
 #include "platform/SingleInstance.h"
@@ -292,7 +292,7 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   void FindBatsmanToBowlerCombo();
   bool IsBowlerLefty() const;
   bool IsBowlerSpinner() const;
-  MatchController::BallType IntelligentPitchPosition(BallDirection ballDirection, BallLength ballLength);
+  BallType IntelligentPitchPosition(BallDirection ballDirection, BallLength ballLength);
   // The quadrant dictionary, or nullptr.
   const platform::PlistValue* ComputeX(BallDirection ballDirection, BallLength ballLength,
                                        const std::string& caseString);

@@ -5,6 +5,7 @@
 #include "data/PF_BackendData.h"
 #include "data/PF_GameConfigurations.h"
 #include "match/Controller.h"
+#include "match/MatchController.h"
 
 namespace controller_internal {
 

@@ -48,6 +48,8 @@
 #include <string>
 #include <vector>
 
+#include "data/MatchTypes.h"
+#include "match/AllOutResult.h"
 #include "match/Stadium.h"
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
@@ -57,39 +59,24 @@ class PerBallData;
 class PF_Player;
 class TestMatchPerday;
 
-// As the roster declares it (the roster's records include this header for the shared enumerations).
+// As the roster declares it.
 using PlayerList = std::vector<std::shared_ptr<PF_Player>>;
 
 class MatchController : public platform::Component, public platform::SingleInstance<MatchController> {
  public:
-  enum class MatchTypes : std::int32_t {
-    None = 0,
-    SinglePlayerQuickMatch = 1,
-    MultiplayerRandomMatch = 2,
-    ChallangeAFriend = 3
-  };
-  enum class MatchDifficulty : std::int32_t { Easy = 0, Medium = 1, Hard = 2, Expert = 3 };
-  enum class PitchCondition : std::int32_t { Dry = 0, Dusty = 1, Green = 2 };
-  enum class DayTime : std::int32_t { Day = 0, Night = 1, DaynNight = 2 };
-  // What the user's side does in the current innings.
-  enum class InningType : std::int32_t { None = 0, Batting = 1, Bowling = 2 };
-  enum class BallType : std::int32_t { legit = 0, noBall = 1, WideBall = 2 };
-  enum class WicketType : std::int32_t {
-    None = 0,
-    Bowled = 1,
-    CatchOut = 2,
-    RunOut = 3,
-    StumpOut = 4,
-    LBW = 5
-  };
-  enum class MatchResultType : std::int32_t { None = 0, Won = 1, Lost = 2, Tie = 3 };
-  enum class InningNumber : std::int32_t {
-    FirstInning = 0,
-    SecondInning = 1,
-    ThirdInning = 2,
-    FourthInning = 3
-  };
-  enum class SessionNumber : std::int32_t { FirstSession = 0, SecondSession = 1, ThirdSession = 2 };
+  // The match's value types, named here as well as on their own.
+  using MatchTypes = ::MatchTypes;
+  using MatchDifficulty = ::MatchDifficulty;
+  using PitchCondition = ::PitchCondition;
+  using DayTime = ::DayTime;
+  using InningType = ::InningType;
+  using BallType = ::BallType;
+  using WicketType = ::WicketType;
+  using MatchResultType = ::MatchResultType;
+  using InningNumber = ::InningNumber;
+  using SessionNumber = ::SessionNumber;
+  using AllOutOutcome = ::AllOutOutcome;
+  using AllOutResult = ::AllOutResult;
 
   using BallList = std::vector<std::shared_ptr<PerBallData>>;
   using TeamRef = std::shared_ptr<CurrentMatchTeam>;
@@ -272,12 +259,6 @@ class MatchController : public platform::Component, public platform::SingleInsta
   bool isTestMatch_FourthinningRunchased() const;
 
   // Five-day match: innings ends, follow-on, autoplay and the result at an all-out.
-  enum class AllOutOutcome : std::int32_t { InningsOver = 0, BowlingSideWins = 1, Tie = 2, Nothing = 3 };
-  struct AllOutResult {
-    AllOutOutcome outcome = AllOutOutcome::InningsOver;
-    // " won by an innings and 10 runs", " won by 1 run"; empty unless the bowling side wins.
-    std::string margin;
-  };
   // The result of a tenth wicket in `inning` from the four innings' runs (r1, r2 the first-innings
   // runs of the sides batting first and second, r3, r4 the third and fourth innings' runs).
   static AllOutResult TestMatchAllOutResult(InningNumber inning, bool followOn, int r1, int r2, int r3, int r4);

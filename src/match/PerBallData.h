@@ -5,12 +5,12 @@
 #include <glm/vec3.hpp>
 #include <memory>
 
+#include "data/MatchTypes.h"
 #include "data/PF_Player.h"
-#include "match/MatchController.h"
 
 class PerBallData {
  public:
-  MatchController::BallType ball = MatchController::BallType::legit;
+  BallType ball = BallType::legit;
   // Off the bat, or the runs run on a wide.
   int runsScored = 0;
   int legByScore = 0;
@@ -19,7 +19,7 @@ class PerBallData {
   bool isFour = false;
   bool isFreeHit = false;
   std::shared_ptr<PF_Player> batsman;
-  MatchController::WicketType wicket = MatchController::WicketType::None;
+  WicketType wicket = WicketType::None;
   // Can be the non-striker on a run-out.
   std::shared_ptr<PF_Player> WicketOf;
   // Catcher, thrower or fielder credited.
@@ -47,8 +47,7 @@ class PerBallData {
   // a ball that was neither a no-ball nor a free hit. A simulated ball keeps the dismissal it drew
   // even when it does not stand.
   bool WicketStands() const {
-    using Wicket = MatchController::WicketType;
-    if (wicket == Wicket::None) return false;
-    return wicket == Wicket::RunOut || (ball != MatchController::BallType::noBall && !isFreeHit);
+    if (wicket == WicketType::None) return false;
+    return wicket == WicketType::RunOut || (ball != BallType::noBall && !isFreeHit);
   }
 };

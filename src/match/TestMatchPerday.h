@@ -2,7 +2,7 @@
 // One day of a five-day match: its overs, its session lengths and its progress.
 #include <string>
 
-#include "match/MatchController.h"
+#include "data/MatchTypes.h"
 
 class TestMatchPerday {
  public:
@@ -14,7 +14,7 @@ class TestMatchPerday {
   int ThirdSessionOvers = 0;
   // Overs bowled so far this day.
   int OversCompleted = 0;
-  MatchController::SessionNumber sessionNumber = MatchController::SessionNumber::FirstSession;
+  SessionNumber sessionNumber = SessionNumber::FirstSession;
 
   // Saved-match fields, in declaration order.
   template <class Self, class F>

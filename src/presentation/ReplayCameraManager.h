@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <glm/vec3.hpp>
 
-#include "match/MatchController.h"
+#include "data/MatchTypes.h"
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
 #include "presentation/CameraProperties.h"
@@ -44,7 +44,7 @@ class ReplayCameraManager : public platform::Component, public platform::SingleI
   void ShowActionReplayCamera();
   void HideActionReplayCamera();
   // The opening view; the dismissal arguments do not change the choice.
-  void SetReplayCamera(platform::SceneObject* ballTarget, bool isOutReplay, MatchController::WicketType wt);
+  void SetReplayCamera(platform::SceneObject* ballTarget, bool isOutReplay, WicketType wt);
   void Make_CamTarget_ChildOf(platform::SceneObject* parentObj, glm::vec3 positionAdd);
   void BowlerIsReleasingBall(platform::SceneObject* ballTrans);
   void BallAfterHitIsOn(platform::SceneObject* ballTrans);

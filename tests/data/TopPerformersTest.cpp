@@ -7,6 +7,7 @@
 #include "data/CurrentMatchTeam.h"
 #include "data/MatchData.h"
 #include "data/TopPerformers.h"
+#include "match/MatchController.h"
 #include "menus/MenuModesController.h"
 #include "platform/Runtime.h"
 
