@@ -43,6 +43,7 @@
 //   start would otherwise be bowled once the simulated overs are over, in the next innings.
 //   Bought during the walk-out or the fade into an innings, it takes up the first ball's start
 //   first: the innings is set up and the field shown as that ball does, and nothing is bowled.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -314,6 +315,48 @@ class MatchController : public platform::Component, public platform::SingleInsta
   PerBallData& CalculateWhatHappenedOnBall(PerBallData& record);
   // The outcome number 1..100 for a rate to achieve.
   int SetShotType(float rateToAchieve) const;
+
+  // How an outcome number is drawn: each rung in turn takes a fresh draw and decides when the draw
+  // is above its threshold, the number then uniform in the rung's range (ends included); when no
+  // rung decides, the number is uniform in from..to.
+  struct OutcomeLadder {
+    struct Rung {
+      float above;
+      int from, to;
+      bool operator==(const Rung&) const = default;
+    };
+    std::array<Rung, 3> rungs{};
+    int count = 0;
+    int from = 1, to = 100;
+    bool operator==(const OutcomeLadder&) const = default;
+  };
+  // Where the innings stands when a ball's outcome number is drawn.
+  struct OutcomeFacts {
+    bool fiveDay = false;
+    int overs = 0, overBalls = 0, totalOvers = 20;
+    float currentRunRate = 0, TRR = 10;
+  };
+  // The opening balls, the chase behind the rate, the closing spurt or the easing off ahead of it.
+  static OutcomeLadder OutcomeLadderFor(const OutcomeFacts& facts);
+  // The rate bands of SetShotType.
+  static OutcomeLadder ShotTypeLadder(float rateToAchieve);
+  // An outcome number with the byes roll (byes when b <= c, leg byes when c < b <= c + d) against
+  // the upper ends of the outcome ranges.
+  struct OutcomeRoll {
+    int number = 0;
+    int b = 0, c = 0, d = 0;
+    // A wicket would fall on the last ball of an autoplayed over.
+    bool autoplayOversLastBall = false;
+    int wicket = 10, dot = 20, single = 50, twos = 70, threes = 80, four = 90, six = 100;
+  };
+  enum class BallYield { Wicket, RunsInsteadOfWicket, Dot, Byes, LegByes, Runs, Four, Six, Nothing };
+  struct OutcomeYield {
+    BallYield yield = BallYield::Nothing;
+    int runs = 0;
+    bool operator==(const OutcomeYield&) const = default;
+  };
+  // What the roll yields; a wicket's kind and the runs instead of it are drawn by the caller.
+  static OutcomeYield YieldOf(const OutcomeRoll& roll);
   // A dismissal (and its fielder) into `record`; returns it.
   PerBallData& FindWicketType(PerBallData& record);
 

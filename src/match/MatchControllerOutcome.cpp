@@ -191,33 +191,78 @@ namespace {
 
 // a..b, both ends included.
 int Uniform(int a, int b) { return platform::Random::Range(a, b + 1); }
-bool DrawAbove(float threshold) { return platform::Random::Value() > threshold; }
+
+int Roll(const MatchController::OutcomeLadder& ladder) {
+  for (int i = 0; i < ladder.count; ++i) {
+    const auto& rung = ladder.rungs[static_cast<std::size_t>(i)];
+    if (platform::Random::Value() > rung.above) return Uniform(rung.from, rung.to);
+  }
+  return Uniform(ladder.from, ladder.to);
+}
 
 struct ShotBand {
   float from;
-  // Thresholds for the first, second and third draw (a negative third threshold: no third step).
-  float t1, t2, t3;
-  int a1, b1, a2, b2, a3, b3, a4, b4;
+  MatchController::OutcomeLadder ladder;
 };
 
 // Highest band first; a rate belongs to the first band whose lower bound it reaches.
-constexpr std::array<ShotBand, 11> kShotBands{{
-    {30, 0.85f, 0.8f, -1, 1, 80, 81, 100, 0, 0, 91, 100},
-    {24, 0.85f, 0.7f, -1, 1, 80, 81, 100, 0, 0, 91, 100},
-    {18, 0.85f, 0.5f, -1, 1, 80, 81, 90, 0, 0, 91, 100},
-    {15, 0.85f, 0.45f, -1, 1, 80, 81, 90, 0, 0, 91, 100},
-    {12, 0.8f, 0.6f, 0.4f, 1, 80, 21, 60, 51, 90, 81, 100},
-    {10, 0.85f, 0.65f, 0.3f, 1, 50, 21, 80, 21, 80, 81, 100},
-    {8, 0.8f, 0.4f, 0.2f, 1, 50, 11, 50, 21, 90, 81, 100},
-    {6, 0.8f, 0.35f, 0.15f, 1, 60, 11, 50, 21, 90, 81, 100},
-    {4, 0.85f, 0.35f, 0.05f, 1, 50, 11, 25, 21, 90, 81, 100},
-    {2, 0.9f, 0.2f, 0.05f, 1, 50, 11, 25, 21, 70, 71, 100},
-    {-1e9f, 0.95f, 0.15f, 0.02f, 1, 50, 11, 20, 21, 50, 51, 100},
+const std::array<ShotBand, 11> kShotBands{{
+    {30, {{{{0.85f, 1, 80}, {0.8f, 81, 100}}}, 2, 91, 100}},
+    {24, {{{{0.85f, 1, 80}, {0.7f, 81, 100}}}, 2, 91, 100}},
+    {18, {{{{0.85f, 1, 80}, {0.5f, 81, 90}}}, 2, 91, 100}},
+    {15, {{{{0.85f, 1, 80}, {0.45f, 81, 90}}}, 2, 91, 100}},
+    {12, {{{{0.8f, 1, 80}, {0.6f, 21, 60}, {0.4f, 51, 90}}}, 3, 81, 100}},
+    {10, {{{{0.85f, 1, 50}, {0.65f, 21, 80}, {0.3f, 21, 80}}}, 3, 81, 100}},
+    {8, {{{{0.8f, 1, 50}, {0.4f, 11, 50}, {0.2f, 21, 90}}}, 3, 81, 100}},
+    {6, {{{{0.8f, 1, 60}, {0.35f, 11, 50}, {0.15f, 21, 90}}}, 3, 81, 100}},
+    {4, {{{{0.85f, 1, 50}, {0.35f, 11, 25}, {0.05f, 21, 90}}}, 3, 81, 100}},
+    {2, {{{{0.9f, 1, 50}, {0.2f, 11, 25}, {0.05f, 21, 70}}}, 3, 71, 100}},
+    {-1e9f, {{{{0.95f, 1, 50}, {0.15f, 11, 20}, {0.02f, 21, 50}}}, 3, 51, 100}},
 }};
+
+// The closing spurt's threshold in the overs that have one: negative outside them.
+float SpurtThreshold(const MatchController::OutcomeFacts& f) {
+  const bool lastOver = f.overs == f.totalOvers - 1;
+  switch (f.totalOvers) {
+    case 2:
+    case 5:
+      return lastOver && f.overBalls >= 3 ? 0.8f : -1;
+    case 10:
+    case 20:
+      return lastOver ? 0.9f : -1;
+    case 30:
+      return f.overs == 27 ? 0.9f : -1;
+    case 50:
+    case 60:
+    case 90:
+      return f.overs == f.totalOvers - 5 ? 0.9f : -1;
+    default:
+      return -1;
+  }
+}
 
 std::shared_ptr<PF_Player> AnyOf(const MatchController::TeamRef& team) {
   if (!team || team->Playing11.empty()) return nullptr;
   return team->Playing11[static_cast<std::size_t>(Uniform(0, static_cast<int>(team->Playing11.size()) - 1))];
+}
+
+// The byes roll, drawn after the outcome number, against the model's outcome ranges.
+MatchController::OutcomeRoll RollAgainst(const MatchController& m, int number) {
+  MatchController::OutcomeRoll roll;
+  roll.number = number;
+  roll.b = Uniform(0, 99);
+  roll.c = Uniform(0, 4);
+  roll.d = Uniform(5, 9);
+  const auto batting = m.BattingTeam();
+  roll.autoplayOversLastBall = m.Autoplay && batting && batting->BallsFaced % 6 == 5;
+  roll.wicket = m.randomRangeOfWicket;
+  roll.dot = m.randomRangeOfDot;
+  roll.single = m.randomRangeOfSingle;
+  roll.twos = m.randomRangeOfDouble;
+  roll.threes = m.randomRangeOfTriple;
+  roll.four = m.randomRangeOfFour;
+  roll.six = m.randomRangeOfSix;
+  return roll;
 }
 
 }  // namespace
@@ -227,17 +272,43 @@ int MatchController::RoundOffToInt(float value) {
   return n / 10 + (n % 10 > 5 ? 1 : 0);
 }
 
+MatchController::OutcomeLadder MatchController::ShotTypeLadder(float rateToAchieve) {
+  for (const ShotBand& band : kShotBands)
+    if (rateToAchieve >= band.from) return band.ladder;
+  return kShotBands.back().ladder;
+}
+
 int MatchController::SetShotType(float rr) const {
-  const ShotBand* band = &kShotBands.back();
-  for (const ShotBand& candidate : kShotBands)
-    if (rr >= candidate.from) {
-      band = &candidate;
-      break;
-    }
-  if (DrawAbove(band->t1)) return Uniform(band->a1, band->b1);
-  if (DrawAbove(band->t2)) return Uniform(band->a2, band->b2);
-  if (band->t3 >= 0 && DrawAbove(band->t3)) return Uniform(band->a3, band->b3);
-  return Uniform(band->a4, band->b4);
+  return Roll(ShotTypeLadder(rr));
+}
+
+MatchController::OutcomeLadder MatchController::OutcomeLadderFor(const OutcomeFacts& f) {
+  if (f.fiveDay && f.overs == 0) return {{{{0.9f, 1, 80}, {0.2f, 11, 20}}}, 2, 41, 100};
+  if (f.overs == 0 && f.totalOvers > 2 && f.overBalls <= 2) return {{}, 0, 1, 90};
+  if (f.currentRunRate < f.TRR) {
+    const float behind = f.TRR - f.currentRunRate;
+    return ShotTypeLadder(f.TRR < 12 ? f.TRR + behind + 2 : f.TRR + behind * 1.25f);
+  }
+  if (const float p = SpurtThreshold(f); p >= 0) return {{{{p, 1, 10}, {0.6f, 21, 80}}}, 2, 81, 100};
+  const float ahead = f.currentRunRate - f.TRR;
+  return ShotTypeLadder(f.TRR < 12 ? f.TRR - ahead - 2 : f.TRR - ahead * 2);
+}
+
+MatchController::OutcomeYield MatchController::YieldOf(const OutcomeRoll& r) {
+  const auto runs = [&r](int k) -> OutcomeYield {
+    if (r.b <= r.c) return {BallYield::Byes, k};
+    if (r.b <= r.c + r.d) return {BallYield::LegByes, k};
+    return {BallYield::Runs, k};
+  };
+  if (r.number <= r.wicket)
+    return {r.autoplayOversLastBall ? BallYield::RunsInsteadOfWicket : BallYield::Wicket, 0};
+  if (r.number <= r.dot) return {BallYield::Dot, 0};
+  if (r.number <= r.single) return runs(1);
+  if (r.number <= r.twos) return runs(2);
+  if (r.number <= r.threes) return runs(3);
+  if (r.number <= r.four) return {BallYield::Four, 4};
+  if (r.number <= r.six) return {BallYield::Six, 6};
+  return {};
 }
 
 PerBallData& MatchController::FindWicketType(PerBallData& record) {
@@ -264,74 +335,35 @@ PerBallData& MatchController::FindWicketType(PerBallData& record) {
 
 PerBallData& MatchController::CalculateWhatHappenedOnBall(PerBallData& record) {
   record.ball = BallType::legit;
-  const auto batting = BattingTeam();
-  int N = 0;
-  if (MenuModesController::FiveDayMatch() && overs == 0) {
-    N = DrawAbove(0.9f) ? Uniform(1, 80) : DrawAbove(0.2f) ? Uniform(11, 20) : Uniform(41, 100);
-  } else if (overs == 0 && totalOvers > 2 && overBalls <= 2) {
-    N = Uniform(1, 90);
-  } else if (_currentRunRate < TRR) {
-    const float behind = TRR - _currentRunRate;
-    N = SetShotType(TRR < 12 ? TRR + behind + 2 : TRR + behind * 1.25f);
-  } else {
-    float p = -1;
-    const bool lastOver = overs == totalOvers - 1;
-    switch (totalOvers) {
-      case 2:
-      case 5:
-        if (lastOver && overBalls >= 3) p = 0.8f;
-        break;
-      case 10:
-      case 20:
-        if (lastOver) p = 0.9f;
-        break;
-      case 30:
-        if (overs == 27) p = 0.9f;
-        break;
-      case 50:
-      case 60:
-      case 90:
-        if (overs == totalOvers - 5) p = 0.9f;
-        break;
-      default:
-        break;
-    }
-    if (p >= 0) {
-      N = DrawAbove(p) ? Uniform(1, 10) : DrawAbove(0.6f) ? Uniform(21, 80) : Uniform(81, 100);
-    } else {
-      const float ahead = _currentRunRate - TRR;
-      N = SetShotType(TRR < 12 ? TRR - ahead - 2 : TRR - ahead * 2);
-    }
-  }
-  if (useTestRandomValue) N = testRandomValue;
-  const int b = Uniform(0, 99), c = Uniform(0, 4), d = Uniform(5, 9);
-  const auto extrasOrRuns = [&](int k) {
-    if (b <= c)
-      record.byScore = k;
-    else if (b <= c + d)
-      record.legByScore = k;
-    else
-      record.runsScored = k;
-  };
-  if (N <= randomRangeOfWicket) {
-    if (Autoplay && batting && batting->BallsFaced % 6 == 5)
+  const int drawn =
+      Roll(OutcomeLadderFor({MenuModesController::FiveDayMatch(), overs, overBalls, totalOvers, _currentRunRate, TRR}));
+  const OutcomeYield yield = YieldOf(RollAgainst(*this, useTestRandomValue ? testRandomValue : drawn));
+  switch (yield.yield) {
+    case BallYield::Wicket:
+      return FindWicketType(record);
+    case BallYield::RunsInsteadOfWicket:
       record.runsScored = Uniform(0, 2);
-    else
-      FindWicketType(record);
-  } else if (N <= randomRangeOfDot) {
-    record.runsScored = 0;
-  } else if (N <= randomRangeOfSingle) {
-    extrasOrRuns(1);
-  } else if (N <= randomRangeOfDouble) {
-    extrasOrRuns(2);
-  } else if (N <= randomRangeOfTriple) {
-    extrasOrRuns(3);
-  } else if (N <= randomRangeOfFour) {
-    record.runsScored = 4;
-    record.isFour = true;
-  } else if (N <= randomRangeOfSix) {
-    record.runsScored = 6;
-    record.isSix = true;
+      break;
+    case BallYield::Byes:
+      record.byScore = yield.runs;
+      break;
+    case BallYield::LegByes:
+      record.legByScore = yield.runs;
+      break;
+    case BallYield::Four:
+      record.isFour = true;
+      record.runsScored = yield.runs;
+      break;
+    case BallYield::Six:
+      record.isSix = true;
+      record.runsScored = yield.runs;
+      break;
+    case BallYield::Dot:
+    case BallYield::Runs:
+      record.runsScored = yield.runs;
+      break;
+    case BallYield::Nothing:
+      break;
   }
   return record;
 }

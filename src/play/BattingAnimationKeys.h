@@ -4,6 +4,7 @@
 // frame launches the struck ball once per delivery, predicts its path and hands it to the field.
 // Also the advance down the pitch, and taking both balls out of play.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -17,6 +18,7 @@ class Collider;
 class Rigidbody;
 }  // namespace platform
 #include "play/BattingShotSelection.h"
+#include "presentation/ShotParameters.h"
 
 class BattingAnimationKeys : public platform::Component {
  public:
@@ -57,6 +59,62 @@ class BattingAnimationKeys : public platform::Component {
 
   // (angleVal, heightPowerFactor, speedPowerFactor); (0, 0, 0) and no hit without a shot.
   glm::vec3 CreateShotParams();
+
+  // Where a shot takes its random draws from: the game's engine, unless a table of cases gives its
+  // own. Range(int) draws nothing when b <= a, as the engine does.
+  class ShotDraws {
+   public:
+    virtual ~ShotDraws() = default;
+    virtual float Range(float a, float b);
+    virtual int Range(int a, int b);
+    virtual float Value();
+  };
+  // Everything a shot's parameters are worked out from.
+  struct ShotFacts {
+    // The stroke's catalogue entry: its angle and height ranges.
+    const BattingShotSelection::BattingShot* shot = nullptr;
+    bool lefty = false;
+    // The batting input: loft, defence, and an advance of the player or the computer.
+    bool loft = false, defence = false, advance = false;
+    // The game configuration's.
+    float maxShotHeight = 1, powerMultiplier = 0;
+    // The shot choice's power and timing, both 0..100 (timing 50 is perfect).
+    float shotPowerPercentage = 0, shotEarlyLate = 50;
+    bool userBats = false;
+    // The bowler's top speed and type (-1 without a bowler), the delivery's bowl speed.
+    float maxSpeed = 0.5f;
+    int bowlerType = -1;
+    float bowlSpeedExtra = 0;
+    // The striker's batting data.
+    float maxEarlyTiming = 0, timingMultiplier = 1;
+    int matchDifficulty = 0;
+    // The developer's switches: repeat the last launch, force an edge.
+    bool useTestShotValues = false, testSnick = false;
+    float testAngle = 0, testSpeedFactor = 0, testheightFactor = 0;
+    // A replay re-runs its recorded shot; the bowling phone of a two-phone match plays the batting
+    // phone's. Either rules out an edge.
+    bool replaying = false;
+    std::optional<ShotParameters> replayed;
+    std::optional<ShotParameters> remote;
+    glm::vec3 forward{0, 0, 1};
+  };
+  struct ShotOutcome {
+    float angleVal = 0, shotAngle = 0;
+    glm::quat rotation{1, 0, 0, 0};
+    float heightPowerFactor = 0, speedPowerFactor = 0;
+    bool hasSnicked = false;
+    glm::vec3 direction{0.0f};
+    float yAngle = 0;
+  };
+  // Direction, height, power, the timing's effects and the edge, with the draws in their order.
+  static ShotOutcome DecideShot(const ShotFacts& facts, ShotDraws& draws);
+  // An edge's new direction, and its height and power for a bowler type 0..7.
+  struct Snick {
+    float angleVal;
+    std::optional<float> heightPowerFactor, speedPowerFactor;
+  };
+  static Snick SnickOf(bool is_defensive_shot, bool is_lofted_shot, int bowler_type, float current_bowl_speed,
+                       float shot_angle, float shot_power, ShotDraws& draws);
   void MP_SetShotParams(float _angle, float _height, float _speed);
   void SetSnickValues(bool is_defensive_shot, bool is_lofted_shot, int bowler_type, float current_bowl_speed,
                       float shot_angle, float shot_power);
@@ -122,9 +180,7 @@ class BattingAnimationKeys : public platform::Component {
  private:
   bool UserBats() const;
   bool RemoteShot() const;
-  void TimingEffects(float e, float L, float& T);
-  void PowerCap(float e);
-  void Edge(float r, float T, float b);
-  void SetYaw();
+  ShotFacts GatherShotFacts(const BattingShotSelection& shots, bool replaying, bool remote) const;
+  void ApplyShot(const ShotOutcome& shot);
   double ghostFiredAt_ = 0;
 };

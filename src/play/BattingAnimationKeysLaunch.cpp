@@ -33,8 +33,10 @@
 #include "presentation/PF_SoundManager.h"
 
 namespace {
-using platform::Random;
 using Input = BattingInputManager::ShotInputType;
+using Draws = BattingAnimationKeys::ShotDraws;
+using Facts = BattingAnimationKeys::ShotFacts;
+using Windows = BattingAnimationKeys::TimingWindows;
 
 const PF_GameConfigurations::Configurations* Config() {
   const PF_BackendData* roster = PF_BackendData::GetSharedInstance();
@@ -45,11 +47,144 @@ bool Inside(float e, float w) {
   return 0.5f - w <= e && e <= 0.5f + w;
 }
 
+// The shot's working values while it is worked out, and the edge threshold T.
+struct Working {
+  float angle, height, speed, T;
+};
+
 // Pace above 25 is trimmed to between half and four fifths.
-void PowerTrim(float& speed) {
-  if (speed > 25) speed *= Random::Range(0.5f, 0.8f);
+void PowerTrim(float& speed, Draws& d) {
+  if (speed > 25) speed *= d.Range(0.5f, 0.8f);
+}
+
+// Perfect timing: stepping out keeps the stroke's power up to 30.
+void PerfectTiming(bool stepping, float L, Working& s, Draws& d) {
+  s.T *= 2;
+  if (!stepping) return PowerTrim(s.speed, d);
+  const float k = d.Range(L, 1.0f);
+  if (s.speed > 25) {
+    s.speed = 30 * k;
+    s.height = 0.625f * d.Range(1.0f, 1.2f);
+  } else {
+    s.speed *= k;
+    s.height *= d.Range(1.0f, 1.25f);
+  }
+}
+
+void ImperfectTiming(bool stepping, float L, Working& s, Draws& d) {
+  if (d.Value() >= 0.75f) {
+    s.T /= 1.3f;
+    return;
+  }
+  s.T *= 2;
+  if (!stepping) return PowerTrim(s.speed, d);
+  if (d.Value() <= 0.5f) {
+    if (s.speed > 25) {
+      s.speed = 25 * d.Range(L, 1.0f);
+      s.height *= d.Range(1.0f, 1.15f) * d.Range(L, 1.0f);
+    } else {
+      s.speed *= d.Range(0.5f, 0.9f) * d.Range(L, 1.0f);
+      s.height *= d.Range(0.8f, 1.1f) * d.Range(L, 1.0f);
+    }
+  } else {
+    s.speed = d.Range(16.0f, 22.0f) * d.Range(L, 1.0f);
+    s.height = d.Range(0.6f, 1.0f) * d.Range(L, 1.0f);
+  }
+}
+
+void LateTiming(bool stepping, Working& s, Draws& d) {
+  if (d.Value() >= 0.75f) {
+    s.T /= 1.6f;
+    return;
+  }
+  s.T *= 2;
+  if (!stepping) return PowerTrim(s.speed, d);
+  if (s.speed <= 25) {
+    s.speed *= d.Range(0.4f, 0.8f);
+    s.height *= d.Range(1.4f, 1.7f);
+  } else {
+    s.speed *= d.Range(0.4f, 0.7f);
+    s.height *= d.Range(1.4f, 1.6f);
+  }
+}
+
+// The player's timing: its effects on the power, the height and the edge threshold.
+void TimingEffects(const Facts& f, float e, const Windows& w, Working& s, Draws& d) {
+  const bool stepping = f.advance || f.loft;
+  if (Inside(e, w.perfect))
+    PerfectTiming(stepping, f.maxEarlyTiming, s, d);
+  else if (Inside(e, w.imperfect))
+    ImperfectTiming(stepping, f.maxEarlyTiming, s, d);
+  else if (Inside(e, w.late))
+    LateTiming(stepping, s, d);
+  else
+    s.T /= 1.9f;
+}
+
+// The edge threshold after the timing: the developer's switches set it, a replay or the other
+// phone's shot rule the edge out.
+void EdgeThreshold(const Facts& f, float e, const Windows& w, Working& s, Draws& d) {
+  if (f.testSnick)
+    s.T = f.useTestShotValues ? 2.0f : 0.0f;
+  else if (f.useTestShotValues)
+    s.T = 2;
+  else if (f.userBats)
+    TimingEffects(f, e, w, s, d);
+  if (f.replaying) s.T = 2;
+  if (f.remote) s.T = 10;
+}
+
+// The chance of an edge and the kind it is, by the inputs.
+struct Chance {
+  float p;
+  bool defensive, lofted;
+};
+Chance EdgeChance(const Facts& f) {
+  if (f.defence) return {0.4f, true, false};
+  if (f.advance && f.loft) return {0.8f, false, true};
+  if (f.loft) return {0.6f, false, true};
+  return {0.5f, false, false};
+}
+
+// A stroke that was not edged: the player's by his timing, the computer's above 30.
+void PowerCap(const Facts& f, float e, const Windows& w, Working& s, Draws& d) {
+  if (!f.userBats) {
+    if (s.speed > 36)
+      s.speed = d.Range(0.7f, 1.0f) * 36;
+    else if (s.speed > 30)
+      s.speed = d.Range(0.8f, 1.0f) * 30;
+    return;
+  }
+  struct Cap {
+    float cap, lo;
+  };
+  std::optional<Cap> cap;
+  if (!Inside(e, w.late))
+    cap = Cap{20, 0.8f};
+  else if (!Inside(e, w.imperfect))
+    cap = Cap{22, 0.7f};
+  else if (!Inside(e, w.perfect))
+    cap = Cap{24, 0.7f};
+  if (cap && s.speed > cap->cap) s.speed = d.Range(cap->lo, 1.0f) * cap->cap;
+}
+
+float Yaw(bool lefty, float angle) {
+  return lefty ? angle - 90 : 360 - angle + 90;
+}
+glm::quat Turn(float yaw) {
+  return glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0));
 }
 }  // namespace
+
+float BattingAnimationKeys::ShotDraws::Range(float a, float b) {
+  return platform::Random::Range(a, b);
+}
+int BattingAnimationKeys::ShotDraws::Range(int a, int b) {
+  return platform::Random::Range(a, b);
+}
+float BattingAnimationKeys::ShotDraws::Value() {
+  return platform::Random::Value();
+}
 
 BattingAnimationKeys::TimingWindows BattingAnimationKeys::WindowsFor(int difficulty) {
   const float d = static_cast<float>(difficulty);
@@ -78,13 +213,6 @@ void BattingAnimationKeys::CreateShot() {
   FireImaginary();
 }
 
-void BattingAnimationKeys::SetYaw() {
-  const BattingShotSelection* shots = Controller::BattingPair();
-  const bool lefty = shots && shots->StrikerIsLefty();
-  shotAngle = lefty ? angleVal - 90 : 360 - angleVal + 90;
-  rotation = glm::angleAxis(glm::radians(shotAngle), glm::vec3(0, 1, 0));
-}
-
 glm::vec3 BattingAnimationKeys::CreateShotParams() {
   Controller* c = Controller::Instance();
   BattingShotSelection* shots = c ? c->battingShotSelection : nullptr;
@@ -98,173 +226,31 @@ glm::vec3 BattingAnimationKeys::CreateShotParams() {
     else if (!remote)
       battingShot = shots->GetBattingShot(shots->bestShotVersion->parentName);
   }
+  // The bowling phone's replay record says whether the batting phone played a shot.
+  if (remote && !replaying && replay) replay->bat_anim_parameters.shotInputGiven = battingShot != nullptr;
   if (!battingShot) {
     if (shots) shots->hitSuccess = false;
-    if (remote && !replaying && replay) replay->bat_anim_parameters.shotInputGiven = false;
     return glm::vec3(0.0f);
   }
-  if (remote && !replaying && replay) replay->bat_anim_parameters.shotInputGiven = true;
   if (const Ball* ball = c->ball; ball && batCollider && !ball->ballPath.empty()) {
     const auto at = static_cast<std::size_t>(std::clamp(ball->ballMovePoints, 0, static_cast<int>(ball->ballPath.size()) - 1));
     hitPoint2 = batCollider->ClosestPointOnBounds(ball->ballPath[at]);
   }
-  angleVal = Random::Range(battingShot->minAngle, battingShot->maxAngle);
-  // The developer's switches: repeat the last launch, force an edge.
-  const bool testShot = platform::kDeveloperBuild && shots->useTestShotValues;
-  const bool testSnick = platform::kDeveloperBuild && shots->testSnick;
-  if (testShot) angleVal = shots->testAngle;
-  if (replaying && replay)
-    angleVal = replay->shot_parameters.angle;
-  else if (remote)
-    angleVal = mp_angle;
-  SetYaw();
-
-  const BattingInputManager* input = BattingInputManager::Instance();
-  const bool loft = input && input->shotInputType == Input::Loft;
-  const bool defence = input && input->defenceInput;
-  const bool advance = input && (input->advanceInput || input->aiAdvance);
-  heightPowerFactor = battingShot->loftSupported && loft
-                          ? Random::Range(battingShot->minLoftedHeight, battingShot->maxLoftedHeight)
-                          : Random::Range(battingShot->minHeight, battingShot->maxHeight);
-  const auto* config = Config();
-  heightPowerFactor *= config ? config->maxShotHeight : 1.0f;
-  speedPowerFactor = (config ? config->powerMultiplier : 0.0f) * shots->shotPowerPercentage / 100;
-  if (defence) speedPowerFactor /= 5;
-
-  const auto& bowler = c->currentBowlerPlayerData;
-  const float b = UserBats() ? Random::Range(0.5f, bowler ? bowler->playerBowlingData.maxSpeed : 0.5f) : c->bowlSpeedExtra;
-  const auto& striker = shots->brControl && shots->brControl->batsmanCharacteristics
-                            ? shots->brControl->batsmanCharacteristics->batsmanPlayerData
-                            : nullptr;
-  const float L = striker ? striker->playerBattingData.maxEarlyTiming : 0.0f;
-  const float multiplier = striker ? striker->playerBattingData.timingMultiplier : 1.0f;
-  float T = multiplier != 0 ? L / multiplier : 0.0f;
-  const float r = Random::Value();
-  const float e = shots->shotEarlyLate / 100;
-  const MatchController* match = MatchController::Instance();
-  const TimingWindows w = WindowsFor(match ? static_cast<int>(match->matchDifficulty) : 0);
+  const ShotFacts facts = GatherShotFacts(*shots, replaying, remote);
   GUIManager* display = GUIManager::Instance();
-  if (display && !PF_NetworkController::MultiplayerMatch()) display->SetShotTimingValues(w.perfect, w.imperfect, w.late);
-  const bool stepping = advance || loft;
-
-  if (testSnick) {
-    T = testShot ? 2.0f : 0.0f;
-  } else if (testShot) {
-    T = 2;
-  } else if (UserBats()) {
-    if (Inside(e, w.perfect)) {
-      T *= 2;
-      if (stepping) {
-        const float k = Random::Range(L, 1.0f);
-        if (speedPowerFactor > 25) {
-          speedPowerFactor = 30 * k;
-          heightPowerFactor = 0.625f * Random::Range(1.0f, 1.2f);
-        } else {
-          speedPowerFactor *= k;
-          heightPowerFactor *= Random::Range(1.0f, 1.25f);
-        }
-      } else {
-        PowerTrim(speedPowerFactor);
-      }
-    } else if (Inside(e, w.imperfect)) {
-      if (Random::Value() < 0.75f) {
-        T *= 2;
-        if (!stepping) {
-          PowerTrim(speedPowerFactor);
-        } else if (Random::Value() <= 0.5f) {
-          if (speedPowerFactor > 25) {
-            speedPowerFactor = 25 * Random::Range(L, 1.0f);
-            heightPowerFactor *= Random::Range(1.0f, 1.15f) * Random::Range(L, 1.0f);
-          } else {
-            speedPowerFactor *= Random::Range(0.5f, 0.9f) * Random::Range(L, 1.0f);
-            heightPowerFactor *= Random::Range(0.8f, 1.1f) * Random::Range(L, 1.0f);
-          }
-        } else {
-          speedPowerFactor = Random::Range(16.0f, 22.0f) * Random::Range(L, 1.0f);
-          heightPowerFactor = Random::Range(0.6f, 1.0f) * Random::Range(L, 1.0f);
-        }
-      } else {
-        T /= 1.3f;
-      }
-    } else if (Inside(e, w.late)) {
-      if (Random::Value() < 0.75f) {
-        T *= 2;
-        if (!stepping) {
-          PowerTrim(speedPowerFactor);
-        } else if (speedPowerFactor <= 25) {
-          speedPowerFactor *= Random::Range(0.4f, 0.8f);
-          heightPowerFactor *= Random::Range(1.4f, 1.7f);
-        } else {
-          speedPowerFactor *= Random::Range(0.4f, 0.7f);
-          heightPowerFactor *= Random::Range(1.4f, 1.6f);
-        }
-      } else {
-        T /= 1.6f;
-      }
-    } else {
-      T /= 1.9f;
-    }
+  if (display && !PF_NetworkController::MultiplayerMatch()) {
+    const TimingWindows w = WindowsFor(facts.matchDifficulty);
+    display->SetShotTimingValues(w.perfect, w.imperfect, w.late);
   }
-  if (replaying) T = 2;
-  if (remote) T = 10;
-
-  hasSnicked = false;
-  if (r >= T) {
-    struct Chance {
-      float p;
-      bool defensive, lofted;
-    };
-    const Chance chance = defence            ? Chance{0.4f, true, false}
-                          : advance && loft  ? Chance{0.8f, false, true}
-                          : loft             ? Chance{0.6f, false, true}
-                                             : Chance{0.5f, false, false};
-    if (testSnick || Random::Value() < chance.p) {
-      SetSnickValues(chance.defensive, chance.lofted, bowler ? static_cast<int>(bowler->playerBowlingData.bowlerType) : -1,
-                     b, angleVal, speedPowerFactor);
-      SetYaw();
-    }
-  }
-  if (!hasSnicked) {
-    if (UserBats()) {
-      struct Cap {
-        float cap, lo;
-      };
-      std::optional<Cap> cap;
-      if (!Inside(e, w.late))
-        cap = Cap{20, 0.8f};
-      else if (!Inside(e, w.imperfect))
-        cap = Cap{22, 0.7f};
-      else if (!Inside(e, w.perfect))
-        cap = Cap{24, 0.7f};
-      if (cap && speedPowerFactor > cap->cap) speedPowerFactor = Random::Range(cap->lo, 1.0f) * cap->cap;
-    } else if (speedPowerFactor > 36) {
-      speedPowerFactor = Random::Range(0.7f, 1.0f) * 36;
-    } else if (speedPowerFactor > 30) {
-      speedPowerFactor = Random::Range(0.8f, 1.0f) * 30;
-    }
-  }
-  if (testShot) {
-    speedPowerFactor = shots->testSpeedFactor;
-    heightPowerFactor = shots->testheightFactor;
-  }
-  if (replaying && replay) {
-    speedPowerFactor = replay->shot_parameters.speed;
-    heightPowerFactor = replay->shot_parameters.height;
-  } else {
-    if (remote) {
-      speedPowerFactor = mp_speed;
-      heightPowerFactor = mp_height;
-    }
-    if (replay) replay->Save_ShotParameters_Replay(angleVal, heightPowerFactor, speedPowerFactor);
-  }
-  const glm::vec3 flat = rotation * forward;
-  direction = flat + glm::vec3(0, 1, 0) * heightPowerFactor;
-  yAngle = glm::degrees(std::atan2(heightPowerFactor, glm::length(flat)));
+  ShotDraws draws;
+  ApplyShot(DecideShot(facts, draws));
+  if (replay && !replaying) replay->Save_ShotParameters_Replay(angleVal, heightPowerFactor, speedPowerFactor);
   if (trajectoryDirector) {
     trajectoryDirector->SetPosition(hitPoint2);
     trajectoryDirector->SetRotation(glm::quatLookAtLH(glm::normalize(direction), glm::vec3(0, 1, 0)));
   }
-  if (!testShot) {
+  // Switching the developer's repeat on plays this shot again.
+  if (!facts.useTestShotValues) {
     shots->testAngle = angleVal;
     shots->testSpeedFactor = speedPowerFactor;
     shots->testheightFactor = heightPowerFactor;
@@ -272,21 +258,141 @@ glm::vec3 BattingAnimationKeys::CreateShotParams() {
   return {angleVal, heightPowerFactor, speedPowerFactor};
 }
 
-void BattingAnimationKeys::SetSnickValues(bool is_defensive_shot, bool is_lofted_shot, int bowler_type,
-                                          float current_bowl_speed, float shot_angle, float shot_power) {
-  hasSnicked = true;
+void BattingAnimationKeys::ApplyShot(const ShotOutcome& shot) {
+  angleVal = shot.angleVal;
+  shotAngle = shot.shotAngle;
+  rotation = shot.rotation;
+  heightPowerFactor = shot.heightPowerFactor;
+  speedPowerFactor = shot.speedPowerFactor;
+  hasSnicked = shot.hasSnicked;
+  direction = shot.direction;
+  yAngle = shot.yAngle;
+}
+
+BattingAnimationKeys::ShotFacts BattingAnimationKeys::GatherShotFacts(const BattingShotSelection& shots, bool replaying,
+                                                                      bool remote) const {
+  ShotFacts f;
+  f.shot = battingShot.get();
+  f.lefty = shots.StrikerIsLefty();
+  if (const BattingInputManager* input = BattingInputManager::Instance()) {
+    f.loft = input->shotInputType == Input::Loft;
+    f.defence = input->defenceInput;
+    f.advance = input->advanceInput || input->aiAdvance;
+  }
+  const auto* config = Config();
+  f.maxShotHeight = config ? config->maxShotHeight : 1.0f;
+  f.powerMultiplier = config ? config->powerMultiplier : 0.0f;
+  f.shotPowerPercentage = shots.shotPowerPercentage;
+  f.shotEarlyLate = shots.shotEarlyLate;
+  f.userBats = UserBats();
+  const Controller* c = Controller::Instance();
+  if (const auto& bowler = c ? c->currentBowlerPlayerData : nullptr) {
+    f.maxSpeed = bowler->playerBowlingData.maxSpeed;
+    f.bowlerType = static_cast<int>(bowler->playerBowlingData.bowlerType);
+  }
+  f.bowlSpeedExtra = c ? c->bowlSpeedExtra : 0.0f;
+  if (const auto& striker = shots.brControl && shots.brControl->batsmanCharacteristics
+                                ? shots.brControl->batsmanCharacteristics->batsmanPlayerData
+                                : nullptr) {
+    f.maxEarlyTiming = striker->playerBattingData.maxEarlyTiming;
+    f.timingMultiplier = striker->playerBattingData.timingMultiplier;
+  }
+  const MatchController* match = MatchController::Instance();
+  f.matchDifficulty = match ? static_cast<int>(match->matchDifficulty) : 0;
+  f.useTestShotValues = platform::kDeveloperBuild && shots.useTestShotValues;
+  f.testSnick = platform::kDeveloperBuild && shots.testSnick;
+  f.testAngle = shots.testAngle;
+  f.testSpeedFactor = shots.testSpeedFactor;
+  f.testheightFactor = shots.testheightFactor;
+  f.replaying = replaying;
+  const ActionReplayManager* replay = ActionReplayManager::instance();
+  if (replaying && replay) f.replayed = replay->shot_parameters;
+  if (remote) f.remote = ShotParameters{mp_angle, mp_height, mp_speed};
+  f.forward = forward;
+  return f;
+}
+
+BattingAnimationKeys::ShotOutcome BattingAnimationKeys::DecideShot(const ShotFacts& f, ShotDraws& d) {
+  Working s{};
+  s.angle = d.Range(f.shot->minAngle, f.shot->maxAngle);
+  if (f.useTestShotValues) s.angle = f.testAngle;
+  if (f.replayed)
+    s.angle = f.replayed->angle;
+  else if (f.remote)
+    s.angle = f.remote->angle;
+  s.height = f.shot->loftSupported && f.loft ? d.Range(f.shot->minLoftedHeight, f.shot->maxLoftedHeight)
+                                             : d.Range(f.shot->minHeight, f.shot->maxHeight);
+  s.height *= f.maxShotHeight;
+  s.speed = f.powerMultiplier * f.shotPowerPercentage / 100;
+  if (f.defence) s.speed /= 5;
+
+  const float b = f.userBats ? d.Range(0.5f, f.maxSpeed) : f.bowlSpeedExtra;
+  s.T = f.timingMultiplier != 0 ? f.maxEarlyTiming / f.timingMultiplier : 0.0f;
+  const float r = d.Value();
+  const float e = f.shotEarlyLate / 100;
+  const TimingWindows w = WindowsFor(f.matchDifficulty);
+  EdgeThreshold(f, e, w, s, d);
+
+  bool snicked = false;
+  if (const Chance chance = EdgeChance(f); r >= s.T && (f.testSnick || d.Value() < chance.p)) {
+    const Snick snick = SnickOf(chance.defensive, chance.lofted, f.bowlerType, b, s.angle, s.speed, d);
+    snicked = true;
+    s.angle = snick.angleVal;
+    s.height = snick.heightPowerFactor.value_or(s.height);
+    s.speed = snick.speedPowerFactor.value_or(s.speed);
+  }
+  if (!snicked) PowerCap(f, e, w, s, d);
+  if (f.useTestShotValues) {
+    s.speed = f.testSpeedFactor;
+    s.height = f.testheightFactor;
+  }
+  if (f.replayed) {
+    s.speed = f.replayed->speed;
+    s.height = f.replayed->height;
+  } else if (f.remote) {
+    s.speed = f.remote->speed;
+    s.height = f.remote->height;
+  }
+  ShotOutcome out;
+  out.angleVal = s.angle;
+  out.shotAngle = Yaw(f.lefty, s.angle);
+  out.rotation = Turn(out.shotAngle);
+  out.heightPowerFactor = s.height;
+  out.speedPowerFactor = s.speed;
+  out.hasSnicked = snicked;
+  const glm::vec3 flat = out.rotation * f.forward;
+  out.direction = flat + glm::vec3(0, 1, 0) * s.height;
+  out.yAngle = glm::degrees(std::atan2(s.height, glm::length(flat)));
+  return out;
+}
+
+BattingAnimationKeys::Snick BattingAnimationKeys::SnickOf(bool is_defensive_shot, bool is_lofted_shot, int bowler_type,
+                                                         float current_bowl_speed, float shot_angle, float shot_power,
+                                                         ShotDraws& draws) {
   const float s = shot_power, b = current_bowl_speed;
   const bool behind = (is_defensive_shot && !is_lofted_shot) || shot_angle <= 90 || shot_angle > 270;
-  angleVal = static_cast<float>(behind ? Random::Range(280, 321) : Random::Range(240, 261));
-  if (bowler_type < 0 || bowler_type > 7) return;
+  Snick snick{static_cast<float>(behind ? draws.Range(280, 321) : draws.Range(240, 261)), {}, {}};
+  if (bowler_type < 0 || bowler_type > 7) return snick;
   const bool pace = bowler_type <= 3;
   if (is_lofted_shot) {
-    heightPowerFactor = pace ? b / 3 + s / 80 : b / 3 + s / 60;
-    speedPowerFactor = pace ? 8 * b + s * 0.25f : 5 * b + s / 3;
+    snick.heightPowerFactor = pace ? b / 3 + s / 80 : b / 3 + s / 60;
+    snick.speedPowerFactor = pace ? 8 * b + s * 0.25f : 5 * b + s / 3;
   } else {
-    heightPowerFactor = b / 1.5f;
-    speedPowerFactor = (pace ? 15 * b : 10 * b) + s / 50 * 10;
+    snick.heightPowerFactor = b / 1.5f;
+    snick.speedPowerFactor = (pace ? 15 * b : 10 * b) + s / 50 * 10;
   }
+  return snick;
+}
+
+void BattingAnimationKeys::SetSnickValues(bool is_defensive_shot, bool is_lofted_shot, int bowler_type,
+                                          float current_bowl_speed, float shot_angle, float shot_power) {
+  ShotDraws draws;
+  const Snick snick =
+      SnickOf(is_defensive_shot, is_lofted_shot, bowler_type, current_bowl_speed, shot_angle, shot_power, draws);
+  hasSnicked = true;
+  angleVal = snick.angleVal;
+  heightPowerFactor = snick.heightPowerFactor.value_or(heightPowerFactor);
+  speedPowerFactor = snick.speedPowerFactor.value_or(speedPowerFactor);
 }
 
 void BattingAnimationKeys::FireImaginary() {

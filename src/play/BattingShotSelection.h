@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
@@ -32,6 +33,7 @@
 #include "platform/Routine.h"
 
 class Ball;
+class BatsmanCharacteristics;
 class BatsmanRunnerControl;
 struct BatAnimParameters;
 class PF_Player;
@@ -238,6 +240,45 @@ class BattingShotSelection : public platform::Component {
   ShotList GetValidShotsForRange3(float angle, bool advance);
   ShotList GetValidShotsForAI(bool advance);
   void AdjustAndSelectBestVersionFromValidShots(bool advance);
+
+  // The batsman's skill values the choice reads, percentages as 0..100.
+  struct ChoiceSkills {
+    float earlyTimingPercentage, lateTimingPercentage, maxAnimSpeed;
+    float shotPowerPercentageAtAnimationSpeed1X, shotMaxPowerAtFastFramePercentage, powerMultiplier;
+  };
+  // What one choice times every version against: the delivered ball's path and where the ball is
+  // on it, the advance's added time and walk, and the batsman's frame (the bat points are in it).
+  struct ChoiceFacts {
+    const std::vector<glm::vec3>* path = nullptr;
+    int maxPointsOnPath = 0;
+    int ballMovePoints = 0;
+    float added = 0;
+    bool advance = false;
+    glm::mat4 toWorld{1.0f};
+    glm::vec3 offset{0.0f};
+    ChoiceSkills skills{};
+  };
+  // The choice's working values, carried across all strokes and versions, and what it found.
+  struct Evaluation {
+    float delay = 0;
+    // The miss to beat, and the hit threshold a closer hit must pass.
+    float bestMiss = 10;
+    float threshold = 0.4f;
+    float speed = 1;
+    float current = 1;
+    const BattingShotInformation* best = nullptr;
+    // The closest miss came after the stroke would have met the ball.
+    bool lateMiss = false;
+    bool hitSuccess = false;
+    float shotPowerPercentage = 0;
+    float shotEarlyLate = 0;
+    // Of the last sample examined: its version's rate, its nearest path point and the debug flag.
+    int shotFPS = 120;
+    int closestBallPos = 0;
+    bool minFrames = false;
+  };
+  // Every sample of one version timed against the ball; returns the evaluation carried on.
+  static Evaluation EvaluateVersion(const ChoiceFacts& facts, Evaluation e, const BattingShotInformation& version);
   // A uniform shuffle drawn from the game's random source.
   template <class T>
   static void Randomize(std::vector<T>& list);
@@ -269,8 +310,8 @@ class BattingShotSelection : public platform::Component {
   void RegisterMethods(platform::MethodTable& table) const override;
 
  private:
-  struct Evaluation;
-  void EvaluateVersion(const BattingShotInformation& version, bool advance, Evaluation& e);
+  // The untrained batsman's values when there are none.
+  static ChoiceSkills SkillsOf(const BatsmanCharacteristics* skills);
   void CompleteChoice(bool advance);
   void PlayRandomMiss(bool advance);
   void ShowMissedTiming(bool late) const;

@@ -30,8 +30,6 @@ namespace {
 constexpr float kDt = 0.02f;
 constexpr float kAdvanceTime = 0.73333335f;
 constexpr float kBladeLength = 0.3f;
-constexpr float kHitThreshold = 0.4f;
-constexpr float kFirstMiss = 10.0f;
 constexpr float kMinPower = 5.0f;
 constexpr float kMaxPower = 100.0f;
 constexpr float kMaxLateSpeed = 2.5f;
@@ -56,23 +54,6 @@ void Commentary(PF_SoundManager::CommentarySequenceTypes type) {
   if (PF_SoundManager* sound = PF_SoundManager::GetInstance()) sound->PlayCommentarySequence(type);
 }
 }  // namespace
-
-// The working values of one evaluation, kept across all strokes and versions.
-struct BattingShotSelection::Evaluation {
-  float added = 0;
-  float delay = 0;
-  float bestMiss = kFirstMiss;
-  float speed = 1;
-  float threshold = kHitThreshold;
-  float current = 1;
-  const BattingShotInformation* best = nullptr;
-  // The closest miss came after the stroke would have met the ball.
-  bool lateMiss = false;
-  glm::vec3 offset{0.0f};
-  // The batsman's frame, taken once: the bat points are in it.
-  glm::mat4 toWorld{1.0f};
-  const BatsmanCharacteristics* skills = nullptr;
-};
 
 int BattingShotSelection::RandomIndex(int count) {
   return platform::Random::Range(0, count);
@@ -138,8 +119,8 @@ BattingShotSelection::ShotList BattingShotSelection::GetValidShotsForAI(bool adv
 
 void BattingShotSelection::AdjustAndSelectBestVersionFromValidShots(bool advance) {
   Controller* c = Controller::Instance();
-  Evaluation e;
-  e.added = advance && c ? c->GetAddedTime() : 0;
+  ChoiceFacts facts;
+  facts.added = advance && c ? c->GetAddedTime() : 0;
   shotEarlyLate = 0;
   shotPowerPercentage = 0;
   ball = c ? c->ball : nullptr;
@@ -154,13 +135,27 @@ void BattingShotSelection::AdjustAndSelectBestVersionFromValidShots(bool advance
   hitSuccess = false;
   playDelay = 0;
   playSpeed = 1;
-  e.toWorld = (brControl->immediateParent ? brControl->immediateParent : &brControl->object())->localToWorld();
-  e.skills = brControl->batsmanCharacteristics;
+  facts.path = &ball->ballPath;
+  facts.maxPointsOnPath = ball->maxPointsOnPath;
+  facts.ballMovePoints = ball->ballMovePoints;
+  facts.advance = advance;
+  facts.toWorld = (brControl->immediateParent ? brControl->immediateParent : &brControl->object())->localToWorld();
+  facts.skills = SkillsOf(brControl->batsmanCharacteristics);
   const BattingAnimationKeys* keys = brControl->shotAnimator;
   if (advance && keys && keys->batsman && keys->advancePosition)
-    e.offset = keys->batsman->position() - keys->advancePosition->position();
+    facts.offset = keys->batsman->position() - keys->advancePosition->position();
+  Evaluation e;
+  e.shotFPS = shotFPS;
+  e.closestBallPos = closestBallPos;
+  e.minFrames = c->minFrames;
   for (const ShotRef& shot : validShots)
-    for (const BattingShotInformation& version : shot->shotVariety) EvaluateVersion(version, advance, e);
+    for (const BattingShotInformation& version : shot->shotVariety) e = EvaluateVersion(facts, e, version);
+  hitSuccess = e.hitSuccess;
+  shotPowerPercentage = e.shotPowerPercentage;
+  shotEarlyLate = e.shotEarlyLate;
+  shotFPS = e.shotFPS;
+  closestBallPos = e.closestBallPos;
+  c->minFrames = e.minFrames;
   playDelay = e.delay;
   playSpeed = e.speed;
   if (!hitSuccess) ShowMissedTiming(e.lateMiss);
@@ -172,110 +167,155 @@ void BattingShotSelection::AdjustAndSelectBestVersionFromValidShots(bool advance
   }
 }
 
-void BattingShotSelection::EvaluateVersion(const BattingShotInformation& version, bool advance, Evaluation& e) {
-  static const BatsmanCharacteristics kUntrained;
-  const BatsmanCharacteristics& skills = e.skills ? *e.skills : kUntrained;
-  const std::vector<glm::vec3>& path = ball->ballPath;
-  const int maxPoints = ball->maxPointsOnPath;
-  const int now = ball->ballMovePoints;
-  const auto z = [&path](int j) { return path[static_cast<std::size_t>(j)].z; };
-  const float zNow = z(now);
-  const float step = glm::distance(path[static_cast<std::size_t>(maxPoints)], path[static_cast<std::size_t>(maxPoints - 1)]);
+namespace {
+using Facts = BattingShotSelection::ChoiceFacts;
+using Evaluation = BattingShotSelection::Evaluation;
+using Version = BattingShotSelection::BattingShotInformation;
+
+// Where one sample's bat meets the ball's path, and when.
+struct Sample {
+  glm::vec3 contact;
+  // The path point nearest the contact point, by z.
+  int F;
+  // The sample's frame time, and the times of contact and of now.
+  float tf, tContact, tNow;
+  // The ball has not yet passed the contact point.
+  bool coming;
+  bool late;
+};
+
+float Z(const Facts& f, int j) { return (*f.path)[static_cast<std::size_t>(j)].z; }
+glm::vec3 PathPoint(const Facts& f, int j) { return (*f.path)[static_cast<std::size_t>(j)]; }
+
+Sample SampleAt(const Facts& f, const Version& version, std::size_t i) {
+  const int maxPoints = f.maxPointsOnPath;
   const int fps = version.Fps();
-  const std::size_t samples = std::min(version.batPositions.size(), version.batQuaternions.size());
-  const float early = skills.earlyTimingPercentage;
-  const float p1 = skills.shotPowerPercentageAtAnimationSpeed1X;
-  Controller* c = Controller::Instance();
-  for (std::size_t i = 0; i < samples; ++i) {
-    shotFPS = fps;
-    const float tf = static_cast<float>(version.centerFrame + static_cast<int>(i)) / static_cast<float>(fps) +
-                     (advance ? kAdvanceTime : 0.0f);
-    const glm::vec3 local = version.batPositions[i];
-    const glm::vec3 tipLocal = local + kBladeLength * (version.batQuaternions[i] * glm::vec3(0, 0, 1));
-    const glm::vec3 base = glm::vec3(e.toWorld * glm::vec4(local, 1)) - e.offset;
-    const glm::vec3 tip = glm::vec3(e.toWorld * glm::vec4(tipLocal, 1)) - e.offset;
-    int nearBase = maxPoints, nearTip = maxPoints;
-    for (int j = maxPoints / 2; j < static_cast<int>(path.size()); ++j) {
-      if (std::abs(base.z - z(j)) < std::abs(base.z - z(nearBase))) nearBase = j;
-      if (std::abs(tip.z - z(j)) < std::abs(tip.z - z(nearTip))) nearTip = j;
-    }
-    const bool tipCloser = std::abs(base.z - z(nearBase)) > std::abs(tip.z - z(nearTip));
-    const glm::vec3 contact = tipCloser ? tip : base;
-    const int F = tipCloser ? nearTip : nearBase;
-    closestBallPos = F;
-    const float tContact = e.added + kDt * static_cast<float>(F);
-    const float tNow = e.added + kDt * static_cast<float>(now);
-    const float remaining = tContact - tNow;
-    const float earlyWindow = tf + tContact * early / 100;
-    if (c) c->minFrames = remaining < earlyWindow;
-    const bool late = step * static_cast<float>(F - now) <= step * tf / kDt;
-    const bool coming = zNow > contact.z;
-    if (!late) {
-      if (!coming) continue;
-      int hits = 0;
-      for (int l = maxPoints / 2; l < maxPoints; ++l) {
-        const float b = glm::distance(contact, path[static_cast<std::size_t>(l)]);
-        if (b < e.threshold) {
-          const float denominator = tContact - tf - tNow * (100 - early) / 100;
-          if (remaining < earlyWindow && denominator > 0) {
-            const float ratio = (tNow * early / 100) / denominator;
-            shotPowerPercentage = std::clamp(ratio * 100 * p1 / 100 * skills.powerMultiplier, kMinPower, kMaxPower);
-            shotEarlyLate = ratio * p1 * 0.5f;
-            e.best = &version;
-            e.delay = kDt * static_cast<float>(l - now) - static_cast<float>(fps / 2) / static_cast<float>(fps);
-            hitSuccess = true;
-            e.speed = 1;
-            e.current = 1;
-            e.threshold = b;
-            ++hits;
-            continue;
-          }
-          if (hits >= 1) break;
-          continue;
-        }
-        if (b < e.bestMiss && !hitSuccess) {
-          e.best = &version;
-          e.delay = kDt * static_cast<float>(l - now) - 15.0f / static_cast<float>(fps);
-          e.speed = e.current;
-          e.bestMiss = b;
-          e.lateMiss = false;
-        }
-        if (hits >= 1) break;
+  Sample s{};
+  s.tf = static_cast<float>(version.centerFrame + static_cast<int>(i)) / static_cast<float>(fps) +
+         (f.advance ? kAdvanceTime : 0.0f);
+  const glm::vec3 local = version.batPositions[i];
+  const glm::vec3 tipLocal = local + kBladeLength * (version.batQuaternions[i] * glm::vec3(0, 0, 1));
+  const glm::vec3 base = glm::vec3(f.toWorld * glm::vec4(local, 1)) - f.offset;
+  const glm::vec3 tip = glm::vec3(f.toWorld * glm::vec4(tipLocal, 1)) - f.offset;
+  int nearBase = maxPoints, nearTip = maxPoints;
+  for (int j = maxPoints / 2; j < static_cast<int>(f.path->size()); ++j) {
+    if (std::abs(base.z - Z(f, j)) < std::abs(base.z - Z(f, nearBase))) nearBase = j;
+    if (std::abs(tip.z - Z(f, j)) < std::abs(tip.z - Z(f, nearTip))) nearTip = j;
+  }
+  const bool tipCloser = std::abs(base.z - Z(f, nearBase)) > std::abs(tip.z - Z(f, nearTip));
+  s.contact = tipCloser ? tip : base;
+  s.F = tipCloser ? nearTip : nearBase;
+  s.tContact = f.added + kDt * static_cast<float>(s.F);
+  s.tNow = f.added + kDt * static_cast<float>(f.ballMovePoints);
+  const float step = glm::distance(PathPoint(f, maxPoints), PathPoint(f, maxPoints - 1));
+  s.late = step * static_cast<float>(s.F - f.ballMovePoints) <= step * s.tf / kDt;
+  s.coming = Z(f, f.ballMovePoints) > s.contact.z;
+  return s;
+}
+
+// The stroke would reach the sample before the ball: the path points it may meet, nearest first
+// once one is within the hit threshold and the early window.
+void EarlySample(const Facts& f, const Sample& s, const Version& version, Evaluation& e) {
+  const int fps = version.Fps();
+  const float early = f.skills.earlyTimingPercentage;
+  const float p1 = f.skills.shotPowerPercentageAtAnimationSpeed1X;
+  const float remaining = s.tContact - s.tNow;
+  const float earlyWindow = s.tf + s.tContact * early / 100;
+  int hits = 0;
+  for (int l = f.maxPointsOnPath / 2; l < f.maxPointsOnPath; ++l) {
+    const float b = glm::distance(s.contact, PathPoint(f, l));
+    if (b < e.threshold) {
+      const float denominator = s.tContact - s.tf - s.tNow * (100 - early) / 100;
+      if (remaining < earlyWindow && denominator > 0) {
+        const float ratio = (s.tNow * early / 100) / denominator;
+        e.shotPowerPercentage = std::clamp(ratio * 100 * p1 / 100 * f.skills.powerMultiplier, kMinPower, kMaxPower);
+        e.shotEarlyLate = ratio * p1 * 0.5f;
+        e.best = &version;
+        e.delay = kDt * static_cast<float>(l - f.ballMovePoints) - static_cast<float>(fps / 2) / static_cast<float>(fps);
+        e.hitSuccess = true;
+        e.speed = 1;
+        e.current = 1;
+        e.threshold = b;
+        ++hits;
+        continue;
       }
+      if (hits >= 1) break;
       continue;
     }
-    if (!coming) {
-      e.current = 1;
-      if (!e.best) e.lateMiss = true;
-      continue;
-    }
-    const float d = glm::distance(contact, path[static_cast<std::size_t>(closestBallPos)]);
-    if (d < e.threshold) {
-      const float ratio = std::abs(tf / (e.added + remaining));
-      e.current = std::isfinite(ratio) ? std::clamp(ratio, 1.0f, kMaxLateSpeed) : kMaxLateSpeed;
-      const float limit = skills.lateTimingPercentage / 100 * skills.maxAnimSpeed;
-      if (e.current >= limit) continue;
-      const float power = e.current < limit * skills.shotMaxPowerAtFastFramePercentage / 100
-                              ? p1 + e.current * (100 - p1)
-                              : 100 - e.current / limit * 100;
-      shotPowerPercentage = std::clamp(power, kMinPower, kMaxPower);
-      shotEarlyLate = p1 / 2 + (100 - p1 / 2) * e.current / skills.maxAnimSpeed;
+    if (b < e.bestMiss && !e.hitSuccess) {
       e.best = &version;
-      hitSuccess = true;
-      e.delay = 0;
+      e.delay = kDt * static_cast<float>(l - f.ballMovePoints) - 15.0f / static_cast<float>(fps);
       e.speed = e.current;
-      e.threshold = d;
-      return;
+      e.bestMiss = b;
+      e.lateMiss = false;
     }
+    if (hits >= 1) break;
+  }
+}
+
+// The ball would reach the sample first: the stroke is sped up to meet it. True on a hit, which
+// ends the version.
+bool LateSample(const Facts& f, const Sample& s, const Version& version, Evaluation& e) {
+  const float p1 = f.skills.shotPowerPercentageAtAnimationSpeed1X;
+  const float d = glm::distance(s.contact, PathPoint(f, s.F));
+  if (d >= e.threshold) {
     e.current = 1;
-    if (d < e.bestMiss && !hitSuccess) {
+    if (d < e.bestMiss && !e.hitSuccess) {
       e.best = &version;
       e.delay = 0;
       e.speed = 1;
       e.bestMiss = d;
       e.lateMiss = true;
     }
+    return false;
   }
+  const float ratio = std::abs(s.tf / (f.added + (s.tContact - s.tNow)));
+  e.current = std::isfinite(ratio) ? std::clamp(ratio, 1.0f, kMaxLateSpeed) : kMaxLateSpeed;
+  const float limit = f.skills.lateTimingPercentage / 100 * f.skills.maxAnimSpeed;
+  if (e.current >= limit) return false;
+  const float power = e.current < limit * f.skills.shotMaxPowerAtFastFramePercentage / 100
+                          ? p1 + e.current * (100 - p1)
+                          : 100 - e.current / limit * 100;
+  e.shotPowerPercentage = std::clamp(power, kMinPower, kMaxPower);
+  e.shotEarlyLate = p1 / 2 + (100 - p1 / 2) * e.current / f.skills.maxAnimSpeed;
+  e.best = &version;
+  e.hitSuccess = true;
+  e.delay = 0;
+  e.speed = e.current;
+  e.threshold = d;
+  return true;
+}
+}  // namespace
+
+BattingShotSelection::ChoiceSkills BattingShotSelection::SkillsOf(const BatsmanCharacteristics* skills) {
+  static const BatsmanCharacteristics kUntrained;
+  const BatsmanCharacteristics& s = skills ? *skills : kUntrained;
+  return {s.earlyTimingPercentage,
+          s.lateTimingPercentage,
+          s.maxAnimSpeed,
+          s.shotPowerPercentageAtAnimationSpeed1X,
+          s.shotMaxPowerAtFastFramePercentage,
+          s.powerMultiplier};
+}
+
+BattingShotSelection::Evaluation BattingShotSelection::EvaluateVersion(const ChoiceFacts& facts, Evaluation e,
+                                                                      const BattingShotInformation& version) {
+  const std::size_t samples = std::min(version.batPositions.size(), version.batQuaternions.size());
+  for (std::size_t i = 0; i < samples; ++i) {
+    e.shotFPS = version.Fps();
+    const Sample s = SampleAt(facts, version, i);
+    e.closestBallPos = s.F;
+    e.minFrames = s.tContact - s.tNow < s.tf + s.tContact * facts.skills.earlyTimingPercentage / 100;
+    if (!s.late) {
+      if (s.coming) EarlySample(facts, s, version, e);
+    } else if (!s.coming) {
+      e.current = 1;
+      if (!e.best) e.lateMiss = true;
+    } else if (LateSample(facts, s, version, e)) {
+      return e;
+    }
+  }
+  return e;
 }
 
 // The player sees how his missed stroke was timed, as he sees a hit's at the launch.

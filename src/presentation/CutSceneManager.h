@@ -81,6 +81,47 @@ class CutSceneManager : public platform::Component, public platform::SingleInsta
   // The winner's commentary of a match-won scene.
   static void CommentryHanling(CutSceneStyle sceneStyle);
 
+  // One piece of a style's work on the field, the cameras, the cast and the sound.
+  enum class StyleWork : std::int32_t {
+    TimeScaleOne,
+    FieldViewOff,
+    FieldersOff,
+    BowlersOff,
+    BatsmenOff,
+    KeeperOff,
+    UmpireOff,
+    DanceAtTheBowler,
+    StageTheCatch,
+    BowlerBodyOff,
+    CastTossCaptains,
+    CastFieldingSide,
+    CastBattingPair,
+    CastDayEndPair,
+    CastKeeper,
+    CastCatcher,
+    CastBowler,
+    CastCelebratingBatsman,
+    CastManOfTheMatch,
+    CastDrinksCarrier,
+    AssignCast,
+    GameplayPanelOff,
+    AllCamerasOff,
+    UmpireObjectOff,
+    CrowdCheer,
+    ClapAndNoise,
+    Howzat,
+    Yay,
+    TeamsEntryCommentary,
+    ManOfTheMatchCommentary,
+    WinnerCommentary,
+    MatchComplete,
+    KeeperOffOnceTheThrowIsTaken,
+    WelcomeLater,
+    BlockerHidden,
+  };
+  // The style's work in the order it is done; none for the styles without work.
+  static std::vector<StyleWork> WorkOf(CutSceneStyle style);
+
   // The end events of a style's cut-scene; nullptr when it has none.
   CutSceneAnimationKeys* KeysOf(CutSceneStyle style) const;
   CutSceneScript* SceneOf(CutSceneStyle style) const;
@@ -90,8 +131,9 @@ class CutSceneManager : public platform::Component, public platform::SingleInsta
   void RegisterMethods(platform::MethodTable& table) const override;
 
  private:
-  // The style's table of work: casting, the field view, the actors hidden, the crowd, commentary.
+  // The style's work, piece by piece.
   void DoStyleWork(CutSceneStyle style, CutSceneScript& scene);
+  void Do(StyleWork work, CutSceneStyle style, CutSceneScript& scene);
   // Whether the style shows the overlay with its skip control.
   static bool ShowsOverlay(CutSceneStyle style);
   // The appeal hides the keeper, but only once he has taken the throw: its receipt ends the ball,

@@ -94,9 +94,6 @@ void FieldViewOff() {
   GameplayPanel(false);
 }
 
-void FieldersOff() {
-  if (FielderManager* field = FielderManager::Instance()) field->DisableAllFielders(true);
-}
 void KeeperOff() {
   if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->DisableKeeper();
 }
@@ -111,17 +108,6 @@ bool TakingTheThrow() {
 void UmpireObject(bool shown) {
   if (const UmpireManager* umpires = UmpireManager::GetSharedInstance())
     if (umpires->UmpireAnimator) umpires->UmpireAnimator->object().SetActive(shown);
-}
-
-// The match is won: only the cut-scene's players stand on the field.
-void ClearTheField() {
-  FieldViewOff();
-  FieldersOff();
-  Controller* delivery = Controller::Instance();
-  if (delivery) delivery->DisableAllBowlers();
-  if (delivery && delivery->battingShotSelection) delivery->battingShotSelection->DisableBothBatsmen();
-  KeeperOff();
-  if (UmpireManager* umpires = UmpireManager::GetSharedInstance()) umpires->DisableUmpire();
 }
 
 // The bowler's dance is staged where the bowler stands.
@@ -142,9 +128,6 @@ void StageTheCatch(CutSceneScript& scene) {
     catcher->object().SetActive(false);
   else
     BowlerBody(false);
-  const MatchController* match = Match();
-  const PerBallData* ball = match ? match->CurrentBallDataStats.get() : nullptr;
-  scene.SetBowlingPlayersCC(ball ? ball->FielderInvolved : nullptr, {});
 }
 }  // namespace
 
@@ -153,125 +136,181 @@ platform::Routine CutSceneManager::KeeperOffOnceTheThrowIsTaken() {
   if (currentCutScene == Scene::cs_RunOut || currentCutScene == Scene::cs_StumpOut) KeeperOff();
 }
 
-void CutSceneManager::DoStyleWork(CutSceneStyle style, CutSceneScript& scene) {
-  MatchController* match = Match();
+std::vector<CutSceneManager::StyleWork> CutSceneManager::WorkOf(CutSceneStyle style) {
+  using W = StyleWork;
   switch (style) {
     case Scene::cs_Toss:
-      TossCaptains(scene);
-      scene.AssignAllPlayerProperties();
-      break;
+      return {W::CastTossCaptains, W::AssignCast};
     case Scene::cs_TeamsEntry:
-      FieldingSide(scene);
-      BattingPair(scene);
-      scene.AssignAllPlayerProperties();
-      Speak(Commentary::c_BeforeMatchStart_BowlingTeamEntry);
-      break;
+      return {W::CastFieldingSide, W::CastBattingPair, W::AssignCast, W::TeamsEntryCommentary};
     case Scene::cs_BowlingCelebrate:
-      FieldViewOff();
-      FieldersOff();
-      FieldingSide(scene);
-      scene.AssignAllPlayerProperties();
-      break;
+      return {W::FieldViewOff, W::FieldersOff, W::CastFieldingSide, W::AssignCast};
     case Scene::cs_MatchWonBowling:
     case Scene::cs_MatchWonBatting:
-      // The match ends here even when autoplay decided it at time scale 0.
-      runtime().SetTimeScale(1);
-      ClearTheField();
-      FieldingSide(scene);
-      BattingPair(scene);
-      scene.AssignAllPlayerProperties();
-      CommentryHanling(style);
-      if (match) match->isMatchComplete = true;
-      CrowdCheer();
-      break;
+      // The match ends here even when autoplay decided it at time scale 0; only the cut-scene's
+      // players stand on the field.
+      return {W::TimeScaleOne,     W::FieldViewOff,    W::FieldersOff, W::BowlersOff,       W::BatsmenOff,
+              W::KeeperOff,        W::UmpireOff,       W::CastFieldingSide, W::CastBattingPair, W::AssignCast,
+              W::WinnerCommentary, W::MatchComplete,   W::CrowdCheer};
     case Scene::cs_Bowled:
-      FieldViewOff();
-      DanceAtTheBowler(*this);
-      break;
+      return {W::FieldViewOff, W::DanceAtTheBowler};
     case Scene::cs_RunOut:
-    case Scene::cs_StumpOut: {
-      if (style == Scene::cs_StumpOut) DanceAtTheBowler(*this);
-      const auto bowling = match ? match->BowlingTeam() : nullptr;
-      scene.SetBowlingPlayersCC(bowling ? bowling->WicketKeeper : nullptr, {});
-      scene.AssignAllPlayerProperties();
-      FieldViewOff();
-      StartRoutine(KeeperOffOnceTheThrowIsTaken());
-      Effect(Sound::k_howzatt, 1);
-      break;
-    }
+      return {W::CastKeeper, W::AssignCast, W::FieldViewOff, W::KeeperOffOnceTheThrowIsTaken, W::Howzat};
+    case Scene::cs_StumpOut:
+      return {W::DanceAtTheBowler, W::CastKeeper, W::AssignCast, W::FieldViewOff, W::KeeperOffOnceTheThrowIsTaken,
+              W::Howzat};
     case Scene::cs_Catchout:
-      StageTheCatch(scene);
-      scene.AssignAllPlayerProperties();
-      FieldViewOff();
-      Effect(Sound::k_yayyyyy, 1);
-      break;
+      return {W::StageTheCatch, W::CastCatcher, W::AssignCast, W::FieldViewOff, W::Yay};
     case Scene::cs_PlayerDance:
-      BowlerBody(false);
-      scene.SetBowlingPlayersCC(match ? match->bowler : nullptr, {});
-      scene.AssignAllPlayerProperties();
-      FieldViewOff();
-      break;
+      return {W::BowlerBodyOff, W::CastBowler, W::AssignCast, W::FieldViewOff};
     case Scene::cs_BatsmanGoingOut:
     case Scene::cs_BatsmanGoingIn:
+      return {W::CastCelebratingBatsman, W::AssignCast, W::AllCamerasOff};
     case Scene::cs_BatsmanCelebMilestoneT:
     case Scene::cs_BatsmanCelebMilestoneF:
-    case Scene::cs_BatsmanCelebMilestoneH: {
-      const Controller* delivery = Controller::Instance();
-      scene.SetBattingPlayerCC(delivery ? delivery->BatsmanCelebrating : nullptr);
-      scene.AssignAllPlayerProperties();
-      if (style != Scene::cs_BatsmanGoingOut && style != Scene::cs_BatsmanGoingIn) GameplayPanel(false);
-      AllCamerasOff();
-      break;
-    }
+    case Scene::cs_BatsmanCelebMilestoneH:
+      return {W::CastCelebratingBatsman, W::AssignCast, W::GameplayPanelOff, W::AllCamerasOff};
     case Scene::cs_TeamEnteringScene1:
-      AllCamerasOff();
-      break;
+      return {W::AllCamerasOff};
     case Scene::cs_TeamEnteringScene2:
-      FieldingSide(scene);
-      scene.AssignAllPlayerProperties();
-      break;
+      return {W::CastFieldingSide, W::AssignCast};
     case Scene::cs_TeamEnteringScene3:
-      CrowdCheer();
-      BattingPair(scene);
-      scene.AssignAllPlayerProperties();
-      break;
+      return {W::CrowdCheer, W::CastBattingPair, W::AssignCast};
     case Scene::cs_LunchBreak:
     case Scene::cs_TeaBreak:
-      AllCamerasOff();
-      UmpireObject(false);
-      break;
+      return {W::AllCamerasOff, W::UmpireObjectOff};
     case Scene::cs_DayEnd:
-      AllCamerasOff();
-      CrowdCheer();
+      return {W::AllCamerasOff, W::CrowdCheer,     W::CastFieldingSide,
+              W::CastDayEndPair, W::AssignCast, W::UmpireObjectOff};
+    case Scene::cs_StartCamAnimation:
+      return {W::TimeScaleOne, W::GameplayPanelOff, W::AllCamerasOff, W::WelcomeLater};
+    case Scene::cs_ManOfTheMatch:
+      return {W::TimeScaleOne,      W::ClapAndNoise, W::ManOfTheMatchCommentary,
+              W::CastManOfTheMatch, W::AssignCast,   W::AllCamerasOff};
+    case Scene::cs_DrinksBreak:
+      return {W::GameplayPanelOff, W::CastDrinksCarrier, W::CastBattingPair,
+              W::AssignCast,       W::AllCamerasOff,     W::BlockerHidden};
+    default:
+      return {};
+  }
+}
+
+void CutSceneManager::DoStyleWork(CutSceneStyle style, CutSceneScript& scene) {
+  for (const StyleWork work : WorkOf(style)) Do(work, style, scene);
+}
+
+void CutSceneManager::Do(StyleWork work, CutSceneStyle style, CutSceneScript& scene) {
+  MatchController* match = Match();
+  Controller* delivery = Controller::Instance();
+  switch (work) {
+    case StyleWork::TimeScaleOne:
+      runtime().SetTimeScale(1);
+      break;
+    case StyleWork::FieldViewOff:
+      FieldViewOff();
+      break;
+    case StyleWork::FieldersOff:
+      if (FielderManager* field = FielderManager::Instance()) field->DisableAllFielders(true);
+      break;
+    case StyleWork::BowlersOff:
+      if (delivery) delivery->DisableAllBowlers();
+      break;
+    case StyleWork::BatsmenOff:
+      if (delivery && delivery->battingShotSelection) delivery->battingShotSelection->DisableBothBatsmen();
+      break;
+    case StyleWork::KeeperOff:
+      KeeperOff();
+      break;
+    case StyleWork::UmpireOff:
+      if (UmpireManager* umpires = UmpireManager::GetSharedInstance()) umpires->DisableUmpire();
+      break;
+    case StyleWork::DanceAtTheBowler:
+      DanceAtTheBowler(*this);
+      break;
+    case StyleWork::StageTheCatch:
+      StageTheCatch(scene);
+      break;
+    case StyleWork::BowlerBodyOff:
+      BowlerBody(false);
+      break;
+    case StyleWork::CastTossCaptains:
+      TossCaptains(scene);
+      break;
+    case StyleWork::CastFieldingSide:
       FieldingSide(scene);
+      break;
+    case StyleWork::CastBattingPair:
+      BattingPair(scene);
+      break;
+    case StyleWork::CastDayEndPair:
       DayEndPair(scene);
+      break;
+    case StyleWork::CastKeeper: {
+      const auto bowling = match ? match->BowlingTeam() : nullptr;
+      scene.SetBowlingPlayersCC(bowling ? bowling->WicketKeeper : nullptr, {});
+      break;
+    }
+    case StyleWork::CastCatcher: {
+      const PerBallData* ball = match ? match->CurrentBallDataStats.get() : nullptr;
+      scene.SetBowlingPlayersCC(ball ? ball->FielderInvolved : nullptr, {});
+      break;
+    }
+    case StyleWork::CastBowler:
+      scene.SetBowlingPlayersCC(match ? match->bowler : nullptr, {});
+      break;
+    case StyleWork::CastCelebratingBatsman:
+      scene.SetBattingPlayerCC(delivery ? delivery->BatsmanCelebrating : nullptr);
+      break;
+    case StyleWork::CastManOfTheMatch:
+      if (const MatchData* board = MatchData::Instance()) scene.SetBattingPlayerCC(board->ManofTheMatch_player);
+      break;
+    case StyleWork::CastDrinksCarrier:
+      scene.SetBowlingPlayersCC(DrinksCarrier(), {});
+      break;
+    case StyleWork::AssignCast:
       scene.AssignAllPlayerProperties();
+      break;
+    case StyleWork::GameplayPanelOff:
+      GameplayPanel(false);
+      break;
+    case StyleWork::AllCamerasOff:
+      AllCamerasOff();
+      break;
+    case StyleWork::UmpireObjectOff:
       UmpireObject(false);
       break;
-    case Scene::cs_StartCamAnimation:
-      runtime().SetTimeScale(1);
-      GameplayPanel(false);
-      AllCamerasOff();
+    case StyleWork::CrowdCheer:
+      CrowdCheer();
+      break;
+    case StyleWork::ClapAndNoise:
+      if (!SettingController::GetCrowdOnOffStatus()) Effect(Sound::k_clapAndNoise, 0.4f);
+      break;
+    case StyleWork::Howzat:
+      Effect(Sound::k_howzatt, 1);
+      break;
+    case StyleWork::Yay:
+      Effect(Sound::k_yayyyyy, 1);
+      break;
+    case StyleWork::TeamsEntryCommentary:
+      Speak(Commentary::c_BeforeMatchStart_BowlingTeamEntry);
+      break;
+    case StyleWork::ManOfTheMatchCommentary:
+      Speak(Commentary::c_ManOfTheMatch);
+      break;
+    case StyleWork::WinnerCommentary:
+      CommentryHanling(style);
+      break;
+    case StyleWork::MatchComplete:
+      if (match) match->isMatchComplete = true;
+      break;
+    case StyleWork::KeeperOffOnceTheThrowIsTaken:
+      StartRoutine(KeeperOffOnceTheThrowIsTaken());
+      break;
+    case StyleWork::WelcomeLater:
       Invoke("StartCutsceneCommentry", 3);
       break;
-    case Scene::cs_ManOfTheMatch:
-      runtime().SetTimeScale(1);
-      if (!SettingController::GetCrowdOnOffStatus()) Effect(Sound::k_clapAndNoise, 0.4f);
-      Speak(Commentary::c_ManOfTheMatch);
-      if (const MatchData* board = MatchData::Instance())
-        scene.SetBattingPlayerCC(board->ManofTheMatch_player);
-      scene.AssignAllPlayerProperties();
-      AllCamerasOff();
-      break;
-    case Scene::cs_DrinksBreak:
-      GameplayPanel(false);
-      scene.SetBowlingPlayersCC(DrinksCarrier(), {});
-      BattingPair(scene);
-      scene.AssignAllPlayerProperties();
-      AllCamerasOff();
+    case StyleWork::BlockerHidden:
       if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->HideBlockerMenu();
-      break;
-    default:
       break;
   }
 }
