@@ -95,7 +95,9 @@ std::vector<GlMesh::Vertex> GlMesh::Cube() {
       const glm::vec3 c = n * 0.5f;
       const glm::vec3 a = c - 0.5f * u - 0.5f * v, b = c + 0.5f * u - 0.5f * v, d = c + 0.5f * u + 0.5f * v,
                       e = c - 0.5f * u + 0.5f * v;
-      for (const glm::vec3& p : {a, b, d, a, d, e}) out.push_back({p, n});
+      // Counter-clockwise seen from outside.
+      const auto corners = side > 0 ? std::array{a, b, d, a, d, e} : std::array{a, d, b, a, e, d};
+      for (const glm::vec3& p : corners) out.push_back({p, n});
     }
   return out;
 }
@@ -103,6 +105,7 @@ std::vector<GlMesh::Vertex> GlMesh::Cube() {
 namespace {
 
 // A latitude-longitude sphere of radius 1; the upper half is lifted by `lift` (a capsule's body).
+// The bands at the poles are fans: their other triangle would have no area.
 std::vector<GlMesh::Vertex> Rings(int rings, int segments, float lift) {
   std::vector<GlMesh::Vertex> out;
   const auto point = [&](int ring, int segment) {
@@ -114,7 +117,10 @@ std::vector<GlMesh::Vertex> Rings(int rings, int segments, float lift) {
   for (int r = 0; r < rings; ++r)
     for (int s = 0; s < segments; ++s) {
       const auto a = point(r, s), b = point(r + 1, s), c = point(r + 1, s + 1), d = point(r, s + 1);
-      for (const auto& v : {a, b, c, a, c, d}) out.push_back(v);
+      if (r + 1 < rings)
+        for (const auto& v : {a, c, b}) out.push_back(v);
+      if (r > 0)
+        for (const auto& v : {a, d, c}) out.push_back(v);
     }
   return out;
 }
@@ -137,7 +143,7 @@ std::vector<GlMesh::Vertex> GlMesh::CylinderSide(int segments) {
     const float a1 = glm::two_pi<float>() * static_cast<float>(s + 1) / static_cast<float>(segments);
     const glm::vec3 n0(std::cos(a0), 0, std::sin(a0)), n1(std::cos(a1), 0, std::sin(a1));
     const Vertex p{n0, n0}, q{n1, n1}, r{n1 + glm::vec3(0, 1, 0), n1}, t{n0 + glm::vec3(0, 1, 0), n0};
-    for (const auto& v : {p, q, r, p, r, t}) out.push_back(v);
+    for (const auto& v : {p, r, q, p, t, r}) out.push_back(v);
   }
   return out;
 }
@@ -149,8 +155,8 @@ std::vector<GlMesh::Vertex> GlMesh::Disc(int segments) {
     const float a0 = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
     const float a1 = glm::two_pi<float>() * static_cast<float>(s + 1) / static_cast<float>(segments);
     out.push_back({glm::vec3(0.0f), up});
-    out.push_back({glm::vec3(std::cos(a0), 0, std::sin(a0)), up});
     out.push_back({glm::vec3(std::cos(a1), 0, std::sin(a1)), up});
+    out.push_back({glm::vec3(std::cos(a0), 0, std::sin(a0)), up});
   }
   return out;
 }

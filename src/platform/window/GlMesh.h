@@ -2,7 +2,8 @@
 // A triangle mesh on the GPU (positions and normals) drawn as many instances at once, each with
 // its own model matrix, colour and pattern; and the few shapes the scene is drawn with: unit cube centred
 // on the origin, unit sphere, limb (a capsule of radius 1 from y 0 to 1), open cylinder side of
-// radius 1 from y 0 to 1, flat disc of radius 1. Needs a current OpenGL 3.3 context.
+// radius 1 from y 0 to 1, flat disc of radius 1, each wound counter-clockwise seen from the side
+// its normals point to (outside; the disc's top). Needs a current OpenGL 3.3 context.
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
 #include <stdexcept>
 #include <string>
 
@@ -81,6 +82,12 @@ unsigned Compile(GLenum kind, const char* source, const char* defines = "") {
   glDeleteShader(shader);
   throw std::runtime_error(std::string("scene shader: ") + log);
 }
+
+// The shapes are wound counter-clockwise seen from outside. The view turns that round on screen
+// (camera space looks down +z, the view flips z to OpenGL's), and so does a mirrored model.
+void Facing(bool mirrored) { glFrontFace(mirrored ? GL_CCW : GL_CW); }
+
+void TwoSided(bool both) { both ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE); }
 
 glm::vec4 Linear(Color c) { return glm::vec4(c.r, c.g, c.b, c.a) / 255.0f; }
 
@@ -195,7 +202,6 @@ void SceneDrawer::Draw(const Runtime& runtime, glm::ivec2 size) {
   trail_.Sweep();
 
   glEnable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   for (const Camera* camera : cameras) {
@@ -205,6 +211,8 @@ void SceneDrawer::Draw(const Runtime& runtime, glm::ivec2 size) {
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
   glUseProgram(0);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   glDisable(GL_DEPTH_TEST);
 }
 
@@ -212,12 +220,16 @@ void SceneDrawer::Draw(const Runtime& runtime, glm::ivec2 size) {
 // large and, within a shape, what lies on the ground before the layers under it, so that the
 // hidden parts of those cost little, the stands' crowd last with its own shader; then the
 // see-through ones in the order they were found, without writing depth, so that what lies behind
-// them still shows.
+// them still shows. Solid items show their front faces only: a mirrored one (a left-hander's
+// figure) is wound the other way round on screen, so it goes in a draw call of its own, and the
+// rope, seen from inside the ground, shows both sides. A see-through item shows both too, its
+// far side through its near one.
 void SceneDrawer::DrawPass(const Camera& camera, glm::ivec2 size, const std::vector<Item>& items) const {
   const glm::mat4 viewProjection = ViewProjection(camera, static_cast<float>(size.x) / static_cast<float>(size.y));
   constexpr std::size_t kShapes = 5;
   using Bucket = std::vector<std::pair<int, GlMesh::Instance>>;
-  std::array<Bucket, kShapes> solid;
+  // By shape, then plain or mirrored.
+  std::array<std::array<Bucket, 2>, kShapes> solid;
   Bucket crowd;
   std::vector<std::pair<Shape, GlMesh::Instance>> clear;
   const Frustum frustum(viewProjection);
@@ -231,25 +243,32 @@ void SceneDrawer::DrawPass(const Camera& camera, glm::ivec2 size, const std::vec
       const glm::mat4 grown = glm::scale(glm::mat4(1.0f), glm::vec3(drawn / item.ball));
       instance.model = glm::translate(glm::mat4(1.0f), centre) * grown * glm::translate(glm::mat4(1.0f), -centre) * item.model;
     }
+    const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0;
     if (item.colour.a < 255) clear.emplace_back(item.shape, instance);
     else if (item.pattern == Pattern::Crowd) crowd.emplace_back(item.under, instance);
-    else solid[static_cast<std::size_t>(item.shape)].emplace_back(item.under, instance);
+    else solid[static_cast<std::size_t>(item.shape)][mirrored].emplace_back(item.under, instance);
   }
   std::vector<GlMesh::Instance> batch;
-  const auto draw = [&batch](const GlMesh& mesh, Bucket& found) {
+  const auto draw = [&batch](const GlMesh& mesh, Bucket& found, bool mirrored) {
+    if (found.empty()) return;
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     batch.clear();
     for (const auto& entry : found) batch.push_back(entry.second);
+    Facing(mirrored);
     mesh.Draw(batch, 0, batch.size());
   };
   glDepthMask(GL_TRUE);
   plain_.Use(viewProjection);
-  for (const Shape shape : {Shape::Sphere, Shape::Limb, Shape::Cube, Shape::Cylinder, Shape::Disc})
-    draw(Mesh(shape), solid[static_cast<std::size_t>(shape)]);
+  for (const Shape shape : {Shape::Sphere, Shape::Limb, Shape::Cube, Shape::Cylinder, Shape::Disc}) {
+    TwoSided(shape == Shape::Cylinder);
+    for (const bool mirrored : {false, true}) draw(Mesh(shape), solid[static_cast<std::size_t>(shape)][mirrored], mirrored);
+  }
+  TwoSided(false);
   crowd_.Use(viewProjection);
-  draw(Mesh(Shape::Cube), crowd);
+  draw(Mesh(Shape::Cube), crowd, false);
   plain_.Use(viewProjection);
   glDepthMask(GL_FALSE);
+  TwoSided(true);
   std::vector<GlMesh::Instance> run;
   for (std::size_t i = 0; i < clear.size(); ++i) {
     run.push_back(clear[i].second);
