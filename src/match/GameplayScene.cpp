@@ -299,9 +299,11 @@ BattingShotSelection& BuildBatsmen(platform::Runtime& runtime) {
     // A batsman sprints a single in about three seconds.
     control.runSpeed = GameplayScene::kBatsmanRunSpeed;
     // A trigger, so that the struck and thrown balls pass the batsmen as their paths were predicted;
-    // it still stops at the stumps, the keeper and the boundary.
+    // it still stops at the stumps, the keeper and the boundary. Only the balls may report touching
+    // it, so it pairs with nothing else.
     control.controller = &runner.AddComponent<platform::CharacterMover>();
     control.controller->SetTrigger(true);
+    control.controller->SetPairLayers(kMeetsTheBall);
     control.getBackInCreaseZ = -z - GameplayScene::kGetBackBehindCrease;
     CreasePoints(holder, control);
     control.batsmanCharacteristics = &runner.AddComponent<BatsmanCharacteristics>();

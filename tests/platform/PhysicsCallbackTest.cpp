@@ -333,3 +333,18 @@ TEST_F(PhysicsCallback, AStillBodyWakesWhenMovedAndRestsWithoutVelocity) {
   EXPECT_NEAR(hit.relativeVelocity.z, 0.0f, 1e-4f) << "the mover stands still";
   EXPECT_NEAR(hit.relativeVelocity.y, -3.0f, 0.2f);
 }
+
+// A move that a query sees first (a ray cast between the move and the step) is still a move to
+// the step after it: the still body that wakes meets what it was moved into.
+TEST_F(PhysicsCallback, AMoveSeenFirstByAQueryIsHeardByTheNextStep) {
+  world.SetGravity(glm::vec3(0.0f));
+  Gate("zone", 3.0f, 1.0f);
+  SceneObject& mover = Tagged("mover", "Mover", {0.0f, 0.0f, 0.0f});
+  mover.AddComponent<BoxCollider>(glm::vec3(0.5f));
+  mover.AddComponent<Rigidbody>(1.0f).SetKinematic(true);
+  Steps(200);
+  mover.SetPosition({0.0f, 0.0f, 3.0f});
+  EXPECT_TRUE(world.Raycast({0.0f, 5.0f, 3.0f}, {0.0f, -1.0f, 0.0f}, 10.0f).has_value());
+  Steps(2);
+  EXPECT_EQ(journal, (Journal{"zone:trigger-enter:Mover"}));
+}

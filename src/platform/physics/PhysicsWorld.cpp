@@ -219,23 +219,22 @@ void PhysicsWorld::Build(PhysicsBody& body) {
 
 // ---- The step ----
 
-void PhysicsWorld::SyncToBullet() {
-  const std::uint64_t step = bullet_->dispatcher.step;
+void PhysicsWorld::SyncToBullet(std::uint64_t pass) {
   std::vector<PhysicsBody*> rescaled;
   for (auto& body : bodies_) {
-    if (!body->Unmoved()) {
-      if (body->ScaleChanged()) {
-        rescaled.push_back(body.get());
-      } else if (body->FollowObject()) {
-        bullet_->world.updateSingleAabb(&body->object());
-        body->MarkMoved(step);
-        changed_ = true;
-      }
+    if (body->Unmoved()) continue;
+    if (body->ScaleChanged()) {
+      rescaled.push_back(body.get());
+    } else if (body->FollowObject()) {
+      bullet_->world.updateSingleAabb(&body->object());
+      body->MarkMoved(pass);
+      changed_ = true;
     }
-    body->Rest(body->movedAt() < step);
   }
   for (PhysicsBody* body : rescaled) Build(*body);
 }
+
+void PhysicsWorld::SyncForQuery() { SyncToBullet(bullet_->dispatcher.step + 1); }
 
 bool PhysicsWorld::AnyDynamic() const {
   return std::any_of(bodies_.begin(), bodies_.end(),
@@ -243,8 +242,10 @@ bool PhysicsWorld::AnyDynamic() const {
 }
 
 void PhysicsWorld::Simulate(float dt) {
-  ++bullet_->dispatcher.step;
-  SyncToBullet();
+  const std::uint64_t step = ++bullet_->dispatcher.step;
+  SyncToBullet(step);
+  // Only the step reads whether a body sleeps, so only the step puts it to sleep or wakes it.
+  for (auto& body : bodies_) body->Rest(body->movedAt() < step);
   // Without dynamic bodies only a move, a new body or a rebuild can change what a step finds. A
   // step that began with none of those already found the settled state (its kinematic bodies at
   // rest, its touches those of the poses), so another one would find it again and report nothing.

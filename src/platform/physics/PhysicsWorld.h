@@ -123,7 +123,11 @@ class PhysicsWorld : public RuntimeSystem {
   PhysicsBody* BodyOf(std::uint64_t id) const;
   void Build(PhysicsBody& body);
   void Unlink(PhysicsBody& body);
-  void SyncToBullet();
+  // Bullet takes the poses of the objects that moved since they were last taken; `pass` is the
+  // collision pass that sees them first.
+  void SyncToBullet(std::uint64_t pass);
+  // Before a query between steps: a move it takes is one the next step's pass has not seen.
+  void SyncForQuery();
   bool AnyDynamic() const;
   // Carries fast bodies to the surface they would pass and gives the triggers they sweep through.
   std::vector<Crossing> SweepFastBodies(float dt);

@@ -83,7 +83,7 @@ std::vector<RaycastHit> PhysicsWorld::CastAll(glm::vec3 origin, float radius, gl
   const glm::vec3 dir = direction / dirLength;
   const float length = std::min(maxDistance, kMaxCastDistance);
   if (length <= 0.0f) return {};
-  SyncToBullet();
+  SyncForQuery();
   const QueryFilter filter{layerMask, triggers};
   const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
   std::vector<RawHit> raw;
@@ -197,7 +197,7 @@ ClosedFormSweep MeetInClosedForm(const PhysicsBody& other, const btVector3& a, c
 }  // namespace
 
 void PhysicsWorld::BeginMove(const CharacterMover& mover, float reach) {
-  SyncToBullet();
+  SyncForQuery();
   MoverSweep& move = bullet_->move;
   move.near.clear();
   move.self = static_cast<const Collider&>(mover).body_;
