@@ -119,9 +119,7 @@ void MatchData::BattingScorecardUpdateEveryBall() {
   }
   const auto batting = match->BattingTeam();
   if (!batting) return;
-  Paint(ImageAt(BattingTeamScoreCardGO, {0, 0, 0}), TeamFlags::Square(batting->TeamName));
-  Write(BattingTeamScoreCardGO, {0, 0, 1}, ScoreFormat::Upper(batting->TeamName));
-  WriteTotals(At(BattingTeamScoreCardGO, {0, 2}), TotalsOf(*batting, false));
+  WriteBattingCardTeam(BattingTeamScoreCardGO, *batting, false);
 }
 
 void MatchData::BowlingScorecardUpdateEveryBall() {

@@ -10,11 +10,13 @@
 #include "data/BatsmanData.h"
 #include "data/BowlerData.h"
 #include "data/Player_Stats.h"
+#include "data/TeamFlags.h"
 #include "hud/GUIMenuBlockers.h"
 #include "match/Controller.h"
 #include "match/PerBallData.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Click.h"
+#include "platform/ui/Image.h"
 #include "presentation/CutSceneManager.h"
 #include "presentation/CutSceneStage.h"
 
@@ -122,6 +124,22 @@ TEST_F(InningsScript, PanelsBeforeTheFirstBallShowNoRatios) {
   EXPECT_EQ(TextOf(board->PlayerOnCrease1, {5}), "-");
   EXPECT_EQ(TextOf(panel, {0, 0, 1, 0}), "RED");
   EXPECT_EQ(TextOf(panel, {0, 0, 2, 0}), "BLUE");
+}
+
+TEST_F(InningsScript, ScorecardShowsTheChasingSideBeforeItsFirstBall) {
+  OpenInnings();
+  Play({Ball::legit, 4, 0, Wicket::None, false, "4"});
+  ASSERT_EQ(TextOf(board->BattingTeamScoreCardGO, {0, 0, 1}), "RED");
+  match->myInningType = MatchController::InningType::Bowling;
+  match->lastInnings = true;
+  StartInnings();
+  SceneObject* card = board->BattingTeamScoreCardGO;
+  EXPECT_EQ(TextOf(card, {0, 0, 1}), "BLUE");
+  EXPECT_EQ(card->GetChild(0)->GetChild(0)->GetChild(0)->GetComponent<platform::ui::Image>()->sprite(),
+            TeamFlags::Square("Blue"));
+  EXPECT_EQ(TextOf(card, {0, 2, 0, 1}), "0");
+  EXPECT_EQ(TextOf(card, {0, 2, 1, 1}), "0.0(20)");
+  EXPECT_EQ(TextOf(card, {0, 2, 1, 2, 0}), "0/0");
 }
 
 TEST_F(InningsScript, OverCompleteSlotsAndLiveRates) {
