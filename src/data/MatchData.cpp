@@ -347,6 +347,8 @@ void MatchData::FillPlayerBattingTeam(const TeamRef& Team, Object* TeamCard, Obj
   Write(TeamCard, {0, 1}, Team->TeamName);
   if (MenuModesController::FiveDayMatch()) Write(TeamCard, {3}, InningsLabel(EarlyInnings()));
   Write(TeamCard, {1}, kSelectStriker);
+  // The scorecard is this side's from the innings' start, not the last innings' until a ball.
+  WriteBattingCardTeam(BattingTeamScoreCardGO, *Team, false);
 
   const auto fillRow = [&](int i, const PlayerRef& player, Role role) {
     SceneObject* row = At(TeamEntries, {i});

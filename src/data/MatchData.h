@@ -314,6 +314,9 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   void MakeWaitingChips();
   // The text of one ball's chip.
   static std::string BallChipText(const PerBallData& ball);
+  // The kind of ball the chip shows, its object's name, by which the strip's layout gives each
+  // kind its look: "Dot", "Runs", "Four", "Six", "Wicket" or "Extra".
+  static const char* BallChipKind(const PerBallData& ball);
   void _ButtonClick(bool isSpecialClick);
 
   // ---- Career cards ----

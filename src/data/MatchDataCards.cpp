@@ -125,9 +125,7 @@ void MatchData::FullBattingCardFill(const TeamRef& team, bool isTestmatch, bool 
       Write(row, {1}, "NOT OUT");
     WriteBattingFigures(row, *stats);
   }
-  Paint(ImageAt(BattingTeamScoreCardGO, {0, 0, 0}), TeamFlags::Square(team->TeamName));
-  Write(BattingTeamScoreCardGO, {0, 0, 1}, ScoreFormat::Upper(team->TeamName));
-  WriteTotals(At(BattingTeamScoreCardGO, {0, 2}), TotalsOf(*team, snapshot));
+  WriteBattingCardTeam(BattingTeamScoreCardGO, *team, snapshot);
 }
 
 void MatchData::FullBowlingCardFill(const TeamRef& team, bool isTestmatch, bool isFirstInnings) {

@@ -149,6 +149,13 @@ inline void WriteTotals(SceneObject* totals, const TeamTotals& t) {
   Write(totals, {1, 2, 0}, t.score);
 }
 
+// The batting scorecard's team block: the side's flag, its name and its totals.
+inline void WriteBattingCardTeam(SceneObject* card, const CurrentMatchTeam& team, bool snapshot) {
+  Paint(ImageAt(card, {0, 0, 0}), TeamFlags::Square(team.TeamName));
+  Write(card, {0, 0, 1}, ScoreFormat::Upper(team.TeamName));
+  WriteTotals(At(card, {0, 2}), TotalsOf(team, snapshot));
+}
+
 // The first row below `rows` whose name text (child 0) reads `name`.
 inline SceneObject* RowShowing(SceneObject* rows, const std::string& name) {
   if (!rows) return nullptr;

@@ -119,9 +119,7 @@ void MatchData::BattingScorecardUpdateEveryBall() {
   }
   const auto batting = match->BattingTeam();
   if (!batting) return;
-  Paint(ImageAt(BattingTeamScoreCardGO, {0, 0, 0}), TeamFlags::Square(batting->TeamName));
-  Write(BattingTeamScoreCardGO, {0, 0, 1}, ScoreFormat::Upper(batting->TeamName));
-  WriteTotals(At(BattingTeamScoreCardGO, {0, 2}), TotalsOf(*batting, false));
+  WriteBattingCardTeam(BattingTeamScoreCardGO, *batting, false);
 }
 
 void MatchData::BowlingScorecardUpdateEveryBall() {
@@ -190,6 +188,18 @@ std::string MatchData::BallChipText(const PerBallData& ball) {
   }
 }
 
+const char* MatchData::BallChipKind(const PerBallData& ball) {
+  using Ball = MatchController::BallType;
+  const bool struckOut = ball.wicket == Wicket::Bowled || ball.wicket == Wicket::CatchOut || ball.wicket == Wicket::LBW;
+  // As the text: a struck-out dismissal off a no-ball or on a free hit shows no wicket.
+  if (ball.wicket != Wicket::None && (!struckOut || (ball.ball != Ball::noBall && !ball.isFreeHit))) return "Wicket";
+  if (ball.ball != Ball::legit) return "Extra";
+  if (ball.isSix) return "Six";
+  if (ball.isFour) return "Four";
+  if (ball.runsScored == 0 && ball.legByScore + ball.byScore > 0) return "Extra";
+  return ball.runsScored == 0 ? "Dot" : "Runs";
+}
+
 void MatchData::AssignBallDetails(Object* BallParent, const std::shared_ptr<PerBallData>& thisBall) {
   if (!BallParent || !thisBall || BallParent->childCount() == 0) return;
   if (const MatchController* match = Match(); match && match->Autoplay) {
@@ -210,6 +220,7 @@ void MatchData::MakeWaitingChips() {
 void MatchData::MakeChip(Object& strip, const PerBallData& ball) {
   Object* chip = object().runtime().Instantiate(*strip.GetChild(0), &strip);
   if (!chip) return;
+  chip->SetName(BallChipKind(ball));
   chip->SetActive(true);
   Write(chip, {0}, BallChipText(ball));
 }

@@ -78,6 +78,9 @@ constexpr float kRunUpEndZ = 11.0f;
 constexpr float kStumpX = 0.114f;
 constexpr float kWideLineX = 0.89f;
 constexpr float kStumpHeight = 0.711f;
+// The bowler's umpire stands in line with the stumps, a couple of metres behind them, where the
+// bowler's delivery stride passes beside him, not into him.
+constexpr float kUmpireBehindStumps = 2.5f;
 // The fielders, the keeper and the bats meet only the ball; the stumps and bails the ball and the
 // ground.
 constexpr std::uint32_t kMeetsTheBall = 1u << GameplayScene::kBallLayer;
@@ -475,7 +478,7 @@ Interface BuildServices(platform::Runtime& runtime) {
   FielderManager& field = runtime.CreateObject("FielderManager").AddComponent<FielderManager>();
   BuildFielders(field.object());
   SceneObject& umpire = runtime.CreateObject("Umpire");
-  umpire.SetLocalPosition(glm::vec3(0, 0, 12.0f));
+  umpire.SetLocalPosition(glm::vec3(0, 0, GameplayScene::kStumpsZ + kUmpireBehindStumps));
   umpire.AddComponent<UmpireManager>();
   WicketKeeperControl& keeping = BuildKeeper(runtime);
   MatchSettings& settings = runtime.CreateObject("MatchSettings").AddComponent<MatchSettings>();

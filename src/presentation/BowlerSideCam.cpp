@@ -26,16 +26,19 @@ platform::SceneObject* BowlerSideCam::ChooseTarget() const {
   return delivery ? delivery->GetCurrentBowlerObject() : nullptr;
 }
 
+// Straight into its place: the view drawn before the first frame step is already the framing one,
+// not one from the framed actor's feet.
 void BowlerSideCam::OnEnable() {
   target = ChooseTarget();
-  const platform::SceneObject* framed = target.get();
-  if (!framed) return;
-  const glm::vec3 own = object().position();
-  object().SetPosition(glm::vec3(own.x, framed->position().y, framed->position().z));
+  Frame();
 }
 
 void BowlerSideCam::OnFrame() {
   if (batsmanCam && target.get() != Striker()) target = Striker();
+  Frame();
+}
+
+void BowlerSideCam::Frame() {
   const platform::SceneObject* framed = target.get();
   if (!framed) return;
   const glm::vec3 at = framed->position();

@@ -1,7 +1,8 @@
 #pragma once
 // The side camera of an introduction: framing the striker (`batsmanCam`), the umpire
 // (`umpireCam`) or else the bowler of the moment, chosen each time it is shown, from a fixed
-// offset, looking at him. A striker camera follows the strike when the batsmen change ends.
+// offset, looking at him, from the moment it is enabled. A striker camera follows the strike when
+// the batsmen change ends.
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/render/Camera.h"
@@ -24,4 +25,6 @@ class BowlerSideCam : public platform::Component {
  private:
   static platform::SceneObject* Striker();
   platform::SceneObject* ChooseTarget() const;
+  // At the target's offset, looking at it.
+  void Frame();
 };

@@ -27,7 +27,8 @@ inline OverSummary ReadOverSummary(const std::string& out) {
   std::smatch after;
   const std::string rest = out.substr(panel + 1);
   summary.text = std::regex_search(rest, after, nextTop) ? out.substr(panel, after.position(0) + 1) : out.substr(panel);
-  const std::regex chip("Scoreboard/BallChip\n +Text  text=\"([0-9]+|W)\"");
+  // A chip is named by its kind; a wicket's chip reads "W" when no run came with it.
+  const std::regex chip("\n +(?:Dot|Runs|Four|Six|Wicket|Extra)\n +Text  text=\"([0-9]+|W)\"");
   for (auto it = std::sregex_iterator(summary.text.begin(), summary.text.end(), chip); it != std::sregex_iterator();
        ++it) {
     ++summary.balls;

@@ -10,11 +10,13 @@
 #include "data/BatsmanData.h"
 #include "data/BowlerData.h"
 #include "data/Player_Stats.h"
+#include "data/TeamFlags.h"
 #include "hud/GUIMenuBlockers.h"
 #include "match/Controller.h"
 #include "match/PerBallData.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Click.h"
+#include "platform/ui/Image.h"
 #include "presentation/CutSceneManager.h"
 #include "presentation/CutSceneStage.h"
 
@@ -36,6 +38,8 @@ struct InningsBall {
   Wicket wicket;
   bool freeHit;
   const char* chip;
+  const char* look = "";  // the chip's name, which gives it its look
+  bool boundary = false;
 };
 
 class InningsScript : public ScoreboardFixture {
@@ -49,6 +53,8 @@ class InningsScript : public ScoreboardFixture {
     ball->byScore = b.byes;
     ball->wicket = b.wicket;
     ball->isFreeHit = b.freeHit;
+    ball->isFour = b.boundary && b.runs == 4;
+    ball->isSix = b.boundary && b.runs == 6;
     const auto batting = Batting();
     const bool legal = b.kind == Ball::legit;
     batting->RunsScored += b.runs + b.byes;
@@ -83,16 +89,21 @@ class InningsScript : public ScoreboardFixture {
 TEST_F(InningsScript, ChipsShowExtrasWicketsAndFreeHitsExactly) {
   OpenInnings();
   const std::vector<InningsBall> balls = {
-      {Ball::WideBall, 0, 1, Wicket::None, false, "1Wd"},
-      {Ball::noBall, 5, 0, Wicket::None, false, "5Nb"},
-      {Ball::noBall, 0, 0, Wicket::CatchOut, false, "0Nb"},
-      {Ball::legit, 2, 0, Wicket::CatchOut, true, "2"},
-      {Ball::legit, 1, 0, Wicket::RunOut, false, "1W"},
-      {Ball::legit, 0, 0, Wicket::RunOut, false, "W"},
-      {Ball::legit, 0, 0, Wicket::Bowled, false, "W"},
-      {Ball::legit, 4, 0, Wicket::None, false, "4"},
-      {Ball::WideBall, 4, 1, Wicket::None, false, "5Wd"},
-      {Ball::legit, 0, 2, Wicket::StumpOut, false, "2W"},
+      {Ball::WideBall, 0, 1, Wicket::None, false, "1Wd", "Extra"},
+      {Ball::noBall, 5, 0, Wicket::None, false, "5Nb", "Extra"},
+      {Ball::noBall, 0, 0, Wicket::CatchOut, false, "0Nb", "Extra"},
+      {Ball::legit, 2, 0, Wicket::CatchOut, true, "2", "Runs"},
+      {Ball::legit, 1, 0, Wicket::RunOut, false, "1W", "Wicket"},
+      {Ball::legit, 0, 0, Wicket::RunOut, false, "W", "Wicket"},
+      {Ball::legit, 0, 0, Wicket::Bowled, false, "W", "Wicket"},
+      {Ball::legit, 4, 0, Wicket::None, false, "4", "Runs"},
+      {Ball::WideBall, 4, 1, Wicket::None, false, "5Wd", "Extra"},
+      {Ball::legit, 0, 2, Wicket::StumpOut, false, "2W", "Wicket"},
+      {Ball::legit, 0, 0, Wicket::None, false, "0", "Dot"},
+      {Ball::legit, 4, 0, Wicket::None, false, "4", "Four", true},
+      {Ball::legit, 6, 0, Wicket::None, false, "6", "Six", true},
+      {Ball::legit, 0, 1, Wicket::None, false, "1", "Extra"},
+      {Ball::noBall, 6, 0, Wicket::None, false, "6Nb", "Extra", true},
   };
   for (const auto& b : balls) Play(b);
   SceneObject* strip = board->OverDetailsGO;
@@ -100,6 +111,7 @@ TEST_F(InningsScript, ChipsShowExtrasWicketsAndFreeHitsExactly) {
   EXPECT_FALSE(strip->GetChild(0)->activeSelf()) << "the template stays hidden";
   for (std::size_t i = 0; i < balls.size(); ++i) {
     EXPECT_EQ(TextOf(strip, {static_cast<int>(i) + 1, 0}), balls[i].chip) << "ball " << i;
+    EXPECT_EQ(strip->GetChild(i + 1)->name(), balls[i].look) << "ball " << i;
     EXPECT_TRUE(strip->GetChild(i + 1)->activeSelf());
   }
   board->ResetBallDetails(strip);
@@ -122,6 +134,22 @@ TEST_F(InningsScript, PanelsBeforeTheFirstBallShowNoRatios) {
   EXPECT_EQ(TextOf(board->PlayerOnCrease1, {5}), "-");
   EXPECT_EQ(TextOf(panel, {0, 0, 1, 0}), "RED");
   EXPECT_EQ(TextOf(panel, {0, 0, 2, 0}), "BLUE");
+}
+
+TEST_F(InningsScript, ScorecardShowsTheChasingSideBeforeItsFirstBall) {
+  OpenInnings();
+  Play({Ball::legit, 4, 0, Wicket::None, false, "4"});
+  ASSERT_EQ(TextOf(board->BattingTeamScoreCardGO, {0, 0, 1}), "RED");
+  match->myInningType = MatchController::InningType::Bowling;
+  match->lastInnings = true;
+  StartInnings();
+  SceneObject* card = board->BattingTeamScoreCardGO;
+  EXPECT_EQ(TextOf(card, {0, 0, 1}), "BLUE");
+  EXPECT_EQ(card->GetChild(0)->GetChild(0)->GetChild(0)->GetComponent<platform::ui::Image>()->sprite(),
+            TeamFlags::Square("Blue"));
+  EXPECT_EQ(TextOf(card, {0, 2, 0, 1}), "0");
+  EXPECT_EQ(TextOf(card, {0, 2, 1, 1}), "0.0(20)");
+  EXPECT_EQ(TextOf(card, {0, 2, 1, 2, 0}), "0/0");
 }
 
 TEST_F(InningsScript, OverCompleteSlotsAndLiveRates) {

@@ -1,11 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fmt/format.h>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "data/MatchData.h"
+#include "hud/GUIManager.h"
+#include "match/GameplayGame.h"
 #include "match/LiveInnings.h"
+#include "match/PerBallData.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutCheck.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Typeface.h"
 #include "platform/ui/WidgetLayout.h"
 
 namespace {
@@ -33,7 +44,74 @@ bool BallLive(Controller::BallState state) {
          state == Controller::BallState::bs_Fielded || state == Controller::BallState::bs_Thrown;
 }
 
+// The contrast ratio of two opaque colours by their relative luminance.
+double Contrast(platform::Color a, platform::Color b) {
+  const auto luminance = [](platform::Color c) {
+    const auto channel = [](std::uint8_t v) {
+      const double s = v / 255.0;
+      return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::shared_ptr<PerBallData> Delivery(MatchController::BallType kind, int runs, MatchController::WicketType wicket) {
+  auto ball = std::make_shared<PerBallData>();
+  ball->ball = kind;
+  ball->runsScored = runs;
+  ball->wicket = wicket;
+  ball->isFour = runs == 4;
+  ball->isSix = runs == 6;
+  return ball;
+}
+
 }  // namespace
+
+// A ball of each kind on both over strips: every kind's chip has its own fill, the runs chip is
+// white, each chip's text stands out from its fill (bold numerals, at least 3:1), and the strips
+// still pass the layout check.
+TEST(HudLayout, EachOverChipShowsItsBallsKindReadably) {
+  testing_support::GameplayGame game(1);
+  game.LoadMatch(MatchMode::T20, 20, "India", "New Zealand", 1);
+  MatchData& board = *MatchData::Instance();
+  platform::SceneObject* strips[] = {GUIManager::Instance()->OverBallsDetailGO, board.OverDetailsGO};
+  using Ball = MatchController::BallType;
+  using Wicket = MatchController::WicketType;
+  const std::vector<std::shared_ptr<PerBallData>> balls = {
+      Delivery(Ball::legit, 0, Wicket::None), Delivery(Ball::legit, 2, Wicket::None),
+      Delivery(Ball::legit, 4, Wicket::None), Delivery(Ball::legit, 6, Wicket::None),
+      Delivery(Ball::legit, 0, Wicket::Bowled), Delivery(Ball::WideBall, 0, Wicket::None)};
+  for (platform::SceneObject* strip : strips) {
+    ASSERT_NE(strip, nullptr);
+    for (platform::SceneObject* shown = strip; shown; shown = shown->parent()) shown->SetActive(true);
+    for (const auto& ball : balls) board.AssignBallDetails(strip, ball);
+  }
+  const std::vector<ui::PlacedObject> placed = ui::WidgetLayout::LayOut(game.runtime, kScreen);
+  std::map<const platform::SceneObject*, const ui::PlacedObject*> byObject;
+  for (const ui::PlacedObject& p : placed) byObject[p.object] = &p;
+  std::map<std::string, std::set<std::string>> fills;  // strip: the fills of its chips
+  for (const ui::PlacedObject& text : placed) {
+    const platform::SceneObject* chip = text.object->parent();
+    if (!chip || (chip->parent() != strips[0] && chip->parent() != strips[1])) continue;
+    const ui::PlacedObject* box = byObject[chip];
+    ASSERT_TRUE(box && box->look.background) << chip->Path() << " has no fill";
+    ASSERT_TRUE(text.look.colour) << text.object->Path() << " has no ink";
+    const platform::Color fill = *box->look.background;
+    EXPECT_GE(Contrast(fill, *text.look.colour), 3.0) << text.object->Path();
+    if (chip->name() == "Runs") {
+      EXPECT_EQ(fill, platform::Color::White());
+    }
+    fills[chip->parent()->Path()].insert(fmt::format("{}:{}:{}", fill.r, fill.g, fill.b));
+  }
+  for (platform::SceneObject* strip : strips) EXPECT_EQ(fills[strip->Path()].size(), balls.size()) << strip->Path();
+  const ui::Typeface typeface;
+  const ui::LayoutCheck::Report report = ui::LayoutCheck::Run(game.runtime, typeface, {{kScreen, glm::vec2(1920, 1080)}});
+  for (const std::string& fault : report.faults)
+    if (fault.find("OverBalls") != std::string::npos || fault.find("OverDetails") != std::string::npos)
+      ADD_FAILURE() << fault;
+}
 
 // An over bowled live, looked at every frame: while the ball is live no opaque part of the HUD lies
 // over the pitch, and the controls that show stay where they showed first.

@@ -8,6 +8,7 @@
 
 #include "match/DeliveryScene.h"
 #include "match/LiveInnings.h"
+#include "match/UmpireManager.h"
 #include "presentation/BowlerSideCam.h"
 #include "presentation/CameraManager.h"
 
@@ -141,5 +142,21 @@ TEST(CamerasLive, TheIntroductionsFrameTheStrikerThenTheBowler) {
   EXPECT_EQ(bowler.GetComponent<BowlerSideCam>()->target.get(), c.GetCurrentBowlerObject());
   ASSERT_TRUE(scene.runtime.RunUntil([&] { return cameras.currentCameraStyle == Style::c_BowlerCam; }, 6));
   (void)match;
+}
+
+// The umpire's camera after a boundary is in its place and looks at him from the first frame it
+// shows, not from the ground at his feet.
+TEST(CamerasLive, TheUmpireCameraFramesTheUmpireFromItsFirstFrame) {
+  DeliveryScene scene;
+  scene.NewMatch();
+  CameraManager& cameras = *CameraManager::Instance();
+  cameras.SelectCamera(Style::c_UmpireSideCam, false, false, nullptr, false);
+  const platform::Camera& camera = *cameras.CameraOf(Style::c_UmpireSideCam);
+  const BowlerSideCam& side = *camera.GetComponent<BowlerSideCam>();
+  const platform::SceneObject& umpire = UmpireManager::GetSharedInstance()->object();
+  ASSERT_EQ(side.target.get(), &umpire);
+  const glm::vec3 place = umpire.position() + glm::vec3(side.xOffset, side.yOffset, side.zOffset);
+  EXPECT_LT(glm::distance(camera.position(), place), 1e-4f);
+  EXPECT_NEAR(glm::dot(camera.forward(), glm::normalize(umpire.position() - camera.position())), 1.0f, 1e-4f);
 }
 }  // namespace
