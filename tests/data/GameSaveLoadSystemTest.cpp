@@ -17,6 +17,8 @@
 #include "data/SavedMatchSeal.h"
 #include "hud/GUIManager.h"
 #include "match/MatchScene.h"
+#include "match/MatchSettings.h"
+#include "menus/MenuModesController.h"
 #include "platform/BackgroundWriter.h"
 #include "platform/DataFolder.h"
 #include "platform/FileBytes.h"
@@ -240,6 +242,28 @@ TEST_F(SavedMatchFile, ADeletedSaveNeverComesBack) {
     GameSaveLoadSystem::DeleteSavedMatch();
   }
   EXPECT_FALSE(std::filesystem::exists(File()));
+}
+
+// Saves an earlier build wrote, a twenty-over match after five overs and a five-day match in its
+// first session: each is taken up into the match and written again byte for byte, checksum and all.
+TEST_F(SavedMatchFile, AnEarlierBuildsSaveIsTakenUpAndWrittenAgainByteForByte) {
+  // The ground's texture is saved from the scene's dressing.
+  scene_.runtime.CreateObject("MatchSettings").AddComponent<MatchSettings>();
+  for (const MatchMode mode : {MatchMode::T20, MatchMode::TestMatch}) {
+    const std::string name = GameSaveLoadSystem::SavedMatchFileName(mode);
+    const std::string earlier = FileBytes(std::string(CRICKET_SOURCE_DIR) + "/tests/data/saved-matches/" + name);
+    ASSERT_FALSE(earlier.empty()) << name;
+    MenuModesController::matchMode = mode;
+    testing_support::WriteBytes(File(mode), earlier);
+    ASSERT_TRUE(GameSaveLoadSystem::LoadGame()) << name;
+    ASSERT_TRUE(GameSaveLoadSystem::SaveGame()) << name;
+    const std::string written = FileBytes(File(mode));
+    const auto [at, _] = std::mismatch(earlier.begin(), earlier.end(), written.begin(), written.end());
+    const auto from = static_cast<std::size_t>(at - earlier.begin());
+    EXPECT_EQ(written.size(), earlier.size()) << name;
+    EXPECT_EQ(from, earlier.size()) << name << " differs from byte " << from << ": "
+                                    << written.substr(from > 40 ? from - 40 : 0, 120);
+  }
 }
 
 TEST_F(SavedMatchFile, ASaveWithNoBowlerYetLoadsAsTheBlankBowler) {
