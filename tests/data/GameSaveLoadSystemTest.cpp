@@ -1,7 +1,5 @@
 // The saved-match record and its file: the keys and their order, a bit-exact round trip, where
 // saves go and when they are replaced, kept or removed, and what a damaged file does.
-#include "data/GameSaveLoadSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,11 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "data/GameSaveLoadSystem.h"
 #include "data/MatchData.h"
 #include "data/SavedMatchSeal.h"
 #include "hud/GUIManager.h"
-#include "match/MatchScene.h"
 #include "match/MatchSettings.h"
+#include "match/StartedMatch.h"
 #include "menus/MenuModesController.h"
 #include "platform/BackgroundWriter.h"
 #include "platform/DataFolder.h"
@@ -30,7 +29,7 @@
 namespace {
 
 using testing_support::FileBytes;
-using testing_support::MatchScene;
+using testing_support::StartedMatch;
 using MC = MatchController;
 
 std::vector<std::string> KeysOf(const platform::Json::Value& object) {
@@ -172,12 +171,11 @@ TEST(SaveRecord, NonFiniteRunRatesRoundTrip) {
 
 // ---- The file, in a match scene ----
 
-class SavedMatchFile : public ::testing::Test {
+class SavedMatchFile : public StartedMatch {
  protected:
+  SavedMatchFile() : StartedMatch(20, false) {}
   void SetUp() override {
-    match_ = &scene_.NewMatch(MC::MatchTypes::SinglePlayerQuickMatch, 20);
-    scene_.Load();
-    MatchScene::StartInnings(*match_, false);
+    StartedMatch::SetUp();
     for (int i = 0; i < 8; ++i) {
       match_->CurrentBallDataStats->runsScored = i % 3;
       match_->BallIncrement();
@@ -200,9 +198,6 @@ class SavedMatchFile : public ::testing::Test {
     std::sort(files.begin(), files.end());
     return files;
   }
-
-  MatchScene scene_;
-  MatchController* match_ = nullptr;
 };
 
 TEST_F(SavedMatchFile, ASaveGoesToTheModesFileAndLeavesTheOthers) {
