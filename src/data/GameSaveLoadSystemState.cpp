@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "data/GameSaveLoadSystem.h"
 #include "data/MatchData.h"
@@ -13,6 +15,7 @@
 namespace {
 
 using TeamRef = MatchController::TeamRef;
+using DayRef = MatchController::DayRef;
 using PlayerRef = std::shared_ptr<PF_Player>;
 
 template <class T>
@@ -25,11 +28,11 @@ T Copy(const std::shared_ptr<T>& from) {
 // on land on the player the scorecards show. A name no side has keeps its copy (the empty record).
 class PlayerLinks {
  public:
-  PlayerLinks(TeamRef first, TeamRef second) : sides_{std::move(first), std::move(second)} {}
+  explicit PlayerLinks(const MatchController& match) : match_(match) {}
 
   PlayerRef Find(const PF_Player& copy) const {
-    for (const auto& side : sides_)
-      if (auto player = side ? side->GetPlayerFromName(copy.playerName) : nullptr) return player;
+    for (const TeamRef* side : {&match_.myTeam, &match_.enemyTeam})
+      if (auto player = *side ? (*side)->GetPlayerFromName(copy.playerName) : nullptr) return player;
     return nullptr;
   }
   PlayerRef Tie(const PF_Player& copy) const {
@@ -64,196 +67,151 @@ class PlayerLinks {
   }
 
  private:
-  std::array<TeamRef, 2> sides_;
+  const MatchController& match_;
 };
 
-// Each side's elevens are its own objects; the other lists are tied to them.
-std::pair<TeamRef, TeamRef> Sides(const Save& save) {
-  auto mine = std::make_shared<CurrentMatchTeam>(save.myteamSave);
-  auto theirs = std::make_shared<CurrentMatchTeam>(save.enemyteamSave);
-  const PlayerLinks links(mine, theirs);
-  links.TieSide(*mine);
-  links.TieSide(*theirs);
-  return {mine, theirs};
+// Live fields that are restored otherwise than by a copy of the saved record.
+// One of the two sides: its eleven are its own objects, and its other lists are tied to them.
+struct SideField {
+  TeamRef* live;
+  explicit operator bool() const { return live; }
+};
+// An innings slot: it stands for one of the sides.
+struct InningsSlotField {
+  TeamRef* live;
+  explicit operator bool() const { return live; }
+};
+// The current day: the same object as the day of its name.
+struct TodayField {
+  DayRef* live;
+  explicit operator bool() const { return live; }
+};
+
+// The places the saved fields live in; any but the match may be absent.
+struct LivePlaces {
+  MatchController* match;
+  GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
+  MatchData* board = MatchData::Instance();
+  FielderManager* field = FielderManager::Instance();
+  BattingInputManager* input = BattingInputManager::Instance();
+  MatchSettings* settings = MatchSettings::Instance();
+  MatchMode* mode = &MenuModesController::matchMode;
+
+  static SideField Side(TeamRef& live) { return {&live}; }
+  static InningsSlotField InningsSlot(TeamRef& live) { return {&live}; }
+  static TodayField Today(DayRef& live) { return {&live}; }
+};
+
+// Writing: the live field into the saved member.
+template <class T>
+void Store(T& saved, const T* live) {
+  saved = *live;
+}
+template <class T>
+void Store(T& saved, const std::shared_ptr<T>* live) {
+  saved = Copy(*live);
+}
+void Store(std::vector<PerBallData>& saved, const MatchController::BallList* live) {
+  for (const auto& ball : *live) saved.push_back(Copy(ball));
+}
+template <class Field>
+requires requires(Field f) {
+  f.live;
+}
+void Store(auto& saved, Field field) {
+  Store(saved, field.live);
 }
 
-// An innings slot stands for one of the two sides; a slot saved unset comes back unset.
-TeamRef InningsSide(const CurrentMatchTeam& slot, const MatchController& match) {
-  if (match.myTeam && slot.TeamName == match.myTeam->TeamName) return match.myTeam;
-  if (match.enemyTeam && slot.TeamName == match.enemyTeam->TeamName) return match.enemyTeam;
-  return nullptr;
-}
+// Reading: the saved member into the live field.
+class Restorer {
+ public:
+  explicit Restorer(MatchController& match) : match_(match), links_(match) {}
 
-void RestoreDays(const Save& save, MatchController& match) {
-  std::array<MatchController::DayRef*, 5> days{&match.day1, &match.day2, &match.day3, &match.day4, &match.day5};
-  const std::array<const TestMatchPerday*, 5> saved{&save.day1Save, &save.day2Save, &save.day3Save, &save.day4Save,
-                                                    &save.day5Save};
-  for (std::size_t i = 0; i < days.size(); ++i) *days[i] = std::make_shared<TestMatchPerday>(*saved[i]);
-  match.currentDay = std::make_shared<TestMatchPerday>(save.currentDaySave);
-  for (auto* day : days)
-    if (!save.currentDaySave.Name.empty() && (*day)->Name == save.currentDaySave.Name) match.currentDay = *day;
+  template <class T>
+  void operator()(T* live, const T& saved) const {
+    *live = saved;
+  }
+  void operator()(PlayerRef* live, const PF_Player& saved) const { *live = links_.Tie(saved); }
+  void operator()(std::shared_ptr<PerBallData>* live, const PerBallData& saved) const {
+    *live = links_.Ball(saved);
+  }
+  void operator()(MatchController::BallList* live, const std::vector<PerBallData>& saved) const {
+    live->clear();
+    for (const auto& ball : saved) live->push_back(links_.Ball(ball));
+  }
+  void operator()(DayRef* live, const TestMatchPerday& saved) const {
+    *live = std::make_shared<TestMatchPerday>(saved);
+  }
+  void operator()(SideField side, const CurrentMatchTeam& saved) const {
+    *side.live = std::make_shared<CurrentMatchTeam>(saved);
+  }
+  // A slot saved unset comes back unset.
+  void operator()(InningsSlotField slot, const CurrentMatchTeam& saved) const {
+    *slot.live = nullptr;
+    for (const TeamRef& side : {match_.myTeam, match_.enemyTeam})
+      if (side && saved.TeamName == side->TeamName) {
+        *slot.live = side;
+        break;
+      }
+  }
+  void operator()(TodayField today, const TestMatchPerday& saved) const {
+    *today.live = std::make_shared<TestMatchPerday>(saved);
+    for (const DayRef* day : {&match_.day1, &match_.day2, &match_.day3, &match_.day4, &match_.day5})
+      if (!saved.Name.empty() && *day && (*day)->Name == saved.Name) *today.live = *day;
+  }
+  // Once both sides are back, their lists are tied to their elevens.
+  void TieSides() const {
+    for (const TeamRef& side : {match_.myTeam, match_.enemyTeam})
+      if (side) links_.TieSide(*side);
+  }
+
+ private:
+  MatchController& match_;
+  PlayerLinks links_;
+};
+
+// What the menus take up before the match scene loads.
+constexpr std::array<std::string_view, 9> kMenuKeys = {"matchTypeSave", "myteamSave",     "enemyteamSave",
+                                                       "totalOverSave", "difficultySave", "stadiumSave",
+                                                       "pitchSave",     "dayTimeSave",    "matchModeSave"};
+
+// Restores the fields whose keys `take` accepts.
+template <class Take>
+void Restore(const Save& save, MatchController& match, Take take) {
+  LivePlaces at{&match};
+  const Restorer restore(match);
+  auto field = [&](const char* key, const auto& saved, const auto& bind) {
+    if (!take(key)) return;
+    if (auto live = bind(at)) restore(live, saved);
+  };
+  Save::Bindings(save, field);
+  restore.TieSides();
 }
 
 }  // namespace
 
 Save GameSaveLoadSystem::SaveCurrentState() {
   Save save;
-  const MatchController* match = MatchController::Get();
+  MatchController* match = MatchController::Get();
   if (!match) return save;
-  save.difficultySave = match->matchDifficulty;
-  save.stadiumSave = match->matchStadium;
-  save.pitchSave = match->matchPitchCondition;
-  save.dayTimeSave = match->matchDayTime;
-  save.myinningTypeSave = match->myInningType;
-  save.matchTypeSave = match->_currentMatchType;
-  save.totalOverSave = match->totalOvers;
-  save.oversSave = match->overs;
-  save.overBallsSave = match->overBalls;
-  save.myteamSave = Copy(match->myTeam);
-  save.enemyteamSave = Copy(match->enemyTeam);
-  for (const auto& ball : match->PerBallFullOverData) save.PerBallFullOverDataSave.push_back(Copy(ball));
-  save.PreviousBallDataStatsSave = Copy(match->PreviousBallDataStats);
-  save.nextBallFreeHitSave = match->NextBallFreeHit;
-  save.FirstInningsTeamSave = Copy(match->FirstInningsTeam);
-  save.SecondInningsTeamSave = Copy(match->SecondInningsTeam);
-  save.ThirdInningsTeamSave = Copy(match->ThirdInningsTeam);
-  save.FourthInningsTeamSave = Copy(match->FourthInningsTeam);
-  save.isFollowOnSave = match->isFollowOn;
-  save.FollowOnRuns = match->FollowOnRuns;
-  save.day1Save = Copy(match->day1);
-  save.day2Save = Copy(match->day2);
-  save.day3Save = Copy(match->day3);
-  save.day4Save = Copy(match->day4);
-  save.day5Save = Copy(match->day5);
-  save.currentDaySave = Copy(match->currentDay);
-  save.currentInningSave = match->CurrentInning;
-  save.currentSessionSave = match->currentSession;
-  save.currentInningNumberSave = match->CurrentInningNumber;
-  save.targetScoreSave = match->_targetScore;
-  save.lastInningsSave = match->lastInnings;
-  if (const GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) save.overEndFlowSave = gates->overEndFlow;
-  save.matchModeSave = MenuModesController::matchMode;
-  save.strikerSave = Copy(match->striker);
-  save.non_StrikerSave = Copy(match->nonStriker);
-  save.bowlerSave = Copy(match->bowler);
-  save._currentRunRateSave = match->_currentRunRate;
-  if (const FielderManager* field = FielderManager::Instance()) save.fieldManagerFieldUnderUseSave = field->FieldUnderUse;
-  if (const BattingInputManager* input = BattingInputManager::Instance()) {
-    save.battinginputAIenabledSave = input->aiEnabled;
-    save.battinginputEnableUserInputSave = input->enableUserInput;
-  }
-  if (const MatchData* board = MatchData::Instance()) {
-    save.matchDataLastWicketPlayerSave = Copy(board->LastWicketPlayer);
-    save.matchDataLastBatsmanSelected = Copy(board->LastBatsmanSelected);
-    save.matchDataLastBowlerSelected = Copy(board->LastBowlerSelected);
-    save.matchDataBattingCardEntryPosSave = board->BattingCardEntryPos;
-    save.matchcontrollerisBowlerSelectedSave = board->isBowlerSelected;
-    save.matchcontrollerisBatsmanSelectedSave = board->isBatsmanSelected;
-    save.matchdataBowlerUsedSave = Copy(board->BowlerUsed);
-    save.matchDataOversPerBowlerSave = board->OversPerBowler;
-    save.matchdataBowlerIndexSave = board->BowlerIndex;
-    save.matchdataPercentageOversOfFirstPatchSave = board->PercentageOversOfFirstPatch;
-    save.matchdataPercentageOversOfSecondPatchSave = board->PercentageOversOfSecondPatch;
-    save.matchdataPercentageOversofThirdPatchSave = board->PercentageOversofThirdPatch;
-    save.matchdataOversOfFirstPatchSave = board->OversOfFirstPatch;
-    save.matchdataOversOfSecondPatchSave = board->OversOfSecondPatch;
-    save.matchdataOversofThirdPatchSave = board->OversofThirdPatch;
-    save.matchDatacurrentBowlerTestMatchSave = board->currentBowlerTestMatch;
-    save.MatchdataisInningsCompleteForSave = board->isInningsCompleteForSave;
-    save.MatchdataisInningsCompleteTickClicked = board->isInningsCompleteTickClicked;
-    save.MatchdataisInningsDeclaredSave = board->isInningsDeclared;
-  }
-  if (const MatchSettings* settings = MatchSettings::Instance()) {
-    save.MatchsettingGroundAppliedTextureSave = settings->GroundAppliedTexture;
-    save.MatchsettingGroundTexturePackSave = settings->GroundTexturePack;
-  }
-  save.matchcontrollerWinnerIsSave = match->WinnerIs;
+  LivePlaces at{match};
+  auto field = [&at](const char*, auto& saved, const auto& bind) {
+    if (auto live = bind(at)) Store(saved, live);
+  };
+  Save::Bindings(save, field);
   return save;
 }
 
 void GameSaveLoadSystem::ReturnSavedState(const Save& save) {
   MatchController* match = MatchController::Instance();
   if (!match) return;
-  match->matchDifficulty = save.difficultySave;
-  match->matchStadium = save.stadiumSave;
-  match->matchPitchCondition = save.pitchSave;
-  match->matchDayTime = save.dayTimeSave;
-  match->myInningType = save.myinningTypeSave;
-  match->_currentMatchType = save.matchTypeSave;
-  match->totalOvers = save.totalOverSave;
-  match->overs = save.oversSave;
-  match->overBalls = save.overBallsSave;
-  std::tie(match->myTeam, match->enemyTeam) = Sides(save);
-  const PlayerLinks links(match->myTeam, match->enemyTeam);
-  match->PerBallFullOverData.clear();
-  for (const auto& ball : save.PerBallFullOverDataSave) match->PerBallFullOverData.push_back(links.Ball(ball));
-  match->PreviousBallDataStats = links.Ball(save.PreviousBallDataStatsSave);
-  match->NextBallFreeHit = save.nextBallFreeHitSave;
-  match->FirstInningsTeam = InningsSide(save.FirstInningsTeamSave, *match);
-  match->SecondInningsTeam = InningsSide(save.SecondInningsTeamSave, *match);
-  match->ThirdInningsTeam = InningsSide(save.ThirdInningsTeamSave, *match);
-  match->FourthInningsTeam = InningsSide(save.FourthInningsTeamSave, *match);
-  match->isFollowOn = save.isFollowOnSave;
-  match->FollowOnRuns = save.FollowOnRuns;
-  RestoreDays(save, *match);
-  match->CurrentInning = save.currentInningSave;
-  match->currentSession = save.currentSessionSave;
-  match->CurrentInningNumber = save.currentInningNumberSave;
-  match->_targetScore = save.targetScoreSave;
-  match->lastInnings = save.lastInningsSave;
-  if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->overEndFlow = save.overEndFlowSave;
-  MenuModesController::matchMode = save.matchModeSave;
-  match->striker = links.Tie(save.strikerSave);
-  match->nonStriker = links.Tie(save.non_StrikerSave);
-  match->bowler = links.Tie(save.bowlerSave);
-  MatchData* board = MatchData::Instance();
-  if (board) {
-    board->LastWicketPlayer = links.Tie(save.matchDataLastWicketPlayerSave);
-    board->LastBatsmanSelected = links.Tie(save.matchDataLastBatsmanSelected);
-    board->LastBowlerSelected = links.Tie(save.matchDataLastBowlerSelected);
-  }
-  match->_currentRunRate = save._currentRunRateSave;
-  if (FielderManager* field = FielderManager::Instance()) field->FieldUnderUse = save.fieldManagerFieldUnderUseSave;
-  if (board) board->BattingCardEntryPos = save.matchDataBattingCardEntryPosSave;
-  if (BattingInputManager* input = BattingInputManager::Instance()) {
-    input->aiEnabled = save.battinginputAIenabledSave;
-    input->enableUserInput = save.battinginputEnableUserInputSave;
-  }
-  if (board) {
-    board->isBowlerSelected = save.matchcontrollerisBowlerSelectedSave;
-    board->isBatsmanSelected = save.matchcontrollerisBatsmanSelectedSave;
-    board->BowlerUsed = links.Tie(save.matchdataBowlerUsedSave);
-    board->OversPerBowler = save.matchDataOversPerBowlerSave;
-    board->BowlerIndex = save.matchdataBowlerIndexSave;
-    board->PercentageOversOfFirstPatch = save.matchdataPercentageOversOfFirstPatchSave;
-    board->PercentageOversOfSecondPatch = save.matchdataPercentageOversOfSecondPatchSave;
-    board->PercentageOversofThirdPatch = save.matchdataPercentageOversofThirdPatchSave;
-    board->OversOfFirstPatch = save.matchdataOversOfFirstPatchSave;
-    board->OversOfSecondPatch = save.matchdataOversOfSecondPatchSave;
-    board->OversofThirdPatch = save.matchdataOversofThirdPatchSave;
-    board->currentBowlerTestMatch = save.matchDatacurrentBowlerTestMatchSave;
-  }
-  MatchSettings* settings = MatchSettings::Instance();
-  if (settings) settings->GroundAppliedTexture = save.MatchsettingGroundAppliedTextureSave;
-  if (board) {
-    board->isInningsCompleteForSave = save.MatchdataisInningsCompleteForSave;
-    board->isInningsCompleteTickClicked = save.MatchdataisInningsCompleteTickClicked;
-    board->isInningsDeclared = save.MatchdataisInningsDeclaredSave;
-  }
-  match->WinnerIs = save.matchcontrollerWinnerIsSave;
-  if (settings) settings->GroundTexturePack = save.MatchsettingGroundTexturePackSave;
+  Restore(save, *match, [](std::string_view) { return true; });
 }
 
 void GameSaveLoadSystem::ReturnMenuRelatedSavedState(const Save& save) {
   MatchController* match = MatchController::Instance();
   if (!match) return;
-  match->_currentMatchType = save.matchTypeSave;
   match->isFakeMultiplayer = false;
-  std::tie(match->myTeam, match->enemyTeam) = Sides(save);
-  match->totalOvers = save.totalOverSave;
-  match->matchDifficulty = save.difficultySave;
-  match->matchStadium = save.stadiumSave;
-  match->matchPitchCondition = save.pitchSave;
-  match->matchDayTime = save.dayTimeSave;
-  MenuModesController::matchMode = save.matchModeSave;
+  Restore(save, *match,
+          [](std::string_view key) { return std::ranges::find(kMenuKeys, key) != kMenuKeys.end(); });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // One saved single-player match: everything needed to take the match up again at the gate or ball
 // where it stood, as one record written to the mode's file. Shared objects are held as copies, so
-// every player and ball in it is a record of its own.
+// every player and ball in it is a record of its own. One table binds each saved key to its member
+// and to the live field it is taken from and restored to.
 #include <string>
 #include <vector>
 
@@ -79,69 +80,113 @@ class Save {
   std::string matchcontrollerWinnerIsSave;
   int MatchsettingGroundTexturePackSave = 0;
 
+  // The saved match's one table: each key of the file, the member here that holds it and the live
+  // field it is taken from and restored to. A binding names the live field through `at`, the live
+  // places GameSaveLoadSystem hands it, and gives nullptr where that place is absent (the member
+  // then keeps its default, or the live field its value). Writing and reading follow the table's
+  // order, so a field is restored after those it refers to.
+  template <class Self, class F>
+  static void Bindings(Self& self, F& f) {
+    f("difficultySave", self.difficultySave, [](auto& at) { return &at.match->matchDifficulty; });
+    f("stadiumSave", self.stadiumSave, [](auto& at) { return &at.match->matchStadium; });
+    f("pitchSave", self.pitchSave, [](auto& at) { return &at.match->matchPitchCondition; });
+    f("dayTimeSave", self.dayTimeSave, [](auto& at) { return &at.match->matchDayTime; });
+    f("myinningTypeSave", self.myinningTypeSave, [](auto& at) { return &at.match->myInningType; });
+    f("matchTypeSave", self.matchTypeSave, [](auto& at) { return &at.match->_currentMatchType; });
+    f("totalOverSave", self.totalOverSave, [](auto& at) { return &at.match->totalOvers; });
+    f("oversSave", self.oversSave, [](auto& at) { return &at.match->overs; });
+    f("overBallsSave", self.overBallsSave, [](auto& at) { return &at.match->overBalls; });
+    f("myteamSave", self.myteamSave, [](auto& at) { return at.Side(at.match->myTeam); });
+    f("enemyteamSave", self.enemyteamSave, [](auto& at) { return at.Side(at.match->enemyTeam); });
+    f("PerBallFullOverDataSave", self.PerBallFullOverDataSave,
+      [](auto& at) { return &at.match->PerBallFullOverData; });
+    f("PreviousBallDataStatsSave", self.PreviousBallDataStatsSave,
+      [](auto& at) { return &at.match->PreviousBallDataStats; });
+    f("nextBallFreeHitSave", self.nextBallFreeHitSave, [](auto& at) { return &at.match->NextBallFreeHit; });
+    f("FirstInningsTeamSave", self.FirstInningsTeamSave,
+      [](auto& at) { return at.InningsSlot(at.match->FirstInningsTeam); });
+    f("SecondInningsTeamSave", self.SecondInningsTeamSave,
+      [](auto& at) { return at.InningsSlot(at.match->SecondInningsTeam); });
+    f("ThirdInningsTeamSave", self.ThirdInningsTeamSave,
+      [](auto& at) { return at.InningsSlot(at.match->ThirdInningsTeam); });
+    f("FourthInningsTeamSave", self.FourthInningsTeamSave,
+      [](auto& at) { return at.InningsSlot(at.match->FourthInningsTeam); });
+    f("isFollowOnSave", self.isFollowOnSave, [](auto& at) { return &at.match->isFollowOn; });
+    f("FollowOnRuns", self.FollowOnRuns, [](auto& at) { return &at.match->FollowOnRuns; });
+    f("day1Save", self.day1Save, [](auto& at) { return &at.match->day1; });
+    f("day2Save", self.day2Save, [](auto& at) { return &at.match->day2; });
+    f("day3Save", self.day3Save, [](auto& at) { return &at.match->day3; });
+    f("day4Save", self.day4Save, [](auto& at) { return &at.match->day4; });
+    f("day5Save", self.day5Save, [](auto& at) { return &at.match->day5; });
+    f("currentDaySave", self.currentDaySave, [](auto& at) { return at.Today(at.match->currentDay); });
+    f("currentInningSave", self.currentInningSave, [](auto& at) { return &at.match->CurrentInning; });
+    f("currentSessionSave", self.currentSessionSave, [](auto& at) { return &at.match->currentSession; });
+    f("currentInningNumberSave", self.currentInningNumberSave,
+      [](auto& at) { return &at.match->CurrentInningNumber; });
+    f("targetScoreSave", self.targetScoreSave, [](auto& at) { return &at.match->_targetScore; });
+    f("lastInningsSave", self.lastInningsSave, [](auto& at) { return &at.match->lastInnings; });
+    f("overEndFlowSave", self.overEndFlowSave,
+      [](auto& at) { return at.gates ? &at.gates->overEndFlow : nullptr; });
+    f("matchModeSave", self.matchModeSave, [](auto& at) { return at.mode; });
+    f("strikerSave", self.strikerSave, [](auto& at) { return &at.match->striker; });
+    f("non_StrikerSave", self.non_StrikerSave, [](auto& at) { return &at.match->nonStriker; });
+    f("bowlerSave", self.bowlerSave, [](auto& at) { return &at.match->bowler; });
+    f("matchDataLastWicketPlayerSave", self.matchDataLastWicketPlayerSave,
+      [](auto& at) { return at.board ? &at.board->LastWicketPlayer : nullptr; });
+    f("matchDataLastBatsmanSelected", self.matchDataLastBatsmanSelected,
+      [](auto& at) { return at.board ? &at.board->LastBatsmanSelected : nullptr; });
+    f("matchDataLastBowlerSelected", self.matchDataLastBowlerSelected,
+      [](auto& at) { return at.board ? &at.board->LastBowlerSelected : nullptr; });
+    f("_currentRunRateSave", self._currentRunRateSave, [](auto& at) { return &at.match->_currentRunRate; });
+    f("fieldManagerFieldUnderUseSave", self.fieldManagerFieldUnderUseSave,
+      [](auto& at) { return at.field ? &at.field->FieldUnderUse : nullptr; });
+    f("matchDataBattingCardEntryPosSave", self.matchDataBattingCardEntryPosSave,
+      [](auto& at) { return at.board ? &at.board->BattingCardEntryPos : nullptr; });
+    f("battinginputAIenabledSave", self.battinginputAIenabledSave,
+      [](auto& at) { return at.input ? &at.input->aiEnabled : nullptr; });
+    f("battinginputEnableUserInputSave", self.battinginputEnableUserInputSave,
+      [](auto& at) { return at.input ? &at.input->enableUserInput : nullptr; });
+    f("matchcontrollerisBowlerSelectedSave", self.matchcontrollerisBowlerSelectedSave,
+      [](auto& at) { return at.board ? &at.board->isBowlerSelected : nullptr; });
+    f("matchcontrollerisBatsmanSelectedSave", self.matchcontrollerisBatsmanSelectedSave,
+      [](auto& at) { return at.board ? &at.board->isBatsmanSelected : nullptr; });
+    f("matchdataBowlerUsedSave", self.matchdataBowlerUsedSave,
+      [](auto& at) { return at.board ? &at.board->BowlerUsed : nullptr; });
+    f("matchDataOversPerBowlerSave", self.matchDataOversPerBowlerSave,
+      [](auto& at) { return at.board ? &at.board->OversPerBowler : nullptr; });
+    f("matchdataBowlerIndexSave", self.matchdataBowlerIndexSave,
+      [](auto& at) { return at.board ? &at.board->BowlerIndex : nullptr; });
+    f("matchdataPercentageOversOfFirstPatchSave", self.matchdataPercentageOversOfFirstPatchSave,
+      [](auto& at) { return at.board ? &at.board->PercentageOversOfFirstPatch : nullptr; });
+    f("matchdataPercentageOversOfSecondPatchSave", self.matchdataPercentageOversOfSecondPatchSave,
+      [](auto& at) { return at.board ? &at.board->PercentageOversOfSecondPatch : nullptr; });
+    f("matchdataPercentageOversofThirdPatchSave", self.matchdataPercentageOversofThirdPatchSave,
+      [](auto& at) { return at.board ? &at.board->PercentageOversofThirdPatch : nullptr; });
+    f("matchdataOversOfFirstPatchSave", self.matchdataOversOfFirstPatchSave,
+      [](auto& at) { return at.board ? &at.board->OversOfFirstPatch : nullptr; });
+    f("matchdataOversOfSecondPatchSave", self.matchdataOversOfSecondPatchSave,
+      [](auto& at) { return at.board ? &at.board->OversOfSecondPatch : nullptr; });
+    f("matchdataOversofThirdPatchSave", self.matchdataOversofThirdPatchSave,
+      [](auto& at) { return at.board ? &at.board->OversofThirdPatch : nullptr; });
+    f("matchDatacurrentBowlerTestMatchSave", self.matchDatacurrentBowlerTestMatchSave,
+      [](auto& at) { return at.board ? &at.board->currentBowlerTestMatch : nullptr; });
+    f("MatchsettingGroundAppliedTextureSave", self.MatchsettingGroundAppliedTextureSave,
+      [](auto& at) { return at.settings ? &at.settings->GroundAppliedTexture : nullptr; });
+    f("MatchdataisInningsCompleteForSave", self.MatchdataisInningsCompleteForSave,
+      [](auto& at) { return at.board ? &at.board->isInningsCompleteForSave : nullptr; });
+    f("MatchdataisInningsCompleteTickClicked", self.MatchdataisInningsCompleteTickClicked,
+      [](auto& at) { return at.board ? &at.board->isInningsCompleteTickClicked : nullptr; });
+    f("MatchdataisInningsDeclaredSave", self.MatchdataisInningsDeclaredSave,
+      [](auto& at) { return at.board ? &at.board->isInningsDeclared : nullptr; });
+    f("matchcontrollerWinnerIsSave", self.matchcontrollerWinnerIsSave,
+      [](auto& at) { return &at.match->WinnerIs; });
+    f("MatchsettingGroundTexturePackSave", self.MatchsettingGroundTexturePackSave,
+      [](auto& at) { return at.settings ? &at.settings->GroundTexturePack : nullptr; });
+  }
+  // The file's keys and members, in the table's order.
   template <class Self, class F>
   static void Fields(Self& self, F& f) {
-    f("difficultySave", self.difficultySave);
-    f("stadiumSave", self.stadiumSave);
-    f("pitchSave", self.pitchSave);
-    f("dayTimeSave", self.dayTimeSave);
-    f("myinningTypeSave", self.myinningTypeSave);
-    f("matchTypeSave", self.matchTypeSave);
-    f("totalOverSave", self.totalOverSave);
-    f("oversSave", self.oversSave);
-    f("overBallsSave", self.overBallsSave);
-    f("myteamSave", self.myteamSave);
-    f("enemyteamSave", self.enemyteamSave);
-    f("PerBallFullOverDataSave", self.PerBallFullOverDataSave);
-    f("PreviousBallDataStatsSave", self.PreviousBallDataStatsSave);
-    f("nextBallFreeHitSave", self.nextBallFreeHitSave);
-    f("FirstInningsTeamSave", self.FirstInningsTeamSave);
-    f("SecondInningsTeamSave", self.SecondInningsTeamSave);
-    f("ThirdInningsTeamSave", self.ThirdInningsTeamSave);
-    f("FourthInningsTeamSave", self.FourthInningsTeamSave);
-    f("isFollowOnSave", self.isFollowOnSave);
-    f("FollowOnRuns", self.FollowOnRuns);
-    f("day1Save", self.day1Save);
-    f("day2Save", self.day2Save);
-    f("day3Save", self.day3Save);
-    f("day4Save", self.day4Save);
-    f("day5Save", self.day5Save);
-    f("currentDaySave", self.currentDaySave);
-    f("currentInningSave", self.currentInningSave);
-    f("currentSessionSave", self.currentSessionSave);
-    f("currentInningNumberSave", self.currentInningNumberSave);
-    f("targetScoreSave", self.targetScoreSave);
-    f("lastInningsSave", self.lastInningsSave);
-    f("overEndFlowSave", self.overEndFlowSave);
-    f("matchModeSave", self.matchModeSave);
-    f("strikerSave", self.strikerSave);
-    f("non_StrikerSave", self.non_StrikerSave);
-    f("bowlerSave", self.bowlerSave);
-    f("matchDataLastWicketPlayerSave", self.matchDataLastWicketPlayerSave);
-    f("matchDataLastBatsmanSelected", self.matchDataLastBatsmanSelected);
-    f("matchDataLastBowlerSelected", self.matchDataLastBowlerSelected);
-    f("_currentRunRateSave", self._currentRunRateSave);
-    f("fieldManagerFieldUnderUseSave", self.fieldManagerFieldUnderUseSave);
-    f("matchDataBattingCardEntryPosSave", self.matchDataBattingCardEntryPosSave);
-    f("battinginputAIenabledSave", self.battinginputAIenabledSave);
-    f("battinginputEnableUserInputSave", self.battinginputEnableUserInputSave);
-    f("matchcontrollerisBowlerSelectedSave", self.matchcontrollerisBowlerSelectedSave);
-    f("matchcontrollerisBatsmanSelectedSave", self.matchcontrollerisBatsmanSelectedSave);
-    f("matchdataBowlerUsedSave", self.matchdataBowlerUsedSave);
-    f("matchDataOversPerBowlerSave", self.matchDataOversPerBowlerSave);
-    f("matchdataBowlerIndexSave", self.matchdataBowlerIndexSave);
-    f("matchdataPercentageOversOfFirstPatchSave", self.matchdataPercentageOversOfFirstPatchSave);
-    f("matchdataPercentageOversOfSecondPatchSave", self.matchdataPercentageOversOfSecondPatchSave);
-    f("matchdataPercentageOversofThirdPatchSave", self.matchdataPercentageOversofThirdPatchSave);
-    f("matchdataOversOfFirstPatchSave", self.matchdataOversOfFirstPatchSave);
-    f("matchdataOversOfSecondPatchSave", self.matchdataOversOfSecondPatchSave);
-    f("matchdataOversofThirdPatchSave", self.matchdataOversofThirdPatchSave);
-    f("matchDatacurrentBowlerTestMatchSave", self.matchDatacurrentBowlerTestMatchSave);
-    f("MatchsettingGroundAppliedTextureSave", self.MatchsettingGroundAppliedTextureSave);
-    f("MatchdataisInningsCompleteForSave", self.MatchdataisInningsCompleteForSave);
-    f("MatchdataisInningsCompleteTickClicked", self.MatchdataisInningsCompleteTickClicked);
-    f("MatchdataisInningsDeclaredSave", self.MatchdataisInningsDeclaredSave);
-    f("matchcontrollerWinnerIsSave", self.matchcontrollerWinnerIsSave);
-    f("MatchsettingGroundTexturePackSave", self.MatchsettingGroundTexturePackSave);
+    auto field = [&f](const auto& key, auto& member, const auto&) { f(key, member); };
+    Bindings(self, field);
   }
 };

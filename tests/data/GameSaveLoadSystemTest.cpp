@@ -1,7 +1,5 @@
 // The saved-match record and its file: the keys and their order, a bit-exact round trip, where
 // saves go and when they are replaced, kept or removed, and what a damaged file does.
-#include "data/GameSaveLoadSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "data/GameSaveLoadSystem.h"
 #include "data/MatchData.h"
 #include "data/SavedMatchSeal.h"
 #include "hud/GUIManager.h"
-#include "match/MatchScene.h"
+#include "match/MatchSettings.h"
+#include "match/StartedMatch.h"
+#include "menus/MenuModesController.h"
 #include "platform/BackgroundWriter.h"
 #include "platform/DataFolder.h"
 #include "platform/FileBytes.h"
@@ -28,7 +29,7 @@
 namespace {
 
 using testing_support::FileBytes;
-using testing_support::MatchScene;
+using testing_support::StartedMatch;
 using MC = MatchController;
 
 std::vector<std::string> KeysOf(const platform::Json::Value& object) {
@@ -170,12 +171,11 @@ TEST(SaveRecord, NonFiniteRunRatesRoundTrip) {
 
 // ---- The file, in a match scene ----
 
-class SavedMatchFile : public ::testing::Test {
+class SavedMatchFile : public StartedMatch {
  protected:
+  SavedMatchFile() : StartedMatch(20, false) {}
   void SetUp() override {
-    match_ = &scene_.NewMatch(MC::MatchTypes::SinglePlayerQuickMatch, 20);
-    scene_.Load();
-    MatchScene::StartInnings(*match_, false);
+    StartedMatch::SetUp();
     for (int i = 0; i < 8; ++i) {
       match_->CurrentBallDataStats->runsScored = i % 3;
       match_->BallIncrement();
@@ -198,9 +198,6 @@ class SavedMatchFile : public ::testing::Test {
     std::sort(files.begin(), files.end());
     return files;
   }
-
-  MatchScene scene_;
-  MatchController* match_ = nullptr;
 };
 
 TEST_F(SavedMatchFile, ASaveGoesToTheModesFileAndLeavesTheOthers) {
@@ -240,6 +237,28 @@ TEST_F(SavedMatchFile, ADeletedSaveNeverComesBack) {
     GameSaveLoadSystem::DeleteSavedMatch();
   }
   EXPECT_FALSE(std::filesystem::exists(File()));
+}
+
+// Saves an earlier build wrote, a twenty-over match after five overs and a five-day match in its
+// first session: each is taken up into the match and written again byte for byte, checksum and all.
+TEST_F(SavedMatchFile, AnEarlierBuildsSaveIsTakenUpAndWrittenAgainByteForByte) {
+  // The ground's texture is saved from the scene's dressing.
+  scene_.runtime.CreateObject("MatchSettings").AddComponent<MatchSettings>();
+  for (const MatchMode mode : {MatchMode::T20, MatchMode::TestMatch}) {
+    const std::string name = GameSaveLoadSystem::SavedMatchFileName(mode);
+    const std::string earlier = FileBytes(std::string(CRICKET_SOURCE_DIR) + "/tests/data/saved-matches/" + name);
+    ASSERT_FALSE(earlier.empty()) << name;
+    MenuModesController::matchMode = mode;
+    testing_support::WriteBytes(File(mode), earlier);
+    ASSERT_TRUE(GameSaveLoadSystem::LoadGame()) << name;
+    ASSERT_TRUE(GameSaveLoadSystem::SaveGame()) << name;
+    const std::string written = FileBytes(File(mode));
+    const auto [at, _] = std::mismatch(earlier.begin(), earlier.end(), written.begin(), written.end());
+    const auto from = static_cast<std::size_t>(at - earlier.begin());
+    EXPECT_EQ(written.size(), earlier.size()) << name;
+    EXPECT_EQ(from, earlier.size()) << name << " differs from byte " << from << ": "
+                                    << written.substr(from > 40 ? from - 40 : 0, 120);
+  }
 }
 
 TEST_F(SavedMatchFile, ASaveWithNoBowlerYetLoadsAsTheBlankBowler) {

@@ -10,20 +10,20 @@
 #include "data/GameSaveLoadSystem.h"
 #include "data/PF_BackendData.h"
 #include "data/SaveChecks.h"
-#include "match/MatchScene.h"
+#include "match/StartedMatch.h"
 #include "platform/Json.h"
 
 namespace {
 
-using testing_support::MatchScene;
+using testing_support::StartedMatch;
 using MC = MatchController;
 
-class SaveChecksTest : public ::testing::Test {
+class SaveChecksTest : public StartedMatch {
  protected:
+  SaveChecksTest() : StartedMatch(20) {}
   void SetUp() override {
-    MatchController& match = scene_.NewMatch(MC::MatchTypes::SinglePlayerQuickMatch, 20);
-    scene_.Load();
-    MatchScene::StartInnings(match, true);
+    StartedMatch::SetUp();
+    MatchController& match = *match_;
     for (int i = 0; i < 4; ++i) {
       match.CurrentBallDataStats->runsScored = 1 + i % 2;
       match.BallIncrement();
@@ -39,7 +39,6 @@ class SaveChecksTest : public ::testing::Test {
     return copy;
   }
 
-  MatchScene scene_;
   Save save_;
   SaveChecks::Roster roster_;
 };

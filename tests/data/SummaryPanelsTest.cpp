@@ -3,29 +3,26 @@
 
 #include <string>
 
-#include "match/MatchScene.h"
+#include "match/StartedMatch.h"
 #include "match/TestMatchPerday.h"
 #include "platform/PlainPrefs.h"
 #include "platform/ui/Image.h"
 
 namespace {
 
-using testing_support::MatchScene;
+using testing_support::StartedMatch;
 
-class SummaryPanels : public ::testing::Test {
+class SummaryPanels : public StartedMatch {
  protected:
+  SummaryPanels() : StartedMatch(20) {}
   void SetUp() override {
-    match_ = &scene_.NewMatch(MatchController::MatchTypes::SinglePlayerQuickMatch, 20);
-    scene_.Load();
+    StartedMatch::SetUp();
     board_ = MatchData::Instance();
-    match_->StartNewInnings(true);
   }
   platform::ui::Text& AddText(platform::SceneObject& parent, const std::string& name) {
     return parent.CreateChild(name).AddComponent<platform::ui::Text>();
   }
 
-  MatchScene scene_;
-  MatchController* match_ = nullptr;
   MatchData* board_ = nullptr;
 };
 

@@ -3,16 +3,16 @@
 
 #include "economy/CurrencyManager.h"
 #include "hud/AutoplayManager.h"
+#include "match/StartedMatch.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "presentation/RotateBallAnimKeys.h"
-#include "match/MatchScene.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
 
 namespace {
 
-using testing_support::MatchScene;
+using testing_support::StartedMatch;
 
 TEST(AutoplayPrice, FullInningsPriceUsesWholeBlocksLeft) {
   struct Case {
@@ -40,11 +40,11 @@ TEST(AutoplayPrice, PricesAndScoresPrintAsTheScreenShowsThem) {
   EXPECT_EQ(AutoplayManager::ScoreLine(0, 0, 0, 50), "0/0 - 0.0(50)");
 }
 
-class AutoplayPurchase : public ::testing::Test {
+class AutoplayPurchase : public StartedMatch {
  protected:
+  AutoplayPurchase() : StartedMatch(20) {}
   void SetUp() override {
-    match_ = &scene_.NewMatch(MatchController::MatchTypes::SinglePlayerQuickMatch, 20);
-    scene_.Load();
+    StartedMatch::SetUp();
     platform::SceneObject& screenObject = scene_.runtime.CreateObject("Autoplay");
     screen_ = &screenObject.AddComponent<AutoplayManager>();
     platform::SceneObject& loading = screenObject.CreateChild("Loading");
@@ -56,11 +56,8 @@ class AutoplayPurchase : public ::testing::Test {
     screen_->NumofGoldBallsTextRight = &screenObject.CreateChild("Right").AddComponent<platform::ui::Text>();
     screen_->BattingFirstTeamScore = &screenObject.CreateChild("Top").AddComponent<platform::ui::Text>();
     platform::Random::Seed(3);
-    MatchScene::StartInnings(*match_, true);
   }
 
-  MatchScene scene_;
-  MatchController* match_ = nullptr;
   AutoplayManager* screen_ = nullptr;
 };
 

@@ -4,22 +4,22 @@
 #include <cctype>
 #include <string>
 
-#include "match/MatchScene.h"
+#include "match/StartedMatch.h"
 #include "platform/Random.h"
 #include "platform/render/ScreenFade.h"
 
 namespace {
 
 using testing_support::MatchScene;
+using testing_support::StartedMatch;
 using Gate = GUIMenuBlockers::BlockerMenus;
 using Flow = GUIMenuBlockers::OverEndFlow;
 
-class Gates : public ::testing::Test {
+class Gates : public StartedMatch {
  protected:
+  Gates() : StartedMatch(2) {}
   void SetUp() override {
-    match_ = &scene_.NewMatch(MatchController::MatchTypes::SinglePlayerQuickMatch, 2);
-    scene_.Load();
-    MatchScene::StartInnings(*match_, true);
+    StartedMatch::SetUp();
     gates_ = &scene_.GatePanels();
   }
 
@@ -44,8 +44,6 @@ class Gates : public ::testing::Test {
     return gates_->blockerMenuParent->activeSelf();
   }
 
-  MatchScene scene_;
-  MatchController* match_ = nullptr;
   GUIMenuBlockers* gates_ = nullptr;
 };
 

@@ -8,7 +8,7 @@
 #include "data/GameSaveLoadSystem.h"
 #include "data/Player_Stats.h"
 #include "data/RosterFixture.h"
-#include "match/MatchScene.h"
+#include "match/StartedMatch.h"
 #include "match/TestMatchPerday.h"
 #include "match/UtilityMethods.h"
 #include "platform/DebugLog.h"
@@ -17,6 +17,7 @@
 namespace {
 
 using testing_support::MatchScene;
+using testing_support::StartedMatch;
 using Types = MatchController::MatchTypes;
 
 TEST(MatchControllerLife, OneControllerFromItsTemplateSurvivesSceneLoads) {
@@ -122,15 +123,9 @@ TEST(MatchControllerSetUp, TeamsTheRosterLacksAreSkipped) {
   EXPECT_EQ(match.enemyTeam->RunsScored, 0);
 }
 
-class NewMatchReset : public ::testing::Test {
+class NewMatchReset : public StartedMatch {
  protected:
-  void SetUp() override {
-    match_ = &scene_.NewMatch(Types::SinglePlayerQuickMatch, 2);
-    scene_.Load();
-    MatchScene::StartInnings(*match_, true);
-  }
-  MatchScene scene_;
-  MatchController* match_ = nullptr;
+  NewMatchReset() : StartedMatch(2) {}
 };
 
 TEST_F(NewMatchReset, StartsTheNextMatchClean) {

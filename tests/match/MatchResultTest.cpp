@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "data/Player_Stats.h"
-#include "match/MatchScene.h"
+#include "match/StartedMatch.h"
 
 namespace {
 
 using testing_support::MatchScene;
+using testing_support::StartedMatchWith;
 using Scene = CutSceneManager::CutSceneStyle;
 using Gate = GUIMenuBlockers::BlockerMenus;
 using Wicket = MatchController::WicketType;
@@ -30,13 +31,9 @@ struct Case {
   int won, lost;  // the user's quick-match career counts afterwards
 };
 
-class MatchResult : public ::testing::TestWithParam<Case> {
+class MatchResult : public StartedMatchWith<::testing::TestWithParam<Case>> {
  protected:
-  void SetUp() override {
-    match_ = &scene_.NewMatch(MatchController::MatchTypes::SinglePlayerQuickMatch, 2);
-    scene_.Load();
-    MatchScene::StartInnings(*match_, true);
-  }
+  MatchResult() : StartedMatchWith(2) {}
 
   // Balls of `runs` each until the over has `balls` legal balls.
   void PlayTo(int balls, int runs = 0) {
@@ -50,9 +47,6 @@ class MatchResult : public ::testing::TestWithParam<Case> {
     scene_.runtime.SetTimeScale(1);
     match_->NextOver();
   }
-
-  MatchScene scene_;
-  MatchController* match_ = nullptr;
 };
 
 TEST_P(MatchResult, TheLastInningsEndsWithItsResult) {

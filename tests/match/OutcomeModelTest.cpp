@@ -6,12 +6,12 @@
 #include <cmath>
 #include <string>
 
-#include "match/MatchScene.h"
+#include "match/StartedMatch.h"
 #include "platform/Random.h"
 
 namespace {
 
-using testing_support::MatchScene;
+using testing_support::StartedMatch;
 using BallType = MatchController::BallType;
 using Wicket = MatchController::WicketType;
 
@@ -49,12 +49,11 @@ std::array<double, 7> Expected(const BandCase& c) {
   return p;
 }
 
-class OutcomeModel : public ::testing::Test {
+class OutcomeModel : public StartedMatch {
  protected:
+  OutcomeModel() : StartedMatch(20) {}
   void SetUp() override {
-    match_ = &scene_.NewMatch(MatchController::MatchTypes::SinglePlayerQuickMatch, 20);
-    scene_.Load();
-    MatchScene::StartInnings(*match_, true);
+    StartedMatch::SetUp();
     match_->LimitsOfRanges();
     platform::Random::Seed(11);
   }
@@ -62,9 +61,6 @@ class OutcomeModel : public ::testing::Test {
     PerBallData record;
     return match_->CalculateWhatHappenedOnBall(record);
   }
-
-  MatchScene scene_;
-  MatchController* match_ = nullptr;
 };
 
 TEST_F(OutcomeModel, ShotNumbersFollowTheRateBands) {

@@ -10,12 +10,12 @@
 #include "data/BowlerData.h"
 #include "data/FeilderData.h"
 #include "data/Player_Stats.h"
-#include "match/MatchScene.h"
+#include "match/StartedMatch.h"
 #include "platform/SecurePrefs.h"
 
 namespace {
 
-using testing_support::MatchScene;
+using testing_support::StartedMatch;
 using BallType = MatchController::BallType;
 using Wicket = MatchController::WicketType;
 using Strip = std::vector<std::string>;
@@ -23,13 +23,12 @@ using Commentary = PF_SoundManager::CommentarySequenceTypes;
 using Scene = CutSceneManager::CutSceneStyle;
 using Gate = GUIMenuBlockers::BlockerMenus;
 
-class ScriptedInnings : public ::testing::Test {
+class ScriptedInnings : public StartedMatch {
  protected:
+  ScriptedInnings() : StartedMatch(2) {}
   void SetUp() override {
-    match_ = &scene_.NewMatch(MatchController::MatchTypes::SinglePlayerQuickMatch, 2);
-    scene_.Load();
+    StartedMatch::SetUp();
     MatchStateManager::Instance()->ChangeMatchState(MatchStateManager::MatchState::MatchFirstBall);
-    MatchScene::StartInnings(*match_, true);
     mine_ = match_->myTeam->Playing11;
     theirs_ = match_->enemyTeam->Playing11;
   }
@@ -51,8 +50,6 @@ class ScriptedInnings : public ::testing::Test {
   }
   Commentary LastCommentary() const { return PF_SoundManager::GetInstance()->currentCommentarySequenceType; }
 
-  MatchScene scene_;
-  MatchController* match_ = nullptr;
   PlayerList mine_, theirs_;
 };
 

@@ -6,23 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "match/MatchScene.h"
+#include "match/StartedMatch.h"
 #include "presentation/CutSceneAnimationKeys.h"
 
 namespace {
 
-using testing_support::MatchScene;
+using testing_support::StartedMatch;
 using Gate = GUIMenuBlockers::BlockerMenus;
 using Flow = GUIMenuBlockers::OverEndFlow;
 using Scene = CutSceneManager::CutSceneStyle;
 using Wicket = MatchController::WicketType;
 
-class Dismissals : public ::testing::Test {
+class Dismissals : public StartedMatch {
  protected:
+  Dismissals() : StartedMatch(20) {}
   void SetUp() override {
-    match_ = &scene_.NewMatch(MatchController::MatchTypes::SinglePlayerQuickMatch, 20);
-    scene_.Load();
-    MatchScene::StartInnings(*match_, true);
+    StartedMatch::SetUp();
     gates_ = &scene_.GatePanels();
   }
 
@@ -54,8 +53,6 @@ class Dismissals : public ::testing::Test {
   }
   bool GateIs(Gate gate) const { return gates_->currentBlocker == gate; }
 
-  MatchScene scene_;
-  MatchController* match_ = nullptr;
   GUIMenuBlockers* gates_ = nullptr;
   std::vector<Scene> chain_;
   bool figuresOverWalkOff_ = false;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/PlayerCharacteristics.h"
-#include "match/MatchScene.h"
+#include "match/StartedMatch.h"
 #include "platform/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ScreenFade.h"
@@ -17,18 +17,17 @@
 
 namespace {
 
-using testing_support::MatchScene;
+using testing_support::StartedMatch;
 using Gate = GUIMenuBlockers::BlockerMenus;
 using Scene = CutSceneManager::CutSceneStyle;
 using Commentary = PF_SoundManager::CommentarySequenceTypes;
 using Wicket = MatchController::WicketType;
 
-class CutScenes : public ::testing::Test {
+class CutScenes : public StartedMatch {
  protected:
+  CutScenes() : StartedMatch(20) {}
   void SetUp() override {
-    match_ = &scene_.NewMatch(MatchController::MatchTypes::SinglePlayerQuickMatch, 20);
-    scene_.Load();
-    MatchScene::StartInnings(*match_, true);
+    StartedMatch::SetUp();
     gates_ = &scene_.GatePanels();
     scenes_ = CutSceneManager::Instance();
     scenes_->CancelInvoke();  // the stopped opening's welcome
@@ -40,8 +39,6 @@ class CutScenes : public ::testing::Test {
   }
   Commentary Spoken() const { return PF_SoundManager::GetInstance()->currentCommentarySequenceType; }
 
-  MatchScene scene_;
-  MatchController* match_ = nullptr;
   GUIMenuBlockers* gates_ = nullptr;
   CutSceneManager* scenes_ = nullptr;
 };
