@@ -223,9 +223,10 @@ BattingAnimationKeys::ShotOutcome BattingAnimationKeys::DecideShot(const ShotFac
   return Launched(f, s, snicked);
 }
 
-BattingAnimationKeys::Snick BattingAnimationKeys::SnickOf(bool is_defensive_shot, bool is_lofted_shot, int bowler_type,
-                                                         float current_bowl_speed, float shot_angle, float shot_power,
-                                                         ShotDraws& draws) {
+BattingAnimationKeys::Snick BattingAnimationKeys::SnickOf(bool is_defensive_shot, bool is_lofted_shot,
+                                                          int bowler_type, float current_bowl_speed,
+                                                          float shot_angle, float shot_power,
+                                                          ShotDraws& draws) {
   const float s = shot_power, b = current_bowl_speed;
   const bool behind = (is_defensive_shot && !is_lofted_shot) || shot_angle <= 90 || shot_angle > 270;
   Snick snick{static_cast<float>(behind ? draws.Range(280, 321) : draws.Range(240, 261)), {}, {}};
