@@ -149,15 +149,19 @@ std::vector<CutSceneManager::StyleWork> CutSceneManager::WorkOf(CutSceneStyle st
     case Scene::cs_MatchWonBatting:
       // The match ends here even when autoplay decided it at time scale 0; only the cut-scene's
       // players stand on the field.
-      return {W::TimeScaleOne,     W::FieldViewOff,    W::FieldersOff, W::BowlersOff,       W::BatsmenOff,
-              W::KeeperOff,        W::UmpireOff,       W::CastFieldingSide, W::CastBattingPair, W::AssignCast,
-              W::WinnerCommentary, W::MatchComplete,   W::CrowdCheer};
+      return {W::TimeScaleOne,     W::FieldViewOff,  W::FieldersOff,      W::BowlersOff,      W::BatsmenOff,
+              W::KeeperOff,        W::UmpireOff,     W::CastFieldingSide, W::CastBattingPair, W::AssignCast,
+              W::WinnerCommentary, W::MatchComplete, W::CrowdCheer};
     case Scene::cs_Bowled:
       return {W::FieldViewOff, W::DanceAtTheBowler};
     case Scene::cs_RunOut:
       return {W::CastKeeper, W::AssignCast, W::FieldViewOff, W::KeeperOffOnceTheThrowIsTaken, W::Howzat};
     case Scene::cs_StumpOut:
-      return {W::DanceAtTheBowler, W::CastKeeper, W::AssignCast, W::FieldViewOff, W::KeeperOffOnceTheThrowIsTaken,
+      return {W::DanceAtTheBowler,
+              W::CastKeeper,
+              W::AssignCast,
+              W::FieldViewOff,
+              W::KeeperOffOnceTheThrowIsTaken,
               W::Howzat};
     case Scene::cs_Catchout:
       return {W::StageTheCatch, W::CastCatcher, W::AssignCast, W::FieldViewOff, W::Yay};
@@ -180,7 +184,7 @@ std::vector<CutSceneManager::StyleWork> CutSceneManager::WorkOf(CutSceneStyle st
     case Scene::cs_TeaBreak:
       return {W::AllCamerasOff, W::UmpireObjectOff};
     case Scene::cs_DayEnd:
-      return {W::AllCamerasOff, W::CrowdCheer,     W::CastFieldingSide,
+      return {W::AllCamerasOff,  W::CrowdCheer, W::CastFieldingSide,
               W::CastDayEndPair, W::AssignCast, W::UmpireObjectOff};
     case Scene::cs_StartCamAnimation:
       return {W::TimeScaleOne, W::GameplayPanelOff, W::AllCamerasOff, W::WelcomeLater};
