@@ -202,7 +202,6 @@ void SceneDrawer::Draw(const Runtime& runtime, glm::ivec2 size) {
   trail_.Sweep();
 
   glEnable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   for (const Camera* camera : cameras) {
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -219,11 +218,11 @@ void SceneDrawer::Draw(const Runtime& runtime, glm::ivec2 size) {
 // The camera's items, solid ones first by shape (one draw call each), the small ones before the
 // large and, within a shape, what lies on the ground before the layers under it, so that the
 // hidden parts of those cost little, the stands' crowd last with its own shader; then the
-// see-through ones in the order they were found, without writing depth, so that what lies behind
-// them still shows. Solid items show their front faces only: a mirrored one (a left-hander's
-// figure) is wound the other way round on screen, so it goes in a draw call of its own, and the
-// rope, seen from inside the ground, shows both sides. A see-through item shows both too, its
-// far side through its near one.
+// see-through ones, the only ones blended, in the order they were found, without writing depth,
+// so that what lies behind them still shows. Solid items show their front faces only: a mirrored
+// one (a left-hander's figure) is wound the other way round on screen, so it goes in a draw call
+// of its own, and the rope, seen from inside the ground, shows both sides. A see-through item
+// shows both too, its far side through its near one.
 void SceneDrawer::DrawPass(const Camera& camera, glm::ivec2 size, const std::vector<Item>& items) const {
   const glm::mat4 viewProjection = ViewProjection(camera, static_cast<float>(size.x) / static_cast<float>(size.y));
   constexpr std::size_t kShapes = 5;
@@ -258,6 +257,7 @@ void SceneDrawer::DrawPass(const Camera& camera, glm::ivec2 size, const std::vec
     mesh.Draw(batch, 0, batch.size());
   };
   glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
   plain_.Use(viewProjection);
   for (const Shape shape : {Shape::Sphere, Shape::Limb, Shape::Cube, Shape::Cylinder, Shape::Disc}) {
     TwoSided(shape == Shape::Cylinder);
@@ -268,6 +268,7 @@ void SceneDrawer::DrawPass(const Camera& camera, glm::ivec2 size, const std::vec
   draw(Mesh(Shape::Cube), crowd, false);
   plain_.Use(viewProjection);
   glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
   TwoSided(true);
   std::vector<GlMesh::Instance> run;
   for (std::size_t i = 0; i < clear.size(); ++i) {
