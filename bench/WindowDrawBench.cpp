@@ -1,6 +1,7 @@
 // The window's drawing of one frame of the Gameplay scene mid-ball (the 3D scene, the widget
 // trees and the fade) at 1280x720 and 1920x1080, off-screen on Mesa's software renderer; waits for each frame
-// to be done. Setting up the match is not timed.
+// to be done. Setting up the match and the first frame (which compiles the shaders and loads the
+// pictures and glyphs) are not timed.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -32,6 +33,8 @@ void BM_WindowDrawGameplay(benchmark::State& state) {
   // Into the first ball, with the bowler, the runners and the field about.
   innings.runtime.RunFor(3.0);
   innings.runtime.GetSystem<platform::Input>().SetScreenSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  view->Draw(innings.runtime);
+  platform::window::OffscreenView::Finish();
   for (auto _ : state) {
     view->Draw(innings.runtime);
     platform::window::OffscreenView::Finish();

@@ -19,6 +19,14 @@
 namespace platform::window {
 namespace {
 
+// How bright a face is lit from above and the side, by its normal; in both shaders.
+constexpr const char* kLighting = R"(
+float Light(vec3 n) {
+  n = normalize(n);
+  return min(0.68 + 0.32 * max(dot(n, normalize(vec3(0.35, 1.0, 0.25))), 0.0) + 0.2 * abs(n.z), 1.0);
+}
+)";
+
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -27,6 +35,7 @@ layout(location = 6) in vec4 colour;
 layout(location = 7) in float pattern;
 uniform mat4 viewProjection;
 out vec3 worldNormal;
+out float vertexLight;
 out vec3 worldPosition;
 out vec2 across;
 out vec4 tint;
@@ -34,6 +43,7 @@ flat out int kind;
 void main() {
   vec4 world = model * vec4(position, 1.0);
   worldNormal = mat3(model) * normal;
+  vertexLight = Light(worldNormal);
   worldPosition = world.xyz;
   // Metres along the shape's width and up, for patterns laid on its face.
   across = vec2(position.x * length(model[0].xyz) + dot(model[3].xz, vec2(0.37, 0.61)), world.y);
@@ -42,11 +52,13 @@ void main() {
   gl_Position = viewProjection * world;
 })";
 
-// Lit flat colour; the outfield's mown stripes across the ground (pattern 2). Built again with
-// CROWD defined for the stands alone (pattern 1: people in shirts of every colour on their seats),
-// so that only their pixels pay for it.
+// Lit flat colour; the outfield's mown stripes across the ground (pattern 2). Built with
+// VERTEX_LIGHT for the shapes whose faces are flat, whose light is the same all over a face, so
+// that their pixels need not work it out; again with CROWD for the stands alone (pattern 1: people
+// in shirts of every colour on their seats), so that only their pixels pay for it.
 constexpr const char* kFragmentShader = R"(
 in vec3 worldNormal;
+in float vertexLight;
 in vec3 worldPosition;
 in vec2 across;
 in vec4 tint;
@@ -54,8 +66,11 @@ flat in int kind;
 out vec4 fragment;
 float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
 void main() {
-  vec3 n = normalize(worldNormal);
-  float light = 0.68 + 0.32 * max(dot(n, normalize(vec3(0.35, 1.0, 0.25))), 0.0) + 0.2 * abs(n.z);
+#ifdef VERTEX_LIGHT
+  float light = vertexLight;
+#else
+  float light = Light(worldNormal);
+#endif
   vec3 c = tint.rgb;
 #ifdef CROWD
   float h = hash(floor(across * vec2(2.2, 2.6)));
@@ -64,15 +79,15 @@ void main() {
   float stripe = mod(floor(worldPosition.z / 7.0), 2.0) < 0.5 ? 1.05 : 0.95;
   c *= kind == 2 ? stripe : 1.0;
 #endif
-  fragment = vec4(c * min(light, 1.0), tint.a);
+  fragment = vec4(c * light, tint.a);
 })";
 
 constexpr Color kSky{130, 175, 225, 255};
 
 unsigned Compile(GLenum kind, const char* source, const char* defines = "") {
   const unsigned shader = glCreateShader(kind);
-  const char* parts[] = {"#version 330 core\n", defines, source};
-  glShaderSource(shader, 3, parts, nullptr);
+  const char* parts[] = {"#version 330 core\n", defines, kLighting, source};
+  glShaderSource(shader, 4, parts, nullptr);
   glCompileShader(shader);
   int ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -155,7 +170,8 @@ void SceneDrawer::Program::Use(const glm::mat4& viewProjectionMatrix) const {
   glUniformMatrix4fv(viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjectionMatrix));
 }
 
-SceneDrawer::SceneDrawer() : plain_(""), crowd_("#define CROWD\n") {
+SceneDrawer::SceneDrawer()
+    : curved_(""), flat_("#define VERTEX_LIGHT\n"), crowd_("#define VERTEX_LIGHT\n#define CROWD\n") {
   // In Shape's order; spheres and limbs are many and small, so coarse.
   meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Cube()));
   meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Sphere(6, 9)));
@@ -202,7 +218,6 @@ void SceneDrawer::Draw(const Runtime& runtime, glm::ivec2 size) {
   trail_.Sweep();
 
   glEnable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   for (const Camera* camera : cameras) {
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -219,11 +234,11 @@ void SceneDrawer::Draw(const Runtime& runtime, glm::ivec2 size) {
 // The camera's items, solid ones first by shape (one draw call each), the small ones before the
 // large and, within a shape, what lies on the ground before the layers under it, so that the
 // hidden parts of those cost little, the stands' crowd last with its own shader; then the
-// see-through ones in the order they were found, without writing depth, so that what lies behind
-// them still shows. Solid items show their front faces only: a mirrored one (a left-hander's
-// figure) is wound the other way round on screen, so it goes in a draw call of its own, and the
-// rope, seen from inside the ground, shows both sides. A see-through item shows both too, its
-// far side through its near one.
+// see-through ones, the only ones blended, in the order they were found, without writing depth,
+// so that what lies behind them still shows. Solid items show their front faces only: a mirrored
+// one (a left-hander's figure) is wound the other way round on screen, so it goes in a draw call
+// of its own, and the rope, seen from inside the ground, shows both sides. A see-through item
+// shows both too, its far side through its near one.
 void SceneDrawer::DrawPass(const Camera& camera, glm::ivec2 size, const std::vector<Item>& items) const {
   const glm::mat4 viewProjection = ViewProjection(camera, static_cast<float>(size.x) / static_cast<float>(size.y));
   constexpr std::size_t kShapes = 5;
@@ -258,16 +273,18 @@ void SceneDrawer::DrawPass(const Camera& camera, glm::ivec2 size, const std::vec
     mesh.Draw(batch, 0, batch.size());
   };
   glDepthMask(GL_TRUE);
-  plain_.Use(viewProjection);
+  glDisable(GL_BLEND);
   for (const Shape shape : {Shape::Sphere, Shape::Limb, Shape::Cube, Shape::Cylinder, Shape::Disc}) {
+    (shape == Shape::Sphere || shape == Shape::Limb ? curved_ : flat_).Use(viewProjection);
     TwoSided(shape == Shape::Cylinder);
     for (const bool mirrored : {false, true}) draw(Mesh(shape), solid[static_cast<std::size_t>(shape)][mirrored], mirrored);
   }
   TwoSided(false);
   crowd_.Use(viewProjection);
   draw(Mesh(Shape::Cube), crowd, false);
-  plain_.Use(viewProjection);
+  curved_.Use(viewProjection);
   glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
   TwoSided(true);
   std::vector<GlMesh::Instance> run;
   for (std::size_t i = 0; i < clear.size(); ++i) {

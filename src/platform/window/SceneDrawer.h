@@ -100,7 +100,9 @@ class SceneDrawer {
     int viewProjection = -1;
   };
 
-  Program plain_, crowd_;
+  // Lit by the pixel (spheres, limbs and what is see-through), by the vertex (the flat-faced
+  // shapes), and the stands' crowd.
+  Program curved_, flat_, crowd_;
   std::vector<std::unique_ptr<GlMesh>> meshes_;
   KitColour kitColour_;
   StrokeSamples strokeSamples_;
