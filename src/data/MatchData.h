@@ -304,6 +304,11 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   void PauseScreenUpdateScoresOneTime();
   void BattingScorecardUpdateEveryBall();
   void BowlingScorecardUpdateEveryBall();
+  // Under autoplay the two updates above wait: MarkScorecardsStale notes the bowler's row they
+  // would write, and RefreshStaleScorecards writes every noted row, then the batting scorecard and
+  // the bowling card once, leaving the texts the updates after every ball would have left.
+  void MarkScorecardsStale();
+  void RefreshStaleScorecards();
   void PlayerGotOut(const PlayerRef& PlayerOut, WicketType type);
   void BattingScoreCard_WicketUpdates(const PlayerRef& entry, WicketType type);
   Object* ReturnEntryGotoUT(const std::string& name) const;
@@ -388,6 +393,12 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
     std::shared_ptr<PerBallData> ball;
   };
   std::vector<WaitingChip> waitingChips;
+  struct StaleBowlerRow {
+    Object* row;
+    PlayerRef bowler;
+  };
+  std::vector<StaleBowlerRow> staleBowlerRows;
+  bool scorecardsStale = false;
   void MakeChip(Object& strip, const PerBallData& ball);
   // The two sides' flags and names on the five-day break panel.
   void WriteBreakPanelSides(const MatchController& match);

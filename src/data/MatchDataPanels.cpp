@@ -132,6 +132,25 @@ void MatchData::BowlingScorecardUpdateEveryBall() {
   Write(BowlingTeamCard, {3, 1, 2, 0}, Read(BattingTeamScoreCardGO, {0, 2, 1, 2, 0}));
 }
 
+void MatchData::MarkScorecardsStale() {
+  scorecardsStale = true;
+  const MatchController* match = Match();
+  if (!Bowler || !match || !match->bowler) return;
+  // A row keeps the last bowler it was to show.
+  std::erase_if(staleBowlerRows, [this](const StaleBowlerRow& r) { return r.row == Bowler; });
+  staleBowlerRows.push_back({Bowler, match->bowler});
+}
+
+void MatchData::RefreshStaleScorecards() {
+  if (!scorecardsStale) return;
+  scorecardsStale = false;
+  const std::vector<StaleBowlerRow> rows = std::move(staleBowlerRows);
+  staleBowlerRows.clear();
+  for (const StaleBowlerRow& r : rows) WriteBowlingFigures(r.row, *r.bowler->_currentMatchBowlingStats);
+  BattingScorecardUpdateEveryBall();
+  BowlingScorecardUpdateEveryBall();
+}
+
 void MatchData::PlayerGotOut(const PlayerRef& PlayerOut, Wicket) {
   if (PlayerOut) LastWicketPlayer = PlayerOut;
   if (Object* row = PlayerOut ? RowShowing(BattingteamEntriesGO, PlayerOut->DisplayThisName) : nullptr) {

@@ -461,7 +461,7 @@ class MatchController : public platform::Component, public platform::SingleInsta
   // the over's end, the result, the block's end), which leaves it with the texts a refresh after
   // every ball would.
   void RefreshBoard();
-  // Writes the over summary and the pause line an autoplay block's refreshes left behind.
+  // Writes the scorecards, the over summary and the pause line an autoplay block's refreshes left behind.
   void RefreshOverPanel();
 
   std::vector<std::shared_ptr<PerBallData>> boardBalls_;  // balls the scoreboard has not shown

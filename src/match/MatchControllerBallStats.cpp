@@ -52,20 +52,25 @@ void MatchController::RefreshBoard() {
     board->AssignBallDetails(board->OverDetailsGO, ball);
     board->AssignBallDetails(display ? display->OverBallsDetailGO : nullptr, ball);
   }
-  // The over summary and the pause line show the latest figures and are read by nothing, so
-  // an autoplay block writes them once, at its end.
-  if (Autoplay)
+  // The over summary, the pause line and the scorecards show the latest figures and are read by
+  // nothing while the block plays, so an autoplay block writes them once, at its end.
+  if (Autoplay) {
     overPanelStale_ = true;
-  else
-    board->UpdatePerBallScores();
+    board->MarkScorecardsStale();
+    return;
+  }
+  board->UpdatePerBallScores();
   board->BattingScorecardUpdateEveryBall();
   board->BowlingScorecardUpdateEveryBall();
 }
 
 void MatchController::RefreshOverPanel() {
+  MatchData* board = MatchData::Instance();
+  if (!board) return;
+  board->RefreshStaleScorecards();
   if (!overPanelStale_) return;
   overPanelStale_ = false;
-  if (MatchData* board = MatchData::Instance()) board->UpdatePerBallScores();
+  board->UpdatePerBallScores();
 }
 
 // ---- Per-ball career statistics ----

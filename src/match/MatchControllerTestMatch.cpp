@@ -271,6 +271,8 @@ void MatchController::AutoPlaySystemTestMatch(bool fullSession) {
     if (gates && gates->CheckDeclareScenario()) {
       declared = true;
       RefreshBoard();
+      // The declaration closes the innings: its cards get their last figures first.
+      if (MatchData* board = MatchData::Instance()) board->RefreshStaleScorecards();
       if (display) display->DeclareBtnClick();
       break;
     }

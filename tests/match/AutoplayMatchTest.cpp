@@ -8,6 +8,7 @@
 
 #include "data/CM_BattingStats.h"
 #include "data/CM_BowlingStats.h"
+#include "data/MatchDataInternal.h"
 #include "data/Player_Stats.h"
 #include "hud/AutoplayManager.h"
 #include "hud/GUIManager.h"
@@ -291,6 +292,51 @@ TEST(AutoplayMatch, ABlockLeavesTheOverSummaryWithItsLastBallsFigures) {
   EXPECT_NE(after, before);
   MatchData::Instance()->UpdatePerBallScores();
   EXPECT_EQ(OverPanelTexts(), after);
+}
+
+// Every text of the batting scorecard and the bowling card.
+std::vector<std::string> CardTexts() {
+  const MatchData& board = *MatchData::Instance();
+  std::vector<std::string> texts;
+  CollectTexts(*board.BattingTeamScoreCardGO, texts);
+  CollectTexts(*board.BowlingTeamCard, texts);
+  return texts;
+}
+
+// Every batsman's and every bowler's row written again from his figures, then the totals.
+void RewriteEveryRow(const MatchController& m) {
+  using namespace match_data_internal;
+  MatchData& board = *MatchData::Instance();
+  for (const auto& p : m.BattingTeam()->Playing11) {
+    const CM_BattingStats& s = *p->_currentMatchBattingStats;
+    if (auto* row = RowShowing(board.BattingScorecardEntriesGO, p->DisplayThisName);
+        row && (s.isOnCrease || s.hasDismissed || s.BallsFaced > 0))
+      WriteBattingFigures(row, s);
+  }
+  for (const auto& p : m.BowlingTeam()->Playing11) {
+    const CM_BowlingStats& s = *p->_currentMatchBowlingStats;
+    if (auto* row = RowShowing(board.BowlingteamEntriesGO, p->DisplayThisName);
+        row && (s.Ballsdelivered > 0 || s.runsGiven > 0))
+      WriteBowlingFigures(row, s);
+  }
+  board.BattingScorecardUpdateEveryBall();
+  board.BowlingScorecardUpdateEveryBall();
+}
+
+// A block writes the scorecards once, at its end: every row, of the batsmen out in the block and
+// of each bowler who bowled in it, shows what refreshes after every ball would leave.
+TEST(AutoplayMatch, ABlockLeavesEveryScorecardRowWithItsPlayersFigures) {
+  AutoplayMatch game(20);
+  MatchController& m = game.NewMatch(77);
+  game.game().StartFirstInnings();
+  const std::vector<std::string> before = CardTexts();
+  game.game().Autoplay(false);
+  ASSERT_GE(m.myTeam->BallsFaced, 24) << "a block of several overs, so of several bowlers";
+  EXPECT_GT(m.myTeam->WicketsLost, 0);
+  const std::vector<std::string> after = CardTexts();
+  EXPECT_NE(after, before);
+  RewriteEveryRow(m);
+  EXPECT_EQ(CardTexts(), after);
 }
 
 // An over that ended with a wicket in play leads from its summary to the new batsman, not to the

@@ -262,7 +262,6 @@ bool Animator::TryTransition(std::size_t layer) {
 
 void Animator::Advance(float deltaTime) {
   if (!controller_) return;
-  const auto keep = controller_;  // an event may replace the controller while its clips are in use
   for (std::size_t i = 0; i < layers_.size(); ++i)
     if (!AdvanceLayer(i, deltaTime)) return;
 }
@@ -331,6 +330,7 @@ void Animator::MoveTo(std::size_t layer, double clipTime) {
 }
 
 bool Animator::Fire(const AnimatorController::Clip& clip, const AnimatorController::Event& event) {
+  const auto keep = controller_;  // a call may replace the controller while its event is in use
   const std::uint64_t epoch = epoch_;
   SceneObject& owner = object();
   bool handled = false;
