@@ -25,6 +25,7 @@
 #include "platform/ui/Click.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WidgetLayout.h"
 
 namespace {
 
@@ -110,6 +111,33 @@ TEST_F(StatsScreen, OpensInOneDayModeOnTheSinglePlayerTabWithTheSquadShown) {
   Press(kStatsScreen + "/Categories/Career");
   EXPECT_FALSE(LockerRoomController::GetInstance()->models.shown);
   EXPECT_TRUE(Shown(kStatsScreen + "/Panels/CareerPanel"));
+}
+
+// The chosen mode tab, category and player, each held not interactable, read as selected: drawn in
+// a fill of their own at full strength, while the others share the pressable look.
+TEST_F(StatsScreen, TheChosenTabsAndPlayerLookSelectedNotDisabled) {
+  Open(Squad("India", 3));
+  const std::vector<platform::ui::PlacedObject> placed = platform::ui::WidgetLayout::LayOut(runtime, {1280, 720});
+  const auto look = [&](const std::string& path) {
+    const platform::SceneObject* object = runtime.Find(path);
+    for (const auto& p : placed)
+      if (p.object == object) return p;
+    ADD_FAILURE() << path << " is not laid out";
+    return platform::ui::PlacedObject{};
+  };
+  const std::vector<std::vector<std::string>> rows = {
+      {kTabs + "ODI", kTabs + "T20", kTabs + "TestMatch"},
+      {kStatsScreen + "/Categories/Players", kStatsScreen + "/Categories/Career", kStatsScreen + "/Categories/Matches"},
+      {kSquadRows + "/Row0", kSquadRows + "/Row1", kSquadRows + "/Row2"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row[0]);
+    const platform::ui::PlacedObject chosen = look(row[0]), open = look(row[1]), other = look(row[2]);
+    EXPECT_TRUE(chosen.selected);
+    EXPECT_FALSE(open.selected || other.selected);
+    ASSERT_TRUE(chosen.look.background && open.look.background);
+    EXPECT_NE(*chosen.look.background, *open.look.background);
+    EXPECT_EQ(open.look.background, other.look.background);
+  }
 }
 
 TEST_F(StatsScreen, MatchTablesHoldOneRowPerOwnedTeamInTheConfiguredOrder) {

@@ -27,7 +27,8 @@ using testing_support::WriteBytes;
 constexpr const char* kStyles = R"({ "styles": {
   "card":   { "background": "#112233", "corner": 8, "dim": true },
   "body":   { "font": 18, "colour": "#FFFFFF", "align": "left" },
-  "action": { "background": "#F2B705", "font": 22, "bold": true, "colour": "#16202A", "align": "centre" }
+  "action": { "background": "#F2B705", "font": 22, "bold": true, "colour": "#16202A", "align": "centre" },
+  "tab":    { "background": "#2C3E50", "font": 18, "colour": "#FFFFFF", "selected": { "background": "#F2B705", "colour": "#16202A" } }
 } })";
 
 // Top-left rectangle in pixels, as screenshots count.
@@ -211,6 +212,39 @@ TEST_F(LayoutSheets, LooksComeFromTheStyleWithTheEntrysOwnKeysOverAndAButtonHand
   EXPECT_FALSE(caption.look.background) << "the box's keys stay with the button";
 }
 
+// The chosen tab is held not interactable: with a selected state in its look it reads as selected,
+// caption included, while a button without one stays a disabled one.
+TEST_F(LayoutSheets, TheChosenTabTakesItsSelectedStateAndADisabledButtonDoesNot) {
+  Sheet("Tabs", R"(
+    "":          { "anchor": "top-left", "size": [600, 48], "stack": { "direction": "right", "spacing": 8, "item": [140, 48] } },
+    "Last":      { "style": "tab", "selected": { "edge": "#FF0000" } },
+    "Plain":     { "style": "action" },
+    "*":         { "style": "tab" })");
+  SceneObject& tabs = Panel(Canvas(), "Tabs");
+  for (const char* name : {"First", "Second", "Last", "Plain"}) Press(tabs, name, name);
+  for (const char* name : {"Second", "Last", "Plain"}) tabs.Find(name)->GetComponent<ui::Button>()->SetInteractable(false);
+
+  const ui::PlacedObject& open = Placed("Fix/Tabs/First");
+  EXPECT_FALSE(open.selected);
+  EXPECT_EQ(open.look.background, (Color{0x2C, 0x3E, 0x50, 255}));
+  EXPECT_EQ(Placed("Fix/Tabs/First/Caption").look.colour, Color::White());
+
+  const ui::PlacedObject& chosen = Placed("Fix/Tabs/Second");
+  EXPECT_TRUE(chosen.selected);
+  EXPECT_EQ(chosen.look.background, (Color{0xF2, 0xB7, 0x05, 255}));
+  const ui::PlacedObject& caption = Placed("Fix/Tabs/Second/Caption");
+  EXPECT_TRUE(caption.selected) << "drawn at full strength with its tab";
+  EXPECT_EQ(caption.look.colour, (Color{0x16, 0x20, 0x2A, 255}));
+  EXPECT_EQ(caption.look.font, 18.0f);
+
+  const ui::PlacedObject& own = Placed("Fix/Tabs/Last");
+  EXPECT_EQ(own.look.background, (Color{0xF2, 0xB7, 0x05, 255})) << "the entry's selected keys add to the style's";
+  EXPECT_EQ(own.look.edge, Color::Red());
+
+  EXPECT_FALSE(Placed("Fix/Tabs/Plain").selected) << "no selected state: a disabled button";
+  EXPECT_FALSE(Placed("Fix/Tabs/Plain/Caption").selected);
+}
+
 TEST_F(LayoutSheets, FaultyFilesAreReportedAndTheirGoodEntriesStillApply) {
   Sheet("Broken", R"(
     "":        { "anchor": "stretch" },
@@ -221,6 +255,8 @@ TEST_F(LayoutSheets, FaultyFilesAreReportedAndTheirGoodEntriesStillApply) {
     "Colour":  { "anchor": "top", "size": [10, 10], "background": "red" },
     "Short":   { "anchor": "top", "size": [10] },
     "Stack":   { "anchor": "top", "size": [10, 10], "stack": { "direction": "up", "item": [1, 1] } },
+    "Chosen":  { "anchor": "top", "size": [10, 10], "selected": { "selected": {} } },
+    "Pick":    { "anchor": "top", "size": [10, 10], "selected": "#FFFFFF" },
     "Good":    { "anchor": "top-left", "offset": [5, 5], "size": [50, 50] })");
   WriteBytes(temp_.Path() / "Layouts/Fix/Torn.json", R"({ "screen": "Torn", "widgets": { )");
   WriteBytes(temp_.Path() / "Layouts/Fix/Named.json", R"({ "screen": "Other", "widgets": {}, "extra": 1 })");
@@ -235,6 +271,8 @@ TEST_F(LayoutSheets, FaultyFilesAreReportedAndTheirGoodEntriesStillApply) {
       {"Layouts/Fix/Broken.json: widgets.\"Colour\"", "#RRGGBB"},
       {"Layouts/Fix/Broken.json: widgets.\"Short\"", "[x, y]"},
       {"Layouts/Fix/Broken.json: widgets.\"Stack\"", "down or right"},
+      {"Layouts/Fix/Broken.json: widgets.\"Chosen\".selected", "unknown member \"selected\""},
+      {"Layouts/Fix/Broken.json: widgets.\"Pick\"", "\"selected\" must be an object"},
       {"Layouts/Fix/Torn.json: text", ""},
       {"Layouts/Fix/Named.json: extra", "unknown member"},
       {"Layouts/Fix/Named.json: screen", "differs from the file's name"},

@@ -81,8 +81,12 @@ std::optional<Color> ParseColour(const Value& json) {
   return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
-// Reads one look key into `look`; false when `name` is no look key. A bad value is a fault.
-bool ReadLookKey(std::string_view name, const Value& value, LayoutLook& look, const Faults& faults, std::string_view where) {
+std::shared_ptr<const LayoutLook> ReadSelected(const Value& value, const Faults& faults, std::string_view where);
+
+// Reads one look key into `look`; false when `name` is no look key (a selected state is none
+// inside another). A bad value is a fault.
+bool ReadLookKey(std::string_view name, const Value& value, LayoutLook& look, const Faults& faults, std::string_view where,
+                 bool nested = false) {
   const auto bad = [&](std::string_view expected) { faults.Add(where, fmt::format("\"{}\" must be {}", name, expected)); };
   if (name == "font") {
     if (auto px = Number(value); px && *px > 0) look.font = px;
@@ -106,10 +110,25 @@ bool ReadLookKey(std::string_view name, const Value& value, LayoutLook& look, co
   } else if (name == "fit") {
     if (value == "ellipsis") look.ellipsis = true;
     else bad("\"ellipsis\"");
+  } else if (name == "selected" && !nested) {
+    if (auto keys = ReadSelected(value, faults, where)) look.selected = std::move(keys);
   } else {
     return false;
   }
   return true;
+}
+
+// The keys of the selected state: look keys, without a selected state of their own.
+std::shared_ptr<const LayoutLook> ReadSelected(const Value& value, const Faults& faults, std::string_view where) {
+  if (!value.is_object()) {
+    faults.Add(where, "\"selected\" must be an object of look keys");
+    return nullptr;
+  }
+  LayoutLook keys;
+  const std::string inner = fmt::format("{}.selected", where);
+  for (const auto& [key, member] : value.items())
+    if (!ReadLookKey(key, member, keys, faults, inner, true)) faults.Add(inner, fmt::format("unknown member \"{}\"", key));
+  return std::make_shared<const LayoutLook>(std::move(keys));
 }
 
 std::optional<LayoutStack> ParseStack(const Value& json, const Faults& faults, const std::string& where) {
@@ -232,6 +251,11 @@ void LayoutLook::Overlay(const LayoutLook& over) {
   take(dim, over.dim);
   take(sprite, over.sprite);
   take(ellipsis, over.ellipsis);
+  if (over.selected) {
+    LayoutLook keys = selected ? *selected : LayoutLook{};
+    keys.Overlay(*over.selected);
+    selected = std::make_shared<const LayoutLook>(std::move(keys));
+  }
 }
 
 LayoutLook LayoutLook::TextKeys() const {
@@ -240,6 +264,7 @@ LayoutLook LayoutLook::TextKeys() const {
   keys.bold = bold;
   keys.align = align;
   keys.colour = colour;
+  if (selected) keys.selected = std::make_shared<const LayoutLook>(selected->TextKeys());
   return keys;
 }
 

@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -31,10 +32,14 @@ struct LayoutLook {
   std::optional<bool> dim;
   std::optional<std::string> sprite;
   std::optional<bool> ellipsis;
+  // The keys a button or toggle takes over these while it is the chosen one of its row (a tab,
+  // a picked entry): shown not interactable, it reads as selected, not as disabled.
+  std::shared_ptr<const LayoutLook> selected;
 
-  // The keys `over` sets replace these.
+  // The keys `over` sets replace these; its selected keys overlay these selected keys.
   void Overlay(const LayoutLook& over);
-  // Only the text keys (font, bold, align, colour), as a button hands them to its caption.
+  // Only the text keys (font, bold, align, colour, and those of the selected state), as a button
+  // hands them to its caption.
   LayoutLook TextKeys() const;
 };
 

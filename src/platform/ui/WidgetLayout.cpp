@@ -74,6 +74,13 @@ class StackCursor {
   glm::vec2 at_;
 };
 
+// A button or toggle that does not take taps now.
+bool Refused(const SceneObject& object) {
+  for (const Selectable* selectable : object.GetComponents<Selectable>())
+    if (selectable->enabled() && !selectable->interactable()) return true;
+  return false;
+}
+
 class Walk {
  public:
   Walk(const LayoutSheets& sheets, glm::vec2 screen, std::vector<PlacedObject>& out)
@@ -85,8 +92,17 @@ class Walk {
   }
 
  private:
-  void Place(SceneObject& object, const Box& box, const LayoutEntry* entry, LayoutLook look, bool placed) {
-    out_.push_back({&object, {{box.min.x, height_ - box.max.y}, {box.max.x, height_ - box.min.y}}, std::move(look), placed});
+  // `chosen`: the object is in the chosen button, which shows it at full strength too; a caption
+  // there takes the selected text keys its button handed it.
+  void Place(SceneObject& object, const Box& box, const LayoutEntry* entry, LayoutLook look, bool placed,
+             bool chosen = false) {
+    const bool selected = chosen || (look.selected && Refused(object));
+    if (selected && look.selected) {
+      const std::shared_ptr<const LayoutLook> keys = look.selected;
+      look.Overlay(*keys);
+    }
+    out_.push_back({&object, {{box.min.x, height_ - box.max.y}, {box.max.x, height_ - box.min.y}}, std::move(look), placed,
+                    selected});
     const std::size_t self = out_.size() - 1;
     std::optional<StackCursor> stack;
     if (entry && entry->stack) stack.emplace(*entry->stack, box, scale_);
@@ -99,10 +115,11 @@ class Walk {
       const bool caption = selectable && child.name() == "Caption";
       LayoutLook childLook = caption ? out_[self].look.TextKeys() : LayoutLook{};
       if (own) childLook.Overlay(own->look);
-      if (own && own->anchor) Place(child, Anchored(*own, box, scale_), own, std::move(childLook), true);
-      else if (stack) Place(child, stack->Next(own ? own->size : std::nullopt), own, std::move(childLook), true);
-      else if (const Widget* code = CodeRect(child)) Place(child, FromCode(*code, box, scale_), own, std::move(childLook), true);
-      else Place(child, box, own, std::move(childLook), caption);
+      const bool chosen = selectable && out_[self].selected;
+      if (own && own->anchor) Place(child, Anchored(*own, box, scale_), own, std::move(childLook), true, chosen);
+      else if (stack) Place(child, stack->Next(own ? own->size : std::nullopt), own, std::move(childLook), true, chosen);
+      else if (const Widget* code = CodeRect(child)) Place(child, FromCode(*code, box, scale_), own, std::move(childLook), true, chosen);
+      else Place(child, box, own, std::move(childLook), caption, chosen);
       path_.pop_back();
     }
   }

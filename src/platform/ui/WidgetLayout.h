@@ -4,7 +4,9 @@
 // order taps find them. A root object with a Canvas covers the screen. Below it, the canvas's
 // layout files place each object (LayoutSheets.h): by its entry's anchor or stretch, else as the
 // next item of its parent's stack; then a rect set in code (anchors and offsets); a button's
-// "Caption" text fills its button. Any other object fills its parent and is marked unplaced, so
+// "Caption" text fills its button. A button or toggle that is not interactable while its look has a
+// selected state is the chosen one: it and its caption take that state, and its parts show at full
+// strength, not faded as a disabled one's. Any other object fills its parent and is marked unplaced, so
 // the layout check names it. Everything scales with the screen's height against kReferenceHeight.
 // Inactive objects and their subtrees are left out.
 #include <glm/vec2.hpp>
@@ -34,6 +36,7 @@ struct PlacedObject {
   Rect rect;
   LayoutLook look;       // from its entry and style (a caption also from its button's)
   bool placed = true;    // false: nothing placed it, it fills its parent
+  bool selected = false;  // the chosen button or toggle, in its look's selected state, or a part of it
 };
 
 class WidgetLayout {

@@ -76,7 +76,7 @@ class Painter {
     const float pixels = look.font.value_or(static_cast<float>(text.fontSize())) * scale_;
     const bool bold = look.bold.value_or(false);
     ImU32 ink = Packed(look.colour.value_or(text.color()));
-    if (Inactive(placed.object->parent())) ink = Faded(ink, kInactiveAlpha);
+    if (!placed.selected && Inactive(placed.object->parent())) ink = Faded(ink, kInactiveAlpha);
     const std::string shown = look.ellipsis.value_or(false) ? typeface_.Shorten(text.text(), pixels, bold, box.width()) : text.text();
     Write(box, shown, pixels, bold, look.align.value_or(ui::TextAlign::Centre), ink);
   }
@@ -175,7 +175,8 @@ class Painter {
 };
 
 void Painter::Draw(const ui::PlacedObject& placed, const Box& box) const {
-  Backing(placed.look, box, Inactive(placed.object));
+  // The chosen one of a row of tabs is shown selected, not faded as a disabled control.
+  Backing(placed.look, box, !placed.selected && Inactive(placed.object));
   for (const ui::Widget* widget : placed.object->GetComponents<ui::Widget>())
     if (widget->enabled()) Draw(*widget, placed, box);
 }
@@ -204,7 +205,7 @@ void Painter::Draw(const ui::Widget& widget, const ui::PlacedObject& placed, con
   else if (const auto* dropdown = dynamic_cast<const ui::Dropdown*>(&widget)) Field(box, dropdown->captionText() + "  v");
   else if (const auto* field = dynamic_cast<const ui::InputField*>(&widget)) Field(box, field->text());
   else if (const auto* view = dynamic_cast<const ui::ScrollView*>(&widget)) Scroll(*view, box);
-  if (selectable && !selectable->interactable()) Dim(box);
+  if (selectable && !selectable->interactable() && !placed.selected) Dim(box);
 }
 
 }  // namespace
