@@ -5,6 +5,7 @@
 #include "hud/InfoCanvasManager.h"
 #include "match/BallDetections.h"
 #include "match/ControllerInternal.h"
+#include "match/MatchEvents.h"
 #include "match/PerBallData.h"
 #include "match/WicketsManager.h"
 #include "platform/Log.h"
@@ -48,7 +49,7 @@ void Controller::NextBall_i() {
   ResetTheBallsClocks();
   ResetTheRunners();
   ShowMilestone();
-  if (GUIManager* display = GUIManager::Instance()) display->CallToSaveTheGame();
+  MatchEvents::Publish(match_events::BallCleared{});
 }
 
 void Controller::EnableBowlerEndStumps() {

@@ -122,7 +122,6 @@ void MatchController::EndAutoplayBlock() {
 }
 
 void MatchController::AutoPlaySystem(bool fullinnings) {
-  GUIManager* display = GUIManager::Instance();
   GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
   if (MenuModesController::FiveDayMatch()) {
     AutoPlaySystemTestMatch(fullinnings);
@@ -153,7 +152,7 @@ void MatchController::AutoPlaySystem(bool fullinnings) {
   if (MatchData* board = MatchData::Instance()) board->MakeWaitingChips();
   if (lastInnings && WinnerIs == "null" && (bt->WicketsLost >= 10 || ChaseDone())) DecideLimitedOversResult();
 
-  if (display) display->SetScore(bt->RunsScored, bt->WicketsLost);
+  MatchEvents::Publish(match_events::AutoplayBlockPlayed{{bt->RunsScored, bt->WicketsLost}});
   const bool complete = isMatchComplete || WinnerIs != "null";
   if (complete && gates) {
     HideGatePanel(*gates, Gate::bm_Inning_BowlerSelect);

@@ -88,7 +88,10 @@ void MatchController::UpdateBallStats() {
   boardBalls_.push_back(CurrentBallDataStats);
   if (!Autoplay) RefreshBoard();
   PerBallFullOverData.push_back(CurrentBallDataStats);
-  if (!Autoplay) UmpireSignalsForBall();
+  // Before the record moves on: the umpire's signals read the ball's dismissal.
+  MatchEvents::Publish(match_events::BallCounted{ball.ball, ball.runsScored, ball.legByScore, ball.byScore,
+                                                 ball.isFour, ball.isSix, ball.wicket, !Autoplay,
+                                                 BattingScore(*this)});
   ThirdPreviousBallDataStats = SecondPreviousBallDataStats;
   SecondPreviousBallDataStats = PreviousBallDataStats;
   PreviousBallDataStats = CurrentBallDataStats;

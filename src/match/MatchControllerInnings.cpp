@@ -65,11 +65,7 @@ bool MatchController::NextOver() {
     if (overs >= totalOvers) overs = 0;
   }
   if (BattingShotSelection* pair = Controller::BattingPair()) pair->OverIncrementActions();
-  if (display)
-    if (const auto batting = BattingTeam()) {
-      display->SetOvers(batting->BallsFaced / 6, batting->BallsFaced % 6);
-      display->SetOversStats(overStats);
-    }
+  PublishOvers();
   return ended;
 }
 
@@ -226,11 +222,7 @@ void MatchController::StartNewInnings(bool userBats) {
     _matchScore = batting->RunsScored;
     _matchWickets = batting->WicketsLost;
   }
-  if (display) {
-    display->SetScore(_matchScore, _matchWickets);
-    display->UpdateTargetScore();
-    display->UpdateScorecardFlags(batting, BowlingTeam());
-  }
+  MatchEvents::Publish(match_events::InningsStarted{{_matchScore, _matchWickets}});
   allowToResetNewInningValues = false;
 }
 
@@ -253,6 +245,11 @@ void MatchController::EndResumption() {
     savedMatchLoaded = false;
 }
 
+void MatchController::PublishOvers() const {
+  if (const auto batting = BattingTeam())
+    MatchEvents::Publish(match_events::OversMoved{batting->BallsFaced / 6, batting->BallsFaced % 6, overStats});
+}
+
 void MatchController::BallIncrement() {
   EndResumption();
   // Looked up once: every ball of an autoplay block comes through here.
@@ -273,7 +270,6 @@ void MatchController::BallIncrement() {
   UpdateBallStats();
 
   const auto batting = BattingTeam();
-  if (display && batting) display->SetScore(batting->RunsScored, batting->WicketsLost);
 
   if (MenuModesController::LimitedOvers()) {
     // The wickets as counted: a dismissal's replay skipped, or replays off, leaves matchWickets short.
@@ -291,10 +287,7 @@ void MatchController::BallIncrement() {
     }
 
   // The over's last ball shows too: the display reads 1.0 at the over's end, as the scorecards do.
-  if (display && batting) {
-    display->SetOvers(batting->BallsFaced / 6, batting->BallsFaced % 6);
-    display->SetOversStats(overStats);
-  }
+  PublishOvers();
   if (overBalls == 6) OverEndStep();
   // No legal ball faced yet: 0 rather than an infinite rate, see the header.
   _currentRunRate = batting && batting->BallsFaced > 0 ? static_cast<float>(batting->RunsScored) /

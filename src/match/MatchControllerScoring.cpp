@@ -9,7 +9,6 @@
 #include "match/Controller.h"
 #include "match/MatchControllerInternal.h"
 #include "match/PerBallData.h"
-#include "match/UmpireManager.h"
 #include "match/WicketsManager.h"
 #include "menus/SettingController.h"
 #include "multiplayer/PF_NetworkController.h"
@@ -30,7 +29,6 @@ using namespace match_controller_internal;
 namespace {
 
 using Commentary = PF_SoundManager::CommentarySequenceTypes;
-using Signal = UmpireManager::UmpireSignal;
 
 BattingAnimationKeys* StrikerShot() {
   const BatsmanRunnerControl* runner = StrikerRunner();
@@ -80,12 +78,8 @@ void MatchController::CountBoundaryRuns(int runs) {
   if (replaysOn) replay->Save_RunParameters_Replay();
 }
 
-void MatchController::ShowBoundaryScore() {
-  if (GUIManager* display = GUIManager::Instance()) {
-    const auto batting = BattingTeam();
-    if (batting) display->SetScore(batting->RunsScored, batting->WicketsLost);
-    display->SetOversStats(overStats);
-  }
+void MatchController::ShowBoundaryScore(int runs, int distance) {
+  MatchEvents::Publish(match_events::BallOverRope{runs, distance, BattingScore(*this), overStats});
   const ActionReplayManager* replay = ActionReplayManager::instance();
   const PF_NetworkController* network = PF_NetworkController::Instance();
   if (network && network->IsMultiplayerAndBatting() && !(replay && replay->isInReplayMode))
@@ -105,7 +99,8 @@ void MatchController::ScoredFour() {
   GUIManager* display = GUIManager::Instance();
   if (display) display->DisableRunnerUI();
   if (!ReplayRerun()) overStats.push_back("4");
-  ShowBoundaryScore();
+  const BattingAnimationKeys* shot = StrikerShot();
+  ShowBoundaryScore(4, shot ? static_cast<int>(shot->ShotDistance) : 0);
 }
 
 void MatchController::ScoredSix() {
@@ -124,11 +119,10 @@ void MatchController::ScoredSix() {
   if (!ReplayRerun()) overStats.push_back("6");
 
   const int distance = shot ? static_cast<int>(shot->ShotDistance) : 0;
-  if (display && display->SixDistText) display->SixDistText->SetText(std::to_string(distance) + "m");
   if (distance > Player_Stats::GetKeyValue<int>(Player_Stats::key_longestSixHit))
     Player_Stats::SetKeyValue(Player_Stats::key_longestSixHit, distance);
 
-  ShowBoundaryScore();
+  ShowBoundaryScore(6, distance);
 }
 
 void MatchController::Out(WicketType type, const std::shared_ptr<PF_Player>& dismissed,
@@ -184,10 +178,8 @@ void MatchController::Out(WicketType type, const std::shared_ptr<PF_Player>& dis
         if (const BatsmanRunnerControl* runner = JudgedRunner()) ball.runsScored = runner->runCount;
     }
   }
-  if (GUIManager* display = GUIManager::Instance()) {
-    if (batting) display->SetScore(batting->RunsScored, batting->WicketsLost);
-    display->SetOversStats(overStats);
-  }
+  MatchEvents::Publish(match_events::BatsmanOut{type, dismissed ? dismissed->playerName : std::string(),
+                                                 BattingScore(*this), overStats});
 
   if (!Autoplay) {
     platform::SceneObject* stumps = StumpsObject();
@@ -246,19 +238,6 @@ void MatchController::SetNoBall(bool flag) {
 
 void MatchController::SwitchBatsmen() {
   std::swap(striker, nonStriker);
-}
-
-void MatchController::UmpireSignalsForBall() {
-  UmpireManager* umpire = UmpireManager::GetSharedInstance();
-  if (!umpire) return;
-  const PerBallData& ball = *CurrentBallDataStats;
-  umpire->ResetUmpireDelay();
-  if (ball.ball == BallType::WideBall)
-    umpire->PlaySignalAnimAutoDelay(Signal::us_WideBall);
-  else if (ball.ball == BallType::noBall)
-    umpire->PlaySignalAnimAutoDelay(Signal::us_FreeHit);
-  if (ball.byScore > 0) umpire->PlaySignalAnimAutoDelay(Signal::us_ByeScore);
-  if (ball.wicket != WicketType::None) umpire->PlaySignalAnimAutoDelay(Signal::us_Out);
 }
 
 void MatchController::FillBallData(BallType ballKind, int runs, int legByes, int byes, bool six, bool four,

@@ -285,7 +285,7 @@ void MatchController::AutoPlaySystemTestMatch(bool fullSession) {
   RefreshBoard();
   RefreshOverPanel();
   if (MatchData* board = MatchData::Instance()) board->MakeWaitingChips();
-  if (display) display->SetScore(bt->RunsScored, bt->WicketsLost);
+  MatchEvents::Publish(match_events::AutoplayBlockPlayed{{bt->RunsScored, bt->WicketsLost}});
   const auto complete = [this] { return isMatchComplete || WinnerIs != "null"; };
   if (complete()) {
     CloseAutoplayScreen();
