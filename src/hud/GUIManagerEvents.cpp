@@ -39,5 +39,8 @@ void GUIManager::ListenToTheMatch() {
   }));
   matchEvents_.push_back(MatchEvents::Subscribe<AutoplayBlockPlayed>(
       [showScore](const AutoplayBlockPlayed& event) { showScore(event.score); }));
+  matchEvents_.push_back(
+      MatchEvents::Subscribe<StrokePlayed>([this](const StrokePlayed& stroke) { SetEarlyLateSlider(stroke.timing); }));
+  matchEvents_.push_back(MatchEvents::Subscribe<BallStruck>([this](const BallStruck&) { EnableRunnerUI(); }));
   matchEvents_.push_back(MatchEvents::Subscribe<BallCleared>([this](const BallCleared&) { CallToSaveTheGame(); }));
 }

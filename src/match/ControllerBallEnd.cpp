@@ -2,7 +2,6 @@
 
 #include "data/CurrentMatchTeam.h"
 #include "hud/GUIManager.h"
-#include "hud/InfoCanvasManager.h"
 #include "match/BallDetections.h"
 #include "match/ControllerInternal.h"
 #include "match/MatchEvents.h"
@@ -154,8 +153,7 @@ void Controller::ShowMilestone() {
   if (!batting || batting->BallsFaced % 6 == 0 || match->WinnerIs != "null") return;
   const int milestone = match->TFH_Info;
   if (milestone != 30 && milestone != 50 && milestone != 100) return;
-  if (InfoCanvasManager* banners = InfoCanvasManager::Instance())
-    banners->AssignAndActiveRightInfoLogo(milestone == 30, milestone == 50, milestone == 100, 2.5f);
+  MatchEvents::Publish(match_events::MilestoneReached{milestone});
   using Style = CutSceneManager::CutSceneStyle;
   const Style style = milestone == 30   ? Style::cs_BatsmanCelebMilestoneT
                       : milestone == 50 ? Style::cs_BatsmanCelebMilestoneF

@@ -412,6 +412,10 @@ class MatchController : public platform::Component, public platform::SingleInsta
   void DecideLimitedOversResult();
   void OverEndStep();
   void FourthInningsChaseWon();
+  // The result, "bat", "bowl" or "draw", into WinnerIs and to the listeners.
+  void DeclareWinner(const char* winner);
+  // The innings is over: its total to the listeners (the scoreboard's innings-complete figures).
+  void EndTheInnings() const;
   void InningIncrementTestMatch();
   // The innings change's swap of roles (sheets, gate, shots).
   void SwapRolesForNextInnings(bool userBats);

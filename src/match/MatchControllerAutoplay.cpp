@@ -160,7 +160,7 @@ void MatchController::AutoPlaySystem(bool fullinnings) {
   }
   if (!lastInnings) {
     if (bt->WicketsLost > 9) {
-      if (MatchData* board = MatchData::Instance()) board->InningsCompleteUpdates();
+      EndTheInnings();
       MatchStartCamera();
       if (gates) gates->EnableBlockerMenu(Gate::bm_InningComplete_MatchStats, true, 0);
     } else if (PreviousBallDataStats && PreviousBallDataStats->WicketStands() && gates) {

@@ -10,6 +10,7 @@
 #include "hud/GUIMenuBlockers.h"
 #include "match/Controller.h"
 #include "match/MatchControllerInternal.h"
+#include "match/MatchEvents.h"
 #include "match/PerBallData.h"
 #include "match/TestMatchPerday.h"
 #include "match/UmpireManager.h"
@@ -42,6 +43,7 @@ bool MatchController::NextOver() {
   overStats = {};
   overBalls = 0;
   overs += 1;
+  MatchEvents::Publish(match_events::OverEnded{overs});
   bool ended = false;
   MatchData* board = MatchData::Instance();
   GUIManager* display = GUIManager::Instance();
@@ -50,7 +52,7 @@ bool MatchController::NextOver() {
     if (lastInnings) {
       DecideLimitedOversResult();
     } else {
-      if (board) board->InningsCompleteUpdates();
+      EndTheInnings();
       if (CutSceneManager* scenes = CutSceneManager::Instance()) scenes->DisableAllCutScenes();
       if (UmpireManager* umpire = UmpireManager::GetSharedInstance()) umpire->EnableUmpire();
       MatchStartCamera();
@@ -78,15 +80,15 @@ void MatchController::DecideLimitedOversResult() {
   if (_targetScore > runs) {
     PlayCutScene(Scene::cs_MatchWonBowling);
     WinningTeam = myInningType == InningType::Bowling ? myTeam : enemyTeam;
-    WinnerIs = "bowl";
+    DeclareWinner("bowl");
   } else if (_targetScore < runs) {
     PlayCutScene(Scene::cs_MatchWonBatting);
     WinningTeam = batting;
-    WinnerIs = "bat";
+    DeclareWinner("bat");
   } else {
     // No cut-scene: an all-out or the last over's close, live or simulated, fades to the result.
     WinningTeam = nullptr;
-    WinnerIs = "draw";
+    DeclareWinner("draw");
     if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->FadeToDrawnResult();
   }
   if (!WinningTeam) return;
@@ -323,10 +325,19 @@ void MatchController::OverEndStep() {
   }
 }
 
+void MatchController::EndTheInnings() const {
+  MatchEvents::Publish(match_events::InningsEnded{BattingScore(*this).value_or(match_events::TeamScore{})});
+}
+
+void MatchController::DeclareWinner(const char* winner) {
+  WinnerIs = winner;
+  MatchEvents::Publish(match_events::MatchEnded{WinnerIs});
+}
+
 void MatchController::FourthInningsChaseWon() {
   PlayCutScene(Scene::cs_MatchWonBatting);
   WinningTeam = BattingTeam();
-  WinnerIs = "bat";
+  DeclareWinner("bat");
   MatchData* board = MatchData::Instance();
   if (!board || !WinningTeam || !FourthInningsTeam) return;
   const int inHand = 10 - FourthInningsTeam->WicketsLost;

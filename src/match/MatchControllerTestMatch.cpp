@@ -222,14 +222,14 @@ bool MatchController::ApplyAllOutResult(const AllOutResult& result) {
   if (result.outcome == AllOutOutcome::BowlingSideWins) {
     PlayCutScene(Scene::cs_MatchWonBowling);
     WinningTeam = BowlingTeam();
-    WinnerIs = "bowl";
+    DeclareWinner("bowl");
     if (MatchData* board = MatchData::Instance(); board && WinningTeam)
       board->TestMatchCompleteSummary = ScoreFormat::Upper(WinningTeam->TeamShortName) + result.margin;
     return true;
   }
   if (result.outcome == AllOutOutcome::Tie) {
     WinningTeam = nullptr;
-    WinnerIs = "draw";
+    DeclareWinner("draw");
     if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->FadeToDrawnResult();
     return true;
   }

@@ -27,21 +27,18 @@ struct TeamScore {
   bool operator==(const TeamScore&) const = default;
 };
 
-// The bowler let the ball go; `speed` in km/h as the speed board shows it.
+// The bowler let the ball go: a legal ball, or a no-ball called as it left the hand.
 struct DeliveryReleased {
-  int speed = 0;
-  bool userBowls = false;
+  BallType ball = BallType::legit;
 };
-// The batsman's stroke and how well it was timed (the grade's text as the meter shows it).
+// The batsman's stroke and its timing grade, 0 to 1 with 0.5 perfect, as the timing slider
+// shows it.
 struct StrokePlayed {
-  std::string grade;
-  bool userBats = false;
+  float timing = 0.5f;
 };
-// The bat met the ball.
-struct BallStruck {
-  bool edged = false;
-};
-// The ball touched the ground, on the pitch before the bat or in the field after it.
+// The bat met the ball and sent it into the field.
+struct BallStruck {};
+// The ball touched the ground: on the pitch before the bat, or in the field after the stroke.
 struct BallBounced {
   bool afterStroke = false;
 };
@@ -53,7 +50,7 @@ struct BallOverRope {
   std::optional<TeamScore> score;
   std::vector<std::string> overStrip;
 };
-// A fielder held the ball before it bounced.
+// A fielder held the ball before it bounced (the dismissal follows as BatsmanOut).
 struct BallCaught {
   std::string fielder;
 };
@@ -61,17 +58,18 @@ struct BallCaught {
 struct BallCollected {
   std::string fielder;
 };
-// A fielder threw the ball in, at the keeper's or the bowler's end.
+// A fielder threw the ball in.
 struct BallThrown {
   std::string fielder;
-  bool toKeeper = true;
 };
-// The stumps were broken, at the striker's end (`batsmanEnd`) or the bowler's.
-struct WicketBroken {
-  bool batsmanEnd = true;
-};
-// The runners completed a run; `runs` is the count so far on this ball.
+// The stumps at the striker's end were broken.
+struct WicketBroken {};
+// The striker's runner made his ground; `runs` is his count of runs on this ball so far.
 struct RunCompleted {
+  int runs = 0;
+};
+// The striker reached a milestone on this ball (30, 50 or 100), shown between balls.
+struct MilestoneReached {
   int runs = 0;
 };
 // The umpire gave a batsman out: the total and over strip as they stand.
@@ -114,7 +112,7 @@ struct InningsStarted {
 struct InningsEnded {
   TeamScore score;
 };
-// The match has a result: "null" never reaches here.
+// The match has its result: "bat", "bowl" or "draw", the side that won as the match names it.
 struct MatchEnded {
   std::string winner;
 };
@@ -122,7 +120,7 @@ struct MatchEnded {
 struct AutoplayBlockPlayed {
   TeamScore score;
 };
-// A gate (a menu that stops play) opened or closed; `gate` is its number.
+// A gate (a menu that stops play) opened or closed; `gate` is its number in the gates' list.
 struct GateChanged {
   int gate = 0;
   bool open = false;

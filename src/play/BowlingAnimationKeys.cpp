@@ -1,10 +1,9 @@
+#include "match/MatchEvents.h"
 #include "play/BowlingAnimationKeys.h"
 
-#include "hud/InfoCanvasManager.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
 #include "match/PerBallData.h"
-#include "match/UmpireManager.h"
 #include "platform/MethodTable.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -44,12 +43,8 @@ void BowlingAnimationKeys::ThrowBallBowler() {
     sound->PlaySoundEffect(PF_SoundManager::SoundClips::k_BowlerBowlingForce, 1);
   BallRendererOff();
   const MatchController* match = MatchController::Instance();
-  if (match && match->CurrentBallDataStats && match->CurrentBallDataStats->ball == MatchController::BallType::noBall)
-    if (InfoCanvasManager* banners = InfoCanvasManager::Instance()) {
-      const UmpireManager* umpire = UmpireManager::GetSharedInstance();
-      const auto signal = UmpireManager::UmpireSignal::us_NoBall;
-      banners->AssignAndActiveInfoLogo(signal, umpire ? umpire->signalTimes[static_cast<std::size_t>(signal)] : 0);
-    }
+  if (match && match->CurrentBallDataStats)
+    MatchEvents::Publish(match_events::DeliveryReleased{match->CurrentBallDataStats->ball});
   ballDeliveredTimerCheck = true;
   ballDeliveredTimer = 0;
   if (ActionReplayManager::ReplayPlaying()) ScheduleReplayInputs();

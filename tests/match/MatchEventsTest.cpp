@@ -2,11 +2,14 @@
 // controller's own operations, and the display, umpire and save that listen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "match/MatchEvents.h"
 #include "match/MatchScene.h"
+#include "platform/audio/AudioSource.h"
+#include "presentation/PresentationTemplates.h"
 
 namespace {
 
@@ -48,6 +51,9 @@ class Recorder {
     Hear<OverEnded>([](const OverEnded& e) { return "over ended " + std::to_string(e.overs); });
     Hear<InningsStarted>([](const InningsStarted& e) { return "innings started " + Score(e.score); });
     Hear<BallCleared>([](const BallCleared&) { return std::string("cleared"); });
+    Hear<GateChanged>([](const GateChanged& e) {
+      return std::string(e.open ? "gate open " : "gate closed ") + std::to_string(e.gate);
+    });
   }
   Log heard;
 
@@ -125,6 +131,53 @@ TEST_F(MatchEventsHeard, AutoplaysBallsAreCountedUnseen) {
   EXPECT_EQ(recorder_.heard.front(), "counted 0 r2 lb0 b0 w0 unseen 2/0");
   EXPECT_EQ(UmpireManager::GetSharedInstance()->umpireSignal, UmpireManager::UmpireSignal::us_Idle)
       << "the umpire signals nothing nobody sees";
+}
+
+TEST_F(MatchEventsHeard, TheOversEndIsAnnouncedWhenItsSummaryCloses) {
+  StartInnings();
+  for (int ball = 0; ball < 6; ++ball) Runs(0);
+  recorder_.heard.clear();
+  GUIMenuBlockers::Instance()->currentBlocker = GUIMenuBlockers::BlockerMenus::bm_None;
+  match_->NextOver();
+  ASSERT_FALSE(recorder_.heard.empty());
+  EXPECT_EQ(recorder_.heard.front(), "over ended 1");
+  EXPECT_EQ(std::count(recorder_.heard.begin(), recorder_.heard.end(), "over ended 1"), 1);
+}
+
+TEST_F(MatchEventsHeard, AGateIsAnnouncedAsItOpensAndCloses) {
+  using Gate = GUIMenuBlockers::BlockerMenus;
+  GUIMenuBlockers& gates = scene_.GatePanels();
+  recorder_.heard.clear();
+  gates.EnableBlockerMenu(Gate::bm_OverComplete_MatchStats, true, 0);
+  gates.HideBlockerMenu();
+  const std::string gate = std::to_string(static_cast<int>(Gate::bm_OverComplete_MatchStats));
+  ASSERT_GE(recorder_.heard.size(), 2u);
+  EXPECT_EQ(recorder_.heard[0], "gate open " + gate);
+  EXPECT_EQ(recorder_.heard[1], "gate closed " + gate);
+}
+
+TEST(MatchEventsSound, TheSoundAndTheReplayRecordHearTheBallsMoments) {
+  testing_support::TempFolder temp;
+  platform::DataFolder::SetPath(temp.Path());
+  platform::Resources::ResolveRoot(std::nullopt);
+  platform::Runtime runtime{{.seed = 3}};
+  PresentationTemplates::Register(runtime);
+  PF_SoundManager& sound = *PF_SoundManager::GetInstance();
+  ActionReplayManager& replay = runtime.CreateObject("Replay").AddComponent<ActionReplayManager>();
+  runtime.Step(0.01);
+  const auto& played = sound.sfxPlayer->log();
+
+  MatchEvents::Publish(BallBounced{false});
+  ASSERT_FALSE(played.empty());
+  EXPECT_EQ(played.back().clip, "Sounds/BallHitGround");
+  EXPECT_FALSE(replay.ball_parameters.ballBounced) << "a bounce on the pitch is not the struck ball's";
+  const std::size_t count = played.size();
+  MatchEvents::Publish(BallBounced{true});
+  EXPECT_TRUE(replay.ball_parameters.ballBounced);
+  EXPECT_EQ(played.size(), count) << "the struck ball lands in silence";
+  MatchEvents::Publish(WicketBroken{});
+  EXPECT_EQ(played.back().clip, "Sounds/WicketsBold");
+  platform::PrefsStore::Instance().Close();
 }
 
 TEST_F(MatchEventsHeard, TheDisplayShowsTheScoreAndStripItHears) {
