@@ -17,6 +17,7 @@ void GUIManager::ListenToTheMatch() {
     if (score) SetScore(score->runs, score->wickets);
   };
   matchEvents_.push_back(MatchEvents::Subscribe<BallOverRope>([this, showScore](const BallOverRope& event) {
+    DisableRunnerUI();
     if (event.runs == 6 && SixDistText) SixDistText->SetText(std::to_string(event.distance) + "m");
     showScore(event.score);
     SetOversStats(event.overStrip);
