@@ -1,4 +1,3 @@
-#include "match/MatchEvents.h"
 #include "play/BatsmanRunnerControl.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "hud/GUIManager.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
+#include "match/MatchEvents.h"
 #include "multiplayer/PF_NetworkController.h"
 #include "platform/MethodTable.h"
 #include "platform/Runtime.h"

@@ -1,8 +1,8 @@
-#include "match/MatchEvents.h"
 #include "play/BowlingAnimationKeys.h"
 
 #include "match/Controller.h"
 #include "match/MatchController.h"
+#include "match/MatchEvents.h"
 #include "match/PerBallData.h"
 #include "platform/MethodTable.h"
 #include "platform/Runtime.h"
@@ -10,7 +10,6 @@
 #include "play/BattingInputManager.h"
 #include "presentation/ActionReplayManager.h"
 #include "presentation/CameraManager.h"
-#include "presentation/PF_SoundManager.h"
 
 void BowlingAnimationKeys::OnFrame() {
   if (ballDeliveredTimerCheck) ballDeliveredTimer += runtime().deltaTime();
@@ -39,12 +38,10 @@ void BowlingAnimationKeys::ThrowBallBowler() {
     return;
   }
   if (Controller* controller = Controller::Instance()) controller->ThrowBall(ballID);
-  if (PF_SoundManager* sound = PF_SoundManager::GetInstance())
-    sound->PlaySoundEffect(PF_SoundManager::SoundClips::k_BowlerBowlingForce, 1);
-  BallRendererOff();
   const MatchController* match = MatchController::Instance();
-  if (match && match->CurrentBallDataStats)
-    MatchEvents::Publish(match_events::DeliveryReleased{match->CurrentBallDataStats->ball});
+  const PerBallData* ball = match ? match->CurrentBallDataStats.get() : nullptr;
+  MatchEvents::Publish(match_events::DeliveryReleased{ball ? ball->ball : MatchController::BallType::legit});
+  BallRendererOff();
   ballDeliveredTimerCheck = true;
   ballDeliveredTimer = 0;
   if (ActionReplayManager::ReplayPlaying()) ScheduleReplayInputs();

@@ -124,6 +124,8 @@ void PF_SoundManager::OnCreate() {
 
 void PF_SoundManager::ListenToTheMatch() {
   using namespace match_events;
+  matchEvents_.push_back(MatchEvents::Subscribe<DeliveryReleased>(
+      [this](const DeliveryReleased&) { PlaySoundEffect(SoundClips::k_BowlerBowlingForce, 1); }));
   matchEvents_.push_back(MatchEvents::Subscribe<BallBounced>([this](const BallBounced& bounce) {
     if (!bounce.afterStroke) PlaySoundEffect(SoundClips::k_BallHitGround, 0);
   }));

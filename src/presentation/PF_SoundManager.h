@@ -184,7 +184,7 @@ class PF_SoundManager : public platform::Component, public platform::SingleInsta
   void RegisterMethods(platform::MethodTable& table) const override;
 
  private:
-  // The ball landing on the pitch and the stumps broken.
+  // The ball let go, landing on the pitch, the stumps broken.
   void ListenToTheMatch();
   std::vector<platform::EventChannel::Subscription> matchEvents_;
   CommentrySequenceClips* Speaking();

@@ -167,8 +167,10 @@ TEST(MatchEventsSound, TheSoundAndTheReplayRecordHearTheBallsMoments) {
   runtime.Step(0.01);
   const auto& played = sound.sfxPlayer->log();
 
-  MatchEvents::Publish(BallBounced{false});
+  MatchEvents::Publish(DeliveryReleased{});
   ASSERT_FALSE(played.empty());
+  EXPECT_EQ(played.back().clip, "Sounds/BowlerBowlingForce");
+  MatchEvents::Publish(BallBounced{false});
   EXPECT_EQ(played.back().clip, "Sounds/BallHitGround");
   EXPECT_FALSE(replay.ball_parameters.ballBounced) << "a bounce on the pitch is not the struck ball's";
   const std::size_t count = played.size();
