@@ -1,7 +1,8 @@
 #pragma once
-// The in-match heads-up display. It hears the score, overs, over strip, six distance and the
-// end of each ball (its save) from the match events channel; the gates push the target line,
-// team flags and names in; the player lines are copied every frame.
+// The in-match heads-up display. It hears the score, overs, over strip, six distance, the
+// stroke's timing, the struck ball's running controls and the end of each ball (its save) from the
+// match events channel; the gates push the target line, team flags and names in; the player lines
+// are copied every frame.
 #include <array>
 #include <cstdint>
 #include <memory>
