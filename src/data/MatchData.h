@@ -30,6 +30,7 @@
 #include "menus/MatchMode.h"
 #include "platform/Color.h"
 #include "platform/Component.h"
+#include "platform/EventChannel.h"
 #include "platform/SingleInstance.h"
 #include "play/FielderManager.h"
 
@@ -384,10 +385,13 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   void TestMatchCompleteUpdates();
 
  protected:
-  void OnCreate() override { ClaimInstance(); }
+  void OnCreate() override;
+  void OnDestroy() override { inningsEnded_.Reset(); }
   void OnStart() override;
 
  private:
+  // The innings-complete figures when an innings ends.
+  platform::EventChannel::Subscription inningsEnded_;
   struct WaitingChip {
     Object* strip;
     std::shared_ptr<PerBallData> ball;

@@ -7,6 +7,7 @@
 #include "data/ScoreFormat.h"
 #include "data/TopPerformers.h"
 #include "hud/GUIManager.h"
+#include "match/MatchEvents.h"
 #include "match/TestMatchPerday.h"
 #include "menus/MenuModesController.h"
 #include "platform/PlainPrefs.h"
@@ -51,6 +52,12 @@ void MatchData::UpdateTopThreeBowlers(CurrentMatchTeam& team) const {
   const Innings rank = InningsToRank(team.PlayerBowlingOrder.empty(), team.PlayerBowlingOrder_I1.empty());
   if (rank.current) TopPerformers::RankBowlers(team.PlayerBowlingOrder, team._TopThreeBowlers, false);
   if (rank.first) TopPerformers::RankBowlers(team.PlayerBowlingOrder_I1, team._TopThreeBowlers_I1, true);
+}
+
+void MatchData::OnCreate() {
+  if (ClaimInstance())
+    inningsEnded_ =
+        MatchEvents::Subscribe<match_events::InningsEnded>([this](const match_events::InningsEnded&) { InningsCompleteUpdates(); });
 }
 
 void MatchData::InningsCompleteUpdates() {

@@ -1,7 +1,8 @@
 #pragma once
-// The in-match heads-up display. The match flow pushes the score, overs, over strip, target line,
-// team flags and names in; the player lines are copied every frame. The six-distance text is
-// written by the match controller.
+// The in-match heads-up display. It hears the score, overs, over strip, six distance, the
+// stroke's timing, the struck ball's running controls and the end of each ball (its save) from the
+// match events channel; the gates push the target line, team flags and names in; the player lines
+// are copied every frame.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/EventChannel.h"
 #include "platform/SingleInstance.h"
 
 class CurrentMatchTeam;
@@ -352,7 +354,8 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
 
 
  protected:
-  void OnCreate() override { ClaimInstance(); }
+  void OnCreate() override;
+  void OnDestroy() override { matchEvents_.clear(); }
   // The score panels' start (blank strip, a new match's zero score and overs, the target line),
   // then the controls' (the shot toggles to the batting input, the quick toss, the last bowler's
   // kind).
@@ -372,6 +375,9 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   // An unfinished single-player match the user keeps: its save is written, not removed.
   bool KeepsTheSave() const;
   bool saveDue_ = false;
+  // The score, overs and strip listeners, and the save after each ball.
+  void ListenToTheMatch();
+  std::vector<platform::EventChannel::Subscription> matchEvents_;
   // Developer builds only: releasing S saves the match.
   void DeveloperKeys();
   // Analytics, the match controller's object gone, the loading screen, the menus, no banners.

@@ -9,6 +9,7 @@
 #include "hud/InfoCanvasManager.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
+#include "match/MatchEvents.h"
 #include "match/MatchSettings.h"
 #include "match/MatchStateManager.h"
 #include "match/UtilityMethods.h"
@@ -147,6 +148,7 @@ void GUIMenuBlockers::EnableBlockerMenu(BlockerMenus blocker, bool hideGameUI, f
   const auto index = static_cast<std::size_t>(blocker);
   if (index < blockerPanels.size()) ScreenParts::Show(blockerPanels[index], true);
   currentBlocker = blocker;
+  MatchEvents::Publish(match_events::GateChanged{static_cast<int>(blocker), true});
   if (hideGameUI) DisableGameplayPanel();
   runtime().SetTimeScale(timescale);
   switch (blocker) {
@@ -381,6 +383,7 @@ void GUIMenuBlockers::HideBlockerMenu() {
     // Autoplay keeps its own time scale; the gate's continuation runs all the same.
     const MatchController* match = MatchController::Get();
     if (!(match && match->Autoplay)) runtime().SetTimeScale(1);
+    MatchEvents::Publish(match_events::GateChanged{static_cast<int>(closed), false});
     Continue(closed);
   }
   if (currentBlocker == closed) currentBlocker = BlockerMenus::bm_None;

@@ -4,6 +4,7 @@
 #include "hud/GUIManager.h"
 #include "hud/ScreenParts.h"
 #include "match/MatchController.h"
+#include "match/MatchEvents.h"
 #include "match/MatchSettings.h"
 #include "match/PerBallData.h"
 #include "platform/MethodTable.h"
@@ -174,6 +175,23 @@ platform::Routine InfoCanvasManager::SetItOff(float waitTime) {
   co_await platform::Wait::Seconds(waitTime);
   if (InfoCanvas) InfoCanvas->SetActive(false);
   if (MatchSettings* settings = MatchSettings::Instance()) settings->DeactivateConfetti();
+}
+
+void InfoCanvasManager::OnCreate() {
+  if (ClaimInstance()) ListenToTheMatch();
+}
+
+void InfoCanvasManager::ListenToTheMatch() {
+  using namespace match_events;
+  matchEvents_.push_back(MatchEvents::Subscribe<DeliveryReleased>([this](const DeliveryReleased& delivery) {
+    if (delivery.ball != MatchController::BallType::noBall) return;
+    const UmpireManager* umpire = UmpireManager::GetSharedInstance();
+    const auto signal = UmpireManager::UmpireSignal::us_NoBall;
+    AssignAndActiveInfoLogo(signal, umpire ? umpire->signalTimes[static_cast<std::size_t>(signal)] : 0);
+  }));
+  matchEvents_.push_back(MatchEvents::Subscribe<MilestoneReached>([this](const MilestoneReached& milestone) {
+    AssignAndActiveRightInfoLogo(milestone.runs == 30, milestone.runs == 50, milestone.runs == 100, 2.5f);
+  }));
 }
 
 void InfoCanvasManager::AssignAndActiveRightInfoLogo(bool isthirty, bool isFifty, bool isHundred,

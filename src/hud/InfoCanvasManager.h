@@ -13,10 +13,12 @@
 // with its words for the signal's time.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/MatchTypes.h"
 #include "match/UmpireManager.h"
 #include "platform/Component.h"
+#include "platform/EventChannel.h"
 #include "platform/Routine.h"
 #include "platform/SingleInstance.h"
 
@@ -69,10 +71,14 @@ class InfoCanvasManager : public platform::Component, public platform::SingleIns
   void SkipFalse() { skipped = false; }
 
  protected:
-  void OnCreate() override { ClaimInstance(); }
+  void OnCreate() override;
+  void OnDestroy() override { matchEvents_.clear(); }
   void RegisterMethods(platform::MethodTable& table) const override;
 
  private:
+  // The no-ball's picture as the ball leaves the hand, and the striker's milestones.
+  void ListenToTheMatch();
+  std::vector<platform::EventChannel::Subscription> matchEvents_;
   platform::Routine SetItOff(float waitTime);
   platform::Routine SetRightSideItOff(float waitTime);
   platform::Routine HideUmpireSignal(float waitTime);

@@ -11,6 +11,7 @@
 #include "match/Controller.h"
 #include "match/GameplayScene.h"
 #include "match/MatchController.h"
+#include "match/MatchEvents.h"
 #include "match/PerBallData.h"
 #include "match/WicketsManager.h"
 #include "platform/Log.h"
@@ -25,7 +26,6 @@
 #include "play/FielderManager.h"
 #include "play/WicketKeeperControl.h"
 #include "presentation/ActionReplayManager.h"
-#include "presentation/PF_SoundManager.h"
 #include "presentation/ReplayCameraManager.h"
 
 namespace {
@@ -37,9 +37,6 @@ float CosDeg(float degrees) {
   return std::cos(glm::radians(degrees));
 }
 
-void PlaySound(PF_SoundManager::SoundClips clip) {
-  if (PF_SoundManager* sound = PF_SoundManager::Get()) sound->PlaySoundEffect(clip, 0);
-}
 }  // namespace
 
 Ball* Ball::MakeBall(glm::vec3 startPosition1, glm::vec3 onPitchPosition1, glm::vec3 maxZ1,
@@ -301,7 +298,7 @@ void Ball::MoveAlongPath() {
     ballObject->SetActive(false);
     return;
   }
-  if (ballMovePoints == yPositionNumber) PlaySound(PF_SoundManager::SoundClips::k_BallHitGround);
+  if (ballMovePoints == yPositionNumber) MatchEvents::Publish(match_events::BallBounced{false});
   if (ShowSwipeTut && ballMovePoints > SwipeTutorialHintPathPoint) {
     ShowSwipeTut = false;
     if (GameplayTutorial* tutorial = GameplayTutorial::Instance())
@@ -340,7 +337,7 @@ void Ball::CheckBowled() {
     InreplayBowledDetected = true;
   }
   if (stumps) stumps->HitWicketKeeperComplete();
-  PlaySound(PF_SoundManager::SoundClips::k_WicketsBold);
+  MatchEvents::Publish(match_events::WicketBroken{});
   if (match) match->Out(MatchController::WicketType::Bowled, Striker(), nullptr);
 }
 
@@ -366,7 +363,7 @@ void Ball::ReplayBowledLate() {
   Controller* controller = Controller::Instance();
   if (WicketsManager* stumps = controller ? controller->wicketManager : nullptr)
     stumps->HitWicketKeeperComplete();
-  PlaySound(PF_SoundManager::SoundClips::k_WicketsBold);
+  MatchEvents::Publish(match_events::WicketBroken{});
   if (MatchController* match = MatchController::Get())
     match->Out(MatchController::WicketType::Bowled, Striker(), nullptr);
 }

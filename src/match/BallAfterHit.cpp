@@ -6,6 +6,7 @@
 #include "match/BallDetections.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
+#include "match/MatchEvents.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "play/FielderManager.h"
@@ -63,14 +64,13 @@ void BallAfterHit::ResetBall() {
 void BallAfterHit::MarkBounce() {
   Controller* controller = Controller::Instance();
   const FielderManager* field = FielderManager::Instance();
-  ActionReplayManager* replay = ActionReplayManager::instance();
   if (controller && controller->ballState == Controller::BallState::bs_Caught) return;
   if (LocalSideBowlsOnline()) return;
   if (field && field->isBallInHandOfFielder) return;
   if (ActionReplayManager::Running()) return;
   bounced = true;
   if (controller) controller->bouncedThisPlay = true;
-  if (replay) replay->ball_parameters.ballBounced = true;
+  MatchEvents::Publish(match_events::BallBounced{true});
 }
 
 void BallAfterHit::CheckBoundary() {

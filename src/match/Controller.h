@@ -44,6 +44,7 @@ class BowlerCharacterstics;
 class BowlerMovement;
 class FielderAI;
 class FielderManager;
+class PerBallData;
 class PitchCharacterstics;
 class ThrowBall;
 class WicketsManager;
@@ -386,6 +387,8 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   void EnableBowlerEndStumps();
   // A replay for this ball instead of counting it, or one already running.
   BallEnd ReplayForTheBall();
+  // A catch, a gathered ball or a throw, to the match events' listeners.
+  static void AnnounceFielding(BallState state, const PerBallData* current);
   void WalkBackAndCount();
   void ResetTheStrikersShot();
   void ResetTheBallsClocks();

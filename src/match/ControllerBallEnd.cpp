@@ -2,9 +2,9 @@
 
 #include "data/CurrentMatchTeam.h"
 #include "hud/GUIManager.h"
-#include "hud/InfoCanvasManager.h"
 #include "match/BallDetections.h"
 #include "match/ControllerInternal.h"
+#include "match/MatchEvents.h"
 #include "match/PerBallData.h"
 #include "match/WicketsManager.h"
 #include "platform/Log.h"
@@ -48,7 +48,7 @@ void Controller::NextBall_i() {
   ResetTheBallsClocks();
   ResetTheRunners();
   ShowMilestone();
-  if (GUIManager* display = GUIManager::Instance()) display->CallToSaveTheGame();
+  MatchEvents::Publish(match_events::BallCleared{});
 }
 
 void Controller::EnableBowlerEndStumps() {
@@ -153,8 +153,7 @@ void Controller::ShowMilestone() {
   if (!batting || batting->BallsFaced % 6 == 0 || match->WinnerIs != "null") return;
   const int milestone = match->TFH_Info;
   if (milestone != 30 && milestone != 50 && milestone != 100) return;
-  if (InfoCanvasManager* banners = InfoCanvasManager::Instance())
-    banners->AssignAndActiveRightInfoLogo(milestone == 30, milestone == 50, milestone == 100, 2.5f);
+  MatchEvents::Publish(match_events::MilestoneReached{milestone});
   using Style = CutSceneManager::CutSceneStyle;
   const Style style = milestone == 30   ? Style::cs_BatsmanCelebMilestoneT
                       : milestone == 50 ? Style::cs_BatsmanCelebMilestoneF

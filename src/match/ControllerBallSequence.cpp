@@ -11,6 +11,7 @@
 #include "match/Ball.h"
 #include "match/BallAfterHit.h"
 #include "match/ControllerInternal.h"
+#include "match/MatchEvents.h"
 #include "match/PerBallData.h"
 #include "match/PitchCharacterstics.h"
 #include "match/UmpireManager.h"
@@ -371,11 +372,13 @@ void Controller::ThrowBall(int bId) {
 }
 
 void Controller::ChangeBallState(BallState state) {
+  const bool changed = ballState != state;
   ballState = state;
   ActionReplayManager* replay = ActionReplayManager::instance();
   const bool replayOn = ActionReplayManager::ReplayPlaying();
   const MatchController* match = Match();
   const PerBallData* current = match ? match->CurrentBallDataStats.get() : nullptr;
+  if (changed) AnnounceFielding(state, current);
   switch (state) {
     case BallState::bs_Boundary:
       if (replayOn) {
@@ -425,6 +428,16 @@ void Controller::ChangeBallState(BallState state) {
     default:
       return;
   }
+}
+
+void Controller::AnnounceFielding(BallState state, const PerBallData* current) {
+  const std::string fielder = current && current->FielderInvolved ? current->FielderInvolved->playerName : "";
+  if (state == BallState::bs_Caught)
+    MatchEvents::Publish(match_events::BallCaught{fielder});
+  else if (state == BallState::bs_Collected)
+    MatchEvents::Publish(match_events::BallCollected{fielder});
+  else if (state == BallState::bs_Thrown)
+    MatchEvents::Publish(match_events::BallThrown{fielder});
 }
 
 float Controller::GetAddedTime() const {

@@ -385,10 +385,8 @@ class MatchController : public platform::Component, public platform::SingleInsta
   void SetWideBall(bool flag);
   void SetNoBall(bool flag);
   void SwitchBatsmen();
-  // Queues the ball's signals: wide or free hit, bye, out.
-  void UmpireSignalsForBall();
-  // The end of a ball: counts it, writes strip and score, hands it to UpdateBallStats, checks the
-  // result and opens the over-end panels.
+  // The end of a ball: counts it, hands it to UpdateBallStats, announces the overs and strip,
+  // checks the result and opens the over-end panels.
   void BallIncrement();
   void UpdatOverBallData();
   void RemoveTheBatsmanGotout(const std::shared_ptr<PF_Player>& player);
@@ -411,7 +409,7 @@ class MatchController : public platform::Component, public platform::SingleInsta
   void StartNewInnings(bool userBats);
   bool SecondInningAboutToStart() const;
 
-  // Per-ball career statistics.
+  // Per-ball career statistics; announces the ball counted.
   void UpdateBallStats();
   void RecordManage(const std::shared_ptr<PF_Player>& batsman, const std::shared_ptr<PF_Player>& bowler);
   // One more match won (or lost) by the user, overall and with the user's side; nothing on a draw.
@@ -438,6 +436,10 @@ class MatchController : public platform::Component, public platform::SingleInsta
   void DecideLimitedOversResult();
   void OverEndStep();
   void FourthInningsChaseWon();
+  // The result, "bat", "bowl" or "draw", into WinnerIs and to the listeners.
+  void DeclareWinner(const char* winner);
+  // The innings is over: its total to the listeners (the scoreboard's innings-complete figures).
+  void EndTheInnings() const;
   void InningIncrementTestMatch();
   // The innings change's swap of roles (sheets, gate, shots).
   void SwapRolesForNextInnings(bool userBats);
@@ -450,7 +452,10 @@ class MatchController : public platform::Component, public platform::SingleInsta
   void ScoringBall(PerBallData& ball);
   void Milestones(const std::shared_ptr<PF_Player>& player);
   void CountBoundaryRuns(int runs);
-  void ShowBoundaryScore();
+  // The boundary's runs and the shot's distance, with the score and strip, to the listeners.
+  void ShowBoundaryScore(int runs, int distance);
+  // The overs bowled and the strip, to the listeners.
+  void PublishOvers() const;
   void BestBowlingFigures(PF_Player& bowler);
   void HighestTeamTotal();
   void AutoplayNextBowler();

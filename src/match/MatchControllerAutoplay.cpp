@@ -122,7 +122,6 @@ void MatchController::EndAutoplayBlock() {
 }
 
 void MatchController::AutoPlaySystem(bool fullinnings) {
-  GUIManager* display = GUIManager::Instance();
   GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
   if (MenuModesController::FiveDayMatch()) {
     AutoPlaySystemTestMatch(fullinnings);
@@ -153,7 +152,7 @@ void MatchController::AutoPlaySystem(bool fullinnings) {
   if (MatchData* board = MatchData::Instance()) board->MakeWaitingChips();
   if (lastInnings && WinnerIs == "null" && (bt->WicketsLost >= 10 || ChaseDone())) DecideLimitedOversResult();
 
-  if (display) display->SetScore(bt->RunsScored, bt->WicketsLost);
+  MatchEvents::Publish(match_events::AutoplayBlockPlayed{{bt->RunsScored, bt->WicketsLost}});
   const bool complete = isMatchComplete || WinnerIs != "null";
   if (complete && gates) {
     HideGatePanel(*gates, Gate::bm_Inning_BowlerSelect);
@@ -161,7 +160,7 @@ void MatchController::AutoPlaySystem(bool fullinnings) {
   }
   if (!lastInnings) {
     if (bt->WicketsLost > 9) {
-      if (MatchData* board = MatchData::Instance()) board->InningsCompleteUpdates();
+      EndTheInnings();
       MatchStartCamera();
       if (gates) gates->EnableBlockerMenu(Gate::bm_InningComplete_MatchStats, true, 0);
     } else if (PreviousBallDataStats && PreviousBallDataStats->WicketStands() && gates) {

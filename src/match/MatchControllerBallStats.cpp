@@ -8,6 +8,7 @@
 #include "data/MatchData.h"
 #include "data/Player_Stats.h"
 #include "hud/GUIManager.h"
+#include "match/BallFigures.h"
 #include "match/MatchControllerInternal.h"
 #include "match/PerBallData.h"
 #include "platform/Random.h"
@@ -37,6 +38,93 @@ void ScoreboardDismissal(const PerBallData& ball) {
   board->PlayerGotOut(ball.WicketOf, ball.wicket);
   board->BattingScoreCard_WicketUpdates(ball.WicketOf, ball.wicket);
   board->WicketBatsmandStatsCard(ball.WicketOf);
+}
+
+BallFigures::Facts FiguresFactsOf(const MatchController& match, const PerBallData& ball) {
+  return {ball.ball, ball.runsScored, ball.legByScore, ball.byScore, ball.isFour, ball.isSix,
+          ball.isFreeHit, ball.wicket, match.myInningType, match.Autoplay};
+}
+
+using Count = BallFigures::Count;
+
+// Only a count the tally touched reaches the career store: a zero still writes its key.
+void Career(const PF_Player* player, std::string_view key, const Count& delta) {
+  if (delta) AddBatting(player, key, *delta);
+}
+void Bump(int& field, const Count& delta) {
+  if (delta) field += *delta;
+}
+void User(int (*get)(), void (*set)(int), const Count& delta) {
+  if (delta) AddUser(get, set, *delta);
+}
+
+void BatsmenFigures(const BallFigures::Tally& t, const PF_Player* striker, const PF_Player* dismissed) {
+  Career(striker, BatsmanData::key_ballsFaced, t.careerBallsFaced);
+  Career(striker, BatsmanData::key_runsScored, t.careerRuns);
+  Career(striker, BatsmanData::key_totalFoursHit, t.careerFours);
+  Career(striker, BatsmanData::key_totalSixesHit, t.careerSixes);
+  if (CM_BattingStats* figures = striker ? striker->_currentMatchBattingStats.get() : nullptr) {
+    Bump(figures->BallsFaced, t.ballsFaced);
+    Bump(figures->runScored, t.runs);
+    Bump(figures->foursHit, t.fours);
+    Bump(figures->sixesHit, t.sixes);
+  }
+  Career(dismissed, BatsmanData::key_noOfTimesDismissed, t.careerDismissals);
+  if (dismissed) Bump(dismissed->_currentMatchBattingStats->BallsFaced, t.dismissedBallsFaced);
+}
+
+void BowlerFigures(const BallFigures::Tally& t, const PF_Player* bowler) {
+  Career(bowler, BowlerData::key_ballsDelivered, t.careerDelivered);
+  Career(bowler, BowlerData::key_runsGiven, t.careerRunsGiven);
+  Career(bowler, BowlerData::key_extrasGiven, t.careerExtras);
+  Career(bowler, BowlerData::key_wickets, t.careerWickets);
+  CM_BowlingStats* figures = bowler ? bowler->_currentMatchBowlingStats.get() : nullptr;
+  if (!figures) return;
+  Bump(figures->Ballsdelivered, t.delivered);
+  Bump(figures->runsGiven, t.runsGiven);
+  Bump(figures->wideBallsBowled, t.wides);
+  Bump(figures->noBallsBowled, t.noBalls);
+  Bump(figures->wicketsScored, t.wickets);
+  Bump(figures->numOfDotBalls, t.dots);
+  Bump(figures->FoursHit, t.foursConceded);
+  Bump(figures->SixesHit, t.sixesConceded);
+}
+
+void UserFigures(const BallFigures::Tally& t) {
+  User(Player_Stats::BallsPlayed, Player_Stats::BallsPlayed, t.userBallsPlayed);
+  User(Player_Stats::RunsScored, Player_Stats::RunsScored, t.userRuns);
+  User(Player_Stats::ExtrasScored, Player_Stats::ExtrasScored, t.userExtrasScored);
+  User(Player_Stats::TotalSixexHit, Player_Stats::TotalSixexHit, t.userSixes);
+  User(Player_Stats::TotalFoursHit, Player_Stats::TotalFoursHit, t.userFours);
+  User(Player_Stats::WicketsLost, Player_Stats::WicketsLost, t.userWicketsLost);
+  User(Player_Stats::BallsDelivered, Player_Stats::BallsDelivered, t.userBallsDelivered);
+  User(Player_Stats::RunsGiven, Player_Stats::RunsGiven, t.userRunsGiven);
+  User(Player_Stats::ExtrasGiven, Player_Stats::ExtrasGiven, t.userExtrasGiven);
+  User(Player_Stats::Wickets, Player_Stats::Wickets, t.userWickets);
+  User(Player_Stats::Catches, Player_Stats::Catches, t.userCatches);
+}
+
+// The tally into the players' figures, the user's career and the batting side; then a standing
+// dismissal's records.
+void ApplyFigures(MatchController& match, const BallFigures::Tally& t, PerBallData& ball) {
+  BatsmenFigures(t, match.striker.get(), ball.WicketOf.get());
+  BowlerFigures(t, match.bowler.get());
+  UserFigures(t);
+  if (const auto batting = match.myInningType != MatchController::InningType::None ? match.BattingTeam() : nullptr) {
+    Bump(batting->RunsScored, t.teamRuns);
+    Bump(batting->BallsFaced, t.teamBalls);
+    Bump(batting->Extras, t.teamExtras);
+    Bump(batting->WicketsLost, t.teamWickets);
+  }
+  if (t.nextBallFreeHit) match.NextBallFreeHit = *t.nextBallFreeHit;
+  if (!t.dismissal) return;
+  RecordDismissal(ball, match.bowler.get());
+  if (t.catchCredited) {
+    AddFielding(ball.FielderInvolved.get(), FeilderData::key_catches, 1);
+    if (ball.WicketOf && ball.FielderInvolved)
+      ball.WicketOf->_currentMatchBattingStats->FielderInvolved = ball.FielderInvolved->DisplayThisName;
+  }
+  ScoreboardDismissal(ball);
 }
 
 }  // namespace
@@ -93,7 +181,10 @@ void MatchController::UpdateBallStats() {
   boardBalls_.push_back(CurrentBallDataStats);
   if (!Autoplay) RefreshBoard();
   PerBallFullOverData.push_back(CurrentBallDataStats);
-  if (!Autoplay) UmpireSignalsForBall();
+  // Before the record moves on: the umpire's signals read the ball's dismissal.
+  MatchEvents::Publish(match_events::BallCounted{ball.ball, ball.runsScored, ball.legByScore, ball.byScore,
+                                                 ball.isFour, ball.isSix, ball.wicket, !Autoplay,
+                                                 BattingScore(*this)});
   ThirdPreviousBallDataStats = SecondPreviousBallDataStats;
   SecondPreviousBallDataStats = PreviousBallDataStats;
   PreviousBallDataStats = CurrentBallDataStats;
@@ -172,205 +263,11 @@ void MatchController::RunOutBall(PerBallData& ball) {
 }
 
 void MatchController::DismissalBall(PerBallData& ball) {
-  const int R = ball.runsScored, L = ball.legByScore, Y = ball.byScore;
-  const bool userBats = myInningType == InningType::Batting;
-  const bool userBowls = myInningType == InningType::Bowling;
-  CM_BowlingStats* figures = bowler ? bowler->_currentMatchBowlingStats.get() : nullptr;
-
-  if (ball.ball == BallType::WideBall && ball.wicket == WicketType::StumpOut) {
-    AddBatting(ball.WicketOf.get(), BatsmanData::key_noOfTimesDismissed, 1);
-    AddBowling(bowler.get(), BowlerData::key_wickets, 1);
-    if (userBats) {
-      if (myTeam) myTeam->RunsScored += 1;
-      AddUser(Player_Stats::WicketsLost, Player_Stats::WicketsLost, 1);
-      if (Autoplay && myTeam) myTeam->WicketsLost += 1;
-    } else if (userBowls) {
-      if (enemyTeam) enemyTeam->RunsScored += 1;
-      if (Autoplay && enemyTeam) enemyTeam->WicketsLost += 1;
-      AddUser(Player_Stats::Wickets, Player_Stats::Wickets, 1);
-    }
-    if (figures) figures->wicketsScored += 1;
-    RecordDismissal(ball, bowler.get());
-    ScoreboardDismissal(ball);
-    return;
-  }
-
-  if (ball.WicketStands()) {
-    AddBatting(ball.WicketOf.get(), BatsmanData::key_noOfTimesDismissed, 1);
-    AddBowling(bowler.get(), BowlerData::key_wickets, 1);
-    if (userBats) {
-      AddUser(Player_Stats::WicketsLost, Player_Stats::WicketsLost, 1);
-      AddUser(Player_Stats::BallsPlayed, Player_Stats::BallsPlayed, 1);
-      if (myTeam) {
-        myTeam->BallsFaced += 1;
-        if (Autoplay) myTeam->WicketsLost += 1;
-      }
-    } else if (userBowls) {
-      if (enemyTeam) {
-        enemyTeam->BallsFaced += 1;
-        if (Autoplay) enemyTeam->WicketsLost += 1;
-      }
-      AddUser(Player_Stats::Wickets, Player_Stats::Wickets, 1);
-    }
-    if (figures) {
-      figures->Ballsdelivered += 1;
-      figures->wicketsScored += 1;
-      figures->numOfDotBalls += 1;
-    }
-    if (ball.WicketOf) ball.WicketOf->_currentMatchBattingStats->BallsFaced += 1;
-    RecordDismissal(ball, bowler.get());
-    if (ball.wicket == WicketType::CatchOut) {
-      if (userBowls) AddUser(Player_Stats::Catches, Player_Stats::Catches, 1);
-      AddFielding(ball.FielderInvolved.get(), FeilderData::key_catches, 1);
-      if (ball.WicketOf && ball.FielderInvolved)
-        ball.WicketOf->_currentMatchBattingStats->FielderInvolved = ball.FielderInvolved->DisplayThisName;
-    }
-    ScoreboardDismissal(ball);
-    return;
-  }
-
-  // The dismissal does not stand: a no-ball or a free hit.
-  AddBatting(striker.get(), BatsmanData::key_ballsFaced, 1);
-  if (striker) {
-    striker->_currentMatchBattingStats->BallsFaced += 1;
-    striker->_currentMatchBattingStats->runScored += R;
-  }
-  const auto batting = BattingTeam();
-  const bool userPlays = userBats || userBowls;
-  if (ball.ball == BallType::noBall) {
-    AddBowling(bowler.get(), BowlerData::key_extrasGiven, 1);
-    AddBowling(bowler.get(), BowlerData::key_runsGiven, R + 1);
-    if (figures) {
-      figures->noBallsBowled += 1;
-      figures->runsGiven += R + 1;
-    }
-    const int T = R + L + Y + 1;
-    if (userBats) {
-      AddUser(Player_Stats::BallsPlayed, Player_Stats::BallsPlayed, 1);
-      AddUser(Player_Stats::RunsScored, Player_Stats::RunsScored, T);
-      AddUser(Player_Stats::ExtrasScored, Player_Stats::ExtrasScored, 1);
-    } else if (userBowls) {
-      AddUser(Player_Stats::BallsDelivered, Player_Stats::BallsDelivered, 1);
-      AddUser(Player_Stats::RunsGiven, Player_Stats::RunsGiven, T);
-      AddUser(Player_Stats::ExtrasGiven, Player_Stats::ExtrasGiven, 1);
-    }
-    if (userPlays && batting) {
-      batting->Extras += Y + L + 1;
-      batting->RunsScored += T;
-    }
-    NextBallFreeHit = true;
-    return;
-  }
-  AddBowling(bowler.get(), BowlerData::key_ballsDelivered, 1);
-  AddBowling(bowler.get(), BowlerData::key_runsGiven, R);
-  if (figures) {
-    figures->Ballsdelivered += 1;
-    figures->runsGiven += R;
-  }
-  const int T = R + L + Y;
-  if (userBats) {
-    AddUser(Player_Stats::BallsPlayed, Player_Stats::BallsPlayed, 1);
-    AddUser(Player_Stats::RunsScored, Player_Stats::RunsScored, T);
-  } else if (userBowls) {
-    AddUser(Player_Stats::BallsDelivered, Player_Stats::BallsDelivered, 1);
-    AddUser(Player_Stats::RunsGiven, Player_Stats::RunsGiven, T);
-  }
-  if (userPlays && batting) {
-    batting->BallsFaced += 1;
-    batting->Extras += Y + L;
-    batting->RunsScored += T;
-  }
-  NextBallFreeHit = false;
+  ApplyFigures(*this, BallFigures::Dismissal(FiguresFactsOf(*this, ball)), ball);
 }
 
 void MatchController::ScoringBall(PerBallData& ball) {
-  const int R = ball.runsScored, L = ball.legByScore, Y = ball.byScore;
-  CM_BattingStats* batting = striker ? striker->_currentMatchBattingStats.get() : nullptr;
-  CM_BowlingStats* figures = bowler ? bowler->_currentMatchBowlingStats.get() : nullptr;
-  int T = 0;
-  switch (ball.ball) {
-    case BallType::WideBall:
-      AddBowling(bowler.get(), BowlerData::key_extrasGiven, R + 1);
-      if (figures) {
-        figures->wideBallsBowled += R + 1;
-        figures->runsGiven += R + 1;
-      }
-      T = R + 1;
-      break;
-    case BallType::noBall:
-      AddBatting(striker.get(), BatsmanData::key_ballsFaced, 1);
-      AddBowling(bowler.get(), BowlerData::key_extrasGiven, 1);
-      if (batting) batting->BallsFaced += 1;
-      if (figures) {
-        figures->noBallsBowled += 1;
-        figures->runsGiven += R + 1;
-      }
-      NextBallFreeHit = true;
-      T = R + L + Y + 1;
-      break;
-    case BallType::legit:
-      AddBatting(striker.get(), BatsmanData::key_ballsFaced, 1);
-      AddBowling(bowler.get(), BowlerData::key_ballsDelivered, 1);
-      AddBowling(bowler.get(), BowlerData::key_runsGiven, R);
-      if (batting) batting->BallsFaced += 1;
-      if (figures) {
-        figures->Ballsdelivered += 1;
-        figures->runsGiven += R;
-      }
-      if (ball.isFreeHit) NextBallFreeHit = false;
-      T = R + L + Y;
-      break;
-  }
-  if (ball.isSix) {
-    AddBatting(striker.get(), BatsmanData::key_totalSixesHit, 1);
-    if (batting) batting->sixesHit += 1;
-    if (figures) figures->SixesHit += 1;
-  } else if (ball.isFour) {
-    AddBatting(striker.get(), BatsmanData::key_totalFoursHit, 1);
-    if (batting) batting->foursHit += 1;
-    if (figures) figures->FoursHit += 1;
-  }
-  if (ball.ball != BallType::WideBall) {
-    AddBatting(striker.get(), BatsmanData::key_runsScored, R);
-    if (batting) batting->runScored += R;
-  }
-
-  if (myInningType == InningType::Batting) {
-    AddUser(Player_Stats::BallsPlayed, Player_Stats::BallsPlayed, 1);
-    AddUser(Player_Stats::RunsScored, Player_Stats::RunsScored, T);
-    if (ball.ball == BallType::noBall) {
-      AddUser(Player_Stats::ExtrasScored, Player_Stats::ExtrasScored, 1);
-      if (myTeam) myTeam->Extras += Y + L + 1;
-    } else if (ball.ball == BallType::WideBall) {
-      AddUser(Player_Stats::ExtrasScored, Player_Stats::ExtrasScored, R + 1);
-      if (myTeam) myTeam->Extras += R + 1;
-    } else if (myTeam) {
-      myTeam->BallsFaced += 1;
-      myTeam->Extras += Y + L;
-    }
-    if (ball.isSix)
-      AddUser(Player_Stats::TotalSixexHit, Player_Stats::TotalSixexHit, 1);
-    else if (ball.isFour)
-      AddUser(Player_Stats::TotalFoursHit, Player_Stats::TotalFoursHit, 1);
-    if (myTeam) myTeam->RunsScored += T;
-  } else if (myInningType == InningType::Bowling) {
-    AddUser(Player_Stats::BallsDelivered, Player_Stats::BallsDelivered, 1);
-    AddUser(Player_Stats::RunsGiven, Player_Stats::RunsGiven, T);
-    if (ball.ball == BallType::noBall) {
-      AddUser(Player_Stats::ExtrasGiven, Player_Stats::ExtrasGiven, 1);
-      if (enemyTeam) enemyTeam->Extras += L + Y + 1;
-    } else if (ball.ball == BallType::WideBall) {
-      AddUser(Player_Stats::ExtrasGiven, Player_Stats::ExtrasGiven, R + 1);
-      if (enemyTeam) enemyTeam->Extras += R + 1;
-    } else {
-      if (enemyTeam) {
-        enemyTeam->BallsFaced += 1;
-        enemyTeam->Extras += L + Y;
-      }
-      AddUser(Player_Stats::ExtrasGiven, Player_Stats::ExtrasGiven, L + Y);
-    }
-    if (enemyTeam) enemyTeam->RunsScored += T;
-  }
+  ApplyFigures(*this, BallFigures::Scoring(FiguresFactsOf(*this, ball)), ball);
 }
 
 void MatchController::StrikeChange(const PerBallData& ball) {

@@ -10,6 +10,7 @@
 #include "hud/GUIMenuBlockers.h"
 #include "match/Controller.h"
 #include "match/MatchControllerInternal.h"
+#include "match/MatchEvents.h"
 #include "match/PerBallData.h"
 #include "match/TestMatchPerday.h"
 #include "match/UmpireManager.h"
@@ -42,6 +43,7 @@ bool MatchController::NextOver() {
   overStats = {};
   overBalls = 0;
   overs += 1;
+  MatchEvents::Publish(match_events::OverEnded{overs});
   bool ended = false;
   MatchData* board = MatchData::Instance();
   GUIManager* display = GUIManager::Instance();
@@ -50,7 +52,7 @@ bool MatchController::NextOver() {
     if (lastInnings) {
       DecideLimitedOversResult();
     } else {
-      if (board) board->InningsCompleteUpdates();
+      EndTheInnings();
       if (CutSceneManager* scenes = CutSceneManager::Instance()) scenes->DisableAllCutScenes();
       if (UmpireManager* umpire = UmpireManager::GetSharedInstance()) umpire->EnableUmpire();
       MatchStartCamera();
@@ -65,11 +67,7 @@ bool MatchController::NextOver() {
     if (overs >= totalOvers) overs = 0;
   }
   if (BattingShotSelection* pair = Controller::BattingPair()) pair->OverIncrementActions();
-  if (display)
-    if (const auto batting = BattingTeam()) {
-      display->SetOvers(batting->BallsFaced / 6, batting->BallsFaced % 6);
-      display->SetOversStats(overStats);
-    }
+  PublishOvers();
   return ended;
 }
 
@@ -82,15 +80,15 @@ void MatchController::DecideLimitedOversResult() {
   if (_targetScore > runs) {
     PlayCutScene(Scene::cs_MatchWonBowling);
     WinningTeam = myInningType == InningType::Bowling ? myTeam : enemyTeam;
-    WinnerIs = "bowl";
+    DeclareWinner("bowl");
   } else if (_targetScore < runs) {
     PlayCutScene(Scene::cs_MatchWonBatting);
     WinningTeam = batting;
-    WinnerIs = "bat";
+    DeclareWinner("bat");
   } else {
     // No cut-scene: an all-out or the last over's close, live or simulated, fades to the result.
     WinningTeam = nullptr;
-    WinnerIs = "draw";
+    DeclareWinner("draw");
     if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->FadeToDrawnResult();
   }
   if (!WinningTeam) return;
@@ -226,11 +224,7 @@ void MatchController::StartNewInnings(bool userBats) {
     _matchScore = batting->RunsScored;
     _matchWickets = batting->WicketsLost;
   }
-  if (display) {
-    display->SetScore(_matchScore, _matchWickets);
-    display->UpdateTargetScore();
-    display->UpdateScorecardFlags(batting, BowlingTeam());
-  }
+  MatchEvents::Publish(match_events::InningsStarted{{_matchScore, _matchWickets}});
   allowToResetNewInningValues = false;
 }
 
@@ -253,6 +247,11 @@ void MatchController::EndResumption() {
     savedMatchLoaded = false;
 }
 
+void MatchController::PublishOvers() const {
+  if (const auto batting = BattingTeam())
+    MatchEvents::Publish(match_events::OversMoved{batting->BallsFaced / 6, batting->BallsFaced % 6, overStats});
+}
+
 void MatchController::BallIncrement() {
   EndResumption();
   // Looked up once: every ball of an autoplay block comes through here.
@@ -273,7 +272,6 @@ void MatchController::BallIncrement() {
   UpdateBallStats();
 
   const auto batting = BattingTeam();
-  if (display && batting) display->SetScore(batting->RunsScored, batting->WicketsLost);
 
   if (MenuModesController::LimitedOvers()) {
     // The wickets as counted: a dismissal's replay skipped, or replays off, leaves matchWickets short.
@@ -291,10 +289,7 @@ void MatchController::BallIncrement() {
     }
 
   // The over's last ball shows too: the display reads 1.0 at the over's end, as the scorecards do.
-  if (display && batting) {
-    display->SetOvers(batting->BallsFaced / 6, batting->BallsFaced % 6);
-    display->SetOversStats(overStats);
-  }
+  PublishOvers();
   if (overBalls == 6) OverEndStep();
   // No legal ball faced yet: 0 rather than an infinite rate, see the header.
   _currentRunRate = batting && batting->BallsFaced > 0 ? static_cast<float>(batting->RunsScored) /
@@ -330,10 +325,19 @@ void MatchController::OverEndStep() {
   }
 }
 
+void MatchController::EndTheInnings() const {
+  MatchEvents::Publish(match_events::InningsEnded{BattingScore(*this).value_or(match_events::TeamScore{})});
+}
+
+void MatchController::DeclareWinner(const char* winner) {
+  WinnerIs = winner;
+  MatchEvents::Publish(match_events::MatchEnded{WinnerIs});
+}
+
 void MatchController::FourthInningsChaseWon() {
   PlayCutScene(Scene::cs_MatchWonBatting);
   WinningTeam = BattingTeam();
-  WinnerIs = "bat";
+  DeclareWinner("bat");
   MatchData* board = MatchData::Instance();
   if (!board || !WinningTeam || !FourthInningsTeam) return;
   const int inHand = 10 - FourthInningsTeam->WicketsLost;

@@ -11,6 +11,7 @@
 #include "hud/GUIMenuBlockers.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
+#include "match/MatchEvents.h"
 #include "play/BatsmanRunnerControl.h"
 #include "play/BattingShotSelection.h"
 #include "presentation/CameraManager.h"
@@ -50,6 +51,13 @@ inline void ClearInningsFigures(CurrentMatchTeam& side) {
 
 inline void AddUserPerTeam(std::string_view key, const std::string& teamName, int delta) {
   AddCareer(key, teamName, delta);
+}
+
+// The batting side's total as the scoreboard shows it, empty while no side bats.
+inline std::optional<match_events::TeamScore> BattingScore(const MatchController& match) {
+  const auto batting = match.BattingTeam();
+  if (!batting) return std::nullopt;
+  return match_events::TeamScore{batting->RunsScored, batting->WicketsLost};
 }
 
 inline BatsmanRunnerControl* StrikerRunner() {

@@ -5,11 +5,10 @@
 
 #include "data/MatchData.h"
 #include "data/Player_Stats.h"
-#include "hud/GUIManager.h"
 #include "match/Controller.h"
 #include "match/MatchControllerInternal.h"
+#include "match/OutDecision.h"
 #include "match/PerBallData.h"
-#include "match/UmpireManager.h"
 #include "match/WicketsManager.h"
 #include "menus/SettingController.h"
 #include "multiplayer/PF_NetworkController.h"
@@ -30,7 +29,6 @@ using namespace match_controller_internal;
 namespace {
 
 using Commentary = PF_SoundManager::CommentarySequenceTypes;
-using Signal = UmpireManager::UmpireSignal;
 
 BattingAnimationKeys* StrikerShot() {
   const BatsmanRunnerControl* runner = StrikerRunner();
@@ -59,10 +57,99 @@ platform::SceneObject* StumpsObject() {
   return delivery && delivery->wicketManager ? &delivery->wicketManager->object() : nullptr;
 }
 
+void Speak(OutDecision::Words words) {
+  using Words = OutDecision::Words;
+  switch (words) {
+    case Words::NoBallWicket:
+      Commentate(Commentary::c_Wicket_Noball);
+      break;
+    case Words::FreeHitWicket:
+      Commentate(Commentary::c_Wicket_Freehit);
+      break;
+    case Words::Caught:
+      Commentate(Commentary::c_Out_Catch);
+      break;
+    case Words::Bowled:
+      Commentate(Commentary::c_Out_Bowled);
+      break;
+    case Words::Out:
+      Commentate(Commentary::c_Out_Generic);
+      break;
+    case Words::None:
+      break;
+  }
+}
+
+// The catch's scene stands where the catching fielder is.
+void PlaceTheCatch() {
+  CutSceneManager* scenes = CutSceneManager::Instance();
+  const FielderManager* field = FielderManager::Instance();
+  const auto catchIndex = static_cast<std::size_t>(Scene::cs_Catchout);
+  if (!scenes || !field || !field->currentActiveFielder || catchIndex >= scenes->cutScenes.size() ||
+      !scenes->cutScenes[catchIndex])
+    return;
+  if (platform::SceneObject* holder = scenes->cutScenes[catchIndex]->object().parent()) {
+    holder->SetPosition(field->currentActiveFielder->object().position());
+    holder->SetRotation(field->currentActiveFielder->object().rotation());
+  }
+}
+
 // The replay of a ball re-runs its scoring calls; the over strip already holds the ball.
 bool ReplayRerun() {
   const ActionReplayManager* replay = ActionReplayManager::instance();
   return replay && replay->isReplaysEnabled && replay->isInReplayMode;
+}
+
+// What Out decides from: the ball, the replays, the side's wickets and the judged runner.
+OutDecision::Facts OutFactsOf(const MatchController& match, MatchController::WicketType type) {
+  const ActionReplayManager* replay = ActionReplayManager::instance();
+  const auto batting = match.BattingTeam();
+  OutDecision::Facts facts;
+  facts.wicket = type;
+  facts.ball = match.CurrentBallDataStats->ball;
+  facts.freeHit = match.NextBallFreeHit;
+  facts.autoplay = match.Autoplay;
+  facts.replaysOn = replay && replay->isReplaysEnabled;
+  facts.inReplay = replay && replay->isInReplayMode;
+  facts.replayIterationOut = replay && replay->replayIterationOut;
+  facts.replaySkipped = replay && replay->isSkippedReplay;
+  if (batting) facts.wicketsDown = batting->WicketsLost;
+  if (!PF_NetworkController::MultiplayerBowling())
+    if (const BatsmanRunnerControl* runner = JudgedRunner()) facts.runnerRuns = runner->runCount;
+  return facts;
+}
+
+void PlayDismissalScene(MatchController::WicketType type) {
+  using WicketType = MatchController::WicketType;
+  platform::SceneObject* stumps = StumpsObject();
+  switch (type) {
+    case WicketType::Bowled:
+      if (stumps) {
+        PlayCutScene(Scene::cs_Bowled);
+        CrowdCheer(1.0f);
+      }
+      break;
+    case WicketType::RunOut:
+      if (stumps) {
+        stumps->SetActive(false);
+        PlayCutScene(Scene::cs_RunOut);
+      }
+      break;
+    case WicketType::CatchOut:
+      PlaceTheCatch();
+      PlayCutScene(Scene::cs_Catchout);
+      break;
+    case WicketType::LBW:
+      PlayCutScene(Scene::cs_BowlingCelebrate);
+      CrowdCheer(1.0f);
+      break;
+    case WicketType::StumpOut:
+      if (stumps) stumps->SetActive(false);
+      PlayCutScene(Scene::cs_StumpOut);
+      break;
+    case WicketType::None:
+      break;
+  }
 }
 
 }  // namespace
@@ -80,12 +167,8 @@ void MatchController::CountBoundaryRuns(int runs) {
   if (replaysOn) replay->Save_RunParameters_Replay();
 }
 
-void MatchController::ShowBoundaryScore() {
-  if (GUIManager* display = GUIManager::Instance()) {
-    const auto batting = BattingTeam();
-    if (batting) display->SetScore(batting->RunsScored, batting->WicketsLost);
-    display->SetOversStats(overStats);
-  }
+void MatchController::ShowBoundaryScore(int runs, int distance) {
+  MatchEvents::Publish(match_events::BallOverRope{runs, distance, BattingScore(*this), overStats});
   const ActionReplayManager* replay = ActionReplayManager::instance();
   const PF_NetworkController* network = PF_NetworkController::Instance();
   if (network && network->IsMultiplayerAndBatting() && !(replay && replay->isInReplayMode))
@@ -102,10 +185,9 @@ void MatchController::ScoredFour() {
   if (BattingAnimationKeys* shot = StrikerShot()) shot->shotStarted = false;
   if (delivery) delivery->ChangeBallState(Controller::BallState::bs_Boundary);
   if (FielderManager* field = FielderManager::Instance()) field->DeActivateOtherFielders(nullptr);
-  GUIManager* display = GUIManager::Instance();
-  if (display) display->DisableRunnerUI();
   if (!ReplayRerun()) overStats.push_back("4");
-  ShowBoundaryScore();
+  const BattingAnimationKeys* shot = StrikerShot();
+  ShowBoundaryScore(4, shot ? static_cast<int>(shot->ShotDistance) : 0);
 }
 
 void MatchController::ScoredSix() {
@@ -119,118 +201,49 @@ void MatchController::ScoredSix() {
   if (shot) shot->shotStarted = false;
   if (delivery) delivery->ChangeBallState(Controller::BallState::bs_Boundary);
   if (FielderManager* field = FielderManager::Instance()) field->WalkToStopFielder();
-  GUIManager* display = GUIManager::Instance();
-  if (display) display->DisableRunnerUI();
   if (!ReplayRerun()) overStats.push_back("6");
 
   const int distance = shot ? static_cast<int>(shot->ShotDistance) : 0;
-  if (display && display->SixDistText) display->SixDistText->SetText(std::to_string(distance) + "m");
   if (distance > Player_Stats::GetKeyValue<int>(Player_Stats::key_longestSixHit))
     Player_Stats::SetKeyValue(Player_Stats::key_longestSixHit, distance);
 
-  ShowBoundaryScore();
+  ShowBoundaryScore(6, distance);
 }
 
 void MatchController::Out(WicketType type, const std::shared_ptr<PF_Player>& dismissed,
                           const std::shared_ptr<PF_Player>& fielder) {
+  const OutDecision::Call call = OutDecision::Decide(OutFactsOf(*this, type));
   ActionReplayManager* replay = ActionReplayManager::instance();
-  const auto batting = BattingTeam();
   if (replay) {
-    const bool lastWicketLive = batting && batting->WicketsLost == 9 && replay->isReplaysEnabled &&
-                                !replay->isInReplayMode && !replay->replayIterationOut;
-    replay->allowSkipOnLastWicket = !lastWicketLive;
-    if (replay->isSkippedReplay) return;
+    replay->allowSkipOnLastWicket = call.allowSkip;
+    if (call.skipped) return;
     replay->wicketType = type;
   }
-  PerBallData& ball = *CurrentBallDataStats;
-  if (type != WicketType::RunOut) {
-    if (ball.ball == BallType::noBall) {
-      Commentate(Commentary::c_Wicket_Noball);
-      return;
-    }
-    if (NextBallFreeHit) {
-      Commentate(Commentary::c_Wicket_Freehit);
-      return;
-    }
+  if (!call.stands) {
+    Speak(call.words);
+    return;
   }
-  const bool replaysOn = replay && replay->isReplaysEnabled;
-  if (!replaysOn && !Autoplay && batting) batting->WicketsLost += 1;
-  if (replaysOn && !Autoplay) {
+  const auto batting = BattingTeam();
+  if (call.countWicket) batting->WicketsLost += 1;
+  if (call.replay) {
     replay->showReplayForCurrentBall = true;
     replay->replayIterationOut = !replay->replayIterationOut;
-    if (replay->isInReplayMode && !replay->replayIterationOut) {
+    if (call.countMatchWicket) {
       _matchWickets += 1;
       replay->ReplayMovingBGStart(1);
     }
   }
+  PerBallData& ball = *CurrentBallDataStats;
   ball.wicket = type;
-  if (type == WicketType::CatchOut)
-    Commentate(Commentary::c_Out_Catch);
-  else if (type == WicketType::Bowled)
-    Commentate(Commentary::c_Out_Bowled);
-  else if (type != WicketType::RunOut)
-    Commentate(Commentary::c_Out_Generic);
-
-  if (!ReplayRerun()) overStats.push_back("W");
+  Speak(call.words);
+  if (call.stripEntry) overStats.push_back("W");
   if (fielder) ball.FielderInvolved = fielder;
   ball.batsman = striker;
   ball.WicketOf = dismissed;
-
-  if (!Autoplay) {
-    if (type != WicketType::RunOut) {
-      ball.runsScored = 0;
-    } else {
-      if (!PF_NetworkController::MultiplayerBowling())
-        if (const BatsmanRunnerControl* runner = JudgedRunner()) ball.runsScored = runner->runCount;
-    }
-  }
-  if (GUIManager* display = GUIManager::Instance()) {
-    if (batting) display->SetScore(batting->RunsScored, batting->WicketsLost);
-    display->SetOversStats(overStats);
-  }
-
-  if (!Autoplay) {
-    platform::SceneObject* stumps = StumpsObject();
-    switch (type) {
-      case WicketType::Bowled:
-        if (stumps) {
-          PlayCutScene(Scene::cs_Bowled);
-          CrowdCheer(1.0f);
-        }
-        break;
-      case WicketType::RunOut:
-        if (stumps) {
-          stumps->SetActive(false);
-          PlayCutScene(Scene::cs_RunOut);
-        }
-        break;
-      case WicketType::CatchOut: {
-        CutSceneManager* scenes = CutSceneManager::Instance();
-        const FielderManager* field = FielderManager::Instance();
-        const auto catchIndex = static_cast<std::size_t>(Scene::cs_Catchout);
-        if (scenes && field && field->currentActiveFielder && catchIndex < scenes->cutScenes.size() &&
-            scenes->cutScenes[catchIndex]) {
-          if (platform::SceneObject* holder = scenes->cutScenes[catchIndex]->object().parent()) {
-            holder->SetPosition(field->currentActiveFielder->object().position());
-            holder->SetRotation(field->currentActiveFielder->object().rotation());
-          }
-        }
-        PlayCutScene(Scene::cs_Catchout);
-        break;
-      }
-      case WicketType::LBW:
-        PlayCutScene(Scene::cs_BowlingCelebrate);
-        CrowdCheer(1.0f);
-        break;
-      case WicketType::StumpOut:
-        if (stumps) stumps->SetActive(false);
-        PlayCutScene(Scene::cs_StumpOut);
-        break;
-      case WicketType::None:
-        break;
-    }
-  }
-
+  if (call.runs) ball.runsScored = *call.runs;
+  MatchEvents::Publish(match_events::BatsmanOut{type, dismissed ? dismissed->playerName : std::string(),
+                                                 BattingScore(*this), overStats});
+  if (call.scene) PlayDismissalScene(type);
   if (Controller* delivery = Controller::Instance()) delivery->BatsmanCelebrating = dismissed;
   TFH_Info = -1;
   if (MatchData* board = MatchData::Instance()) board->isBatsmanSelected = false;
@@ -246,19 +259,6 @@ void MatchController::SetNoBall(bool flag) {
 
 void MatchController::SwitchBatsmen() {
   std::swap(striker, nonStriker);
-}
-
-void MatchController::UmpireSignalsForBall() {
-  UmpireManager* umpire = UmpireManager::GetSharedInstance();
-  if (!umpire) return;
-  const PerBallData& ball = *CurrentBallDataStats;
-  umpire->ResetUmpireDelay();
-  if (ball.ball == BallType::WideBall)
-    umpire->PlaySignalAnimAutoDelay(Signal::us_WideBall);
-  else if (ball.ball == BallType::noBall)
-    umpire->PlaySignalAnimAutoDelay(Signal::us_FreeHit);
-  if (ball.byScore > 0) umpire->PlaySignalAnimAutoDelay(Signal::us_ByeScore);
-  if (ball.wicket != WicketType::None) umpire->PlaySignalAnimAutoDelay(Signal::us_Out);
 }
 
 void MatchController::FillBallData(BallType ballKind, int runs, int legByes, int byes, bool six, bool four,

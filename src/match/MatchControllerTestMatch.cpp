@@ -222,14 +222,14 @@ bool MatchController::ApplyAllOutResult(const AllOutResult& result) {
   if (result.outcome == AllOutOutcome::BowlingSideWins) {
     PlayCutScene(Scene::cs_MatchWonBowling);
     WinningTeam = BowlingTeam();
-    WinnerIs = "bowl";
+    DeclareWinner("bowl");
     if (MatchData* board = MatchData::Instance(); board && WinningTeam)
       board->TestMatchCompleteSummary = ScoreFormat::Upper(WinningTeam->TeamShortName) + result.margin;
     return true;
   }
   if (result.outcome == AllOutOutcome::Tie) {
     WinningTeam = nullptr;
-    WinnerIs = "draw";
+    DeclareWinner("draw");
     if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->FadeToDrawnResult();
     return true;
   }
@@ -287,7 +287,7 @@ void MatchController::AutoPlaySystemTestMatch(bool fullSession) {
   RefreshBoard();
   RefreshOverPanel();
   if (MatchData* board = MatchData::Instance()) board->MakeWaitingChips();
-  if (display) display->SetScore(bt->RunsScored, bt->WicketsLost);
+  MatchEvents::Publish(match_events::AutoplayBlockPlayed{{bt->RunsScored, bt->WicketsLost}});
   const auto complete = [this] { return isMatchComplete || WinnerIs != "null"; };
   if (complete()) {
     CloseAutoplayScreen();

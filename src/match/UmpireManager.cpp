@@ -4,6 +4,7 @@
 
 #include "hud/InfoCanvasManager.h"
 #include "match/MatchController.h"
+#include "match/MatchEvents.h"
 #include "match/PerBallData.h"
 #include "platform/Runtime.h"
 #include "platform/animation/Animator.h"
@@ -28,8 +29,11 @@ void ShowModel(platform::Animator* animator, bool shown) {
 }  // namespace
 
 void UmpireManager::OnCreate() {
-  ClaimInstance();
   signalTimes = kSignalTimes;
+  if (ClaimInstance())
+    ballCounted_ = MatchEvents::Subscribe<match_events::BallCounted>([this](const match_events::BallCounted& ball) {
+      if (ball.live) SignalTheBall(ball);
+    });
 }
 
 void UmpireManager::OnFrame() {
@@ -98,6 +102,17 @@ void UmpireManager::ActivateLogo() {
 
 void UmpireManager::ResetUmpireDelay() {
   sumDelay = 0;
+}
+
+void UmpireManager::SignalTheBall(const match_events::BallCounted& ball) {
+  using BallType = MatchController::BallType;
+  ResetUmpireDelay();
+  if (ball.ball == BallType::WideBall)
+    PlaySignalAnimAutoDelay(UmpireSignal::us_WideBall);
+  else if (ball.ball == BallType::noBall)
+    PlaySignalAnimAutoDelay(UmpireSignal::us_FreeHit);
+  if (ball.byes > 0) PlaySignalAnimAutoDelay(UmpireSignal::us_ByeScore);
+  if (ball.wicket != MatchController::WicketType::None) PlaySignalAnimAutoDelay(UmpireSignal::us_Out);
 }
 
 void UmpireManager::EnableUmpire() {

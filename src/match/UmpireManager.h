@@ -6,10 +6,14 @@
 #include <cstdint>
 
 #include "platform/Component.h"
+#include "platform/EventChannel.h"
 #include "platform/SingleInstance.h"
 
 namespace platform {
 class Animator;
+}
+namespace match_events {
+struct BallCounted;
 }
 
 class UmpireManager : public platform::Component, public platform::SingleInstance<UmpireManager> {
@@ -53,6 +57,8 @@ class UmpireManager : public platform::Component, public platform::SingleInstanc
   // Shows the logo of `umpireSignal` for 3 s, then the umpire is idle.
   void ActivateLogo();
   void ResetUmpireDelay();
+  // A live ball's signals, one after another: wide or free hit, bye, out.
+  void SignalTheBall(const match_events::BallCounted& ball);
   void EnableUmpire();
   void DisableUmpire();
 
@@ -61,9 +67,11 @@ class UmpireManager : public platform::Component, public platform::SingleInstanc
 
  protected:
   void OnCreate() override;
+  void OnDestroy() override { ballCounted_.Reset(); }
   void OnFrame() override;
   void RegisterMethods(platform::MethodTable& table) const override;
 
  private:
   platform::Routine PlayAfter(UmpireSignal signal, float delay);
+  platform::EventChannel::Subscription ballCounted_;
 };

@@ -9,6 +9,7 @@
 #include "hud/GUIManager.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
+#include "match/MatchEvents.h"
 #include "multiplayer/PF_NetworkController.h"
 #include "platform/MethodTable.h"
 #include "platform/Runtime.h"
@@ -305,7 +306,11 @@ void BatsmanRunnerControl::Arrive() {
     case State::rs_Running:
       ChangeRunnerState(State::rs_RunFollowThrough);
       Fire("ReachCrease");
-      if (!PlayerRunOut && CurrentBallState() != BallState::bs_BallDead) ++runCount;
+      if (!PlayerRunOut && CurrentBallState() != BallState::bs_BallDead) {
+        ++runCount;
+        if (const BattingShotSelection* pair = Controller::BattingPair(); pair && pair->brControl == this)
+          MatchEvents::Publish(match_events::RunCompleted{runCount});
+      }
       return;
     case State::rs_Cancelled:
       ChangeRunnerState(State::rs_RunFollowThrough);

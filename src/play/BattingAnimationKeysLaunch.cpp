@@ -12,6 +12,7 @@
 #include "match/BallAfterHit.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
+#include "match/MatchEvents.h"
 #include "match/PerBallData.h"
 #include "multiplayer/PF_NetworkController.h"
 #include "platform/CosmeticRandom.h"
@@ -235,10 +236,9 @@ void BattingAnimationKeys::CreateAndFireShot() {
   BattingInputManager* input = BattingInputManager::Instance();
   if (input && input->aiEnabled) Invoke("AiFirstRun", 1.0);
   if (input) input->ShotPlayed = true;
-  const BattingShotSelection* shots = c->battingShotSelection;
-  if (GUIManager* display = GUIManager::Instance(); display && shots)
-    display->SetEarlyLateSlider((RemoteShot() ? shots->mp_timing : shots->shotEarlyLate) / 100);
-  if (GUIManager* display = GUIManager::Instance()) display->EnableRunnerUI();
+  if (const BattingShotSelection* shots = c->battingShotSelection)
+    MatchEvents::Publish(match_events::StrokePlayed{(RemoteShot() ? shots->mp_timing : shots->shotEarlyLate) / 100});
+  MatchEvents::Publish(match_events::BallStruck{});
   if (ActionReplayManager::Running()) ActionReplayManager::instance()->ReplayedShotFired(&ball);
 }
 

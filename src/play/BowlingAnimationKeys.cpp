@@ -1,17 +1,15 @@
 #include "play/BowlingAnimationKeys.h"
 
-#include "hud/InfoCanvasManager.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
+#include "match/MatchEvents.h"
 #include "match/PerBallData.h"
-#include "match/UmpireManager.h"
 #include "platform/MethodTable.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "play/BattingInputManager.h"
 #include "presentation/ActionReplayManager.h"
 #include "presentation/CameraManager.h"
-#include "presentation/PF_SoundManager.h"
 
 void BowlingAnimationKeys::OnFrame() {
   if (ballDeliveredTimerCheck) ballDeliveredTimer += runtime().deltaTime();
@@ -40,16 +38,10 @@ void BowlingAnimationKeys::ThrowBallBowler() {
     return;
   }
   if (Controller* controller = Controller::Instance()) controller->ThrowBall(ballID);
-  if (PF_SoundManager* sound = PF_SoundManager::GetInstance())
-    sound->PlaySoundEffect(PF_SoundManager::SoundClips::k_BowlerBowlingForce, 1);
-  BallRendererOff();
   const MatchController* match = MatchController::Instance();
-  if (match && match->CurrentBallDataStats && match->CurrentBallDataStats->ball == MatchController::BallType::noBall)
-    if (InfoCanvasManager* banners = InfoCanvasManager::Instance()) {
-      const UmpireManager* umpire = UmpireManager::GetSharedInstance();
-      const auto signal = UmpireManager::UmpireSignal::us_NoBall;
-      banners->AssignAndActiveInfoLogo(signal, umpire ? umpire->signalTimes[static_cast<std::size_t>(signal)] : 0);
-    }
+  const PerBallData* ball = match ? match->CurrentBallDataStats.get() : nullptr;
+  MatchEvents::Publish(match_events::DeliveryReleased{ball ? ball->ball : MatchController::BallType::legit});
+  BallRendererOff();
   ballDeliveredTimerCheck = true;
   ballDeliveredTimer = 0;
   if (ActionReplayManager::ReplayPlaying()) ScheduleReplayInputs();

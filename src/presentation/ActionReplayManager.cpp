@@ -7,6 +7,7 @@
 #include "hud/GUIMenuBlockers.h"
 #include "match/BallAfterHit.h"
 #include "match/Controller.h"
+#include "match/MatchEvents.h"
 #include "multiplayer/PF_NetworkController.h"
 #include "platform/CosmeticRandom.h"
 #include "platform/Random.h"
@@ -40,7 +41,10 @@ void Replay(platform::SceneObject* banner) {
 }  // namespace
 
 void ActionReplayManager::OnCreate() {
-  ClaimInstance();
+  if (ClaimInstance())
+    ballBounced_ = MatchEvents::Subscribe<match_events::BallBounced>([this](const match_events::BallBounced& bounce) {
+      if (bounce.afterStroke) ball_parameters.ballBounced = true;
+    });
   // The settings screen writes "ReplayOn" (1 when on); replays are never shown in a two-phone match.
   isReplaysEnabled =
       !PF_NetworkController::MultiplayerMatch() && platform::SecurePrefs::GetInt("ReplayOn", 1) == 1;

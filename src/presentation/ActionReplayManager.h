@@ -17,6 +17,7 @@
 #include "match/Controller.h"
 #include "match/MatchController.h"
 #include "platform/Component.h"
+#include "platform/EventChannel.h"
 #include "platform/SingleInstance.h"
 #include "presentation/BatAnimParameters.h"
 #include "presentation/BatsmanParameters.h"
@@ -133,11 +134,14 @@ class ActionReplayManager : public platform::Component, public platform::SingleI
 
  protected:
   void OnCreate() override;
+  void OnDestroy() override { ballBounced_.Reset(); }
   void OnStart() override;
   void OnFrame() override;
   void RegisterMethods(platform::MethodTable& table) const override;
 
  private:
+  // The struck ball's bounce goes into the ball's record.
+  platform::EventChannel::Subscription ballBounced_;
   void ResetFielders();
   void ResetBatsmen() {}
   void MoveBowlerToBowlingPoint();

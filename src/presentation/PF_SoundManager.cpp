@@ -5,6 +5,7 @@
 
 #include "data/PF_BackendData.h"
 #include "match/MatchController.h"
+#include "match/MatchEvents.h"
 #include "platform/CosmeticRandom.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
@@ -116,6 +117,21 @@ platform::AudioSource& Channel(platform::SceneObject& object, const char* name) 
 }
 
 }  // namespace
+
+void PF_SoundManager::OnCreate() {
+  if (ClaimKeptInstance()) ListenToTheMatch();
+}
+
+void PF_SoundManager::ListenToTheMatch() {
+  using namespace match_events;
+  matchEvents_.push_back(MatchEvents::Subscribe<DeliveryReleased>(
+      [this](const DeliveryReleased&) { PlaySoundEffect(SoundClips::k_BowlerBowlingForce, 1); }));
+  matchEvents_.push_back(MatchEvents::Subscribe<BallBounced>([this](const BallBounced& bounce) {
+    if (!bounce.afterStroke) PlaySoundEffect(SoundClips::k_BallHitGround, 0);
+  }));
+  matchEvents_.push_back(
+      MatchEvents::Subscribe<WicketBroken>([this](const WicketBroken&) { PlaySoundEffect(SoundClips::k_WicketsBold, 0); }));
+}
 
 PF_SoundManager* PF_SoundManager::GetInstance() {
   if (PF_SoundManager* live = Get()) return live;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/EventChannel.h"
 #include "platform/SingleInstance.h"
 #include "platform/audio/AudioClip.h"
 
@@ -177,11 +178,15 @@ class PF_SoundManager : public platform::Component, public platform::SingleInsta
   void TestCommentary() { PlayCommentarySequence(CommentarySequenceTypes::c_Out_Generic); }
 
  protected:
-  void OnCreate() override { ClaimKeptInstance(); }
+  void OnCreate() override;
+  void OnDestroy() override { matchEvents_.clear(); }
   void OnStart() override;
   void RegisterMethods(platform::MethodTable& table) const override;
 
  private:
+  // The ball let go, landing on the pitch, the stumps broken.
+  void ListenToTheMatch();
+  std::vector<platform::EventChannel::Subscription> matchEvents_;
   CommentrySequenceClips* Speaking();
   // The clip of a table entry; nothing (with a warning) for a value the table lacks.
   static const platform::AudioClip* ClipAt(const std::vector<platform::AudioClip>& table, std::int32_t index);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "match/MatchEvents.h"
 #include "match/MatchScene.h"
 
 namespace {
@@ -39,7 +40,11 @@ TEST_F(UmpireSignals, AThirdSignalWaitsForTheFirstTwo) {
   match.CurrentBallDataStats->ball = MatchController::BallType::WideBall;
   match.CurrentBallDataStats->byScore = 1;
   match.CurrentBallDataStats->wicket = MatchController::WicketType::StumpOut;
-  match.UmpireSignalsForBall();
+  match_events::BallCounted ball;
+  ball.ball = MatchController::BallType::WideBall;
+  ball.byes = 1;
+  ball.wicket = MatchController::WicketType::StumpOut;
+  MatchEvents::Publish(ball);
   EXPECT_FLOAT_EQ(umpire_->sumDelay, 2.2f + 2.75f + 2.75f);
   EXPECT_EQ(umpire_->umpireSignal, Signal::us_Out);
   EXPECT_EQ(PF_SoundManager::GetInstance()->currentCommentarySequenceType,
