@@ -66,7 +66,6 @@ std::unique_ptr<Window> Window::Open(Runtime& runtime, glm::ivec2 size, std::str
   }
   SDL_GL_MakeCurrent(window, context);
   GlDrivers::KeepLoaded();
-  SDL_GL_SetSwapInterval(1);
   try {
     return std::unique_ptr<Window>(new Window(runtime, window, context));
   } catch (const std::runtime_error& failure) {
@@ -184,7 +183,8 @@ void Window::ApplyScreen() {
   }
   if (appliedVSync_ != screen.vSyncCount()) {
     appliedVSync_ = screen.vSyncCount();
-    if (SDL_GL_SetSwapInterval(*appliedVSync_) != 0) Log::Warning("window: vsync {} is not available", *appliedVSync_);
+    // Without it (a virtual display) frames are paced by the clock alone.
+    if (SDL_GL_SetSwapInterval(*appliedVSync_) != 0) Log::Message("window: vsync {} is not available", *appliedVSync_);
   }
   if (appliedSleep_ != screen.sleepTimeout()) {
     appliedSleep_ = screen.sleepTimeout();
