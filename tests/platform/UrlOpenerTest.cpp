@@ -7,10 +7,10 @@
 
 #include <chrono>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "platform/DesktopLauncher.h"
+#include "platform/FileBytes.h"
 #include "platform/Runtime.h"
 #include "platform/ScopedEnv.h"
 #include "platform/TempFolder.h"
@@ -72,13 +72,6 @@ TEST(UrlOpener, HeadlessRecordsTheOpenersCommandWithTheAddressAsOneArgument) {
 
 namespace {
 
-std::string FileText(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // Waits for the launcher's programs to end; false past a few seconds.
 bool AllEnded(DesktopLauncher& launcher) {
   for (int i = 0; i < 500 && launcher.running() > 0; ++i) {
@@ -116,7 +109,7 @@ TEST(UrlOpener, TheDesktopFormStartsTheOpenerWithoutAShellAndWithNoneOfTheGamesF
   EXPECT_TRUE(urls.opened().empty()) << "a launcher runs the command instead of recording it";
   ASSERT_TRUE(AllEnded(launcher));
   ::close(held);
-  EXPECT_EQ(FileText(report), address + "\nclosed\n");
+  EXPECT_EQ(testing_support::FileBytes(report), address + "\nclosed\n");
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "pwned"));
 }
 

@@ -120,6 +120,7 @@ void Window::RunInRealTime(const std::function<bool()>& stop) {
   while (!closed_ && !stop()) {
     PollEvents(true);
     ApplyScreen();
+    launcher_.Reap();
     const auto now = std::chrono::steady_clock::now();
     const double frame = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
     last = now;
@@ -163,11 +164,11 @@ void Window::OnScriptFrame() {
   if (inRealTime_) return;
   PollEvents(false);
   ApplyScreen();
+  launcher_.Reap();
   if (std::chrono::steady_clock::now() - lastPresent_ >= FrameTime()) Present();
 }
 
 void Window::ApplyScreen() {
-  launcher_.Reap();
   const Screen& screen = runtime_.GetSystem<Screen>();
   if (screen.resolutionRequests() != appliedResolutions_ && screen.requestedResolution()) {
     appliedResolutions_ = screen.resolutionRequests();

@@ -7,10 +7,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "app/RunCricket.h"
+#include "platform/FileBytes.h"
 #include "platform/Runtime.h"
 #include "platform/Screen.h"
 #include "platform/ScopedEnv.h"
@@ -25,13 +25,6 @@ using namespace platform;
 namespace {
 
 constexpr const char* kInsideXvfb = "CRICKET_TEST_INSIDE_XVFB";
-
-std::string FileText(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Steps until the condition holds; false after a second or so.
 bool StepUntil(Runtime& runtime, const std::function<bool()>& done) {
@@ -85,8 +78,8 @@ TEST(WindowFacilities, TheWindowSleepsSharesOpensAndResizesAsTheGameAsks) {
     EXPECT_TRUE(ShareSheet::Get().shared().empty());
 
     EXPECT_TRUE(UrlOpener::Get().OpenMail("support@quillbury.example", "Hi", "a b"));
-    EXPECT_TRUE(StepUntil(runtime, [&] { return !FileText(report).empty(); }));
-    EXPECT_EQ(FileText(report), "mailto:support@quillbury.example?subject=Hi&body=a%20b\n");
+    EXPECT_TRUE(StepUntil(runtime, [&] { return !testing_support::FileBytes(report).empty(); }));
+    EXPECT_EQ(testing_support::FileBytes(report), "mailto:support@quillbury.example?subject=Hi&body=a%20b\n");
     EXPECT_TRUE(UrlOpener::Get().opened().empty());
 
     screen.SetResolution(400, 300, true);
