@@ -196,10 +196,9 @@ int main(int argc, char** argv) {
   runtime.LoadScene("Splash");
   // Kept across scenes; its start is the game's.
   AnalyticsController::GetInstance();
-  runtime.Step();
-  if (Failed()) return 1;
 
-  // Where no window can be opened (no display), the game goes on headless.
+  // Where no window can be opened (no display), the game goes on headless. The window opens before
+  // the first frame, so the start-up scene finds the screen it draws on.
   std::unique_ptr<platform::window::Window> window;
   if (!headless) {
     std::string refusal;
@@ -211,6 +210,8 @@ int main(int argc, char** argv) {
       std::cerr << "cricket: no window (" << refusal << "); running headless\n";
     }
   }
+  runtime.Step();
+  if (Failed()) return 1;
 
   if (scriptPath.empty()) {
     if (window) PlayInWindow(*window);
