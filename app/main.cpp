@@ -17,6 +17,8 @@
 #include "StrokeSamples.h"
 #include "MatchScriptVerbs.h"
 #include "MenuScriptVerbs.h"
+#include "economy/AnalyticsController.h"
+#include "platform/ApplicationQuit.h"
 #include "platform/BackgroundWriter.h"
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
@@ -39,7 +41,9 @@ volatile std::sig_atomic_t stopRequested = 0;
 
 void RequestStop(int) { stopRequested = 1; }
 
-bool Stopping() { return stopRequested || platform::FatalError::First().has_value(); }
+bool Stopping() {
+  return stopRequested || platform::FatalError::First().has_value() || platform::ApplicationQuit::Requested();
+}
 
 void StopOnSignals() {
   std::signal(SIGINT, RequestStop);
@@ -190,10 +194,11 @@ int main(int argc, char** argv) {
   platform::Runtime runtime({.seed = seed});
   RegisterGameScenes(runtime);
   runtime.LoadScene("Splash");
-  runtime.Step();
-  if (Failed()) return 1;
+  // Kept across scenes; its start is the game's.
+  AnalyticsController::GetInstance();
 
-  // Where no window can be opened (no display), the game goes on headless.
+  // Where no window can be opened (no display), the game goes on headless. The window opens before
+  // the first frame, so the start-up scene finds the screen it draws on.
   std::unique_ptr<platform::window::Window> window;
   if (!headless) {
     std::string refusal;
@@ -205,6 +210,8 @@ int main(int argc, char** argv) {
       std::cerr << "cricket: no window (" << refusal << "); running headless\n";
     }
   }
+  runtime.Step();
+  if (Failed()) return 1;
 
   if (scriptPath.empty()) {
     if (window) PlayInWindow(*window);
