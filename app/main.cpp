@@ -17,6 +17,8 @@
 #include "StrokeSamples.h"
 #include "MatchScriptVerbs.h"
 #include "MenuScriptVerbs.h"
+#include "economy/AnalyticsController.h"
+#include "platform/ApplicationQuit.h"
 #include "platform/BackgroundWriter.h"
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
@@ -39,7 +41,9 @@ volatile std::sig_atomic_t stopRequested = 0;
 
 void RequestStop(int) { stopRequested = 1; }
 
-bool Stopping() { return stopRequested || platform::FatalError::First().has_value(); }
+bool Stopping() {
+  return stopRequested || platform::FatalError::First().has_value() || platform::ApplicationQuit::Requested();
+}
 
 void StopOnSignals() {
   std::signal(SIGINT, RequestStop);
@@ -190,6 +194,8 @@ int main(int argc, char** argv) {
   platform::Runtime runtime({.seed = seed});
   RegisterGameScenes(runtime);
   runtime.LoadScene("Splash");
+  // Kept across scenes; its start is the game's.
+  AnalyticsController::GetInstance();
   runtime.Step();
   if (Failed()) return 1;
 

@@ -7,22 +7,38 @@
 #include "data/CurrentMatchTeam.h"
 #include "match/MatchController.h"
 #include "match/Stadium.h"
+#include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 
 namespace {
 
+// The value's name in the enumeration's declaration order, else its number.
+template <class E, std::size_t N>
+std::string Named(const std::array<std::string_view, N>& names, E value) {
+  const auto i = static_cast<std::size_t>(value);
+  return i < names.size() ? std::string(names[i]) : std::to_string(static_cast<int>(value));
+}
+
 std::string MatchTypeName(MatchController::MatchTypes type) {
   static constexpr std::array<std::string_view, 4> kNames{"None", "SinglePlayerQuickMatch", "MultiplayerRandomMatch",
                                                           "ChallangeAFriend"};
-  const auto i = static_cast<std::size_t>(type);
-  return i < kNames.size() ? std::string(kNames[i]) : std::to_string(static_cast<int>(type));
+  return Named(kNames, type);
+}
+
+std::string DifficultyName(MatchController::MatchDifficulty difficulty) {
+  static constexpr std::array<std::string_view, 4> kNames{"Easy", "Medium", "Hard", "Expert"};
+  return Named(kNames, difficulty);
 }
 
 std::string DayTimeName(MatchController::DayTime time) {
   static constexpr std::array<std::string_view, 3> kNames{"Day", "Night", "DaynNight"};
-  const auto i = static_cast<std::size_t>(time);
-  return i < kNames.size() ? std::string(kNames[i]) : std::to_string(static_cast<int>(time));
+  return Named(kNames, time);
+}
+
+std::string StadiumName(Stadium stadium) {
+  const std::string_view name = EnumNames<Stadium>::Name(stadium);
+  return name.empty() ? std::to_string(static_cast<int>(stadium)) : std::string(name);
 }
 
 std::string TeamName(const std::shared_ptr<CurrentMatchTeam>& team) {
@@ -40,14 +56,49 @@ AnalyticsController* AnalyticsController::GetInstance() {
   return made;
 }
 
+void AnalyticsController::StartGame() { SendLogged("StartGame"); }
+void AnalyticsController::BestEleven() { SendLogged("BestEleven"); }
+void AnalyticsController::PauseRematch() { SendLogged("PauseRematch"); }
+void AnalyticsController::MatchCompleteRematch() { SendLogged("MatchCompleteRematch"); }
+void AnalyticsController::PauseHome() { SendLogged("PauseHome"); }
+void AnalyticsController::MatchCompleteHome() { SendLogged("MatchCompleteHome"); }
+
+void AnalyticsController::QuickMatchRematch(const std::string& eventName) {
+  Send("QuickMatchRematch", {{"QuickMatchRematch", eventName}});
+}
+
+void AnalyticsController::QuickMatchHome(const std::string& eventName) {
+  Send("QuickMatchHome", {{"QuickMatchHome", eventName}});
+}
+
+void AnalyticsController::MainMenuItem(const std::string& eventType) { Send("MainMenuItem", {{"MainMenuItem", eventType}}); }
+
+void AnalyticsController::TeamSelected(const std::string& teamName) { Send("TeamSelection", {{"TeamName", teamName}}); }
+
+void AnalyticsController::GameMode() {
+  const MatchController* match = MatchController::Get();
+  if (!match) return;
+  Send("MatchMode", {{"ModeName", MatchTypeName(match->_currentMatchType)}});
+}
+
+void AnalyticsController::MatchStarted() {
+  const MatchController* match = MatchController::Get();
+  if (!match) return;
+  Send("MatchStarted", {{"ModeName", MatchTypeName(match->_currentMatchType)},
+                        {"Overs", std::to_string(match->totalOvers)},
+                        {"Difficulty", DifficultyName(match->matchDifficulty)},
+                        {"Stadium", StadiumName(match->matchStadium)},
+                        {"Time", DayTimeName(match->matchDayTime)},
+                        {"SelectedTeam", TeamName(match->myTeam)},
+                        {"OpponentTeam", TeamName(match->enemyTeam)}});
+}
+
 void AnalyticsController::MatchEnded() {
   const MatchController* match = MatchController::Get();
   if (!match) return;
-  const std::string_view stadium = EnumNames<Stadium>::Name(match->matchStadium);
   Send("MatchEnded", {{"ModeName", MatchTypeName(match->_currentMatchType)},
                       {"Overs", std::to_string(match->totalOvers)},
-                      {"Stadium", stadium.empty() ? std::to_string(static_cast<int>(match->matchStadium))
-                                                  : std::string(stadium)},
+                      {"Stadium", StadiumName(match->matchStadium)},
                       {"Time", DayTimeName(match->matchDayTime)},
                       {"SelectedTeam", TeamName(match->myTeam)},
                       {"OpponentTeam", TeamName(match->enemyTeam)}});
@@ -62,6 +113,28 @@ void AnalyticsController::MatchQuit() {
                       {"PlayerBatting", std::to_string(match->PlayerBatting)}});
 }
 
-void AnalyticsController::Send(std::string name, platform::AnalyticsService::Parameters parameters) {
-  runtime().GetSystem<platform::AnalyticsService>().Send(std::move(name), std::move(parameters));
+void AnalyticsController::ItemBought(const std::string& itemGroup, const std::string& item) {
+  Send("Locker Room", {{itemGroup, item}});
+}
+
+void AnalyticsController::InAppBought(const std::string& itemGroup, const std::string& item) {
+  Send("InApp Purshases", {{itemGroup, item}});
+}
+
+void AnalyticsController::RegistrationActionAnalytics(const std::string& action) {
+  Send("RegistrationAction", {{"RegistrationAction", action}});
+}
+
+void AnalyticsController::OnRating(const std::string& placement, const std::string& stars) {
+  const MatchController* match = MatchController::Get();
+  const MatchController::MatchTypes type = match ? match->_currentMatchType : MatchController::MatchTypes::None;
+  Send("RateUS", {{placement, MatchTypeName(type)}, {stars, std::to_string(match ? match->totalOvers : 0)}});
+}
+
+platform::AnalyticsResult AnalyticsController::Send(std::string name, platform::AnalyticsService::Parameters parameters) {
+  return runtime().GetSystem<platform::AnalyticsService>().Send(std::move(name), std::move(parameters));
+}
+
+void AnalyticsController::SendLogged(std::string_view name) {
+  platform::Log::Message("AR : {}", platform::AnalyticsSink::ResultName(Send(std::string(name))));
 }

@@ -1,10 +1,12 @@
 #pragma once
-// The analytics facility, which this platform does not have: each named event and its
-// parameters, in the order given, is kept so callers (and their tests) can read what was sent.
+// The analytics facility: each named event with its parameters, in the order given, goes to one
+// sink, by default "analytics.jsonl" in the data folder (AnalyticsFile), opened at the first event.
+// What was sent is also kept, so callers (and their tests) can read it.
+#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "platform/AnalyticsSink.h"
 #include "platform/RuntimeSystem.h"
 
 namespace platform {
@@ -13,19 +15,25 @@ class Runtime;
 
 class AnalyticsService : public RuntimeSystem {
  public:
-  using Parameters = std::vector<std::pair<std::string, std::string>>;
-  struct Event {
-    std::string name;
-    Parameters parameters;
-  };
+  using Parameters = AnalyticsEvent::Parameters;
+  using Event = AnalyticsEvent;
 
   explicit AnalyticsService(Runtime&) {}
+  ~AnalyticsService() override;
 
-  void Send(std::string name, Parameters parameters) { events_.push_back({std::move(name), std::move(parameters)}); }
+  AnalyticsResult Send(std::string name, Parameters parameters);
   const std::vector<Event>& events() const { return events_; }
+  // Another sink for every later event.
+  void SetSink(std::unique_ptr<AnalyticsSink> sink) { sink_ = std::move(sink); }
+
+  // Now in UTC with milliseconds, as events are stamped.
+  static std::string Timestamp();
 
  private:
+  AnalyticsSink& Sink();
+
   std::vector<Event> events_;
+  std::unique_ptr<AnalyticsSink> sink_;
 };
 
 }  // namespace platform

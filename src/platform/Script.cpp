@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "platform/ApplicationQuit.h"
 #include "platform/FatalError.h"
 #include "platform/Runtime.h"
 
@@ -55,9 +56,14 @@ Script::Script(Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(ou
     return std::nullopt;
   });
   AddVerb("quit", [this](const std::string&) -> std::optional<std::string> {
-    quit_ = true;
+    runtime_.GetSystem<ApplicationQuit>().Request();
     return std::nullopt;
   });
+}
+
+bool Script::quitRequested() const {
+  const ApplicationQuit* quit = runtime_.FindSystem<ApplicationQuit>();
+  return quit && quit->requested();
 }
 
 void Script::AddVerb(const std::string& name, Verb verb) { verbs_[name] = std::move(verb); }
@@ -67,7 +73,7 @@ int Script::Run(std::istream& in, std::ostream& err) {
   // the caller tells its reason.
   const bool failedBefore = FatalError::First().has_value();
   std::string line;
-  for (int number = 1; !quit_; ++number) {
+  for (int number = 1; !quitRequested(); ++number) {
     const LineRead read = ReadLine(in, line);
     if (read == LineRead::End) break;
     if (read == LineRead::TooLong) {

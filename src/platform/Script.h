@@ -2,6 +2,7 @@
 // Drives a runtime from a script, one command a line, the way a player would. Blank lines and
 // lines starting with '#' are skipped. Built-in verbs:
 //   wait SECONDS · until PATH [active|inactive] [LIMIT] · scene · dump [PATH] · quit
+// `quit` quits the application (ApplicationQuit), and so does any command on which the game quits.
 // A verb that fails (an `until` past its limit, an unknown verb, a malformed number) ends the run
 // with its reason, and so does a line longer than kMaxLineBytes. Lines are taken as they arrive,
 // so a pipe can feed the script, and what each command wrote is flushed before the next is read.
@@ -32,8 +33,8 @@ class Script {
   // 0 when the script ends or quits; 1 with the reason written to err otherwise, or at once when
   // a command raised a failure the game cannot go on from (its reason is the caller's to tell).
   int Run(std::istream& in, std::ostream& err);
-  // Whether the script ended by `quit` rather than by running out of lines.
-  bool quitRequested() const { return quit_; }
+  // Whether the script ended because the application quits rather than by running out of lines.
+  bool quitRequested() const;
 
   // The object tree below object (or every root): names, active flags and component states.
   static void Dump(const SceneObject& object, std::ostream& out, int depth = 0);
@@ -57,7 +58,6 @@ class Script {
   Runtime& runtime_;
   std::ostream& out_;
   std::map<std::string, Verb> verbs_;
-  bool quit_ = false;
 };
 
 }  // namespace platform

@@ -212,7 +212,8 @@ std::string Input::KeyName(const std::string& name) {
   std::string lower = name;
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
+  // A keyboard's back key is its Escape.
+  return lower == "back" ? "escape" : lower;
 }
 
 }  // namespace platform

@@ -15,7 +15,8 @@
 // is still counted in its Ended frame and is gone in the next.
 //
 // Positions are pixels with the origin at the bottom-left corner and y up, so a swipe towards the
-// bottom of the screen decreases y. Key names are case-insensitive ("Space", "Escape", "LeftShift", "X").
+// bottom of the screen decreases y. Key names are case-insensitive ("Space", "Escape", "LeftShift", "X");
+// "Back", the device's back key, names Escape.
 #include <array>
 #include <glm/vec2.hpp>
 #include <map>

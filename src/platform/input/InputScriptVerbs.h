@@ -6,7 +6,8 @@
 //                               linearly with the real time elapsed; released at the end in the
 //                               first frame at or past SECONDS
 //   key NAME                    down for one frame, up in the next; NAME as the window names keys
-//                               ("Space", "S", "LeftShift"), any other is refused
+//                               ("Space", "S", "LeftShift"; "back" is the back key, Escape),
+//                               any other is refused
 // Coordinates are pixels on the screen from the top-left corner, y down, as in a window or a
 // screenshot (the input's own points are y up); a point off the screen, a duration outside the
 // script's range or a malformed argument fails the script with the reason.

@@ -9,6 +9,8 @@
 
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/ShareSheet.h"
+#include "platform/UrlOpener.h"
 #include "platform/input/Input.h"
 #include "platform/ui/HitTest.h"
 #include "platform/ui/Selectable.h"
@@ -84,10 +86,16 @@ Window::Window(Runtime& runtime, SDL_Window* window, void* context)
   FollowSize();
   lastPresent_ = std::chrono::steady_clock::now();
   runtime_.GetSystem<FrameHook>().Set([this] { OnScriptFrame(); });
+  runtime_.GetSystem<UrlOpener>().SetLauncher([this](const UrlOpener::Command& command) { return launcher_.Start(command); });
+  runtime_.GetSystem<ShareSheet>().SetClipboard([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
+  // What was asked before the window opened (the start-up's never-sleeping screen) holds at once.
+  ApplyScreen();
 }
 
 Window::~Window() {
   if (FrameHook* hook = runtime_.FindSystem<FrameHook>()) hook->Set({});
+  if (UrlOpener* opener = runtime_.FindSystem<UrlOpener>()) opener->SetLauncher({});
+  if (ShareSheet* share = runtime_.FindSystem<ShareSheet>()) share->SetClipboard({});
   drawer_.reset();
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
@@ -112,6 +120,7 @@ void Window::RunInRealTime(const std::function<bool()>& stop) {
   auto last = std::chrono::steady_clock::now();
   while (!closed_ && !stop()) {
     PollEvents(true);
+    ApplyScreen();
     const auto now = std::chrono::steady_clock::now();
     const double frame = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
     last = now;
@@ -119,7 +128,7 @@ void Window::RunInRealTime(const std::function<bool()>& stop) {
     Present();
     // Where the driver does not wait for the refresh, the frame waits out the rest of it.
     const auto spent = std::chrono::steady_clock::now() - now;
-    if (spent < refresh_) std::this_thread::sleep_for(refresh_ - spent);
+    if (const auto frameTime = FrameTime(); spent < frameTime) std::this_thread::sleep_for(frameTime - spent);
   }
   inRealTime_ = false;
 }
@@ -154,7 +163,39 @@ void Window::Present() {
 void Window::OnScriptFrame() {
   if (inRealTime_) return;
   PollEvents(false);
-  if (std::chrono::steady_clock::now() - lastPresent_ >= refresh_) Present();
+  ApplyScreen();
+  if (std::chrono::steady_clock::now() - lastPresent_ >= FrameTime()) Present();
+}
+
+void Window::ApplyScreen() {
+  launcher_.Reap();
+  const Screen& screen = runtime_.GetSystem<Screen>();
+  if (screen.resolutionRequests() != appliedResolutions_ && screen.requestedResolution()) {
+    appliedResolutions_ = screen.resolutionRequests();
+    // The asked size is the drawable's, in pixels; the window is sized in its own units.
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const glm::ivec2 drawable = DrawableSize();
+    const auto& asked = *screen.requestedResolution();
+    const double sx = drawable.x > 0 ? static_cast<double>(width) / drawable.x : 1.0;
+    const double sy = drawable.y > 0 ? static_cast<double>(height) / drawable.y : 1.0;
+    SDL_SetWindowSize(window_, static_cast<int>(asked.width * sx + 0.5), static_cast<int>(asked.height * sy + 0.5));
+    FollowSize();
+  }
+  if (appliedVSync_ != screen.vSyncCount()) {
+    appliedVSync_ = screen.vSyncCount();
+    if (SDL_GL_SetSwapInterval(*appliedVSync_) != 0) Log::Warning("window: vsync {} is not available", *appliedVSync_);
+  }
+  if (appliedSleep_ != screen.sleepTimeout()) {
+    appliedSleep_ = screen.sleepTimeout();
+    if (*appliedSleep_ == Screen::SleepTimeout::NeverSleep) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+  }
+}
+
+std::chrono::duration<double> Window::FrameTime() const {
+  const int target = runtime_.GetSystem<Screen>().targetFrameRate();
+  return target > 0 ? std::chrono::duration<double>(1.0 / target) : refresh_;
 }
 
 void Window::PollEvents(bool interactive) {

@@ -6,6 +6,10 @@
 // keys go to the input as they are, but F12, which saves a screenshot into the screenshot folder.
 // Run in real time, each frame is as long as the display's refresh (vsync) and that time feeds
 // the runtime; under a script, the runtime's frames show it at most at the refresh rate.
+// The window is the desktop form of the platform's facilities: it applies the Screen's asked size
+// (staying a window), target frame rate, vsync and sleep (the screen saver held off while the game
+// asks the screen never to sleep), opens addresses through the desktop's opener and shares to the
+// clipboard.
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -14,7 +18,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/DesktopLauncher.h"
 #include "platform/Handle.h"
+#include "platform/Screen.h"
 #include "platform/ui/Selectable.h"
 #include "platform/window/FrameDrawer.h"
 
@@ -58,6 +64,10 @@ class Window {
   void Release(glm::vec2 point);
   void Present();
   void OnScriptFrame();
+  // What the game asked of the screen since the last frame.
+  void ApplyScreen();
+  // The time one frame is given: the target frame rate's, else the display's refresh.
+  std::chrono::duration<double> FrameTime() const;
   void SaveScreenshot();
 
   Runtime& runtime_;
@@ -66,6 +76,10 @@ class Window {
   std::unique_ptr<FrameDrawer> drawer_;
   std::chrono::steady_clock::time_point lastPresent_;
   std::chrono::duration<double> refresh_{1.0 / 60.0};
+  DesktopLauncher launcher_;
+  std::uint64_t appliedResolutions_ = 0;
+  std::optional<int> appliedVSync_;
+  std::optional<Screen::SleepTimeout> appliedSleep_;
   platform::Handle<ui::Selectable> pressed_;
   std::filesystem::path screenshotFolder_;
   bool pointerDown_ = false;

@@ -1,0 +1,47 @@
+#pragma once
+// What a deployment of the game chooses: the store page, the support mail, the privacy page, the
+// share text, the two cross-promotion pages and the build code written into the feedback mail. Read
+// once from "Settings/Deployment" of the assets; each member may be overridden by its environment
+// variable (CRICKET_STORE_PAGE and the others below). A missing or malformed file (not JSON, an
+// unknown member, a value of the wrong kind, an address that is not http(s), a mail that is not one
+// mailbox) gives the defaults with one warning; a refused variable keeps the file's value, with a
+// warning naming it. The share text, unless given, is the store page.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class DeploymentSettings {
+ public:
+  static constexpr std::string_view kResource = "Settings/Deployment";
+
+  std::string storePage = "https://quillbury.example/cricket";
+  std::string supportMail = "support@quillbury.example";
+  std::string privacyPolicyPage = "https://quillbury.example/privacy";
+  std::string shareText = "https://quillbury.example/cricket";
+  std::string tigerleapPage = "https://quillbury.example/tigerleap";
+  std::string stormwardenPage = "https://quillbury.example/stormwarden";
+  int buildCode = 45;
+
+  bool operator==(const DeploymentSettings&) const = default;
+
+  // Loaded from the assets and the environment at the first call.
+  static const DeploymentSettings& Get();
+  // From the file's text (nothing: missing) and the environment.
+  static DeploymentSettings Load(const std::optional<std::string>& fileText);
+
+  struct Member {
+    std::string_view key;       // in the file
+    std::string_view variable;  // in the environment
+  };
+  static constexpr Member kStorePage{"storePage", "CRICKET_STORE_PAGE"};
+  static constexpr Member kSupportMail{"supportMail", "CRICKET_SUPPORT_MAIL"};
+  static constexpr Member kPrivacyPolicyPage{"privacyPolicyPage", "CRICKET_PRIVACY_PAGE"};
+  static constexpr Member kShareText{"shareText", "CRICKET_SHARE_TEXT"};
+  static constexpr Member kTigerleapPage{"tigerleapPage", "CRICKET_TIGERLEAP_PAGE"};
+  static constexpr Member kStormwardenPage{"stormwardenPage", "CRICKET_STORMWARDEN_PAGE"};
+  static constexpr Member kBuildCode{"buildCode", "CRICKET_BUILD_CODE"};
+};
+
+}  // namespace platform
