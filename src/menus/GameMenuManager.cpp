@@ -1,5 +1,7 @@
 #include "menus/GameMenuManager.h"
 
+#include <algorithm>
+
 #include "data/GameSaveLoadSystem.h"
 #include "data/PF_BackendData.h"
 #include "data/PF_Constants.h"
@@ -14,6 +16,8 @@
 #include "platform/MethodTable.h"
 #include "platform/PersistentFiles.h"
 #include "platform/Runtime.h"
+#include "platform/PlainPrefs.h"
+#include "platform/Screen.h"
 #include "platform/SecurePrefs.h"
 #include "platform/SceneObject.h"
 #include "presentation/PF_SoundManager.h"
@@ -78,11 +82,36 @@ std::shared_ptr<PF_Player> GameMenuManager::GetPlayerByName(std::string_view nam
 
 void GameMenuManager::ShowSquadAllPlayers(platform::ui::Button*) {}
 
+void GameMenuManager::OnFrame() {
+  if (CurrentMenuState == MenuState::SettingScreen &&
+      std::none_of(settingScreens.begin(), settingScreens.end(), [](const platform::SceneObject* screen) {
+        return screen && screen->activeInHierarchy();
+      }))
+    BackToMainMenu();
+  OnMenuStateChanged();
+}
+
+void GameMenuManager::OpenSettingScreen(platform::SceneObject& screen) {
+  CurrentMenuState = MenuState::SettingScreen;
+  OnMenuStateChanged();
+  screen.SetActive(true);
+}
+
 void GameMenuManager::OnStart() {
   runtime().SetTimeScale(1);
   ShowAccountButtons();
+  RestoreScreen();
   RestoreSavedEleven();
   OnMenuStateChanged();
+}
+
+// A match may lower the resolution and the frame rate; the menu puts back the start-up's.
+void GameMenuManager::RestoreScreen() {
+  platform::Screen& screen = platform::Screen::Get();
+  const int width = platform::PlainPrefs::GetInt("DefaultScreenWidth");
+  const int height = platform::PlainPrefs::GetInt("DefaultScreenHeight");
+  if (width > 0 && height > 0) screen.SetResolution(width, height, true);
+  if (screen.targetFrameRate() > 0) screen.SetTargetFrameRate(platform::Screen::kPlatformDefaultFrameRate);
 }
 
 void GameMenuManager::ShowAccountButtons() {
@@ -170,6 +199,7 @@ void GameMenuManager::LoadScene(const std::string& sceneName) { runtime().LoadSc
 void GameMenuManager::OpenDefaultTeamSelection() {
   PreviousState = MenuState::OnMainMenuScreen;
   CurrentMenuState = MenuState::DefaultTeamSelection;
+  ScreenParts::Show(defaultTeamButtonPanel, true);
   ChooseDefaultTeam(SelectedTeamName);
   OnMenuStateChanged();
 }

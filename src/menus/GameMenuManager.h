@@ -80,6 +80,11 @@ class GameMenuManager : public platform::Component, public platform::SingleInsta
   std::vector<platform::SceneObject*> allMultiplayerButtons;
   platform::SceneObject* loginBtn = nullptr;
   platform::SceneObject* logOutBtn = nullptr;
+  // The screens the SettingScreen state stands for (settings, rating, information): the state
+  // lasts while one of them is open, and the home screen returns when the last one closes.
+  std::vector<platform::SceneObject*> settingScreens;
+  // Opens one of them in place of the menu's panels.
+  void OpenSettingScreen(platform::SceneObject& screen);
 
   // The first player of the eleven with this roster name, or nullptr.
   std::shared_ptr<PF_Player> GetPlayerByName(std::string_view name) const;
@@ -122,10 +127,11 @@ class GameMenuManager : public platform::Component, public platform::SingleInsta
  protected:
   void OnCreate() override { ClaimInstance(); }
   void OnStart() override;
-  void OnFrame() override { OnMenuStateChanged(); }
+  void OnFrame() override;
   void RegisterMethods(platform::MethodTable& table) const override;
 
  private:
   void ShowAccountButtons();
+  void RestoreScreen();
   void RestoreSavedEleven();
 };

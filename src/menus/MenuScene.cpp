@@ -59,8 +59,11 @@ void MenuScene::Build(platform::Runtime& runtime) {
     BuildTeamChoice(canvas, menu);
     menu.playerStatePanel = &PlayerStatsScreen::Build(canvas).object();
     BuildPanels(canvas, menu);
-    BuildSettings(canvas, audio);
+    BuildSettings(canvas, audio, menu);
+    BuildRating(canvas, menu);
+    BuildInformation(canvas, menu);
     BuildPopUps(canvas);
+    BuildQuit(canvas);
   });
 }
 

@@ -27,10 +27,10 @@ class MenuScene {
   static Object& BuildPanel(Object& canvas, const char* name, const char* heading, GameMenuManager& menu);
   static void BuildPanels(Object& canvas, GameMenuManager& menu);
   // MenuSceneSettings.cpp
-  static void BuildSettings(Object& canvas, Object& audio);
+  static void BuildSettings(Object& canvas, Object& audio, GameMenuManager& menu);
   // MenuSceneDialogs.cpp
   static void BuildPopUps(Object& canvas);
-  static void BuildRating(Object& canvas);
-  static void BuildInformation(Object& canvas);
+  static void BuildRating(Object& canvas, GameMenuManager& menu);
+  static void BuildInformation(Object& canvas, GameMenuManager& menu);
   static void BuildQuit(Object& canvas);
 };

@@ -1,12 +1,18 @@
-// The menu's pop-up hub with its fixed dialogs.
+// The menu's dialogs: the pop-up hub with its fixed dialogs, the rating panel, the information
+// screen and the quit prompt.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "hud/ScreenParts.h"
 #include "menus/GameMenuManager.h"
+#include "menus/InformationManager.h"
 #include "menus/MenuScene.h"
 #include "menus/PopUpsManager.h"
+#include "menus/QuitGameController.h"
+#include "menus/RatePanelManager.h"
+#include "menus/RateUsReward.h"
+#include "platform/DeploymentSettings.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -114,4 +120,76 @@ void MenuScene::BuildPopUps(Object& canvas) {
   hub.underconstructionPanel = &building;
   Action(building, "CloseButton", "OK", [&hub] { hub.CloseUnderConstructionPanel(); });
   ScreenParts::OnClick(canvas.Find("HomeScreen/Corner/LogoutButton"), [&hub] { hub.OpenLogoutPanel(); });
+}
+
+void MenuScene::BuildRating(Object& canvas, GameMenuManager& menu) {
+  Object& panel = ScreenParts::Node(canvas, "RatePanel", false);
+  RatePanelManager& rate = panel.AddComponent<RatePanelManager>();
+  rate.panel = &panel;
+  rate.greyStar = "Stars/Off";
+  rate.goldStar = "Stars/On";
+  rate.BundleCode = platform::DeploymentSettings::Get().buildCode;
+  ScreenParts::Label(panel, "Heading", "RATE US");
+  ScreenParts::Label(panel, "Question", "How do you like the game?");
+  Object& stars = ScreenParts::Node(panel, "Stars");
+  const char* tagLines[] = {"Hate it", "Dislike it", "It's okay", "Like it", "Love it!"};
+  for (int star = 1; star <= 5; ++star) {
+    platform::ui::Button& button = ScreenParts::Press(stars, "Star" + std::to_string(star), "");
+    button.onClick.AddListener([&rate, star] { rate.OnStarClick(star); });
+    Clicking(button);
+    RateButton& record = rate.allRateButtons[star - 1];
+    record.starImage = button.object().GetComponent<platform::ui::Image>();
+    record.tagLineText = &ScreenParts::Label(button.object(), "TagLine", tagLines[star - 1]);
+  }
+  rate.fiveStarBlink = &ScreenParts::Label(panel, "Blink", "Tap a star").object();
+  rate.rateFirstPrompt = &ScreenParts::Label(panel, "RateFirstPrompt", "Please choose your rating first").object();
+  Action(panel, "RateNowButton", "RATE NOW", [&rate] { rate.OnRateNowClick(); });
+  Action(panel, "LaterButton", "LATER", [&rate] { rate.OnRateLaterClick(); });
+  Object& reward = Dialog(panel, "RewardPanel", "THANK YOU!", "300 gold balls are yours.");
+  reward.AddComponent<RateUsReward>();
+  rate.rewardPopupPanel = &reward;
+  Object* corner = canvas.Find("HomeScreen/Corner");
+  menu.settingScreens.push_back(&panel);
+  Action(*corner, "RateButton", "RATE US", [&menu, &rate, &panel] {
+    menu.OpenSettingScreen(panel);
+    rate.OpenRatePanel();
+  });
+}
+
+void MenuScene::BuildInformation(Object& canvas, GameMenuManager& menu) {
+  Object& screen = ScreenParts::Node(canvas, "InformationScreen", false);
+  InformationManager& information = screen.AddComponent<InformationManager>();
+  information.informationScreen = &screen;
+  information.ratePanel = canvas.Find("RatePanel");
+  ScreenParts::Label(screen, "Heading", "INFORMATION");
+  information.version = &ScreenParts::Label(screen, "Version");
+  ScreenParts::Label(screen, "Credits", "A cricket game by Quillbury.");
+  Action(screen, "PrivacyButton", "PRIVACY POLICY", [&information] { information.PrivacyPolicy(); });
+  Action(screen, "ShareButton", "SHARE", [&information] { information.OnShareButtonClick(); });
+  Action(screen, "RateButton", "RATE US", [&information] { information.QuillburyDotCom(); });
+  platform::ui::Button& close = ScreenParts::Press(screen, "CloseButton", "X");
+  close.onClick.AddListener([&information] { information.CloseInformationScreen(); });
+  Object* corner = canvas.Find("HomeScreen/Corner");
+  menu.settingScreens.push_back(&screen);
+  ScreenParts::Press(*corner, "InformationButton", "INFO").onClick.AddListener([&menu, &information, &screen] {
+    menu.OpenSettingScreen(screen);
+    information.OpenInformationScreen();
+  });
+}
+
+// The back key looks at the dialogs in front of the home screen (the first entry, never examined).
+void MenuScene::BuildQuit(Object& canvas) {
+  // On an object of its own: it watches the key while its prompt is hidden.
+  QuitGameController& quit = canvas.CreateChild("QuitGame").AddComponent<QuitGameController>();
+  Object& parent = ScreenParts::Node(canvas, "QuitParent", false);
+  quit.parentObj = &parent;
+  Object& panel = Dialog(parent, "QuitPanel", "QUIT GAME?", "Do you really want to leave the game?");
+  quit.quitPanel = &panel;
+  Action(panel, "YesButton", "YES", [&quit] { quit.Yes(); });
+  Action(panel, "NoButton", "NO", [&quit] { quit.No(); });
+  Action(panel, "TigerleapButton", "TIGERLEAP", [&quit] { quit.Tigerleap(); });
+  Action(panel, "StormwardenButton", "STORMWARDEN", [&quit] { quit.Stormwarden(); });
+  quit.allPanelsCollection = {canvas.Find("HomeScreen"), &panel, canvas.Find("SettingsScreen"), canvas.Find("GraphicsNotice"),
+                              canvas.Find("RatePanel"), canvas.Find("InformationScreen"), canvas.Find("PopUps/Parent"),
+                              canvas.Find("PopUps/UnderConstructionPanel")};
 }

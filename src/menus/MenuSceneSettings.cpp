@@ -114,7 +114,7 @@ void BuildNotice(Object& canvas, Settings& settings) {
 
 }  // namespace
 
-void MenuScene::BuildSettings(Object& canvas, Object& audio) {
+void MenuScene::BuildSettings(Object& canvas, Object& audio, GameMenuManager& menu) {
   Object& screen = ScreenParts::Node(canvas, "SettingsScreen", false);
   auto& settings = screen.AddComponent<Settings>();
   settings.settingScreen = &screen;
@@ -124,10 +124,7 @@ void MenuScene::BuildSettings(Object& canvas, Object& audio) {
     settings.sources.push_back(audio.Find(source)->GetComponent<platform::AudioSource>());
   ScreenParts::Label(screen, "Heading", "SETTINGS");
   platform::ui::Button& close = ScreenParts::Press(screen, "CloseButton", "X");
-  close.onClick.AddListener([&settings] {
-    settings.CloseSettingScreen();
-    if (GameMenuManager* menu = GameMenuManager::instance()) menu->BackToMainMenu();
-  });
+  close.onClick.AddListener([&settings] { settings.CloseSettingScreen(); });
   Clicking(close);
 
   Object& tabs = ScreenParts::Node(screen, "Tabs");
@@ -149,8 +146,9 @@ void MenuScene::BuildSettings(Object& canvas, Object& audio) {
   Object* home = canvas.Find("HomeScreen/Corner");
   platform::ui::Button& open = ScreenParts::Press(*home, "SettingsButton", "SETTINGS");
   // The menu's panels give way to the screen while it is open.
-  open.onClick.AddListener([&settings] {
-    if (GameMenuManager* menu = GameMenuManager::instance()) menu->CurrentMenuState = GameMenuManager::MenuState::SettingScreen;
+  menu.settingScreens.push_back(&screen);
+  open.onClick.AddListener([&menu, &settings, &screen] {
+    menu.OpenSettingScreen(screen);
     settings.OpenSettingScreen();
   });
   Clicking(open);

@@ -89,7 +89,9 @@ void PopUpsManager::OpenSaveQuitPopUpGameplay() { Open(SaveQuitPopupPanelGamepla
 void PopUpsManager::LoadMatchFromSavedState() {
   if (AdsManagerQW* ads = AdsManagerQW::Instance()) ads->HideAllBanners();
   if (PF_NetworkController* network = PF_NetworkController::Instance()) network->isMultiplayerMatch = false;
-  if (!GameMenuManager::LoadSavedGameplay()) OpenErrorPop("SORRY!", "The saved match cannot be taken up.");
+  if (GameMenuManager::LoadSavedGameplay()) return;
+  ClosePopUpManager();
+  OpenErrorPop("SORRY!", "The saved match cannot be taken up.");
 }
 
 void PopUpsManager::DonotLoadSavedMatch_DeleteFile() {

@@ -5,8 +5,10 @@
 #include "hud/ScreenParts.h"
 #include "match/UtilityMethods.h"
 #include "menus/MainMenuAudioController.h"
+#include "platform/DeviceInfo.h"
 #include "platform/PlainPrefs.h"
 #include "platform/SceneObject.h"
+#include "platform/Screen.h"
 #include "platform/SecurePrefs.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Image.h"
@@ -71,7 +73,7 @@ void SettingController::ShowSwitch(const SoundButton& button, bool on) const {
 }
 
 void SettingController::OnEnable() {
-  const DefaultQuality fallback = DefaultQualityFor(memoryMegabytes);
+  const DefaultQuality fallback = DefaultQualityFor(platform::DeviceInfo::Get().systemMemorySize());
   ScreenParts::Write(defaultNote, fallback.note);
   SetGraphicsQuality(SecurePrefs::GetInt(kQualityKey, fallback.quality));
   for (int channel = 0; channel < 3; ++channel) {
@@ -135,6 +137,7 @@ void SettingController::SetGraphicsQuality(int quality) {
   };
   mark(graphicsQualityBtns);
   mark(defaultGraphicsQualityBtns);
+  platform::Screen::Get().SetQualityLevel(quality, true);
   SecurePrefs::SetInt(kQualityKey, quality);
 }
 

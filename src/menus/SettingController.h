@@ -83,8 +83,6 @@ class SettingController : public platform::Component {
   platform::ui::Image* hindiButton = nullptr;
   // Indexed like the channels.
   std::vector<platform::AudioSource*> sources;
-  // The device's memory, which picks the first quality.
-  long long memoryMegabytes = 0;
 
   void OpenSettingScreen();
   void CloseSettingScreen();

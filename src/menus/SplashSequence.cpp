@@ -8,9 +8,12 @@
 #include "economy/CurrencyManager.h"
 #include "economy/Skills.h"
 #include "menus/MenuScene.h"
+#include "platform/DeploymentSettings.h"
 #include "platform/PlainPrefs.h"
 #include "platform/Runtime.h"
+#include "platform/Screen.h"
 #include "platform/SecurePrefs.h"
+#include "platform/UrlOpener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 
@@ -75,6 +78,7 @@ void SplashSequence::RegisterMethods(platform::MethodTable& table) const {
 void SplashSequence::OnEnable() { runtime().SetTimeScale(1); }
 
 void SplashSequence::OnStart() {
+  platform::Screen::Get().SetSleepTimeout(platform::Screen::SleepTimeout::NeverSleep);
   if (QBWPFBackend* backend = QBWPFBackend::GetInstance()) backend->GetVersion();
   RunMigrations();
   PlainPrefs::SetInt("DefaultScreenWidth", platform::Input::ScreenWidth());
@@ -91,3 +95,7 @@ void SplashSequence::Play(const platform::AudioClip& clip) {
 void SplashSequence::PlayAudioMovingAudio() { Play(movingClip); }
 void SplashSequence::PlayAudioScalingAudio() { Play(scalingClip); }
 void SplashSequence::LoadMianMenu() { runtime().LoadScene(MenuScene::kSceneName); }
+
+void SplashSequence::DownloadFromPlayStore() {
+  platform::UrlOpener::Get().OpenURL(platform::DeploymentSettings::Get().storePage);
+}

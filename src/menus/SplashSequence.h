@@ -37,6 +37,8 @@ class SplashSequence : public platform::Component {
   void PlayAudioMovingAudio();
   void PlayAudioScalingAudio();
   void LoadMianMenu();
+  // The game's page in the application store.
+  void DownloadFromPlayStore();
 
  protected:
   void OnEnable() override;
