@@ -125,10 +125,18 @@ TEST_F(MenuShell, StatesWithoutPanelsOfTheirOwnLeaveThemAndSettingsHidesThemAll)
     EXPECT_TRUE(Shown(kHome));
     EXPECT_TRUE(Shown("Canvas/MultiplayerScreen"));
   }
-  Menu().CurrentMenuState = State::SettingScreen;
+  Menu().BackToMainMenu();
+  Press("Canvas/HomeScreen/Corner/SettingsButton");
   runtime.Step();
+  EXPECT_EQ(Menu().CurrentMenuState, State::SettingScreen);
+  EXPECT_TRUE(Shown("Canvas/SettingsScreen"));
   for (const char* panel : {kHome, kChoice, "Canvas/MultiplayerScreen", "Canvas/TeamsContainer", "Canvas/PlayerStatsScreen"})
     EXPECT_FALSE(Shown(panel)) << panel;
+  // The state lasts while its screen is open.
+  Press("Canvas/SettingsScreen/CloseButton");
+  runtime.Step();
+  EXPECT_EQ(Menu().CurrentMenuState, State::OnMainMenuScreen);
+  EXPECT_TRUE(Shown(kHome));
 }
 
 TEST_F(MenuShell, TheModeTabsShowOneScreenAndMarkOneButton) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/GameScenes.h"
+#include "GameScenes.h"
 #include "economy/CurrencyManager.h"
 #include "menus/GameMenuManager.h"
 #include "menus/MenuModesController.h"

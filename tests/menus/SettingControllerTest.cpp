@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "data/PF_BackendData.h"
 #include "menus/MenuFixture.h"
+#include "platform/DeviceInfo.h"
 #include "platform/PlainPrefs.h"
 #include "platform/SecurePrefs.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -39,7 +42,10 @@ TEST(SettingDefaults, TheFirstQualityGoesByTheDevicesMemory) {
 class Settings : public testing_support::MenuFixture {
  protected:
   static constexpr const char* kScreen = "Canvas/SettingsScreen";
+  // A device of 2 GB, with the user's team chosen before.
   void Open() {
+    runtime.GetSystem<platform::DeviceInfo>().SetFacts({2048, "Test Box", "Test OS"});
+    GameMenuManager::SaveTeamChoice(*PF_BackendData::GetSharedInstance()->GetTeamData("India"));
     OpenMenu();
     screen = Find(kScreen)->GetComponent<SettingController>();
     Press("Canvas/HomeScreen/Corner/SettingsButton");
@@ -73,6 +79,7 @@ TEST_F(Settings, TheFirstOpeningStoresTheQualityAndReplaysOnAndAStoredQualityWin
   EXPECT_EQ(TextAt(std::string(kScreen) + "/Panels/GraphicsPanel/Replays/Switch/On"), "ON");
   EXPECT_TRUE(Shown(std::string(kScreen) + "/Panels/GraphicsPanel/Replays/Switch/On"));
   Press(std::string(kScreen) + "/CloseButton");
+  runtime.Step();
   SecurePrefs::SetInt("GraphicsQuality", 2);
   Press("Canvas/HomeScreen/Corner/SettingsButton");
   runtime.Step();
@@ -83,6 +90,7 @@ TEST_F(Settings, TheFirstOpeningStoresTheQualityAndReplaysOnAndAStoredQualityWin
 
 TEST_F(Settings, EachSwitchStoresItsKeyAndMutesItsSource) {
   Open();
+  Press(std::string(kScreen) + "/Tabs/SoundTab");
   for (int channel = 0; channel < 3; ++channel) {
     const std::string key(SettingController::kChannelKeys[channel]);
     SCOPED_TRACE(key);
@@ -95,6 +103,7 @@ TEST_F(Settings, EachSwitchStoresItsKeyAndMutesItsSource) {
     EXPECT_EQ(SecurePrefs::GetInt(key, -1), 1);
     EXPECT_FALSE(screen->sources[channel]->mute());
   }
+  Press(std::string(kScreen) + "/Tabs/CommentaryTab");
   Press(std::string(kScreen) + "/Panels/CommentaryPanel/Commentary/Switch");
   EXPECT_EQ(SecurePrefs::GetInt("Commentary", -1), 0);
   Press(std::string(kScreen) + "/Panels/CommentaryPanel/Commentary/Switch");
@@ -116,11 +125,13 @@ TEST_F(Settings, ASliderStoresItsVolumeAndWritesItAsWholePercent) {
 
 TEST_F(Settings, TheLanguageReplaysAndAidsToggleTheirKeys) {
   Open();
+  Press(std::string(kScreen) + "/Tabs/CommentaryTab");
   Press(std::string(kScreen) + "/Panels/CommentaryPanel/Language/Hindi");
   EXPECT_EQ(PlainPrefs::GetString("CommentryLanguage"), "Hindi");
   EXPECT_EQ(screen->hindiButton->sprite(), screen->selectedImg);
   Press(std::string(kScreen) + "/Panels/CommentaryPanel/Language/English");
   EXPECT_EQ(PlainPrefs::GetString("CommentryLanguage"), "English");
+  Press(std::string(kScreen) + "/Tabs/GraphicsTab");
   Press(std::string(kScreen) + "/Panels/GraphicsPanel/Replays/Switch");
   EXPECT_EQ(SecurePrefs::GetInt("ReplayOn", -1), 0);
   EXPECT_TRUE(Shown(std::string(kScreen) + "/Panels/GraphicsPanel/Replays/Switch/Off"));
@@ -144,6 +155,7 @@ TEST_F(Settings, ClosingTheFirstTimeMarksTheSignUpOffer) {
   Press(std::string(kScreen) + "/CloseButton");
   EXPECT_EQ(SecurePrefs::GetInt("showSignUp", 0), 1);
   EXPECT_FALSE(Shown(kScreen));
+  runtime.Step();
   EXPECT_TRUE(Shown("Canvas/HomeScreen"));
 }
 
