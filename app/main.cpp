@@ -196,6 +196,9 @@ int main(int argc, char** argv) {
   runtime.LoadScene("Splash");
   // Kept across scenes; its start is the game's.
   AnalyticsController::GetInstance();
+  // Built at the end of the first frame, started on the second: the start-up's migrations are
+  // done before a script's first line writes a preference.
+  runtime.Step();
   runtime.Step();
   if (Failed()) return 1;
 

@@ -123,11 +123,12 @@ void GameMenuManager::ShowAccountButtons() {
 
 // The eleven's team is its players' team: the saved eleven carries no other record of it.
 void GameMenuManager::RestoreSavedEleven() {
-  myTopEleven = SavedEleven::Restore();
-  if (myTopEleven.empty()) {
+  PlayerList restored = SavedEleven::Restore();
+  if (restored.empty()) {
     CurrentMenuState = MenuState::DefaultTeamSelection;
     return;
   }
+  myTopEleven = std::move(restored);
   SelectedTeamName = myTopEleven.front()->teamName;
   if (PF_BackendData* roster = PF_BackendData::GetSharedInstance())
     if (auto squad = roster->GetTeamData(SelectedTeamName)) allPlayerInTeamList = squad->allPlayersList;
