@@ -195,6 +195,10 @@ void GameMenuManager::_ButtonClick(bool isSpecialClick) {
     sound->PlaySoundEffect(isSpecialClick ? Clip::k_ButtonClickSpecial : Clip::k_ButtonClickNormal, 1);
 }
 
+void GameMenuManager::Clicking(platform::ui::Button& button, bool isSpecialClick) {
+  button.onClick.AddListener([isSpecialClick] { _ButtonClick(isSpecialClick); });
+}
+
 void GameMenuManager::LoadScene(const std::string& sceneName) { runtime().LoadScene(sceneName); }
 
 void GameMenuManager::OpenDefaultTeamSelection() {

@@ -122,6 +122,8 @@ class GameMenuManager : public platform::Component, public platform::SingleInsta
   void EnableAllMultiplayerButtons();
   // The special click or the normal one, at full volume, through the sound service.
   static void _ButtonClick(bool isSpecialClick);
+  // Makes a menu button click when pressed.
+  static void Clicking(platform::ui::Button& button, bool isSpecialClick = false);
   void LoadScene(const std::string& sceneName);
 
  protected:

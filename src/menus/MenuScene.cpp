@@ -35,11 +35,6 @@ MainMenuAudioController& BuildAudio(Object& audio) {
   return controller;
 }
 
-// Every button of the menu clicks; the mode and team buttons click the special way.
-void Clicking(platform::ui::Button& button, bool special = false) {
-  button.onClick.AddListener([special] { GameMenuManager::_ButtonClick(special); });
-}
-
 }  // namespace
 
 void MenuScene::Register(platform::Runtime& runtime) {
@@ -76,7 +71,7 @@ void MenuScene::BuildHome(Object& canvas, GameMenuManager& menu) {
   setter.countryName = &ScreenParts::Label(country, "Name");
   platform::ui::Button& change = ScreenParts::Press(country, "MyTeamButton", "CHANGE");
   change.onClick.AddListener([&menu] { menu.OpenDefaultTeamSelection(); });
-  Clicking(change);
+  GameMenuManager::Clicking(change);
 
   auto& modes = home.AddComponent<MenuModesController>();
   Object& tabs = ScreenParts::Node(home, "ModeTabs");
@@ -90,7 +85,7 @@ void MenuScene::BuildHome(Object& canvas, GameMenuManager& menu) {
   for (const Tab& entry : {Tab{"OfflineTab", "PLAY", "OfflineModes"}, Tab{"OnlineTab", "ONLINE", "OnlineModes"}}) {
     platform::ui::Button& tab = ScreenParts::Press(tabs, entry.button, entry.caption);
     tab.onClick.AddListener([&modes, index] { modes.SelectModeScreen(index); });
-    Clicking(tab);
+    GameMenuManager::Clicking(tab);
     modes.modeBtns.push_back(&tab);
     modes.modeTexts.push_back(tab.object().Find("Caption")->GetComponent<platform::ui::Text>());
     modes.modeScreens.push_back(&ScreenParts::Node(screens, entry.screen));
@@ -99,7 +94,7 @@ void MenuScene::BuildHome(Object& canvas, GameMenuManager& menu) {
   ScreenParts::Label(home, "Title", "CRICKET");
   platform::ui::Button& stats = ScreenParts::Press(home, "PlayerStatsButton", "STATS");
   stats.onClick.AddListener([&menu] { menu.ShowPlayerStats(); });
-  Clicking(stats);
+  GameMenuManager::Clicking(stats);
   Object& corner = ScreenParts::Node(home, "Corner");
   menu.loginBtn = &ScreenParts::Press(corner, "LoginButton", "LOG IN").object();
   menu.logOutBtn = &ScreenParts::Press(corner, "LogoutButton", "LOG OUT").object();
@@ -122,15 +117,15 @@ void MenuScene::BuildTeamChoice(Object& canvas, GameMenuManager& menu) {
       if (!into) into = &ScreenParts::Node(rows, column);
       platform::ui::Button& row = ScreenParts::Press(*into, "Row_" + team, team);
       row.onClick.AddListener([&menu, team] { menu.ChooseDefaultTeam(team); });
-      Clicking(row);
+      GameMenuManager::Clicking(row);
     }
   menu.chosenTeamText = &ScreenParts::Label(screen, "ChosenTeam");
   menu.countrySelectedTick = &ScreenParts::Press(screen, "DoneButton", "DONE");
   menu.countrySelectedTick->onClick.AddListener([&menu] { menu.CountrySelectedTickClicked(); });
-  Clicking(*menu.countrySelectedTick, true);
+  GameMenuManager::Clicking(*menu.countrySelectedTick, true);
   platform::ui::Button& back = ScreenParts::Press(screen, "BackButton", "BACK");
   back.onClick.AddListener([&menu] { menu.BackToMainMenu(); });
-  Clicking(back);
+  GameMenuManager::Clicking(back);
   menu.teamChoiceBackButton = &back.object();
   menu.ChooseDefaultTeam({});
 }
@@ -143,7 +138,7 @@ MenuScene::Object& MenuScene::BuildPanel(Object& canvas, const char* name, const
     panel.SetActive(false);
     menu.BackToMainMenu();
   });
-  Clicking(back);
+  GameMenuManager::Clicking(back);
   return panel;
 }
 
@@ -176,7 +171,7 @@ void MenuScene::BuildPanels(Object& canvas, GameMenuManager& menu) {
       menu.homeScreen->SetActive(false);
       panel.SetActive(true);
     });
-    Clicking(button, true);
+    GameMenuManager::Clicking(button, true);
   }
   Object& account = BuildPanel(canvas, "AccountPanel", "ACCOUNT", menu);
   ScreenParts::OnClick(menu.loginBtn, [&menu, &account] {

@@ -22,14 +22,10 @@ namespace {
 
 using Object = platform::SceneObject;
 
-void Clicking(platform::ui::Button& button) {
-  button.onClick.AddListener([] { GameMenuManager::_ButtonClick(false); });
-}
-
 platform::ui::Button& Action(Object& parent, const char* name, const char* caption, std::function<void()> action) {
   platform::ui::Button& button = ScreenParts::Press(parent, name, caption);
   button.onClick.AddListener(std::move(action));
-  Clicking(button);
+  GameMenuManager::Clicking(button);
   return button;
 }
 
@@ -136,7 +132,7 @@ void MenuScene::BuildRating(Object& canvas, GameMenuManager& menu) {
   for (int star = 1; star <= 5; ++star) {
     platform::ui::Button& button = ScreenParts::Press(stars, "Star" + std::to_string(star), "");
     button.onClick.AddListener([&rate, star] { rate.OnStarClick(star); });
-    Clicking(button);
+    GameMenuManager::Clicking(button);
     RateButton& record = rate.allRateButtons[star - 1];
     record.starImage = button.object().GetComponent<platform::ui::Image>();
     record.tagLineText = &ScreenParts::Label(button.object(), "TagLine", tagLines[star - 1]);

@@ -20,10 +20,6 @@ namespace {
 using Object = platform::SceneObject;
 using Settings = SettingController;
 
-void Clicking(platform::ui::Button& button) {
-  button.onClick.AddListener([] { GameMenuManager::_ButtonClick(false); });
-}
-
 // A row with its label and an on/off switch button whose captions say the state.
 Settings::SoundButton SwitchRow(Object& parent, const std::string& name, const std::string& label,
                                 std::function<void()> toggle) {
@@ -50,7 +46,7 @@ std::vector<platform::ui::Image*> QualityButtons(Object& parent, Settings& setti
   for (const char* caption : {"LOW", "MEDIUM", "HIGH"}) {
     platform::ui::Button& button = ScreenParts::Press(row, caption, caption);
     button.onClick.AddListener([&settings, quality] { settings.SetGraphicsQuality(quality); });
-    Clicking(button);
+    GameMenuManager::Clicking(button);
     buttons.push_back(button.object().GetComponent<platform::ui::Image>());
     ++quality;
   }
@@ -93,10 +89,10 @@ void BuildCommentary(Object& panel, Settings& settings) {
   ScreenParts::Label(languages, "Label", "LANGUAGE");
   platform::ui::Button& english = ScreenParts::Press(languages, "English", "ENGLISH");
   english.onClick.AddListener([&settings] { settings.EnglishLanguageSelected(); });
-  Clicking(english);
+  GameMenuManager::Clicking(english);
   platform::ui::Button& hindi = ScreenParts::Press(languages, "Hindi", "HINDI");
   hindi.onClick.AddListener([&settings] { settings.HindiLanguageSelected(); });
-  Clicking(hindi);
+  GameMenuManager::Clicking(hindi);
   settings.englishButton = english.object().GetComponent<platform::ui::Image>();
   settings.hindiButton = hindi.object().GetComponent<platform::ui::Image>();
 }
@@ -109,7 +105,7 @@ void BuildNotice(Object& canvas, Settings& settings) {
   settings.defaultGraphicsQualityBtns = QualityButtons(notice, settings);
   platform::ui::Button& ok = ScreenParts::Press(notice, "OkButton", "OK");
   ok.onClick.AddListener([&notice] { notice.SetActive(false); });
-  Clicking(ok);
+  GameMenuManager::Clicking(ok);
 }
 
 }  // namespace
@@ -125,7 +121,7 @@ void MenuScene::BuildSettings(Object& canvas, Object& audio, GameMenuManager& me
   ScreenParts::Label(screen, "Heading", "SETTINGS");
   platform::ui::Button& close = ScreenParts::Press(screen, "CloseButton", "X");
   close.onClick.AddListener([&settings] { settings.CloseSettingScreen(); });
-  Clicking(close);
+  GameMenuManager::Clicking(close);
 
   Object& tabs = ScreenParts::Node(screen, "Tabs");
   Object& panels = ScreenParts::Node(screen, "Panels");
@@ -134,7 +130,7 @@ void MenuScene::BuildSettings(Object& canvas, Object& audio, GameMenuManager& me
   for (int tab = 0; tab < 3; ++tab) {
     platform::ui::Button& button = ScreenParts::Press(tabs, names[tab][0], names[tab][1]);
     button.onClick.AddListener([&settings, tab] { settings.OpenPanel(tab); });
-    Clicking(button);
+    GameMenuManager::Clicking(button);
     settings.tabs.push_back(button.object().GetComponent<platform::ui::Image>());
     settings.panels.push_back(&ScreenParts::Node(panels, panelNames[tab]));
   }
@@ -151,5 +147,5 @@ void MenuScene::BuildSettings(Object& canvas, Object& audio, GameMenuManager& me
     menu.OpenSettingScreen(screen);
     settings.OpenSettingScreen();
   });
-  Clicking(open);
+  GameMenuManager::Clicking(open);
 }

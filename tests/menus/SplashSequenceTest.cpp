@@ -107,7 +107,9 @@ TEST_F(Migrations, TheSixthRepairsOnlyTutorialSwitchesSavedEmpty) {
     if (c.stored) SecurePrefs::SetString(c.key, c.stored);
     SplashSequence::RunMigrations();
     EXPECT_EQ(SecurePrefs::HasKey(c.key), c.after != nullptr);
-    if (c.after) EXPECT_EQ(SecurePrefs::GetString(c.key), c.after);
+    if (c.after) {
+      EXPECT_EQ(SecurePrefs::GetString(c.key), c.after);
+    }
   }
 }
 
