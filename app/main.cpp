@@ -196,13 +196,9 @@ int main(int argc, char** argv) {
   runtime.LoadScene("Splash");
   // Kept across scenes; its start is the game's.
   AnalyticsController::GetInstance();
-  // Built at the end of the first frame, started on the second: the start-up's migrations are
-  // done before a script's first line writes a preference.
-  runtime.Step();
-  runtime.Step();
-  if (Failed()) return 1;
 
-  // Where no window can be opened (no display), the game goes on headless.
+  // Where no window can be opened (no display), the game goes on headless. The window opens before
+  // the first frame, so the start-up scene finds the screen it draws on.
   std::unique_ptr<platform::window::Window> window;
   if (!headless) {
     std::string refusal;
@@ -214,6 +210,11 @@ int main(int argc, char** argv) {
       std::cerr << "cricket: no window (" << refusal << "); running headless\n";
     }
   }
+  // Built at the end of the first frame, started on the second: the start-up's migrations are
+  // done before a script's first line writes a preference.
+  runtime.Step();
+  runtime.Step();
+  if (Failed()) return 1;
 
   if (scriptPath.empty()) {
     if (window) PlayInWindow(*window);

@@ -45,6 +45,18 @@ std::string TeamName(const std::shared_ptr<CurrentMatchTeam>& team) {
   return team ? team->TeamName : std::string();
 }
 
+// The match as its start and its end are sent; only the start says the difficulty.
+platform::AnalyticsService::Parameters MatchSetUp(const MatchController& match, bool withDifficulty) {
+  platform::AnalyticsService::Parameters parameters{{"ModeName", MatchTypeName(match._currentMatchType)},
+                                                    {"Overs", std::to_string(match.totalOvers)}};
+  if (withDifficulty) parameters.emplace_back("Difficulty", DifficultyName(match.matchDifficulty));
+  parameters.insert(parameters.end(), {{"Stadium", StadiumName(match.matchStadium)},
+                                       {"Time", DayTimeName(match.matchDayTime)},
+                                       {"SelectedTeam", TeamName(match.myTeam)},
+                                       {"OpponentTeam", TeamName(match.enemyTeam)}});
+  return parameters;
+}
+
 }  // namespace
 
 AnalyticsController* AnalyticsController::GetInstance() {
@@ -82,26 +94,11 @@ void AnalyticsController::GameMode() {
 }
 
 void AnalyticsController::MatchStarted() {
-  const MatchController* match = MatchController::Get();
-  if (!match) return;
-  Send("MatchStarted", {{"ModeName", MatchTypeName(match->_currentMatchType)},
-                        {"Overs", std::to_string(match->totalOvers)},
-                        {"Difficulty", DifficultyName(match->matchDifficulty)},
-                        {"Stadium", StadiumName(match->matchStadium)},
-                        {"Time", DayTimeName(match->matchDayTime)},
-                        {"SelectedTeam", TeamName(match->myTeam)},
-                        {"OpponentTeam", TeamName(match->enemyTeam)}});
+  if (const MatchController* match = MatchController::Get()) Send("MatchStarted", MatchSetUp(*match, true));
 }
 
 void AnalyticsController::MatchEnded() {
-  const MatchController* match = MatchController::Get();
-  if (!match) return;
-  Send("MatchEnded", {{"ModeName", MatchTypeName(match->_currentMatchType)},
-                      {"Overs", std::to_string(match->totalOvers)},
-                      {"Stadium", StadiumName(match->matchStadium)},
-                      {"Time", DayTimeName(match->matchDayTime)},
-                      {"SelectedTeam", TeamName(match->myTeam)},
-                      {"OpponentTeam", TeamName(match->enemyTeam)}});
+  if (const MatchController* match = MatchController::Get()) Send("MatchEnded", MatchSetUp(*match, false));
 }
 
 void AnalyticsController::MatchQuit() {

@@ -137,7 +137,7 @@ void SettingController::SetGraphicsQuality(int quality) {
   };
   mark(graphicsQualityBtns);
   mark(defaultGraphicsQualityBtns);
-  platform::Screen::Get().SetQualityLevel(quality, true);
+  platform::Screen::Get().SetQualityLevel(quality);
   SecurePrefs::SetInt(kQualityKey, quality);
 }
 

@@ -18,8 +18,6 @@ class NoSink final : public AnalyticsSink {
 
 }  // namespace
 
-AnalyticsService::~AnalyticsService() = default;
-
 AnalyticsResult AnalyticsService::Send(std::string name, Parameters parameters) {
   events_.push_back({Timestamp(), std::move(name), std::move(parameters)});
   return Sink().Write(events_.back());

@@ -19,7 +19,6 @@ class AnalyticsService : public RuntimeSystem {
   using Event = AnalyticsEvent;
 
   explicit AnalyticsService(Runtime&) {}
-  ~AnalyticsService() override;
 
   AnalyticsResult Send(std::string name, Parameters parameters);
   const std::vector<Event>& events() const { return events_; }

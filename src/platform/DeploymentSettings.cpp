@@ -69,7 +69,9 @@ std::optional<std::string> ReadFile(const std::string& text, Settings& settings,
   const auto json = Json::Parse(text, error);
   if (!json) return error;
   if (!json->is_object()) return "not a JSON object";
-  for (const auto& [key, value] : json->items()) {
+  for (const auto& item : json->items()) {
+    const std::string& key = item.key();
+    const Json::Value& value = item.value();
     if (key == Settings::kBuildCode.key) {
       if (!value.is_number_unsigned() || value.get<std::uint64_t>() > std::numeric_limits<int>::max())
         return "\"buildCode\" is not a whole number from 0";

@@ -16,7 +16,7 @@ namespace platform {
 
 class Runtime;
 
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class NetworkReachability { NotReachable, ReachableViaLocalAreaNetwork };
 
 struct DeviceFacts {
   int systemMemorySize = 0;  // megabytes; 0 when the system does not say

@@ -37,7 +37,7 @@ void Screen::SetTargetFrameRate(int framesPerSecond) {
 
 void Screen::SetVSyncCount(int count) { vSyncCount_ = count > 0 ? 1 : 0; }
 
-void Screen::SetQualityLevel(int level, bool /*applyExpensiveChanges*/) {
+void Screen::SetQualityLevel(int level) {
   const int clamped = std::clamp(level, 0, kQualityLevels - 1);
   if (clamped != level) Log::Warning("screen: quality level {} is out of range; {} is used", level, clamped);
   qualityLevel_ = clamped;

@@ -54,7 +54,7 @@ class Screen : public RuntimeSystem {
 
   int qualityLevel() const { return qualityLevel_; }
   // A level outside 0..kQualityLevels-1 is clamped into it, with a warning.
-  void SetQualityLevel(int level, bool applyExpensiveChanges = true);
+  void SetQualityLevel(int level);
   static std::string_view QualityName(int level);
 
   SleepTimeout sleepTimeout() const { return sleepTimeout_; }

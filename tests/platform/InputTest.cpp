@@ -126,6 +126,18 @@ TEST_F(InputFixture, AKeyIsDownForOneFrameAndUpInTheNext) {
   EXPECT_FALSE(f[0].down);  // keys leave the pointer alone
 }
 
+// The quit prompt watches Escape, the device's back key; a script presses it as `key back`.
+TEST_F(InputFixture, TheBackKeyIsEscape) {
+  struct BackWatcher : Component {
+    int downs = 0;
+    void OnFrame() override { downs += Input::GetKeyDown("Escape"); }
+  };
+  BackWatcher& watcher = rt.CreateObject("watcher").AddComponent<BackWatcher>();
+  ASSERT_EQ(RunScript("key back\nkey Back\nkey Escape\n"), 0) << err;
+  EXPECT_EQ(watcher.downs, 3);
+  EXPECT_TRUE(Input::KnownKey("back"));
+}
+
 // The window names a key as SDL does, without blanks; the script's `key` verb takes those names.
 TEST(InputKeys, TheKeysTheWindowNamesAreKnownAndOthersAreNot) {
   const SDL_Keycode keys[] = {SDLK_a,

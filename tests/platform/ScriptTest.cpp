@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "platform/ApplicationQuit.h"
 #include "platform/Runtime.h"
 #include "platform/Script.h"
 
@@ -113,4 +114,23 @@ TEST(Script, ALineLongerThanTheLimitEndsTheRunAndIsNotEchoed) {
     EXPECT_EQ(run.out, "Test\n") << "the lines before it ran, none after";
     EXPECT_EQ(run.err, "script line 2: longer than 4096 bytes\n");
   }
+}
+
+// The game quits (the quit prompt's yes) on a command: the script ends there as on `quit`.
+TEST(Script, EndsWhenTheApplicationQuits) {
+  for (const std::string quitting : {"quit", "leave"}) {
+    Runtime rt;
+    std::ostringstream out, err;
+    std::istringstream in("scene\n" + quitting + "\nscene\n");
+    Script script(rt, out);
+    script.AddVerb("leave", [](const std::string&) -> std::optional<std::string> {
+      ApplicationQuit::Quit();
+      return std::nullopt;
+    });
+    EXPECT_EQ(script.Run(in, err), 0) << err.str();
+    EXPECT_TRUE(script.quitRequested());
+    EXPECT_TRUE(ApplicationQuit::Requested());
+    EXPECT_EQ(out.str(), "\n") << "nothing after " << quitting << " runs";
+  }
+  EXPECT_FALSE(ApplicationQuit::Requested()) << "a quit is the runtime's";
 }

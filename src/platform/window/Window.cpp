@@ -66,7 +66,6 @@ std::unique_ptr<Window> Window::Open(Runtime& runtime, glm::ivec2 size, std::str
   }
   SDL_GL_MakeCurrent(window, context);
   GlDrivers::KeepLoaded();
-  SDL_GL_SetSwapInterval(1);
   try {
     return std::unique_ptr<Window>(new Window(runtime, window, context));
   } catch (const std::runtime_error& failure) {
@@ -121,6 +120,7 @@ void Window::RunInRealTime(const std::function<bool()>& stop) {
   while (!closed_ && !stop()) {
     PollEvents(true);
     ApplyScreen();
+    launcher_.Reap();
     const auto now = std::chrono::steady_clock::now();
     const double frame = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
     last = now;
@@ -164,11 +164,11 @@ void Window::OnScriptFrame() {
   if (inRealTime_) return;
   PollEvents(false);
   ApplyScreen();
+  launcher_.Reap();
   if (std::chrono::steady_clock::now() - lastPresent_ >= FrameTime()) Present();
 }
 
 void Window::ApplyScreen() {
-  launcher_.Reap();
   const Screen& screen = runtime_.GetSystem<Screen>();
   if (screen.resolutionRequests() != appliedResolutions_ && screen.requestedResolution()) {
     appliedResolutions_ = screen.resolutionRequests();
@@ -184,7 +184,8 @@ void Window::ApplyScreen() {
   }
   if (appliedVSync_ != screen.vSyncCount()) {
     appliedVSync_ = screen.vSyncCount();
-    if (SDL_GL_SetSwapInterval(*appliedVSync_) != 0) Log::Warning("window: vsync {} is not available", *appliedVSync_);
+    // Without it (a virtual display) frames are paced by the clock alone.
+    if (SDL_GL_SetSwapInterval(*appliedVSync_) != 0) Log::Message("window: vsync {} is not available", *appliedVSync_);
   }
   if (appliedSleep_ != screen.sleepTimeout()) {
     appliedSleep_ = screen.sleepTimeout();
