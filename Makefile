@@ -28,9 +28,9 @@ run: release
 autoplay: release
 	$(RELEASE_DIR)/cricket --headless --seed 1 --script tests/scripts/autoplay-match.script
 
-# A twenty-over match in the window, left to the player.
+# The game in the window as a player starts it: the start-up scene, then the menu.
 play: release
-	$(RELEASE_DIR)/cricket --seed 1 --script scripts/play.script
+	$(RELEASE_DIR)/cricket --seed 1
 
 # The suite runs on both builds: the sanitizers catch faults in one, the other is what ships. The
 # fuzz targets are built too, so they cannot break unseen, and replay their kept inputs once.

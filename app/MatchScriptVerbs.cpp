@@ -16,6 +16,7 @@
 #include "hud/GameplayTutorial.h"
 #include "match/GameplayScene.h"
 #include "match/MatchController.h"
+#include "menus/GameMenuManager.h"
 #include "menus/MenuModesController.h"
 #include "platform/PersistentFiles.h"
 #include "platform/Runtime.h"
@@ -103,6 +104,8 @@ std::optional<std::string> SetUpMatch(const std::string& args) {
   MatchController* match = MatchController::Instance();
   if (!match) return std::string("match: no match controller");
 
+  // The user's side is his team, as if he had chosen it in the menus.
+  GameMenuManager::SaveTeamChoice(*userTeam);
   MenuModesController::matchMode = *mode;
   match->_currentMatchType = MatchController::MatchTypes::SinglePlayerQuickMatch;
   match->SelectMyTeam(user, userTeam->GetPlayersList(11));
@@ -267,14 +270,11 @@ std::optional<std::string> ResumeMatch(const std::string& args) {
   if (!mode) return std::string("resume needs: ODI|T20|Test");
   if (!platform::PersistentFiles::Exists(GameSaveLoadSystem::SavedMatchFileName(*mode)))
     return "resume: there is no saved " + Trim(args) + " match";
-  MatchController* match = MatchController::Instance();
-  if (!match) return std::string("resume: no match controller");
+  if (!MatchController::Instance()) return std::string("resume: no match controller");
   MenuModesController::matchMode = *mode;
-  if (!GameSaveLoadSystem::LoadMenuRelatedData())
+  if (!GameMenuManager::LoadSavedGameplay())
     return "resume: the saved " + Trim(args) + " match cannot be taken up (see the log)";
-  match->savedMatchLoaded = true;
   platform::Runtime& runtime = platform::Runtime::Current();
-  runtime.LoadScene(GameplayScene::kSceneName);
   // Built at the end of the first frame, started (and so taken up) on the second.
   runtime.Step();
   runtime.Step();

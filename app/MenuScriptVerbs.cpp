@@ -7,7 +7,6 @@
 #include "data/PF_Team.h"
 #include "menus/GameMenuManager.h"
 #include "menus/MenuScene.h"
-#include "menus/OwnedTeams.h"
 #include "platform/Runtime.h"
 #include "platform/Script.h"
 
@@ -28,11 +27,7 @@ std::optional<std::string> OpenMenu(const std::string& team) {
   runtime.Step();
   GameMenuManager* menu = GameMenuManager::instance();
   if (!menu) return std::string("menu: the menu scene has no main menu");
-  if (squad) {
-    OwnedTeams::MarkOwned(team);
-    menu->SelectedTeamName = team;
-    menu->allPlayerInTeamList = squad->allPlayersList;
-  }
+  if (squad) menu->ConfirmDefaultTeam(team);
   return std::nullopt;
 }
 

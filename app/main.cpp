@@ -210,6 +210,9 @@ int main(int argc, char** argv) {
       std::cerr << "cricket: no window (" << refusal << "); running headless\n";
     }
   }
+  // Built at the end of the first frame, started on the second: the start-up's migrations are
+  // done before a script's first line writes a preference.
+  runtime.Step();
   runtime.Step();
   if (Failed()) return 1;
 

@@ -139,7 +139,8 @@ void QBWPFBackend::PostTeamMatchStatsUpdate() {
 }
 
 void QBWPFBackend::GetVersion() {
-  Send(Auth::Version, {GetRequest(GETVERSION_URL), &OnGetVersionComplete, &OnGetVersionFailed});
+  Send(Auth::Version, {GetRequest(GETVERSION_URL), &OnGetVersionComplete, &OnGetVersionFailed,
+                       BackendReply::Kind::Unread, true});
 }
 
 void QBWPFBackend::PostUpdatePurchase() {
@@ -190,7 +191,10 @@ platform::Routine QBWPFBackend::Request(Call call) {
   std::string error = reply->error;
   if (error.empty()) error = BackendReply::Keep(call.reading, reply->body, *this).value_or("");
   if (!error.empty()) {
-    platform::Log::Warning("backend: {} failed: {}", call.request.url, error);
+    if (call.quiet)
+      platform::Log::Message("backend: {} failed: {}", call.request.url, error);
+    else
+      platform::Log::Warning("backend: {} failed: {}", call.request.url, error);
     BackendReply::Fail(call.reading, *this);
     Raise(*call.failed, error);
     co_return;

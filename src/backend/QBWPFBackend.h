@@ -98,6 +98,8 @@ class QBWPFBackend : public platform::Component,
     BackendEvent* complete;
     BackendEvent* failed;
     BackendReply::Kind reading = BackendReply::Kind::Unread;
+    // A failure the game goes on from unseen (the start-up's version check) is a debug line only.
+    bool quiet = false;
   };
 
   // A GET or a POST of the path (and query) under the base address.

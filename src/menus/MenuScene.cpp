@@ -1,14 +1,41 @@
 #include "menus/MenuScene.h"
 
+#include <string>
+
+#include "data/PF_BackendData.h"
+#include "data/PlayerMaker.h"
 #include "data/PlayerStatsController.h"
 #include "data/PlayerStatsScreen.h"
 #include "economy/LockerRoomController.h"
 #include "hud/ScreenParts.h"
+#include "menus/CountryNameSetter.h"
 #include "menus/GameMenuManager.h"
+#include "menus/MainMenuAudioController.h"
+#include "menus/MenuModesController.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+
+namespace {
+
+using Object = platform::SceneObject;
+
+MainMenuAudioController& BuildAudio(Object& audio) {
+  auto& controller = audio.AddComponent<MainMenuAudioController>();
+  for (const char* channel : {"Music", "Effects", "Effects2"})
+    controller.sources.push_back(&audio.CreateChild(channel).AddComponent<platform::AudioSource>());
+  controller.clips = {{{"Sounds/ButtonClickNormal", 0.12f},
+                       {"Sounds/Yayyyyy", 1.5f},
+                       {"Sounds/ButtonClickSpecial", 0.25f},
+                       {"Sounds/ButtonClickNormal", 0.12f},
+                       {"Sounds/ButtonClickNormal", 0.12f},
+                       {"Sounds/WicketsBold", 0.9f}}};
+  return controller;
+}
+
+}  // namespace
 
 void MenuScene::Register(platform::Runtime& runtime) {
   runtime.registry().AddScene(kSceneName, [](platform::Runtime& rt) { Build(rt); });
@@ -17,12 +44,145 @@ void MenuScene::Register(platform::Runtime& runtime) {
 void MenuScene::Build(platform::Runtime& runtime) {
   runtime.Build([&runtime] {
     GameMenuManager& menu = runtime.CreateObject("GameMenuManager").AddComponent<GameMenuManager>();
+    runtime.CreateObject("PlayerMaker").AddComponent<PlayerMaker>();
     runtime.CreateObject("LockerRoomController").AddComponent<LockerRoomController>();
-    platform::SceneObject& canvas = runtime.CreateObject("Canvas");
+    Object& audio = runtime.CreateObject("MainMenuAudio");
+    BuildAudio(audio);
+    Object& canvas = runtime.CreateObject("Canvas");
     canvas.AddComponent<platform::ui::Canvas>().SetLayoutFolder(kSceneName);
-    platform::SceneObject& home = ScreenParts::Node(canvas, "HomeScreen", false);
-    ScreenParts::Press(home, "PlayerStatsButton", "STATS").onClick.AddListener([&menu] { menu.ShowPlayerStats(); });
-    menu.homeScreen = &home;
+    BuildHome(canvas, menu);
+    BuildTeamChoice(canvas, menu);
     menu.playerStatePanel = &PlayerStatsScreen::Build(canvas).object();
+    BuildPanels(canvas, menu);
+    BuildSettings(canvas, audio, menu);
+    BuildRating(canvas, menu);
+    BuildInformation(canvas, menu);
+    BuildPopUps(canvas);
+    BuildQuit(canvas);
   });
+}
+
+void MenuScene::BuildHome(Object& canvas, GameMenuManager& menu) {
+  Object& home = ScreenParts::Node(canvas, "HomeScreen", false);
+  menu.homeScreen = &home;
+  Object& country = ScreenParts::Node(home, "Country");
+  auto& setter = country.AddComponent<CountryNameSetter>();
+  setter.countryImg = &ScreenParts::Picture(country, "Flag");
+  setter.countryName = &ScreenParts::Label(country, "Name");
+  platform::ui::Button& change = ScreenParts::Press(country, "MyTeamButton", "CHANGE");
+  change.onClick.AddListener([&menu] { menu.OpenDefaultTeamSelection(); });
+  GameMenuManager::Clicking(change);
+
+  auto& modes = home.AddComponent<MenuModesController>();
+  Object& tabs = ScreenParts::Node(home, "ModeTabs");
+  Object& screens = ScreenParts::Node(home, "ModeScreens");
+  struct Tab {
+    const char* button;
+    const char* caption;
+    const char* screen;
+  };
+  int index = 0;
+  for (const Tab& entry : {Tab{"OfflineTab", "PLAY", "OfflineModes"}, Tab{"OnlineTab", "ONLINE", "OnlineModes"}}) {
+    platform::ui::Button& tab = ScreenParts::Press(tabs, entry.button, entry.caption);
+    tab.onClick.AddListener([&modes, index] { modes.SelectModeScreen(index); });
+    GameMenuManager::Clicking(tab);
+    modes.modeBtns.push_back(&tab);
+    modes.modeTexts.push_back(tab.object().Find("Caption")->GetComponent<platform::ui::Text>());
+    modes.modeScreens.push_back(&ScreenParts::Node(screens, entry.screen));
+    ++index;
+  }
+  ScreenParts::Label(home, "Title", "CRICKET");
+  platform::ui::Button& stats = ScreenParts::Press(home, "PlayerStatsButton", "STATS");
+  stats.onClick.AddListener([&menu] { menu.ShowPlayerStats(); });
+  GameMenuManager::Clicking(stats);
+  Object& corner = ScreenParts::Node(home, "Corner");
+  menu.loginBtn = &ScreenParts::Press(corner, "LoginButton", "LOG IN").object();
+  menu.logOutBtn = &ScreenParts::Press(corner, "LogoutButton", "LOG OUT").object();
+}
+
+void MenuScene::BuildTeamChoice(Object& canvas, GameMenuManager& menu) {
+  Object& screen = ScreenParts::Node(canvas, "DefaultTeamSelection", false);
+  menu.defalutTeamSelectionScreen = &screen;
+  ScreenParts::Label(screen, "Heading", "CHOOSE YOUR COUNTRY");
+  Object& rows = ScreenParts::Node(screen, "Teams");
+  menu.defaultTeamButtonPanel = &rows;
+  const PF_BackendData* roster = PF_BackendData::GetSharedInstance();
+  const auto* configuration = roster ? roster->gameConfigurations.Current() : nullptr;
+  constexpr std::size_t kPerColumn = 5;
+  std::size_t placed = 0;
+  if (configuration)
+    for (const std::string& team : configuration->availableTeams) {
+      const std::string column = "Column" + std::to_string(placed++ / kPerColumn);
+      Object* into = rows.Find(column);
+      if (!into) into = &ScreenParts::Node(rows, column);
+      platform::ui::Button& row = ScreenParts::Press(*into, "Row_" + team, team);
+      row.onClick.AddListener([&menu, team] { menu.ChooseDefaultTeam(team); });
+      GameMenuManager::Clicking(row);
+    }
+  menu.chosenTeamText = &ScreenParts::Label(screen, "ChosenTeam");
+  menu.countrySelectedTick = &ScreenParts::Press(screen, "DoneButton", "DONE");
+  menu.countrySelectedTick->onClick.AddListener([&menu] { menu.CountrySelectedTickClicked(); });
+  GameMenuManager::Clicking(*menu.countrySelectedTick, true);
+  platform::ui::Button& back = ScreenParts::Press(screen, "BackButton", "BACK");
+  back.onClick.AddListener([&menu] { menu.BackToMainMenu(); });
+  GameMenuManager::Clicking(back);
+  menu.teamChoiceBackButton = &back.object();
+  menu.ChooseDefaultTeam({});
+}
+
+MenuScene::Object& MenuScene::BuildPanel(Object& canvas, const char* name, const char* heading, GameMenuManager& menu) {
+  Object& panel = ScreenParts::Node(canvas, name, false);
+  ScreenParts::Label(panel, "Heading", heading);
+  platform::ui::Button& back = ScreenParts::Press(panel, "BackButton", "BACK");
+  back.onClick.AddListener([&menu, &panel] {
+    panel.SetActive(false);
+    menu.BackToMainMenu();
+  });
+  GameMenuManager::Clicking(back);
+  return panel;
+}
+
+// The mode buttons open their set-up panels over the hidden home screen; what the set-ups hold
+// comes with them.
+void MenuScene::BuildPanels(Object& canvas, GameMenuManager& menu) {
+  using State = GameMenuManager::MenuState;
+  struct Mode {
+    const char* screen;
+    const char* button;
+    const char* caption;
+    const char* panel;
+    const char* heading;
+    State state;
+  };
+  const Mode modes[] = {
+      {"OfflineModes", "QuickMatchButton", "QUICK MATCH", "QuickMatchPanel", "QUICK MATCH", State::OnQuickMatchScreen},
+      {"OfflineModes", "TestMatchButton", "TEST MATCH", "TestMatchPanel", "TEST MATCH", State::TestMatchScreen},
+      {"OfflineModes", "LockerRoomButton", "LOCKER ROOM", "LockerRoomPanel", "LOCKER ROOM", State::PlayerCustomizationScreen},
+      {"OnlineModes", "QuickOnlineButton", "QUICK ONLINE", "QuickMultiplayerPanel", "QUICK ONLINE MATCH", State::OnQuickMatchScreen},
+      {"OnlineModes", "ChallengeButton", "CHALLENGE", "ChallengePanel", "CHALLENGE A FRIEND", State::OnQuickMatchScreen},
+      {"OnlineModes", "VRButton", "VR MATCH", "VRMatchPanel", "MATCH AGAINST VR", State::OnQuickMatchScreen},
+  };
+  for (const Mode& mode : modes) {
+    Object& panel = BuildPanel(canvas, mode.panel, mode.heading, menu);
+    Object* screen = menu.homeScreen->Find(std::string("ModeScreens/") + mode.screen);
+    platform::ui::Button& button = ScreenParts::Press(*screen, mode.button, mode.caption);
+    button.onClick.AddListener([&menu, &panel, state = mode.state] {
+      menu.CurrentMenuState = state;
+      menu.homeScreen->SetActive(false);
+      panel.SetActive(true);
+    });
+    GameMenuManager::Clicking(button, true);
+  }
+  Object& account = BuildPanel(canvas, "AccountPanel", "ACCOUNT", menu);
+  ScreenParts::OnClick(menu.loginBtn, [&menu, &account] {
+    menu.CurrentMenuState = State::ProfileScreen;
+    menu.homeScreen->SetActive(false);
+    account.SetActive(true);
+  });
+  menu.MultiplayerScreen = &BuildPanel(canvas, "MultiplayerScreen", "ONLINE", menu);
+  Object& container = ScreenParts::Node(canvas, "TeamsContainer", false);
+  menu.teamsPanel = &BuildPanel(container, "TeamsPanel", "CHOOSE A TEAM", menu);
+  menu.playerPanel = &BuildPanel(container, "PlayerPanel", "YOUR ELEVEN", menu);
+  menu.playerPanelContent = &ScreenParts::Node(*menu.playerPanel, "Content");
+  menu.matchMakingScreen = &BuildPanel(container, "MatchMakingScreen", "FINDING A MATCH", menu);
 }

@@ -1,11 +1,14 @@
 #pragma once
-// Builds the "MenuScene" scene: the main menu's component (`GameMenuManager`), the locker room
-// (`LockerRoomController`) and the canvas with the home screen ("HomeScreen", whose
-// "PlayerStatsButton" opens the statistics) and the statistics screen. The menu's other screens
-// join the canvas as they are built.
+// Builds the "MenuScene" scene: the main menu's component (`GameMenuManager`) with its mode tabs,
+// the menu's sounds, the player maker, the locker room, and the canvas with the home screen, the
+// default team choice, the statistics screen, the panels of the screens later work fills, the
+// settings, rating, information and quit screens and the pop-up hub.
 namespace platform {
 class Runtime;
-}
+class SceneObject;
+}  // namespace platform
+
+class GameMenuManager;
 
 class MenuScene {
  public:
@@ -15,4 +18,19 @@ class MenuScene {
   static void Register(platform::Runtime& runtime);
   // Builds the scene's objects into the runtime (what the registered builder does).
   static void Build(platform::Runtime& runtime);
+
+ private:
+  using Object = platform::SceneObject;
+  static void BuildHome(Object& canvas, GameMenuManager& menu);
+  static void BuildTeamChoice(Object& canvas, GameMenuManager& menu);
+  // A screen with its heading and a back button to the home screen, and nothing yet inside.
+  static Object& BuildPanel(Object& canvas, const char* name, const char* heading, GameMenuManager& menu);
+  static void BuildPanels(Object& canvas, GameMenuManager& menu);
+  // MenuSceneSettings.cpp
+  static void BuildSettings(Object& canvas, Object& audio, GameMenuManager& menu);
+  // MenuSceneDialogs.cpp
+  static void BuildPopUps(Object& canvas);
+  static void BuildRating(Object& canvas, GameMenuManager& menu);
+  static void BuildInformation(Object& canvas, GameMenuManager& menu);
+  static void BuildQuit(Object& canvas);
 };

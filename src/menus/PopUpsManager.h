@@ -1,9 +1,11 @@
 #pragma once
-// The pop-up dialog hub, as far as a match uses it: the consent dialog in front of a rewarded
-// video, the save-and-quit question when a single-player match is left, and the reward dialog
-// after a match. Its widgets are set by the scene that shows them.
+// The pop-up dialog hub of the current scene: every modal dialog sits under one dimming parent,
+// and opening one shows the parent and the dialog. The fixed dialogs carry their own texts; the
+// hub fills the texts callers pass (rewards, the error's heading in capitals and its message).
+// Its widgets are set by the scene that shows them; a dialog a scene does not have is skipped.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
@@ -19,33 +21,113 @@ class Text;
 class PopUpsManager : public platform::Component, public platform::SingleInstance<PopUpsManager> {
  public:
   static PopUpsManager* Instance() { return Get(); }
+  static PopUpsManager* GetInstance() { return Get(); }
 
-  // Seconds the after-game reward dialog stays up outside the menus.
+  // Seconds the reward dialogs stay up outside the menus.
   static constexpr double kRewardCloseSeconds = 3;
+  // The editor action that the lost-data dialogs hide the team rows for.
+  static constexpr const char* kCountrySelectedAction = "CountrySelectedTickClicked";
 
-  platform::SceneObject* PopUpsParent = nullptr;
-  platform::SceneObject* consentPopUpPanel = nullptr;
-  platform::SceneObject* SaveQuitPopupPanelGameplay = nullptr;
-  platform::SceneObject* ballsRewardPopPanel = nullptr;
+  using Object = platform::SceneObject;
+  Object* PopUpsParent = nullptr;
+  Object* consentPopUpPanel = nullptr;
+  Object* SaveQuitPopupPanelGameplay = nullptr;
+  Object* logoutPanel = nullptr;
+  Object* SavedGamePopupPanel = nullptr;
+  Object* SavedGamesLostPanel = nullptr;
+  Object* CustomPlayersLostPanel = nullptr;
+  Object* CustomPlayersLostandSavedGamesLostPanel = nullptr;
+  Object* notEnoughBallsPanel = nullptr;
+  Object* notEnoughTrophyPanel = nullptr;
+  Object* notEnoughBallsToPlayPanel = nullptr;
+  Object* notEnoughBallsToQuickMultiplayerPanel = nullptr;
+  Object* notEnoughBallsToChallengeAFriendPanel = nullptr;
+  Object* adUnavailablePopUpPanel = nullptr;
+  Object* underconstructionPanel = nullptr;
+  Object* teamChangingConfirmationPanel = nullptr;
+  Object* playerChangingConfirmationPanel = nullptr;
+  Object* resetBest11ConfirmationPanel = nullptr;
+  Object* ballsRewardPopPanel = nullptr;
   platform::ui::Image* imgObj = nullptr;
   platform::ui::Text* msg = nullptr;
+  Object* trophyRewardPopPanel = nullptr;
+  platform::ui::Image* imgObj1 = nullptr;
   platform::ui::Text* msgTrophy = nullptr;
+  Object* trophyandBallsRewardPopPanel = nullptr;
+  platform::ui::Text* ballsTxt = nullptr;
+  platform::ui::Text* trophyTxt = nullptr;
+  Object* itemsRewardPopPanel = nullptr;
+  platform::ui::Image* itemImage = nullptr;
+  platform::ui::Text* itemName = nullptr;
+  Object* errorPanel = nullptr;
+  platform::ui::Text* errorMsg = nullptr;
+  platform::ui::Text* headingrMsg = nullptr;
 
+  // Hides the parent and every dialog; a country choice that waited gets its team rows back.
+  void ClosePopUpManager();
   // Shows the consent dialog; its continue button then runs `onContinue`.
   void OpenPopUpManager(std::function<void()> onContinue);
   // The consent dialog's continue button.
   void ContinueClicked();
   void OpenSaveQuitPopUpGameplay();
+  void OpenLogoutPanel() { Open(logoutPanel); }
+
+  // The saved match of the current mode: take it up, or delete its file.
+  void OpenSavedGamePopUpMenu() { Open(SavedGamePopupPanel); }
+  void LoadMatchFromSavedState();
+  void DonotLoadSavedMatch_DeleteFile();
+
+  // The warnings that an editor change loses the saved matches, the customised players or both.
+  void OpenSavedGamesLostPopupMenu() { OpenLostWarning(SavedGamesLostPanel); }
+  void OpenCustomPlayerLostPopupMenu() { OpenLostWarning(CustomPlayersLostPanel); }
+  void OpenCustomPlayerLostAndSavedGamesLostPopupMenu() { OpenLostWarning(CustomPlayersLostandSavedGamesLostPanel); }
+  // Yes: the three saved matches go and the waiting `saveAction` of the menu runs; no: it is dropped.
+  void LostSavedGamesYesClicked();
+  void LostSavedGamesNoClicked();
+
+  void OpenNotEnoughBallsPopUp() { Open(notEnoughBallsPanel); }
+  void OpenNotEnoughTrophyPopUp() { Open(notEnoughTrophyPanel); }
+  void OpenNotEnoughBallToPlayPopUp() { Open(notEnoughBallsToPlayPanel); }
+  void OpenNotEnoughBallToQuickMultiplayerPopUp() { Open(notEnoughBallsToQuickMultiplayerPanel); }
+  void OpenNotEnoughBallToChallengeAFriendPopUp() { Open(notEnoughBallsToChallengeAFriendPanel); }
+  // Hides the three entry-fee dialogs; the parent stays.
+  void CloseNotEnoughBallsToPlayPanel();
+  void OpenAdUnavailabelPopUp() { Open(adUnavailablePopUpPanel); }
+  // The parent is not touched.
+  void OpenUnderConstructionPanel();
+  void CloseUnderConstructionPanel();
+  void OpenteamChangingConfirmationPanel() { Open(teamChangingConfirmationPanel); }
+  void CloseteamChangingConfirmationPanel() { Close(teamChangingConfirmationPanel); }
+  void OpenPlayerChangingConfirmationPanel() { Open(playerChangingConfirmationPanel); }
+  void ClosePlayerChangingConfirmationPanel() { Close(playerChangingConfirmationPanel); }
+  void OpenResetBest11ConfirmationPanel() { Open(resetBest11ConfirmationPanel); }
+  void CloseResetBest11ConfirmationPanel() { Close(resetBest11ConfirmationPanel); }
+
+  // An item reward: its picture and name.
+  void ShowRewardPopUp(const std::string& sprite, const std::string& text);
+  // A currency reward: balls, trophies or both (the text split at its first comma, balls first).
+  // Outside the menus it closes itself after kRewardCloseSeconds.
+  void ShowRewardPopUp(const std::string& sprite, const std::string& text, bool ball, bool trophy);
   // The reward dialog after a match: the picture, both amount texts = text; closes itself after
   // kRewardCloseSeconds outside the menus.
   void ShowRewardPopUpAfterGame(const std::string& sprite, const std::string& text, bool ball, bool trophy);
   // Hides the reward, consent and save-and-quit dialogs and their parent.
   void ClosePopUpManagerInGameplay();
+  void OpenErrorPop(const std::string& heading, const std::string& message);
 
  protected:
   void OnCreate() override { ClaimInstance(); }
+  void OnStart() override;
   void RegisterMethods(platform::MethodTable& table) const override;
 
  private:
+  void Open(Object* dialog);
+  void Close(Object* dialog);
+  void OpenLostWarning(Object* dialog);
+  // The menu's default team rows, shown or hidden while a country choice waits.
+  static void ShowWaitingTeamRows(bool shown);
+  void CloseLater();
+  std::vector<Object*> Dialogs() const;
+
   std::function<void()> consentContinue_;
 };

@@ -45,9 +45,9 @@ TEST(ScriptSource, APipeIsReadAsLinesArriveAndEachAnswerComesBeforeTheNextLine) 
   ASSERT_TRUE(game.running()) << game.output();
   ASSERT_TRUE(game.Send("scene"));
   ASSERT_TRUE(game.WaitFor("Splash\n")) << game.output();
-  ASSERT_TRUE(game.Send("until Splash/Ready active 5"));
-  ASSERT_TRUE(game.Send("dump Splash/Ready"));
-  ASSERT_TRUE(game.WaitFor("Ready")) << game.output();
+  ASSERT_TRUE(game.Send("until Canvas/DefaultTeamSelection active 5"));
+  ASSERT_TRUE(game.Send("dump Canvas/DefaultTeamSelection/Heading"));
+  ASSERT_TRUE(game.WaitFor("CHOOSE YOUR COUNTRY")) << game.output();
   ASSERT_TRUE(game.Send("quit"));
   EXPECT_EQ(game.Finish(), 0) << game.output();
 }

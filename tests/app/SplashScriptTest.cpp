@@ -4,10 +4,11 @@
 
 #include "app/RunCricket.h"
 
-TEST(SplashScript, TheStartUpSceneGivesWayToItsReadyState) {
+TEST(SplashScript, TheStartUpSceneGivesWayToTheMenusTeamChoice) {
   int code = -1;
   const std::string out = testing_support::RunCricket(std::string(CRICKET_SOURCE_DIR) + "/tests/scripts/splash.script",
                                                       code, "--seed 3");
   EXPECT_EQ(code, 0) << out;
-  EXPECT_NE(out.find("Logo (inactive)\n  Ready\n"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Splash\n"), 0u) << out;
+  EXPECT_NE(out.find("\nMenuScene\n"), std::string::npos) << out;
 }

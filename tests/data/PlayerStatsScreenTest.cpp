@@ -47,8 +47,10 @@ class StatsScreen : public ::testing::Test {
     platform::PrefsStore::Instance().Close();
   }
 
-  // The menu scene with `squad` as the user's squad, then the statistics opened from its home screen.
+  // The menu scene with `squad` as the user's squad, then the statistics opened from its home screen
+  // (the user's team chosen before, so the menu opens there).
   void Open(PlayerList squad = {}) {
+    GameMenuManager::SaveTeamChoice(*PF_BackendData::GetSharedInstance()->GetTeamData("India"));
     runtime.LoadScene(MenuScene::kSceneName);
     runtime.Step();
     runtime.Step();

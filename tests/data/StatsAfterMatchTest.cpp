@@ -15,7 +15,6 @@
 #include "menus/GameMenuManager.h"
 #include "menus/MenuModesController.h"
 #include "menus/MenuScene.h"
-#include "menus/OwnedTeams.h"
 
 namespace {
 
@@ -45,7 +44,7 @@ TEST(StatsAfterMatch, TheScreenShowsTheMatchsTeamAndPlayersUnderItsModeTab) {
     }
 
   // Back in the menu, with the team chosen there.
-  OwnedTeams::MarkOwned("Pakistan");
+  GameMenuManager::SaveTeamChoice(*PF_BackendData::GetSharedInstance()->GetTeamData("Pakistan"));
   game.runtime.LoadScene(MenuScene::kSceneName);
   game.runtime.Step();
   game.runtime.Step();

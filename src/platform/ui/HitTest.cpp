@@ -25,8 +25,9 @@ bool HitTest::Operate(const Target& target, glm::vec2 point) {
   Selectable& widget = *target.widget;
   if (!widget.interactable() || !widget.object().activeInHierarchy()) return false;
   if (auto* slider = dynamic_cast<Slider*>(&widget)) {
-    const float width = target.rect.size().x;
-    const float along = width > 0 ? std::clamp((point.x - target.rect.min.x) / width, 0.0f, 1.0f) : 0.0f;
+    // The last pixel column inside the slider is its top: a tap there reaches the maximum.
+    const float span = target.rect.size().x - 1;
+    const float along = span > 0 ? std::clamp((point.x - target.rect.min.x) / span, 0.0f, 1.0f) : 0.0f;
     slider->SetValue(slider->minValue() + (slider->maxValue() - slider->minValue()) * along);
     return true;
   }
