@@ -178,10 +178,21 @@ TEST(SavedMatchScript, AKillWhileSavingLeavesTheOldOrTheNewSaveWhole) {
   EXPECT_TRUE(std::filesystem::exists(file));
 }
 
+// The two-over match played live up to its last ball, which never comes: however late a loaded
+// machine lands the kill, the match has not ended and taken its save with it.
+std::string LivePlayWithoutItsEnd(const testing_support::TempFolder& folder) {
+  const std::string text = testing_support::FileBytes(Script("display-match.script"));
+  const std::size_t lastSwipe = text.rfind("\nswipe ");
+  const std::string path = (folder.Path() / "live-play.script").string();
+  std::ofstream(path) << text.substr(0, lastSwipe + 1) << "wait 600\n";
+  return path;
+}
+
 // A live match saves at every ball's end and gate, each save written while play goes on: a kill at
 // any moment of it finds the save of a ball, whole and sealed as the game wrote it.
 TEST(SavedMatchScript, AKillAtAnyMomentOfLivePlayLeavesAWholeSave) {
-  testing_support::TempFolder data;
+  testing_support::TempFolder data, scripts;
+  const std::string script = LivePlayWithoutItsEnd(scripts);
   const auto file = data.Path() / "T20MatchSaved.json";
   std::random_device device;
   const unsigned seed = device();
@@ -194,7 +205,7 @@ TEST(SavedMatchScript, AKillAtAnyMomentOfLivePlayLeavesAWholeSave) {
                  std::to_string(micros) + " us after the first save");
     std::filesystem::remove(file);
     const pid_t pid = testing_support::Spawn({CRICKET_BINARY, "--headless", "--seed", "11", "--data-dir",
-                                              data.Path().string(), "--script", Script("display-match.script")});
+                                              data.Path().string(), "--script", script});
     ASSERT_GT(pid, 0);
     const auto start = std::chrono::steady_clock::now();
     while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() - start < std::chrono::seconds(60))
@@ -203,7 +214,7 @@ TEST(SavedMatchScript, AKillAtAnyMomentOfLivePlayLeavesAWholeSave) {
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the match ended before the kill";
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended before the kill";
     ASSERT_TRUE(std::filesystem::exists(file));
     const std::string text = testing_support::FileBytes(file);
     const auto opened = SavedMatchSeal::Open(text);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/TempFolder.h"
 #include "playtest/Playtester.h"
 
 namespace {
@@ -56,8 +57,9 @@ TEST(Playtester, SkippingEveryWalkBackLeavesEveryBallToEnd) {
 // The pictures of a match's moments: each one met is a PNG of the asked screen's size, and those
 // every match meets (the panels, and the pause and scorecard the pictures open) are all there.
 TEST(Playtester, PicturesEveryMomentAMatchMeetsAtTheScreensSize) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "cricket-playtest-shots";
-  std::filesystem::remove_all(folder);
+  // A folder of its own: both builds' suites run this at once.
+  testing_support::TempFolder temp;
+  const std::filesystem::path folder = temp.Path() / "shots";
   Playtester::Options options;
   options.seed = 1;
   options.overs = 2;
