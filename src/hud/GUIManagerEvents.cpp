@@ -11,7 +11,7 @@ void GUIManager::OnCreate() {
   if (ClaimInstance()) ListenToTheMatch();
 }
 
-// Every score the display shows comes through here, once per event, where the match announces it.
+// The match's scores reach the display only here, once per event, where the match announces them.
 void GUIManager::ListenToTheMatch() {
   const auto showScore = [this](const std::optional<TeamScore>& score) {
     if (score) SetScore(score->runs, score->wickets);
