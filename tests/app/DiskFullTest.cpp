@@ -47,7 +47,7 @@ TEST(DiskFull, AStartOnAFullDiskSaysTheDiskIsFullAndLeavesThePreferencesIntact) 
                         << game << "; echo \"exit $?\"\n"
                         << "cmp " << data << "/prefs.db " << disk << "/before.db && echo intact\n"
                         << "rm " << disk << "/fill\n"
-                        << game << " > /dev/null && echo \"room again\"\n";
+                        << "CRICKET_LOG=warning " << game << " > /dev/null && echo \"room again\"\n";
   const std::string out = RunCommand("unshare -rm sh " + script + " 2>&1", code);
   ASSERT_EQ(code, 0) << out;
   EXPECT_NE(
