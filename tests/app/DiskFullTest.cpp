@@ -54,7 +54,11 @@ TEST(DiskFull, AStartOnAFullDiskSaysTheDiskIsFullAndLeavesThePreferencesIntact) 
       out.find("prefs.db cannot be opened: the disk is full (No space left on device); the file is kept"),
       std::string::npos)
       << out;
-  EXPECT_NE(out.find("exit 1\nintact\nroom again\n"), std::string::npos) << out;
+  // In that order; a debug build's own lines may stand between them.
+  const auto exited = out.find("exit 1\n"), intact = out.find("\nintact\n"), room = out.find("\nroom again\n");
+  EXPECT_NE(room, std::string::npos) << out;
+  EXPECT_LT(exited, intact) << out;
+  EXPECT_LT(intact, room) << out;
 }
 
 }  // namespace

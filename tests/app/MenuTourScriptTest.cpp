@@ -28,7 +28,7 @@ TEST(MenuTourScript, TheStartUpLeadsToTheMenuWhoseScreensOpenCloseAndPutEverySet
   const std::string out = testing_support::RunCricket(std::string(CRICKET_SOURCE_DIR) + "/tests/scripts/menu-tour.script",
                                                       code, "--seed 1");
   ASSERT_EQ(code, 0) << out;
-  EXPECT_EQ(out.find("Splash\nMenuScene\n"), 0u) << out;
+  EXPECT_LT(out.find("Splash\n"), out.find("\nMenuScene\n")) << out;
   EXPECT_NE(Dumped(out, "HomeScreen").find("Name  text=\"India\""), std::string::npos) << out;
 
   const std::string graphics = Dumped(out, "GraphicsPanel");

@@ -9,6 +9,6 @@ TEST(SplashScript, TheStartUpSceneGivesWayToTheMenusTeamChoice) {
   const std::string out = testing_support::RunCricket(std::string(CRICKET_SOURCE_DIR) + "/tests/scripts/splash.script",
                                                       code, "--seed 3");
   EXPECT_EQ(code, 0) << out;
-  EXPECT_EQ(out.find("Splash\n"), 0u) << out;
+  EXPECT_NE(out.find("Splash\n"), std::string::npos) << out;
   EXPECT_NE(out.find("\nMenuScene\n"), std::string::npos) << out;
 }
