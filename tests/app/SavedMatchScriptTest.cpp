@@ -188,28 +188,44 @@ std::string LivePlayWithoutItsEnd(const testing_support::TempFolder& folder) {
   return path;
 }
 
+// The script played with its save in `data`, started and waited for until its first save.
+pid_t StartUntilFirstSave(const testing_support::TempFolder& data, const std::filesystem::path& file,
+                          const std::string& script) {
+  std::filesystem::remove(file);
+  const pid_t pid = testing_support::Spawn({CRICKET_BINARY, "--headless", "--seed", "11", "--data-dir",
+                                            data.Path().string(), "--script", script});
+  const auto start = std::chrono::steady_clock::now();
+  while (pid > 0 && !std::filesystem::exists(file) &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(60))
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  return pid;
+}
+
 // A live match saves at every ball's end and gate, each save written while play goes on: a kill at
 // any moment of it finds the save of a ball, whole and sealed as the game wrote it.
 TEST(SavedMatchScript, AKillAtAnyMomentOfLivePlayLeavesAWholeSave) {
   testing_support::TempFolder data, scripts;
   const std::string script = LivePlayWithoutItsEnd(scripts);
   const auto file = data.Path() / "T20MatchSaved.json";
+  // The kills fall within the play after the first save, as one whole match takes it on this
+  // machine now: a faster game or a slower machine moves the window.
+  const pid_t timed = StartUntilFirstSave(data, file, Script("display-match.script"));
+  ASSERT_GT(timed, 0);
+  const auto firstSave = std::chrono::steady_clock::now();
+  int finished = 0;
+  waitpid(timed, &finished, 0);
+  const auto span =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - firstSave);
   std::random_device device;
   const unsigned seed = device();
   std::mt19937 draw(seed);
-  // The two-over match takes a few hundred milliseconds from its first save to its result.
-  std::uniform_int_distribution<int> delay(0, 120'000);
+  std::uniform_int_distribution<long long> delay(0, span.count());
   for (int trial = 0; trial < 50; ++trial) {
-    const int micros = delay(draw);
+    const long long micros = delay(draw);
     SCOPED_TRACE("trial " + std::to_string(trial) + " of draw seed " + std::to_string(seed) + ", killed " +
-                 std::to_string(micros) + " us after the first save");
-    std::filesystem::remove(file);
-    const pid_t pid = testing_support::Spawn({CRICKET_BINARY, "--headless", "--seed", "11", "--data-dir",
-                                              data.Path().string(), "--script", script});
+                 std::to_string(micros) + " us after the first save of " + std::to_string(span.count()));
+    const pid_t pid = StartUntilFirstSave(data, file, script);
     ASSERT_GT(pid, 0);
-    const auto start = std::chrono::steady_clock::now();
-    while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() - start < std::chrono::seconds(60))
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
     std::this_thread::sleep_for(std::chrono::microseconds(micros));
     kill(pid, SIGKILL);
     int status = 0;
