@@ -208,7 +208,8 @@ void SceneDrawer::Draw(const Runtime& runtime, glm::ivec2 size) {
   const glm::vec4 clear = Linear(sky && sky->material() ? sky->material()->color() : kSky);
   glViewport(0, 0, size.x, size.y);
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The sky; each camera clears the depth it draws with.
+  glClear(GL_COLOR_BUFFER_BIT);
   const auto cameras = Camera::AllCameras(runtime);
   if (cameras.empty() || size.x <= 0 || size.y <= 0) return;
 
