@@ -33,7 +33,7 @@ class SceneFacing : public testing::Test {
     std::string refusal;
     view_ = window::OffscreenView::Create(refusal);
     if (!view_) GTEST_SKIP() << "no OpenGL context: " << refusal;
-    // Looking down along +z at the rope's middle 10 m off, so that the sky lies behind it.
+    // Looking down along +z at the rope's middle 10 m off, over the boards behind it.
     SceneObject& eye = rt_.CreateObject("Eye");
     eye.SetLocalPosition(kEye);
     eye.SetLocalRotation(glm::angleAxis(std::atan2(kEye.y - 0.04f, 10.0f), glm::vec3(1, 0, 0)));
