@@ -35,15 +35,15 @@ layout(location = 6) in vec4 colour;
 layout(location = 7) in float pattern;
 uniform mat4 viewProjection;
 out vec3 worldNormal;
-out float vertexLight;
+flat out float faceLight;  // the same all over a flat face
 out vec3 worldPosition;
 out vec2 across;
-out vec4 tint;
+flat out vec4 tint;
 flat out int kind;
 void main() {
   vec4 world = model * vec4(position, 1.0);
   worldNormal = mat3(model) * normal;
-  vertexLight = Light(worldNormal);
+  faceLight = Light(worldNormal);
   worldPosition = world.xyz;
   // Metres along the shape's width and up, for patterns laid on its face.
   across = vec2(position.x * length(model[0].xyz) + dot(model[3].xz, vec2(0.37, 0.61)), world.y);
@@ -53,21 +53,21 @@ void main() {
 })";
 
 // Lit flat colour; the outfield's mown stripes across the ground (pattern 2). Built with
-// VERTEX_LIGHT for the shapes whose faces are flat, whose light is the same all over a face, so
-// that their pixels need not work it out; again with CROWD for the stands alone (pattern 1: people
+// FACE_LIGHT for the flat-faced shapes (cubes, discs), lit once a face by its vertex, so that
+// their pixels need not work it out; again with CROWD for the stands alone (pattern 1: people
 // in shirts of every colour on their seats), so that only their pixels pay for it.
 constexpr const char* kFragmentShader = R"(
 in vec3 worldNormal;
-in float vertexLight;
+flat in float faceLight;
 in vec3 worldPosition;
 in vec2 across;
-in vec4 tint;
+flat in vec4 tint;
 flat in int kind;
 out vec4 fragment;
 float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
 void main() {
-#ifdef VERTEX_LIGHT
-  float light = vertexLight;
+#ifdef FACE_LIGHT
+  float light = faceLight;
 #else
   float light = Light(worldNormal);
 #endif
@@ -171,7 +171,7 @@ void SceneDrawer::Program::Use(const glm::mat4& viewProjectionMatrix) const {
 }
 
 SceneDrawer::SceneDrawer()
-    : curved_(""), flat_("#define VERTEX_LIGHT\n"), crowd_("#define VERTEX_LIGHT\n#define CROWD\n") {
+    : curved_(""), flat_("#define FACE_LIGHT\n"), crowd_("#define FACE_LIGHT\n#define CROWD\n") {
   // In Shape's order; spheres and limbs are many and small, so coarse.
   meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Cube()));
   meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Sphere(6, 9)));
@@ -208,7 +208,8 @@ void SceneDrawer::Draw(const Runtime& runtime, glm::ivec2 size) {
   const glm::vec4 clear = Linear(sky && sky->material() ? sky->material()->color() : kSky);
   glViewport(0, 0, size.x, size.y);
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The sky; each camera clears the depth it draws with.
+  glClear(GL_COLOR_BUFFER_BIT);
   const auto cameras = Camera::AllCameras(runtime);
   if (cameras.empty() || size.x <= 0 || size.y <= 0) return;
 
@@ -275,7 +276,7 @@ void SceneDrawer::DrawPass(const Camera& camera, glm::ivec2 size, const std::vec
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   for (const Shape shape : {Shape::Sphere, Shape::Limb, Shape::Cube, Shape::Cylinder, Shape::Disc}) {
-    (shape == Shape::Sphere || shape == Shape::Limb ? curved_ : flat_).Use(viewProjection);
+    (shape == Shape::Cube || shape == Shape::Disc ? flat_ : curved_).Use(viewProjection);
     TwoSided(shape == Shape::Cylinder);
     for (const bool mirrored : {false, true}) draw(Mesh(shape), solid[static_cast<std::size_t>(shape)][mirrored], mirrored);
   }

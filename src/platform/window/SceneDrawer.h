@@ -100,8 +100,8 @@ class SceneDrawer {
     int viewProjection = -1;
   };
 
-  // Lit by the pixel (spheres, limbs and what is see-through), by the vertex (the flat-faced
-  // shapes), and the stands' crowd.
+  // Lit by the pixel (the rounded shapes and what is see-through), by the face (cubes and
+  // discs), and the stands' crowd.
   Program curved_, flat_, crowd_;
   std::vector<std::unique_ptr<GlMesh>> meshes_;
   KitColour kitColour_;
