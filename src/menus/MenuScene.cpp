@@ -65,6 +65,7 @@ void MenuScene::Build(platform::Runtime& runtime) {
 void MenuScene::BuildHome(Object& canvas, GameMenuManager& menu) {
   Object& home = ScreenParts::Node(canvas, "HomeScreen", false);
   menu.homeScreen = &home;
+  ScreenParts::Picture(home, "Backdrop");
   Object& country = ScreenParts::Node(home, "Country");
   auto& setter = country.AddComponent<CountryNameSetter>();
   setter.countryImg = &ScreenParts::Picture(country, "Flag");

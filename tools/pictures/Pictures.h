@@ -15,5 +15,6 @@ void DrawBanners(const Sink& sink);
 void DrawControls(const Sink& sink);
 void DrawIcons(const Sink& sink);
 void DrawPanels(const Sink& sink);
+void DrawBackdrops(const Sink& sink);
 
 }  // namespace pictures
