@@ -76,14 +76,8 @@ class MatchEventsHeard : public ::testing::Test {
     MatchScene::StartInnings(*match_, true);
     recorder_.heard.clear();
   }
-  void EndBall() {
-    scene_.StrikerRunner().batsmanCharacteristics->batsmanPlayerData = match_->striker;
-    match_->BallIncrement();
-  }
-  void Runs(int runs) {
-    match_->CurrentBallDataStats->runsScored = runs;
-    EndBall();
-  }
+  void EndBall() { scene_.EndBall(*match_); }
+  void Runs(int runs) { scene_.EndBall(*match_, runs); }
 
   MatchScene scene_;
   MatchController* match_ = nullptr;

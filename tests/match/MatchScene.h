@@ -186,6 +186,14 @@ class MatchScene {
   BattingShotSelection& Pair() const { return *Controller::Instance()->battingShotSelection; }
   BatsmanRunnerControl& StrikerRunner() const { return *Pair().brControl; }
 
+  // The end of a ball, as the delivery controller calls it, with the striker's model carrying him;
+  // `runs` run on it.
+  void EndBall(MatchController& match, int runs = -1) const {
+    if (runs >= 0) match.CurrentBallDataStats->runsScored = runs;
+    StrikerRunner().batsmanCharacteristics->batsmanPlayerData = match.striker;
+    match.BallIncrement();
+  }
+
   // Steps frame by frame for `seconds` and gives each umpire state entered with the time it was first seen.
   std::vector<std::pair<std::string, double>> UmpireStates(double seconds) {
     std::vector<std::pair<std::string, double>> seen;

@@ -33,15 +33,8 @@ class ScriptedInnings : public StartedMatch {
     theirs_ = match_->enemyTeam->Playing11;
   }
 
-  // The end of a ball, as the delivery controller calls it, with the striker's model carrying him.
-  void EndBall() {
-    scene_.StrikerRunner().batsmanCharacteristics->batsmanPlayerData = match_->striker;
-    match_->BallIncrement();
-  }
-  void Runs(int runs) {
-    match_->CurrentBallDataStats->runsScored = runs;
-    EndBall();
-  }
+  void EndBall() { scene_.EndBall(*match_); }
+  void Runs(int runs) { scene_.EndBall(*match_, runs); }
   // Closing the over summary: the gate lifts and the over closes.
   bool CloseOver() {
     GUIMenuBlockers::Instance()->currentBlocker = Gate::bm_None;
