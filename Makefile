@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_CC ?= clang-14
 FUZZ_CXX ?= clang++-14
 
-.PHONY: deps run autoplay play test bench release debug fuzz-build fuzz clean
+.PHONY: deps run autoplay play play-match test bench release debug fuzz-build fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -31,6 +31,10 @@ autoplay: release
 # The game in the window as a player starts it: the start-up scene, then the menu.
 play: release
 	$(RELEASE_DIR)/cricket --seed 1
+
+# Straight into a twenty-over match in the window, until the menu's set-ups can start one.
+play-match: release
+	$(RELEASE_DIR)/cricket --seed 1 --script scripts/play.script
 
 # The suite runs on both builds: the sanitizers catch faults in one, the other is what ships. The
 # fuzz targets are built too, so they cannot break unseen, and replay their kept inputs once.
