@@ -1,4 +1,4 @@
-#include <cstdint>
+#include <random>
 
 #include <glm/geometric.hpp>
 
@@ -8,18 +8,6 @@ namespace pictures {
 namespace {
 
 using namespace shape;
-
-// A fixed sequence, so the crowd's lights are the same at every run of the generator.
-class Sequence {
- public:
-  float Next() {
-    state_ = state_ * 1664525u + 1013904223u;
-    return static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24);
-  }
-
- private:
-  std::uint32_t state_ = 20270101u;
-};
 
 // A floodlight: its tower's head and the glow it throws into the night.
 void Floodlight(Canvas& c, vec2 head) {
@@ -38,13 +26,15 @@ Canvas Stadium() {
   for (const vec2 head : {vec2(330, 60), vec2(520, 34), vec2(740, 34), vec2(930, 60)}) Floodlight(c, head);
   const vec2 centre(640, 420);
   c.Gradient(Ellipse(centre, vec2(600, 250)), Rgba::Hex(0x1C2A38), Rgba::Hex(0x101A24), 170, 540);
-  Sequence draw;
+  // A fixed engine and seed: the crowd's lights are the same at every run of the generator.
+  std::minstd_rand engine(20270101u);
+  const auto next = [&engine] { return static_cast<float>(engine() - 1) / static_cast<float>(engine.max()); };
   const Rgba crowd[] = {Rgba::Hex(0xF2B705), Rgba::Hex(0xFFFFFF), Rgba::Hex(0x2E86DE), Rgba::Hex(0xC0392B)};
   for (int dot = 0; dot < 1400; ++dot) {
-    const vec2 at(draw.Next() * size.x, 170 + draw.Next() * (size.y - 170));
+    const vec2 at{next() * size.x, 170 + next() * (size.y - 170)};  // braces keep the draws in order
     const vec2 d = (at - centre) / vec2(600, 250), f = (at - centre) / vec2(470, 170);
     if (glm::dot(d, d) > 1 || glm::dot(f, f) < 1.05f) continue;
-    c.Fill(Circle(at, 1.4f), crowd[dot % 4].Alpha(0.25f + 0.35f * draw.Next()));
+    c.Fill(Circle(at, 1.4f), crowd[dot % 4].Alpha(0.25f + 0.35f * next()));
   }
   const Shape field = Ellipse(centre, vec2(460, 165));
   c.Gradient(field, Rgba::Hex(0x2F7D33), Rgba::Hex(0x1E5E22), 255, 540);
