@@ -25,18 +25,21 @@ class LockerRoomController : public platform::Component, public platform::Single
     OverTheHead = 9
   };
   static constexpr int kShotItems = 10;
+  static constexpr int kStadiumItems = 14;
 
   static LockerRoomController* GetInstance() { return Get(); }
 
   std::vector<ShopItem> shots = std::vector<ShopItem>(kShotItems);
   // The custom kits; the first one marked equipped is the kit the user's players wear.
   std::vector<ShopItem> kits;
+  // The stadiums, indexed by Stadium; the match set-ups offer the bought ones.
+  std::vector<ShopItem> stadiums = std::vector<ShopItem>(kStadiumItems);
   int currentKit = -1;
   // The index of the equipped kit, remembered in currentKit; -1 when none is equipped.
   int GetCurrentKit() {
     currentKit = -1;
     for (std::size_t i = 0; i < kits.size(); ++i)
-      if (kits[i].equipped) {
+      if (kits[i].equiped) {
         currentKit = static_cast<int>(i);
         break;
       }

@@ -105,7 +105,7 @@ TEST_F(Appearance, TheKitFollowsTheModeAndTheSide) {
   LockerRoomController* locker = nullptr;
   runtime.Build([&] { locker = &runtime.CreateObject("Locker").AddComponent<LockerRoomController>(); });
   locker->kits.resize(3);
-  locker->kits[2].equipped = true;
+  locker->kits[2].equiped = true;
   struct Case {
     MatchMode mode;
     const char* team;
