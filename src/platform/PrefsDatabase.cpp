@@ -1,6 +1,9 @@
 #include "platform/PrefsDatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Log.h"
 
@@ -98,6 +101,16 @@ bool StepDone(sqlite3_stmt* statement) {
   return done;
 }
 
+// The store holds the account's sealed entries: the file is its owner's only. SQLite gives its
+// log and shared-memory files the mode of the database file, so they follow.
+void OwnerOnly(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+  if (fd < 0) return;  // SQLite's own open reports what is wrong
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0077) != 0) ::fchmod(fd, 0600);
+  ::close(fd);
+}
+
 }  // namespace
 
 void PrefsDatabase::Close::operator()(sqlite3* db) const { sqlite3_close(db); }
@@ -105,6 +118,7 @@ void PrefsDatabase::Close::operator()(sqlite3* db) const { sqlite3_close(db); }
 void PrefsDatabase::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 PrefsDatabase::Opened PrefsDatabase::Open(const std::filesystem::path& file) {
+  OwnerOnly(file);
   sqlite3* raw = nullptr;
   // One thread uses the connection, so SQLite need not lock it around every call.
   const int opened =

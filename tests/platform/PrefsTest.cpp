@@ -454,6 +454,28 @@ TEST_F(PrefsTest, KeyFileIsCreatedOnFirstSecureUseWithOwnerOnlyMode) {
   EXPECT_EQ(FileBytes(Folder() / "secure.key"), key);
 }
 
+// The store's file and SQLite's log beside it are the owner's only, also when an older run left
+// the file readable by others.
+TEST_F(PrefsTest, TheStoreFileIsTheOwnersOnly) {
+  const auto mode = [](const fs::path& file) {
+    struct stat info {};
+    return ::stat(file.c_str(), &info) == 0 ? info.st_mode & 0777 : 0u;
+  };
+  PlainPrefs::SetInt("plain", 1);
+  ASSERT_TRUE(PlainPrefs::Save());
+  EXPECT_EQ(mode(DatabaseFile()), 0600u);
+  const fs::path log = DatabaseFile().string() + "-wal";
+  if (fs::exists(log)) {
+    EXPECT_EQ(mode(log), 0600u);
+  }
+
+  Reopen();
+  ASSERT_EQ(::chmod(DatabaseFile().c_str(), 0644), 0);
+  PlainPrefs::SetInt("plain", 2);
+  ASSERT_TRUE(PlainPrefs::Save());
+  EXPECT_EQ(mode(DatabaseFile()), 0600u);
+}
+
 TEST_F(PrefsTest, KeyFromTheSettingAndAWrongKey) {
   {
     ScopedEnv setting("CRICKET_SECURE_KEY", kKeyA);
