@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/HitTest.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -170,4 +171,31 @@ TEST(HitTest, ATapWhileTheScreenFadesOutActsOnNothing) {
   ASSERT_FALSE(ScreenFade::Active());
   ASSERT_EQ(screen.Tap({360, 240}), 0);
   EXPECT_EQ(screen.log, "Play;Play;Play;");
+}
+
+// A modal's dimmed backdrop covers the screen: its own buttons take taps, what lies under it takes
+// none, and a tap beside the modal is the backdrop's rather than the game's.
+TEST(HitTest, AModalsDimmedBackdropTakesEveryTapBelowIt) {
+  Runtime rt;
+  SceneObject& canvas = rt.CreateObject("Canvas");
+  auto& below = canvas.CreateChild("Below").AddComponent<ui::Button>();
+  SceneObject& modal = canvas.CreateChild("Modal");
+  auto& inside = modal.CreateChild("Continue").AddComponent<ui::Button>();
+  ui::LayoutLook dimmed;
+  dimmed.dim = true;
+  // Tree order: what is drawn later comes later, the modal's button after the modal.
+  const std::vector<ui::PlacedObject> placed = {{&below.object(), {{0, 0}, {400, 400}}, {}},
+                                                {&modal, {{100, 100}, {300, 300}}, dimmed},
+                                                {&inside.object(), {{150, 150}, {250, 250}}, {}}};
+  const auto onButton = ui::HitTest::Find(placed, {200, 200});
+  ASSERT_TRUE(onButton);
+  EXPECT_EQ(onButton->widget, &inside);
+  for (glm::vec2 point : {glm::vec2{50, 50}, glm::vec2{120, 120}, glm::vec2{600, 600}}) {
+    const auto beside = ui::HitTest::Find(placed, point);
+    ASSERT_TRUE(beside) << point.x;
+    EXPECT_EQ(beside->widget, nullptr) << point.x;
+    EXPECT_FALSE(ui::HitTest::Operate(*beside, point));
+  }
+  const std::vector<ui::PlacedObject> noModal = {placed.front()};
+  EXPECT_EQ(ui::HitTest::Find(noModal, {50, 50})->widget, &below);
 }

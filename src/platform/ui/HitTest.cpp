@@ -14,14 +14,17 @@ namespace platform::ui {
 
 std::optional<HitTest::Target> HitTest::Find(const std::vector<PlacedObject>& placed, glm::vec2 point) {
   for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-    if (!it->rect.Contains(point)) continue;
-    for (Selectable* widget : it->object->GetComponents<Selectable>())
-      if (widget->enabled()) return Target{widget, it->rect};
+    if (it->rect.Contains(point))
+      for (Selectable* widget : it->object->GetComponents<Selectable>())
+        if (widget->enabled()) return Target{widget, it->rect};
+    // The modal's own widgets come after it in tree order, so they were looked at already.
+    if (it->look.dim.value_or(false)) return Target{nullptr, it->rect};
   }
   return std::nullopt;
 }
 
 bool HitTest::Operate(const Target& target, glm::vec2 point) {
+  if (!target.widget) return false;
   Selectable& widget = *target.widget;
   if (!widget.interactable() || !widget.object().activeInHierarchy()) return false;
   if (auto* slider = dynamic_cast<Slider*>(&widget)) {

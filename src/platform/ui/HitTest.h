@@ -4,7 +4,8 @@
 // interactable one acts as a player's tap there: a button clicks, a toggle flips, a slider's value
 // jumps to the point along its length, a drop-down moves to its next option (the last wraps to the
 // first). One that is not interactable takes the tap and does nothing. Elsewhere the tap is the
-// game's, as a touch.
+// game's, as a touch. A modal's dimmed backdrop covers the screen: below it nothing takes a tap, and
+// a tap there is the backdrop's, acting on nothing.
 //
 // While a screen fade is turning the screen dark, the screen is on its way out: a tap then is taken
 // by the fade and acts on nothing, so it never lands on a widget the next screen puts there. A fade
@@ -26,6 +27,7 @@ class Selectable;
 class HitTest {
  public:
   struct Target {
+    // nullptr: a modal's backdrop took the tap.
     Selectable* widget;
     Rect rect;
   };

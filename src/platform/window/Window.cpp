@@ -249,6 +249,7 @@ void Window::Press(glm::vec2 point) {
   if (ui::HitTest::Faded()) return;
   const glm::vec2 screen(DrawableSize());
   if (const auto target = ui::HitTest::Find(ui::WidgetLayout::LayOut(runtime_, screen), point)) {
+    if (!target->widget) return;  // a modal's backdrop
     pressed_ = target->widget;
     // A slider moves as soon as it is touched; the others act on release.
     if (dynamic_cast<ui::Slider*>(target->widget)) ui::HitTest::Operate(*target, point);
