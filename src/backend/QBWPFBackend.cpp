@@ -2,9 +2,12 @@
 
 #include <optional>
 #include <utility>
+#include <variant>
 
 #include "backend/BackendSettings.h"
+#include "backend/PurchaseFiling.h"
 #include "data/PF_BackendData.h"
+#include "economy/CurrencyManager.h"
 #include "menus/GameMenuManager.h"
 #include "platform/DeviceIdentifier.h"
 #include "platform/HttpClient.h"
@@ -71,6 +74,31 @@ void QBWPFBackend::SetPurchase(const std::string& key, int intValue, const std::
   else
     return;
   platform::SecurePrefs::SetString(kPurchasesKey, Json::Dump(userPurchases));
+}
+
+void QBWPFBackend::GetPurchaseFromServer(platform::Json::Value table) {
+
+  if (!table.is_object()) {
+    platform::Log::Warning("backend: the login profile holds no purchases table; nothing is filed");
+    return;
+  }
+  PurchaseFiling::Result filed = PurchaseFiling::File(table);
+  for (const std::string& reason : filed.refused)
+    platform::Log::Warning("backend: an entry of the server's purchases table is skipped: {}", reason);
+  purchase_FromProfile = filed.table;
+  userPurchases = std::move(filed.table);
+  for (const PurchaseFiling::Entry& entry : filed.entries) {
+    if (const int* number = std::get_if<int>(&entry.value))
+      platform::SecurePrefs::SetInt(entry.key, *number);
+    else
+      platform::SecurePrefs::SetString(entry.key, std::get<std::string>(entry.value));
+  }
+  balls = filed.balls.value_or(balls);
+  trophy = filed.trophy.value_or(trophy);
+  if (CurrencyManager* wallet = CurrencyManager::GetInstance()) {
+    wallet->myWallet.SetBallsFromServer(balls);
+    wallet->myWallet.SetTrophiesFromServer(trophy);
+  }
 }
 
 // ---- Requests ----
@@ -148,10 +176,9 @@ void QBWPFBackend::PostUpdatePurchase() {
                        &OnPostUpdatePurchaseComplete, &OnPostUpdatePurchaseFailed});
 }
 
-// The wallet keeps its balances under these keys of the encrypted store.
 void QBWPFBackend::PostUserCurrency() {
-  const Json::Value wallet = {{"currency_ball", platform::SecurePrefs::GetInt("currency_ball")},
-                              {"currency_trophies", platform::SecurePrefs::GetInt("currency_trophies")}};
+  const Json::Value wallet = {{"currency_ball", Currency::Stored(Currency::kBalls)},
+                              {"currency_trophies", Currency::Stored(Currency::kTrophies)}};
   Send(Auth::Account, {PostRequest(POSTUserCurrency_URL, {{"userStat", Json::Dump(wallet)}}),
                        &OnPostUserCurrencyComplete, &OnPostUserCurrencyFailed});
 }
@@ -199,6 +226,7 @@ platform::Routine QBWPFBackend::Request(Call call) {
     Raise(*call.failed, error);
     co_return;
   }
+  if (call.reading == Kind::LoginProfile) GetPurchaseFromServer(purchase_FromProfile);
   Raise(*call.complete, reply->body);
 }
 

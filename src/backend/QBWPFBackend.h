@@ -87,6 +87,11 @@ class QBWPFBackend : public platform::Component,
   // sends nothing.
   void SetPurchase(const std::string& key, int intValue, const std::string& stringValue,
                    PurchaseInfoSaveType type);
+  // Files a server's purchases table (the login profile's) into the store: its accepted entries
+  // (PurchaseFiling) become the table in memory and are written to their keys, then the wallet
+  // takes the table's gold balls and trophies. Each refused entry is a warning; the stored
+  // "user_purchases" text is left for the next change to rewrite.
+  void GetPurchaseFromServer(platform::Json::Value table);
 
  protected:
   void OnCreate() override { ClaimKeptInstance(); }

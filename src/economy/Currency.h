@@ -3,7 +3,9 @@
 // under "currency_ball", "currency_trophies" and "currency_diamonds"; this record caches the last
 // values read. Every write is mirrored into the backend's purchases table and posted (when a
 // backend client runs), and listeners hear of changes through the static events. Nothing clamps
-// a balance: callers test affordability before a debit.
+// a balance at 0 (callers test affordability before a debit), but no change wraps past 32 bits:
+// it stops at the limit with a warning. A stored balance that is not a whole number reads as 0,
+// with a warning, and stays stored until the next change writes over it.
 #include <cstdint>
 #include <string_view>
 
@@ -48,7 +50,12 @@ class Currency {
 
   static bool IsCurrenyAvailable(CurrenyEnum currency, int price);
 
+  // The balance the store holds under the key, 0 (with a warning) when it is not a whole number.
+  static int Stored(std::string_view key);
+
  private:
+  // balance + change, held at the 32-bit limits (with a warning).
+  static int Sum(std::string_view key, int balance, std::int64_t change);
   // Writes the key, reads it back into `cache` and pushes it to the backend.
   void Store(std::string_view key, int value, int& cache);
 };

@@ -1,5 +1,7 @@
 #include "economy/CurrencyManager.h"
 
+#include <fmt/format.h>
+
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/SecurePrefs.h"
@@ -9,7 +11,7 @@ CurrencyManager* CurrencyManager::GetInstance() {
   if (!platform::Runtime::Exists()) return nullptr;
   CurrencyManager* made = &platform::Runtime::Current().CreateObject("CurrencyManager").AddComponent<CurrencyManager>();
   // Claimed here as well as on creation: inside a scene build the creation callback runs later.
-  made->ClaimKeptInstance();
+  made->ClaimLatestInstance();
   made->FirstStart();
   return made;
 }
@@ -23,4 +25,9 @@ void CurrencyManager::FirstStart() {
   }
   myWallet.GetBalls();
   myWallet.GetTrophies();
+}
+
+std::string CurrencyManager::Describe() const {
+  return fmt::format("wallet: gold balls {}, trophies {}, diamonds {}", Currency::Stored(Currency::kBalls),
+                     Currency::Stored(Currency::kTrophies), Currency::Stored(Currency::kDiamonds));
 }

@@ -1,8 +1,11 @@
 #pragma once
-// Owner of the wallet. The first start on a device writes the starting balances (500 gold balls,
-// or what the start-up set for this run; 20 trophies, 1 diamond) once, marked by "FirstTimeCurrency"; every start refreshes the cache.
-// Made on first use and kept across scene loads, so the match scene reaches the same wallet as
-// the menus.
+// Owner of the wallet, a component of the main menu: each menu scene's manager takes the single
+// instance. Its start writes the starting balances of a first start (500 gold balls, or what the
+// start-up set for this run; 20 trophies, 1 diamond) once, marked by "FirstTimeCurrency", and
+// refreshes the cache. The store holds the balances, so a scene without the menu (a match begun
+// by a script) gets a manager of its own on first use, and reaches the same wallet.
+#include <string>
+
 #include "economy/Currency.h"
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
@@ -17,13 +20,17 @@ class CurrencyManager : public platform::Component, public platform::SingleInsta
 
   Currency myWallet;
 
-  // The live manager, made (and its first start run) when there is none; nullptr without a runtime.
+  // The live manager, made in the active scene (and its first start run) when there is none;
+  // nullptr without a runtime.
   static CurrencyManager* GetInstance();
   static CurrencyManager* instance() { return GetInstance(); }
 
   void FirstStart();
 
+  // The three stored balances, for tree dumps.
+  std::string Describe() const override;
+
  protected:
-  void OnCreate() override { ClaimKeptInstance(); }
+  void OnCreate() override { ClaimLatestInstance(); }
   void OnStart() override { FirstStart(); }
 };

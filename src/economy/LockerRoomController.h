@@ -2,9 +2,13 @@
 // The locker room of the menus. So far the special shots on sale, which the batting catalogue
 // reads to lock or unlock strokes, the custom kits, whose equipped one the user's players wear,
 // and the requests the statistics screen makes of the 3D player models.
+#include <array>
 #include <cstdint>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "data/EnumNames.h"
 #include "economy/ShopItem.h"
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
@@ -70,4 +74,19 @@ class LockerRoomController : public platform::Component, public platform::Single
 
  protected:
   void OnCreate() override { ClaimInstance(); }
+};
+
+template <>
+struct EnumEntries<LockerRoomController::Shots> {
+  using E = LockerRoomController::Shots;
+  static constexpr std::array values{std::pair{E::Helicopter, std::string_view("Helicopter")},
+                                     std::pair{E::SwitchHit, std::string_view("SwitchHit")},
+                                     std::pair{E::AdvanceLoftFineLeg, std::string_view("AdvanceLoftFineLeg")},
+                                     std::pair{E::SuperUppercut, std::string_view("SuperUppercut")},
+                                     std::pair{E::StandAndDeliver, std::string_view("StandAndDeliver")},
+                                     std::pair{E::DilScoop, std::string_view("DilScoop")},
+                                     std::pair{E::SweetSweep, std::string_view("SweetSweep")},
+                                     std::pair{E::ReverseScoop, std::string_view("ReverseScoop")},
+                                     std::pair{E::OffScoop, std::string_view("OffScoop")},
+                                     std::pair{E::OverTheHead, std::string_view("OverTheHead")}};
 };

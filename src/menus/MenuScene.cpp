@@ -6,6 +6,7 @@
 #include "data/PlayerMaker.h"
 #include "data/PlayerStatsController.h"
 #include "data/PlayerStatsScreen.h"
+#include "economy/CurrencyManager.h"
 #include "economy/LockerRoomController.h"
 #include "hud/ScreenParts.h"
 #include "menus/CountryNameSetter.h"
@@ -46,11 +47,13 @@ void MenuScene::Build(platform::Runtime& runtime) {
     GameMenuManager& menu = runtime.CreateObject("GameMenuManager").AddComponent<GameMenuManager>();
     runtime.CreateObject("PlayerMaker").AddComponent<PlayerMaker>();
     runtime.CreateObject("LockerRoomController").AddComponent<LockerRoomController>();
+    runtime.CreateObject("CurrencyManager").AddComponent<CurrencyManager>();
     Object& audio = runtime.CreateObject("MainMenuAudio");
     BuildAudio(audio);
     Object& canvas = runtime.CreateObject("Canvas");
     canvas.AddComponent<platform::ui::Canvas>().SetLayoutFolder(kSceneName);
     BuildHome(canvas, menu);
+    BuildTopBar(*menu.homeScreen);
     BuildTeamChoice(canvas, menu);
     menu.playerStatePanel = &PlayerStatsScreen::Build(canvas).object();
     BuildPanels(canvas, menu);

@@ -33,4 +33,7 @@ class MenuScene {
   static void BuildRating(Object& canvas, GameMenuManager& menu);
   static void BuildInformation(Object& canvas, GameMenuManager& menu);
   static void BuildQuit(Object& canvas);
+  // MenuSceneTopBar.cpp: the wallet's top bar ("TopBar", the screen's newest child) with its reward
+  // flights; placed by the scene's _root layout wherever a screen carries it.
+  static void BuildTopBar(Object& screen);
 };

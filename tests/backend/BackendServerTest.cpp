@@ -211,12 +211,36 @@ TEST_P(BackendServerTest, PostedDocumentsReplaceTheStoredOnesAndBadOnesChangeNot
   EXPECT_EQ(Post("api/v1/team_match", token, {{"teamStat", large}}).status, 200);
 
   const auto profile = Body(Get("api/v1/getProfile", token))["data"];
-  EXPECT_EQ(profile["purchase"]["purchaseItems"], (Json{{"kit_1", 1}}));
+  EXPECT_EQ(profile["purchase"]["purchaseItems"], (Json{{"kit_1", 1}, {"currency_ball", 700}, {"currency_trophies", 3}}));
   EXPECT_EQ(profile["userStat"]["currency_ball"], 700);
   EXPECT_EQ(profile["userStat"]["currency_trophies"], 3);
   EXPECT_TRUE(profile["userStat"].contains("T20"));
   ASSERT_EQ(profile["teamMatch"].size(), 2u);
   EXPECT_EQ(profile["teamMatch"][0]["won"], 2);
+}
+
+TEST_P(BackendServerTest, APostedWalletReachesTheStatisticsRootAndThePurchasesTableOfItsAccountAlone) {
+  const std::string ann = Register("ann");
+  const std::string bob = Register("bob");
+  ASSERT_EQ(Post("api/v1/purchase", ann, {{"purchaseItems", R"({"boughtFishEye":"True","currency_ball":5})"}}).status,
+            200);
+  ASSERT_EQ(Post("api/v1/player_stat/item", ann, {{"userStat", R"({"currency_ball":640})"}}).status, 200);
+  ASSERT_EQ(Post("api/v1/player_stat/item", bob, {{"userStat", R"({"currency_trophies":9,"total_six":99})"}}).status,
+            200);
+
+  const auto profile = Body(Get("api/v1/getProfile", ann))["data"];
+  EXPECT_EQ(profile["purchase"]["purchaseItems"], (Json{{"boughtFishEye", "True"}, {"currency_ball", 640}}));
+  EXPECT_EQ(profile["userStat"]["currency_ball"], 640);
+  EXPECT_EQ(profile["userStat"]["currency_trophies"], 0);
+  const auto other = Body(Get("api/v1/getProfile", bob))["data"];
+  EXPECT_EQ(other["purchase"]["purchaseItems"], (Json{{"currency_trophies", 9}}));
+  EXPECT_EQ(other["userStat"]["currency_trophies"], 9);
+  EXPECT_EQ(other["userStat"]["total_matches_played"], 0);
+  EXPECT_FALSE(other["userStat"].contains("total_six")) << "only the wallet's keys are taken";
+
+  // A whole table posted later replaces the merged one.
+  ASSERT_EQ(Post("api/v1/purchase", ann, {{"purchaseItems", R"({"currency_ball":12})"}}).status, 200);
+  EXPECT_EQ(Body(Get("api/v1/getProfile", ann))["data"]["purchase"]["purchaseItems"], (Json{{"currency_ball", 12}}));
 }
 
 TEST_P(BackendServerTest, ARestartKeepsEveryAccountTokenDocumentAndPurchaseTable) {

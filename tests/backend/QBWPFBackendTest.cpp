@@ -103,9 +103,16 @@ TEST_F(QBWPFBackendTest, EachRequestReachesItsEndpointWithItsHeadersAndFormField
     events.raised.clear();
     op.send(*backend);
     ASSERT_TRUE(WaitForEvents(1));
-    EXPECT_EQ(events.Names(), std::vector<std::string>{op.complete}) << events.raised.front().text;
+    // A login's filing sets the wallet, which posts it: that settles before the next request.
+    PumpFor(runtime, 0.2);
+    EXPECT_EQ(events.raised.front().name, op.complete) << events.raised.front().text;
+    for (std::size_t i = 1; i < events.raised.size(); ++i) {
+      EXPECT_EQ(events.raised[i].name, "OnPostUserCurrencyComplete");
+    }
 
-    const auto received = server.Requests();
+    std::vector<BackendServer::Received> received;
+    for (const auto& r : server.Requests())
+      if (r.path == op.path) received.push_back(r);
     ASSERT_EQ(received.size(), 1u);
     const auto& request = received.front();
     EXPECT_EQ(request.method, op.method);
@@ -270,7 +277,7 @@ TEST_F(QBWPFBackendTest, RepliesFillTheDocumentsTheClientKeeps) {
 
   backend->teamMatchStats["total_matches_won"] = 3;
   backend->PostTeamMatchStatsUpdate();
-  backend->userPurchases = {{"kit_2", 1}};
+  backend->userPurchases = {{"boughtFishEye", "True"}};
   backend->PostUpdatePurchase();
   ASSERT_TRUE(WaitForEvents(3));
   backend->teamMatchStats = nullptr;
@@ -286,11 +293,18 @@ TEST_F(QBWPFBackendTest, RepliesFillTheDocumentsTheClientKeeps) {
   EXPECT_TRUE(backend->userStats.contains("TestMatch"));
   EXPECT_EQ(backend->AllTeamsData.size(), 1u);
   EXPECT_EQ(backend->teamMatchStats["total_matches_won"], 3);
-  EXPECT_EQ(backend->purchase_FromProfile, (Json::Value{{"kit_2", 1}}));
+  EXPECT_EQ(backend->purchase_FromProfile, (Json::Value{{"boughtFishEye", "True"}}));
 
   backend->userStats = nullptr;
   backend->GetUserStats();
-  ASSERT_TRUE(WaitForEvents(6));
+  // The filing also set the wallet, whose posts answer in between.
+  ASSERT_TRUE(PumpUntil(
+      runtime,
+      [&] {
+        const auto names = events.Names();
+        return std::find(names.begin(), names.end(), "OnGetUserStatsComplete") != names.end();
+      },
+      10));
   EXPECT_TRUE(backend->userStats.contains("batsman"));
 }
 

@@ -51,8 +51,9 @@ class BackendStorage {
 
   virtual Json UserStat(long long accountId) = 0;
   virtual void SetUserStat(long long accountId, const Json& userStat, const Scores& scores) = 0;
-  // Writes these root keys of the statistics document and leaves the others.
-  virtual void MergeUserStat(long long accountId, const Json& keys) = 0;
+  // Writes the wallet's keys into the root of the statistics document and into the purchases
+  // table, in one transaction, and leaves their other keys.
+  virtual void MergeWallet(long long accountId, const Json& keys) = 0;
 
   // In the order first stored.
   virtual std::vector<Json> Teams(long long accountId) = 0;

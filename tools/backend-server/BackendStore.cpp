@@ -340,7 +340,7 @@ Reply BackendStore::PostCurrency(const Account& account, const std::string& wall
     if (found && !found->is_number_integer()) return BadRequest(std::string(key) + " is not a number");
     if (found) keys[key] = *found;
   }
-  if (!keys.empty()) storage_->MergeUserStat(account.id, keys);
+  if (!keys.empty()) storage_->MergeWallet(account.id, keys);
   return Done();
 }
 

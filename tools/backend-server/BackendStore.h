@@ -51,7 +51,8 @@ class BackendStore {
   Reply Profile(const Account& account);
   Reply UserStats(const Account& account);
   Reply PostUserStats(const Account& account, const std::string& document);
-  // The wallet's "currency_ball" and "currency_trophies" into the statistics root.
+  // The wallet's "currency_ball" and "currency_trophies" into the statistics root and the
+  // purchases table, so a later login finds the balances in both.
   Reply PostCurrency(const Account& account, const std::string& wallet);
   // "limit" and one "<prefix>_<field>=true": s_ single-player, m_ multiplayer, ba_ batsman,
   // bo_ bowler, fi_ fielder; a field is summed over the modes, a best figure is their highest.

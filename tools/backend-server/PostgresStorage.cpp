@@ -63,7 +63,8 @@ constexpr std::array kStatements = {
               "WHERE t.token_hash = $1 AND t.expires_at > $2"},
     Statement{"user_stat", "SELECT user_stat::text FROM accounts WHERE id = $1"},
     Statement{"set_user_stat", "UPDATE accounts SET user_stat = $2::jsonb WHERE id = $1"},
-    Statement{"merge_user_stat", "UPDATE accounts SET user_stat = user_stat || $2::jsonb WHERE id = $1"},
+    Statement{"merge_wallet",
+              "UPDATE accounts SET user_stat = user_stat || $2::jsonb, purchases = purchases || $2::jsonb WHERE id = $1"},
     Statement{"set_score",
               "INSERT INTO scores (account_id, field, score) VALUES ($1, $2, $3) "
               "ON CONFLICT (account_id, field) DO UPDATE SET score = excluded.score"},
@@ -204,8 +205,8 @@ void PostgresStorage::SetUserStat(long long accountId, const Json& userStat, con
   });
 }
 
-void PostgresStorage::MergeUserStat(long long accountId, const Json& keys) {
-  impl_->Run([&](pqxx::work& work) { work.exec_prepared("merge_user_stat", accountId, keys.dump()); });
+void PostgresStorage::MergeWallet(long long accountId, const Json& keys) {
+  impl_->Run([&](pqxx::work& work) { work.exec_prepared("merge_wallet", accountId, keys.dump()); });
 }
 
 std::vector<Json> PostgresStorage::Teams(long long accountId) {

@@ -20,7 +20,7 @@ class PostgresStorage : public BackendStorage {
   std::optional<Account> FindByToken(const std::string& tokenHash, long long now) override;
   Json UserStat(long long accountId) override;
   void SetUserStat(long long accountId, const Json& userStat, const Scores& scores) override;
-  void MergeUserStat(long long accountId, const Json& keys) override;
+  void MergeWallet(long long accountId, const Json& keys) override;
   std::vector<Json> Teams(long long accountId) override;
   std::optional<Json> Team(long long accountId, const std::string& teamName) override;
   void PutTeam(long long accountId, const std::string& teamName, const Json& document) override;

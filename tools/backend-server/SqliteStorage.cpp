@@ -301,9 +301,10 @@ void SqliteStorage::SetUserStat(long long accountId, const Json& userStat, const
   });
 }
 
-void SqliteStorage::MergeUserStat(long long accountId, const Json& keys) {
+void SqliteStorage::MergeWallet(long long accountId, const Json& keys) {
   impl_->Write([&](Database& db) {
-    db.Prepare("UPDATE accounts SET user_stat = json_patch(user_stat, ?2) WHERE id = ?1")
+    db.Prepare("UPDATE accounts SET user_stat = json_patch(user_stat, ?2), purchases = json_patch(purchases, ?2) "
+               "WHERE id = ?1")
         .Bind(1, accountId)
         .Bind(2, keys.dump())
         .Run();
