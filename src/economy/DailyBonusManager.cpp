@@ -249,8 +249,9 @@ LocalTime DailyBonusManager::StoredDate(const DateKeys& keys) {
   const int year = PlainPrefs::GetInt(keys.year, kDefaultYear), month = PlainPrefs::GetInt(keys.month, kDefaultMonth),
             dayOfMonth = PlainPrefs::GetInt(keys.day, kDefaultDay);
   if (const auto date = LocalTime::From(year, month, dayOfMonth)) return *date;
-  platform::Log::Warning("daily bonus: the stored {} {}-{}-{} is not a date of the calendar; it reads as {}-{:02}-{:02}",
-                         keys.year, year, month, dayOfMonth, kDefaultYear, kDefaultMonth, kDefaultDay);
+  platform::Log::Warning("daily bonus: the date {}-{}-{} stored under {}, {} and {} is not a date of the calendar; it "
+                         "reads as {}-{:02}-{:02}",
+                         year, month, dayOfMonth, keys.year, keys.month, keys.day, kDefaultYear, kDefaultMonth, kDefaultDay);
   return *LocalTime::From(kDefaultYear, kDefaultMonth, kDefaultDay);
 }
 

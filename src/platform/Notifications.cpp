@@ -62,6 +62,10 @@ bool TextsFit(const ScheduledNotification& n) {
 
 Notifications::Notifications(Runtime& runtime) : runtime_(runtime) { Load(); }
 
+Notifications::~Notifications() {
+  if (dirty_) Save();
+}
+
 Notifications& Notifications::Get() { return Runtime::Current().GetSystem<Notifications>(); }
 
 void Notifications::CancelAll() {

@@ -43,6 +43,8 @@ class Notifications : public RuntimeSystem {
 
   // Reads the plan a former run left in the data folder.
   explicit Notifications(Runtime& runtime);
+  // A change not yet written is written.
+  ~Notifications() override;
   // The live runtime's.
   static Notifications& Get();
 
