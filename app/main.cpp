@@ -12,6 +12,7 @@
 #include <system_error>
 #include <thread>
 
+#include "ClockScriptVerbs.h"
 #include "GameScenes.h"
 #include "KitColours.h"
 #include "StrokeSamples.h"
@@ -231,6 +232,7 @@ int main(int argc, char** argv) {
   platform::ui::AddUiVerbs(runner, std::cout);
   AddMatchVerbs(runner);
   AddMenuVerbs(runner);
+  AddClockVerbs(runner);
   if (window)
     platform::window::AddWindowVerbs(runner, std::cout, [&window](const std::string& path) { return window->Screenshot(path); });
   else

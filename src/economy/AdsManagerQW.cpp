@@ -4,6 +4,7 @@
 
 #include "data/MatchData.h"
 #include "economy/AdsPackagesController.h"
+#include "economy/DailyBonusManager.h"
 #include "hud/AutoplayManager.h"
 #include "hud/GUIManager.h"
 #include "hud/ScreenParts.h"
@@ -69,10 +70,12 @@ void AdsManagerQW::SetReward() {
   lastIncentive = AdRewardType::none;
   if (incentive == AdRewardType::none) return;
   // The menus' free packages and continue offers come with the menus' screens; of the menu's
-  // grants only the doubling is built.
+  // grants the doubling and the daily bonus's ad claim are built.
   if (runtime().sceneName() == MenuScene::kSceneName) {
     if (incentive == AdRewardType::doubleReward)
       if (MatchData* board = MatchData::Instance()) board->DoubleTheReward();
+    if (incentive == AdRewardType::dailyRewardClaim)
+      if (DailyBonusManager* bonus = DailyBonusManager::GetInstance()) bonus->ClaimBonusFromAd();
     return;
   }
   GrantInMatch(incentive);

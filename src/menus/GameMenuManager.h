@@ -118,6 +118,10 @@ class GameMenuManager : public platform::Component, public platform::SingleInsta
   // loaded. False (nothing loaded) when the file cannot be taken up.
   static bool LoadSavedGameplay();
 
+  // The entry from a received challenge link. No link can be pending yet (deep links and the
+  // multiplayer connection are still to come), so there is nothing to act on.
+  void PlayGameWithFriendLink() {}
+
   void DisableAllMultiplayerButtons();
   void EnableAllMultiplayerButtons();
   // The special click or the normal one, at full volume, through the sound service.

@@ -60,6 +60,7 @@ void MenuScene::Build(platform::Runtime& runtime) {
     BuildSettings(canvas, audio, menu);
     BuildRating(canvas, menu);
     BuildInformation(canvas, menu);
+    BuildDailyBonus(canvas, menu);
     BuildPopUps(canvas);
     BuildQuit(canvas);
   });

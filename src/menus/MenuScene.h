@@ -2,7 +2,8 @@
 // Builds the "MenuScene" scene: the main menu's component (`GameMenuManager`) with its mode tabs,
 // the menu's sounds, the player maker, the locker room, and the canvas with the home screen, the
 // default team choice, the statistics screen, the panels of the screens later work fills, the
-// settings, rating, information and quit screens and the pop-up hub.
+// settings, rating, information and quit screens, the daily bonus calendar with the local
+// notifications' planner, and the pop-up hub.
 namespace platform {
 class Runtime;
 class SceneObject;
@@ -36,4 +37,6 @@ class MenuScene {
   // MenuSceneTopBar.cpp: the wallet's top bar ("TopBar", the screen's newest child) with its reward
   // flights; placed by the scene's _root layout wherever a screen carries it.
   static void BuildTopBar(Object& screen);
+  // MenuSceneDailyBonus.cpp
+  static void BuildDailyBonus(Object& canvas, GameMenuManager& menu);
 };

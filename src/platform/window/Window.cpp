@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/Log.h"
+#include "platform/Notifications.h"
 #include "platform/Runtime.h"
 #include "platform/ShareSheet.h"
 #include "platform/UrlOpener.h"
@@ -87,6 +88,7 @@ Window::Window(Runtime& runtime, SDL_Window* window, void* context)
   runtime_.GetSystem<FrameHook>().Set([this] { OnScriptFrame(); });
   runtime_.GetSystem<UrlOpener>().SetLauncher([this](const UrlOpener::Command& command) { return launcher_.Start(command); });
   runtime_.GetSystem<ShareSheet>().SetClipboard([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
+  runtime_.GetSystem<Notifications>().SetDisplay(&notifications_);
   // What was asked before the window opened (the start-up's never-sleeping screen) holds at once.
   ApplyScreen();
 }
@@ -95,6 +97,7 @@ Window::~Window() {
   if (FrameHook* hook = runtime_.FindSystem<FrameHook>()) hook->Set({});
   if (UrlOpener* opener = runtime_.FindSystem<UrlOpener>()) opener->SetLauncher({});
   if (ShareSheet* share = runtime_.FindSystem<ShareSheet>()) share->SetClipboard({});
+  if (Notifications* notifications = runtime_.FindSystem<Notifications>()) notifications->SetDisplay(nullptr);
   drawer_.reset();
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);

@@ -8,8 +8,8 @@
 // the runtime; under a script, the runtime's frames show it at most at the refresh rate.
 // The window is the desktop form of the platform's facilities: it applies the Screen's asked size
 // (staying a window), target frame rate, vsync and sleep (the screen saver held off while the game
-// asks the screen never to sleep), opens addresses through the desktop's opener and shares to the
-// clipboard.
+// asks the screen never to sleep), opens addresses through the desktop's opener, shares to the
+// clipboard and shows the notifications that fall due on the desktop's notification service.
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/DesktopLauncher.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/Handle.h"
 #include "platform/Screen.h"
 #include "platform/ui/Selectable.h"
@@ -77,6 +78,7 @@ class Window {
   std::chrono::steady_clock::time_point lastPresent_;
   std::chrono::duration<double> refresh_{1.0 / 60.0};
   DesktopLauncher launcher_;
+  DesktopNotifications notifications_;
   std::uint64_t appliedResolutions_ = 0;
   std::optional<int> appliedVSync_;
   std::optional<Screen::SleepTimeout> appliedSleep_;
