@@ -45,7 +45,7 @@ void MenuScene::Build(platform::Runtime& runtime) {
   runtime.Build([&runtime] {
     GameMenuManager& menu = runtime.CreateObject("GameMenuManager").AddComponent<GameMenuManager>();
     runtime.CreateObject("PlayerMaker").AddComponent<PlayerMaker>();
-    runtime.CreateObject("LockerRoomController").AddComponent<LockerRoomController>();
+    LockerRoomController& locker = runtime.CreateObject("LockerRoomController").AddComponent<LockerRoomController>();
     Object& audio = runtime.CreateObject("MainMenuAudio");
     BuildAudio(audio);
     Object& canvas = runtime.CreateObject("Canvas");
@@ -58,6 +58,7 @@ void MenuScene::Build(platform::Runtime& runtime) {
     BuildRating(canvas, menu);
     BuildInformation(canvas, menu);
     BuildPopUps(canvas);
+    BuildLocker(canvas, menu, locker);
     BuildQuit(canvas);
   });
 }

@@ -9,6 +9,7 @@ class SceneObject;
 }  // namespace platform
 
 class GameMenuManager;
+class LockerRoomController;
 
 class MenuScene {
  public:
@@ -33,4 +34,6 @@ class MenuScene {
   static void BuildRating(Object& canvas, GameMenuManager& menu);
   static void BuildInformation(Object& canvas, GameMenuManager& menu);
   static void BuildQuit(Object& canvas);
+  // MenuSceneLocker.cpp: the locker room's catalogues and cards, and the hub's item dialog.
+  static void BuildLocker(Object& canvas, GameMenuManager& menu, LockerRoomController& locker);
 };

@@ -14,9 +14,11 @@ namespace platform::ui {
 
 std::optional<HitTest::Target> HitTest::Find(const std::vector<PlacedObject>& placed, glm::vec2 point) {
   for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-    if (!it->rect.Contains(point)) continue;
-    for (Selectable* widget : it->object->GetComponents<Selectable>())
-      if (widget->enabled()) return Target{widget, it->rect};
+    if (it->rect.Contains(point))
+      for (Selectable* widget : it->object->GetComponents<Selectable>())
+        if (widget->enabled()) return Target{widget, it->rect};
+    // A modal dims the whole screen behind it: nothing there takes the tap.
+    if (it->look.dim.value_or(false)) return std::nullopt;
   }
   return std::nullopt;
 }

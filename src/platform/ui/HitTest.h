@@ -30,6 +30,7 @@ class HitTest {
     Rect rect;
   };
 
+  // The topmost enabled widget at the point; nothing behind a dimming modal is reached.
   static std::optional<Target> Find(const std::vector<PlacedObject>& placed, glm::vec2 point);
   // Acts on the target for a tap (or a drag, for a slider) at the point; false when not interactable.
   static bool Operate(const Target& target, glm::vec2 point);
