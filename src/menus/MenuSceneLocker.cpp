@@ -9,6 +9,7 @@
 #include "data/PF_BackendData.h"
 #include "economy/LockerRoomCatalogue.h"
 #include "economy/LockerRoomController.h"
+#include "economy/LockerRoomWallet.h"
 #include "hud/ScreenParts.h"
 #include "menus/GameMenuManager.h"
 #include "menus/MenuScene.h"
@@ -71,8 +72,11 @@ void Card(Object& container, ShopItem& item, std::size_t at, const LockerRoomCat
   item.priceInBallsObj = &Price(card, "BallPrice", "Currency/GoldBall", item.priceInBallsTxt);
   item.priceInTrophyObj = &Price(card, "TrophyPrice", "Currency/Trophy", item.priceInTrophyTxt);
   item.buyBtn = &Pressing(card, "BuyButton", "BUY", true);
-  // The ball-priced stadiums past the first two are won, not bought here.
-  if (catalogue == Catalogue::Stadium && at > 1) item.buyBtn->object().SetActive(false);
+  // The ball-priced stadiums past the first two are won, not bought here: their price shows alone.
+  if (catalogue == Catalogue::Stadium && at > 1) {
+    item.buyBtn->object().SetActive(false);
+    item.priceInBallsObj->SetActive(true);
+  }
   item.equipBtn = &Pressing(card, "EquipButton", "EQUIP").object();
   item.unequipBtn = &Pressing(card, "UnequipButton", "UNEQUIP").object();
 }
@@ -106,10 +110,9 @@ void Model(Object& screen, const LockerRoomCatalogue& catalogue, LockerRoomContr
                                  Look("Materials/Super_kit_" + std::to_string(k), trim),
                                  "Locker/Batsmen/" + std::string(LockerRoomController::KeyOf(Catalogue::Kits, static_cast<int>(k)))});
   }
-  Object& model = ScreenParts::Node(screen, "Batsman");
-  locker.batsmanPicture = &ScreenParts::Picture(model, "Picture");
-  locker.camera3d = &model;
-  // Off the canvas: his renderers are the scene's, the picture stands for him on the screen.
+  locker.batsmanPicture = &ScreenParts::Picture(ScreenParts::Node(screen, "Batsman"), "Picture");
+  // Off the canvas: the model and its view are the scene's, the picture stands for them on the screen.
+  locker.camera3d = &locker.object().CreateChild("PreviewCamera");
   Object& batsmen = locker.object().CreateChild("Batsman");
   locker.batsmen = &batsmen;
   LockerRoomController::SkinnedMeshContainer parts;
@@ -189,6 +192,10 @@ void MenuScene::BuildLocker(Object& canvas, GameMenuManager& menu, LockerRoomCon
     Fill(container, tab.catalogue, catalogue, locker);
     ++index;
   }
+  Object& wallet = ScreenParts::Node(screen, "Wallet");
+  LockerRoomWallet& balances = wallet.AddComponent<LockerRoomWallet>();
+  Price(wallet, "Balls", "Currency/GoldBall", balances.ballsTxt).SetActive(true);
+  Price(wallet, "Trophies", "Currency/Trophy", balances.trophiesTxt).SetActive(true);
   Model(screen, catalogue, locker);
   TeamKits(catalogue, locker);
   ItemDialog(canvas);
