@@ -12,6 +12,11 @@
 #include "pictures/Glyphs.h"
 #include "pictures/Pictures.h"
 
+// The build names the catalogue; run by hand it is read from the source folder it runs in.
+#ifndef CRICKET_LOCKER_CATALOGUE
+#define CRICKET_LOCKER_CATALOGUE "assets/DataFiles/LockerRoom.json"
+#endif
+
 namespace pictures {
 namespace {
 
