@@ -180,16 +180,21 @@ void MenuScene::BuildLocker(Object& canvas, GameMenuManager& menu, LockerRoomCon
     const char* caption;
     const char* container;
     Catalogue catalogue;
+    const char* hint;
   };
   int index = 0;
-  for (const Tab& tab : {Tab{"KitsTab", "KITS", "Kits", Catalogue::Kits}, Tab{"StadiumsTab", "STADIUMS", "Stadiums", Catalogue::Stadium},
-                         Tab{"ShotsTab", "SPECIAL SHOTS", "Shots", Catalogue::Shot}}) {
+  const Tab tabList[] = {
+      {"KitsTab", "KITS", "Kits", Catalogue::Kits, "Tap a kit to try it on. Kits priced in trophies are bought there."},
+      {"StadiumsTab", "STADIUMS", "Stadiums", Catalogue::Stadium, "Grounds you do not own yet are won in the rewards."},
+      {"ShotsTab", "SPECIAL SHOTS", "Shots", Catalogue::Shot, "Tap a shot to see it played."}};
+  for (const Tab& tab : tabList) {
     ui::Button& button = Pressing(tabs, tab.button, tab.caption);
     button.onClick.AddListener([&locker, index] { locker.ShowItems(index); });
     locker.leftBtnsForLockerRoom.push_back(&button);
     Object& container = ScreenParts::Node(containers, tab.container, false);
     locker.itemsContainersForLockerRoom.push_back(&container);
     Fill(container, tab.catalogue, catalogue, locker);
+    ScreenParts::Label(container, "Hint", tab.hint);
     ++index;
   }
   Object& wallet = ScreenParts::Node(screen, "Wallet");
