@@ -309,6 +309,12 @@ int LockerRoomController::GetCurrentKit() {
   return -1;
 }
 
+int LockerRoomController::StoredKit() {
+  for (int i = 0; i < kKitItems; ++i)
+    if (FlagAt("equiped" + std::string(KeyOf(Catalogue::Kits, i)))) return i;
+  return -1;
+}
+
 void LockerRoomController::ResetKits() {
   for (int i = 0; i < static_cast<int>(kits.size()); ++i) {
     kits[static_cast<std::size_t>(i)].equiped = false;

@@ -166,6 +166,9 @@ class LockerRoomController : public platform::Component, public platform::Single
 
   // The index of the first equipped kit, kept in currentKit; -1 (currentKit left alone) for none.
   int GetCurrentKit();
+  // The first kit the store marks equipped, for a scene without the locker room (the match);
+  // -1 for none.
+  static int StoredKit();
   // Every kit unequipped, saved and redrawn: the user changed country.
   void ResetKits();
   // Whether shop item `index` of `shots` was bought; false outside the list.
