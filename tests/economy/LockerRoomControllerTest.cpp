@@ -14,6 +14,7 @@
 #include "menus/MenuFixture.h"
 #include "menus/PopUpsManager.h"
 #include "platform/AnalyticsService.h"
+#include "platform/ScopedEnv.h"
 #include "platform/SecurePrefs.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Renderer.h"
@@ -311,9 +312,25 @@ TEST_F(LockerRoom, TheBatsmanWearsTheTeamsKitUntilOneIsEquippedAndTriesAPreviewO
   EXPECT_EQ(SecurePrefs::GetString("equipedFishEye"), "False");
 }
 
+// Closing the screen sends the purchases table; a port nothing listens on answers at once.
+TEST_F(LockerRoom, ClosingTheScreenPostsThePurchasesTable) {
+  testing_support::ScopedEnv backend("CRICKET_BACKEND_URL", "http://127.0.0.1:1/");
+  SecurePrefs::SetString("token", "account");
+  int posted = 0;
+  const auto id = QBWPFBackend::OnPostUpdatePurchaseFailed.AddListener([&posted](const std::string&) { ++posted; });
+  OpenLocker();
+  Press("Canvas/LockerRoomPanel/BackButton");
+  runtime.RunUntil([&posted] { return posted > 0; }, 12);
+  QBWPFBackend::OnPostUpdatePurchaseFailed.RemoveListener(id);
+  EXPECT_EQ(posted, 1);
+  EXPECT_FALSE(Shown("Canvas/LockerRoomPanel"));
+}
+
 TEST_F(LockerRoom, ATapOnTheDimmedScreenBehindADialogReachesNothing) {
   OpenLocker();
   Press(kKits + "Card_FishEye/Picture");
+  EXPECT_FALSE(Shown(kItemDialog + "/LeftButton")) << "the first kit has none to its left";
+  EXPECT_TRUE(Shown(kItemDialog + "/RightButton"));
   const glm::vec2 screen(1280, 720);
   const auto behind = platform::ui::WidgetLayout::RectOf(runtime, kKits + "Card_StarLight/Picture", screen);
   ASSERT_TRUE(behind);
