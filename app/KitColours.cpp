@@ -1,10 +1,12 @@
 #include "KitColours.h"
 
+#include <cstdlib>
 #include <map>
 #include <string>
 
 #include "data/CurrentMatchTeam.h"
 #include "data/PlayerCharacteristics.h"
+#include "economy/LockerRoomCatalogue.h"
 #include "match/MatchController.h"
 #include "platform/SceneObject.h"
 
@@ -29,15 +31,42 @@ std::optional<Color> TeamColour(const std::string& team) {
   return found->second;
 }
 
+// The shirt of a locker-room kit, known by its body material.
+std::optional<Color> LockerKitColour(const std::string& body) {
+  static const LockerRoomCatalogue catalogue = LockerRoomCatalogue::Load();
+  static const std::string prefix = "Materials/Super_body_";
+  if (!body.starts_with(prefix)) return std::nullopt;
+  const auto kit = static_cast<std::size_t>(std::atoi(body.c_str() + prefix.size()));
+  if (kit < catalogue.kits.size() && catalogue.kits[kit]) return catalogue.kits[kit]->shirt;
+  return std::nullopt;
+}
+
+// A side's colour: the user's in the kit the locker room stored, asked once a match and side.
+std::optional<Color> SideColour(const MatchController& match, const std::string& team) {
+  static const MatchController* askedFor = nullptr;
+  static std::map<std::string, std::optional<Color>> colours;
+  if (askedFor != &match) {
+    askedFor = &match;
+    colours.clear();
+  }
+  const auto known = colours.find(team);
+  if (known != colours.end()) return known->second;
+  std::optional<Color> colour = LockerKitColour(PlayerCharacteristics::MaterialsFor(team).body);
+  if (!colour) colour = TeamColour(team);
+  return colours[team] = colour;
+}
+
 }  // namespace
 
 platform::window::SceneDrawer::KitColour KitColours() {
   return [](const platform::SceneObject& player, platform::window::SceneDrawer::Side side) -> std::optional<Color> {
-    if (const auto* looks = player.GetComponentInChildren<PlayerCharacteristics>(true); looks && looks->player)
+    if (const auto* looks = player.GetComponentInChildren<PlayerCharacteristics>(true); looks && looks->player) {
+      if (auto colour = LockerKitColour(looks->worn.body)) return colour;
       if (auto colour = TeamColour(looks->player->teamName)) return colour;
+    }
     const MatchController* match = MatchController::Instance();
     if (!match) return std::nullopt;
     const auto team = side == platform::window::SceneDrawer::Side::Batting ? match->BattingTeam() : match->BowlingTeam();
-    return team ? TeamColour(team->TeamName) : std::nullopt;
+    return team ? SideColour(*match, team->TeamName) : std::nullopt;
   };
 }

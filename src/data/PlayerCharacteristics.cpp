@@ -116,7 +116,8 @@ void PlayerCharacteristics::SetAllPlayerCharacteristics(const std::shared_ptr<PF
   platform::SceneObject* head = At(skinHeadList, tone);
   ShowOnly(skinEyeList, tone <= 2 ? tone : -1);
   ShowOnly(hairList, static_cast<int>(hairType));
-  Dress(MaterialsFor(player->teamName), head);
+  worn = MaterialsFor(player->teamName);
+  Dress(worn, head);
 }
 
 PlayerCharacteristics::Materials PlayerCharacteristics::MaterialsFor(const std::string& team) {
@@ -126,7 +127,8 @@ PlayerCharacteristics::Materials PlayerCharacteristics::MaterialsFor(const std::
   const MatchController* match = MatchController::Get();
   const bool usersSide = match && match->myTeam && Lower(match->myTeam->TeamName) == lower;
   LockerRoomController* locker = LockerRoomController::GetInstance();
-  const int kit = usersSide && locker ? locker->GetCurrentKit() : -1;
+  // The locker room lives in the menus; the match reads the kit it stored.
+  const int kit = !usersSide ? -1 : locker ? locker->GetCurrentKit() : LockerRoomController::StoredKit();
   if (kit >= 0)
     return {"Materials/Super_kit_" + std::to_string(kit), "Materials/Super_body_" + std::to_string(kit)};
   return {"Materials/" + team + "kit", "Materials/" + team + "body"};

@@ -66,6 +66,8 @@ class PlayerCharacteristics : public platform::Component {
     std::string kit, body;
   };
   static Materials MaterialsFor(const std::string& team);
+  // What the last SetAllPlayerCharacteristics dressed him in, also where he has no renderers.
+  Materials worn;
 
  protected:
   void OnCreate() override { SetListsIfCutSceneObject(); }

@@ -46,7 +46,7 @@ void MenuScene::Build(platform::Runtime& runtime) {
   runtime.Build([&runtime] {
     GameMenuManager& menu = runtime.CreateObject("GameMenuManager").AddComponent<GameMenuManager>();
     runtime.CreateObject("PlayerMaker").AddComponent<PlayerMaker>();
-    runtime.CreateObject("LockerRoomController").AddComponent<LockerRoomController>();
+    LockerRoomController& locker = runtime.CreateObject("LockerRoomController").AddComponent<LockerRoomController>();
     runtime.CreateObject("CurrencyManager").AddComponent<CurrencyManager>();
     Object& audio = runtime.CreateObject("MainMenuAudio");
     BuildAudio(audio);
@@ -62,6 +62,7 @@ void MenuScene::Build(platform::Runtime& runtime) {
     BuildInformation(canvas, menu);
     BuildDailyBonus(canvas, menu);
     BuildPopUps(canvas);
+    BuildLocker(canvas, menu, locker);
     BuildQuit(canvas);
   });
 }

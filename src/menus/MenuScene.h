@@ -10,6 +10,7 @@ class SceneObject;
 }  // namespace platform
 
 class GameMenuManager;
+class LockerRoomController;
 
 class MenuScene {
  public:
@@ -39,4 +40,6 @@ class MenuScene {
   static void BuildTopBar(Object& screen);
   // MenuSceneDailyBonus.cpp
   static void BuildDailyBonus(Object& canvas, GameMenuManager& menu);
+  // MenuSceneLocker.cpp: the locker room's catalogues and cards, and the hub's item dialog.
+  static void BuildLocker(Object& canvas, GameMenuManager& menu, LockerRoomController& locker);
 };

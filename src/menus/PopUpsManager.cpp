@@ -6,6 +6,7 @@
 
 #include "data/GameSaveLoadSystem.h"
 #include "economy/AdsManagerQW.h"
+#include "economy/LockerRoomController.h"
 #include "hud/ScreenParts.h"
 #include "menus/GameMenuManager.h"
 #include "menus/MenuModesController.h"
@@ -15,6 +16,7 @@
 #include "platform/PersistentFiles.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -53,7 +55,7 @@ std::vector<PopUpsManager::Object*> PopUpsManager::Dialogs() const {
           notEnoughBallsToPlayPanel, notEnoughBallsToQuickMultiplayerPanel, notEnoughBallsToChallengeAFriendPanel,
           adUnavailablePopUpPanel, teamChangingConfirmationPanel, playerChangingConfirmationPanel,
           resetBest11ConfirmationPanel, ballsRewardPopPanel, trophyRewardPopPanel, trophyandBallsRewardPopPanel,
-          itemsRewardPopPanel, errorPanel};
+          itemsRewardPopPanel, errorPanel, emptyPanel};
 }
 
 void PopUpsManager::ShowWaitingTeamRows(bool shown) {
@@ -78,10 +80,18 @@ void PopUpsManager::OpenPopUpManager(std::function<void()> onContinue) {
   Open(consentPopUpPanel);
 }
 
+void PopUpsManager::OpenPopUpManager() {
+  consentContinue_ = nullptr;
+  Open(consentPopUpPanel);
+  ScreenParts::Show(emptyPanel, false);
+  if (LockerRoomController* locker = LockerRoomController::GetInstance()) locker->Hide3dModels();
+}
+
 void PopUpsManager::ContinueClicked() {
   // Taken first: the action may open the dialog again with another.
-  const std::function<void()> action = std::exchange(consentContinue_, nullptr);
-  if (action) action();
+  if (const std::function<void()> action = std::exchange(consentContinue_, nullptr)) return action();
+  // Pressed as it is, hidden or not: the buy or upgrade it stands for runs once more.
+  if (consentPopUpContinueBtn) consentPopUpContinueBtn->onClick.Invoke();
 }
 
 void PopUpsManager::OpenSaveQuitPopUpGameplay() { Open(SaveQuitPopupPanelGameplay); }

@@ -13,6 +13,7 @@
 namespace platform {
 class SceneObject;
 namespace ui {
+class Button;
 class Image;
 class Text;
 }  // namespace ui
@@ -63,12 +64,48 @@ class PopUpsManager : public platform::Component, public platform::SingleInstanc
   platform::ui::Text* errorMsg = nullptr;
   platform::ui::Text* headingrMsg = nullptr;
 
+  // The locker room's item dialog: a kit or special shot with its price, or as bought.
+  Object* emptyPanel = nullptr;
+  platform::ui::Text* itemNameForShotAndKit = nullptr;
+  // The item's picture, which the locker room's preview sets.
+  platform::ui::Image* itemPicture = nullptr;
+  // The item shown; kitsOrShots is true for a kit.
+  int index = 0;
+  bool kitsOrShots = false;
+  Object* animationBtn = nullptr;
+  Object* priceAndBtnParent = nullptr;
+  Object* priceInBallsObject = nullptr;
+  platform::ui::Text* priceInBallsTxt = nullptr;
+  Object* priceInTrophyObject = nullptr;
+  platform::ui::Text* priceInTrophyTxt = nullptr;
+  Object* buyBtn = nullptr;
+  Object* purchased = nullptr;
+  Object* left = nullptr;
+  Object* right = nullptr;
+  // What the consent dialog's continue presses again (a locker-room buy or upgrade button).
+  platform::ui::Button* consentPopUpContinueBtn = nullptr;
+
   // Hides the parent and every dialog; a country choice that waited gets its team rows back.
   void ClosePopUpManager();
   // Shows the consent dialog; its continue button then runs `onContinue`.
   void OpenPopUpManager(std::function<void()> onContinue);
-  // The consent dialog's continue button.
+  // Shows the consent dialog for consentPopUpContinueBtn, in place of the item dialog and the
+  // locker room's models.
+  void OpenPopUpManager();
+  // The consent dialog's continue button: the action given, else a press of consentPopUpContinueBtn.
   void ContinueClicked();
+
+  // The item dialog (PopUpsManagerItemDialog.cpp). isKitsOrShots is 1 for a kit, 0 for a shot; the
+  // price is in trophies when buyWithTrophy.
+  void OpenEmptyPopUpManager(const std::string& item, int index, int isKitsOrShots, bool bought, bool buyWithTrophy,
+                             int price);
+  // The arrows to the neighbouring items, at the ends of the list hidden.
+  void ArrowSignAppearer(int index);
+  // The dialog closes and the item's buy begins (consent or not-enough dialog).
+  void BuyClicked();
+  void AnimationCurrentShot();
+  void ShowLeftItem();
+  void ShowRightItem();
   void OpenSaveQuitPopUpGameplay();
   void OpenLogoutPanel() { Open(logoutPanel); }
 
@@ -128,6 +165,10 @@ class PopUpsManager : public platform::Component, public platform::SingleInstanc
   static void ShowWaitingTeamRows(bool shown);
   void CloseLater();
   std::vector<Object*> Dialogs() const;
+
+  // The last index of the item dialog's list.
+  int LastItem() const;
+  void ShowItem(int item);
 
   std::function<void()> consentContinue_;
 };

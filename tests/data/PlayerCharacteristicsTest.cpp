@@ -10,7 +10,11 @@
 #include "economy/LockerRoomController.h"
 #include "match/MatchController.h"
 #include "menus/MenuModesController.h"
+#include "platform/DataFolder.h"
+#include "platform/PrefsStore.h"
 #include "platform/Runtime.h"
+#include "platform/SecurePrefs.h"
+#include "platform/TempFolder.h"
 #include "platform/SceneObject.h"
 #include "platform/render/Renderer.h"
 
@@ -124,6 +128,23 @@ TEST_F(Appearance, TheKitFollowsTheModeAndTheSide) {
     EXPECT_EQ(pads->materials()[1].name(), c.kit) << c.team;
     EXPECT_EQ(looks->mainBody->materials()[1].name(), c.body) << c.team;
   }
+}
+
+// The match scene has no locker room: the user's side wears the kit the store marks equipped.
+TEST_F(Appearance, WithoutTheLockerRoomTheUsersSideWearsTheStoredKit) {
+  testing_support::TempFolder folder;
+  platform::DataFolder::SetPath(folder.Path());
+  const auto kitOf = [this](const char* team) {
+    looks->SetAllPlayerCharacteristics(Player("skin_medium", "hair_1", "facial_1", team));
+    return pads->materials()[1].name();
+  };
+  EXPECT_EQ(kitOf("India"), "Materials/Indiakit");
+  platform::SecurePrefs::SetString("equipedHellFire", "True");
+  EXPECT_EQ(kitOf("India"), "Materials/Super_kit_2");
+  EXPECT_EQ(kitOf("Pakistan"), "Materials/Pakistankit");
+  platform::SecurePrefs::SetString("equipedHellFire", "False");
+  EXPECT_EQ(kitOf("India"), "Materials/Indiakit");
+  platform::PrefsStore::Instance().Close();
 }
 
 TEST_F(Appearance, ATeamsEntryModelKeepsOneEyeObject) {

@@ -17,5 +17,6 @@ void DrawIcons(const Sink& sink);
 void DrawPanels(const Sink& sink);
 void DrawBackdrops(const Sink& sink);
 void DrawDailyBonus(const Sink& sink);
+void DrawLocker(const Sink& sink);
 
 }  // namespace pictures

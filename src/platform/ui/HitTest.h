@@ -32,6 +32,7 @@ class HitTest {
     Rect rect;
   };
 
+  // The topmost enabled widget at the point, or a dimming modal's backdrop over what lies behind it.
   static std::optional<Target> Find(const std::vector<PlacedObject>& placed, glm::vec2 point);
   // Acts on the target for a tap (or a drag, for a slider) at the point; false when not interactable.
   static bool Operate(const Target& target, glm::vec2 point);

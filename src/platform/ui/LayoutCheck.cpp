@@ -59,6 +59,8 @@ class Checker {
       const std::string path = object.object->Path();
       if (!object.placed) Add(path, "no layout entry places it");
       const Rect& r = object.rect;
+      // What a modal dims behind it cannot be tapped, so it overlaps nothing the modal holds.
+      if (object.look.dim.value_or(false)) buttons.clear();
       if (r.min.x < -kSlack || r.min.y < -kSlack || r.max.x > screen.x + kSlack || r.max.y > screen.y + kSlack)
         Add(path, fmt::format("lies partly off screen {}", at));
       if (const Text* text = object.object->GetComponent<Text>(); text && text->enabled() && !text->text().empty())

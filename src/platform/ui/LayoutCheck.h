@@ -1,7 +1,7 @@
 #pragma once
 // Checks the widget trees as they are now, laid out at given screen sizes, the way a reader of the
 // screen would: every visible widget placed by a layout, no two visible buttons or toggles over
-// each other, every visible text within its box at its size (measured with the drawn font) unless
+// each other (a dimming modal hides those behind it), every visible text within its box at its size (measured with the drawn font) unless
 // it may be shortened, nothing partly off screen, texts at least 14 px and buttons at least 40 px
 // on their smaller side at 720 lines. Visible: active in the tree, enabled and not fully
 // transparent. The faults of the canvases' layout files count too.
