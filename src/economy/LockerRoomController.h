@@ -3,11 +3,22 @@
 // reads to lock or unlock strokes, the custom kits, whose equipped one the user's players wear,
 // and the requests the statistics screen makes of the 3D player models.
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "economy/ShopItem.h"
+#include "economy/UpgradableShopItem.h"
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
+
+class PF_Player;
+class SkillPanelView;
+class TopElevenPlayerDataController;
+namespace platform::ui {
+class Slider;
+}  // namespace platform::ui
 
 class LockerRoomController : public platform::Component, public platform::SingleInstance<LockerRoomController> {
  public:
@@ -49,6 +60,77 @@ class LockerRoomController : public platform::Component, public platform::Single
   bool ShotBought(std::int64_t index) const {
     return index >= 0 && index < static_cast<std::int64_t>(shots.size()) && shots[static_cast<std::size_t>(index)].bought;
   }
+
+  // ---- The skill cards (LockerRoomControllerSkills.cpp) ----
+  // A card is bought once, upgraded to its limit and attached to at most one player of the
+  // user's eleven, who then plays at the card's level; its seven keys in the encrypted store are
+  // named after the card's Skills value S.
+  static constexpr int kSkillItems = 11;
+  // Eleven cards at the highest level fill the menu's skill bar.
+  static constexpr float kSkillBarLevels = 33;
+  static constexpr const char* kSkillCardsFile = "DataFiles/SkillCards";
+  std::vector<UpgradableShopItem> skills = std::vector<UpgradableShopItem>(kSkillItems);
+  // The tab buttons and item containers of the catalogue, in the same order.
+  std::vector<platform::ui::Button*> leftBtnsForLockerRoom;
+  std::vector<platform::SceneObject*> itemsContainersForLockerRoom;
+  // The picture of a card not bought yet.
+  std::string lockSprite;
+  platform::SceneObject* skillAllotmentPanel = nullptr;
+  platform::ui::Image* selectedCountryImg = nullptr;
+  platform::ui::Text* selectedCountryTxt = nullptr;
+  // Makes one entry of the allotment list under the parent: a button with a SkillPlayerDataUIView.
+  std::function<platform::SceneObject&(platform::SceneObject& parent)> playerPrefab;
+  platform::SceneObject* playerPrefabParent = nullptr;
+  std::vector<platform::SceneObject*> playersList;
+  int currentSkillIndex = 0;
+  // -1 while no player is selected.
+  int currentPlayerIndex = -1;
+  platform::ui::Text* currentPlayerNameTxt = nullptr;
+  platform::ui::Text* currentPlayerStrengthPercentageText = nullptr;
+  platform::ui::Text* currentPlayerStrengthWithOutLevelPercentageText = nullptr;
+  platform::ui::Slider* currentPlayerBattingSlider = nullptr;
+  platform::ui::Slider* currentPlayerBowlingSlider = nullptr;
+  platform::ui::Slider* currentPlayerFieldingSlider = nullptr;
+  platform::SceneObject* arrow = nullptr;
+  platform::SceneObject* applyBtn = nullptr;
+  platform::ui::Image* currentPlayerBattingWithLevelPercentageSlider = nullptr;
+  platform::ui::Image* currentPlayerBowlingWithLevelPercentageSlider = nullptr;
+  platform::ui::Image* currentPlayerFieldingWithLevelPercentageSlider = nullptr;
+  std::vector<SkillPanelView*> skillPanels;
+  platform::ui::Image* mainMenuSkillBar = nullptr;
+  TopElevenPlayerDataController* topElevenDataController = nullptr;
+
+  // Reads the cards' names, prices, limits and pictures; false (a logged error, the cards left
+  // as they were) for a missing or broken file.
+  bool LoadSkillCatalogue();
+  // The skill steps of the locker's initialisation: defaults written for cards the store does
+  // not have yet, every card loaded and drawn, the menu bar computed.
+  void SetInitialSkillValues();
+  void SetSkillData(int S);
+  void SetSkillDataForServer(int S);
+  void GetSkillData(int S);
+  void DeleteSkillData();
+  void DeleteSkillData(int S);
+  void GetSkillDataFromGameMenuManager(int S);
+  void ShowSkill(int S);
+  void BuySkill(int S);
+  void UpgradeSkill(int S);
+  void UseThisSkill(int S);
+  void ChangeThisSkill(int S);
+  void UnUseThisSkill(int S);
+  void OpenSkillAllotmentPanel();
+  // Refused for a player holding another card.
+  void SelectThisPlayer(int k);
+  void ApplySkill();
+  void ApplyChangeInUI(int k);
+  void ReleaseAlreadyAssignedSlot();
+  void CloseSkillAllotmentPanel();
+  void DeletePlayersFromScrollView();
+  void ClearEverySkill();
+  void ClearThisPlayerSkill(PF_Player& player);
+  void SetEverySkillFromOutSide();
+  void CalculateSkillLevelForMenuBar();
+  // ---- end of the skill cards ----
 
   // ---- The 3D player models, as the menu screens ask for them ----
   // What the models were last asked to show; the models follow it once the locker room has them.

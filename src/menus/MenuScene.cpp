@@ -54,6 +54,7 @@ void MenuScene::Build(platform::Runtime& runtime) {
     BuildTeamChoice(canvas, menu);
     menu.playerStatePanel = &PlayerStatsScreen::Build(canvas).object();
     BuildPanels(canvas, menu);
+    BuildSkills(*canvas.Find("LockerRoomPanel"), *menu.homeScreen);
     BuildSettings(canvas, audio, menu);
     BuildRating(canvas, menu);
     BuildInformation(canvas, menu);

@@ -53,7 +53,7 @@ std::vector<PopUpsManager::Object*> PopUpsManager::Dialogs() const {
           notEnoughBallsToPlayPanel, notEnoughBallsToQuickMultiplayerPanel, notEnoughBallsToChallengeAFriendPanel,
           adUnavailablePopUpPanel, teamChangingConfirmationPanel, playerChangingConfirmationPanel,
           resetBest11ConfirmationPanel, ballsRewardPopPanel, trophyRewardPopPanel, trophyandBallsRewardPopPanel,
-          itemsRewardPopPanel, errorPanel};
+          itemsRewardPopPanel, rewardPopPanelForSkill, errorPanel};
 }
 
 void PopUpsManager::ShowWaitingTeamRows(bool shown) {
@@ -137,6 +137,19 @@ void PopUpsManager::ShowRewardPopUp(const std::string& sprite, const std::string
   Open(itemsRewardPopPanel);
   if (itemImage) itemImage->SetSprite(sprite);
   ScreenParts::Write(itemName, text);
+  ScreenParts::Show(consentPopUpPanel, false);
+}
+
+void PopUpsManager::ShowRewardPopUpForBuyingSkill(const std::string& sprite, const std::string& text) {
+  ShowRewardPopUpForSkill(sprite, text, -1);
+}
+
+void PopUpsManager::ShowRewardPopUpForSkill(const std::string& sprite, const std::string& text, int level) {
+  Open(rewardPopPanelForSkill);
+  if (imgForSkill) imgForSkill->SetSprite(sprite);
+  for (std::size_t mark = 0; mark < rewardLevelForSkill.size(); ++mark)
+    ScreenParts::Show(rewardLevelForSkill[mark], static_cast<int>(mark) == level);
+  ScreenParts::Write(msgForSkill, text);
   ScreenParts::Show(consentPopUpPanel, false);
 }
 

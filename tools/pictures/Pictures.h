@@ -16,5 +16,6 @@ void DrawControls(const Sink& sink);
 void DrawIcons(const Sink& sink);
 void DrawPanels(const Sink& sink);
 void DrawBackdrops(const Sink& sink);
+void DrawSkillCards(const Sink& sink);
 
 }  // namespace pictures
