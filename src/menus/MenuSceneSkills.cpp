@@ -54,7 +54,12 @@ void BuildHolder(Object& tile, SkillPanelView& view) {
   view.fielding = &Bar(holder, "Fielding", "FLD");
 }
 
-void BuildTile(Object& grid, Locker& locker, int S) {
+// The allotment panel takes the locker room's place while it is open.
+void ShowCatalogue(Object& lockerPanel, bool shown) {
+  for (const char* part : {"Tabs", "Items", "BackButton"}) ScreenParts::Show(lockerPanel.Find(part), shown);
+}
+
+void BuildTile(Object& grid, Object& lockerPanel, Locker& locker, int S) {
   UpgradableShopItem& card = locker.skills[static_cast<std::size_t>(S)];
   Object& tile = ScreenParts::Node(grid, "Skill" + std::to_string(S + 1));
   auto& view = tile.AddComponent<SkillPanelView>();
@@ -77,10 +82,16 @@ void BuildTile(Object& grid, Locker& locker, int S) {
                             "LEVEL " + std::to_string(level) + "/" + std::to_string(card.limit)).object());
   BuildHolder(tile, view);
   card.buyBtn = &Action(tile, "BuyButton", "BUY", [&locker, S] { locker.BuySkill(S); });
-  card.useBtn = &Action(tile, "UseButton", "", [&locker, S] { locker.UseThisSkill(S); }).object();
+  card.useBtn = &Action(tile, "UseButton", "", [&locker, &lockerPanel, S] {
+                  ShowCatalogue(lockerPanel, false);
+                  locker.UseThisSkill(S);
+                }).object();
   card.useInfoTextBtn = card.useBtn->Find("Caption");
   ScreenParts::Write(card.useInfoTextBtn->GetComponent<platform::ui::Text>(), "USE");
-  card.changeBtn = &Action(tile, "ChangeButton", "", [&locker, S] { locker.ChangeThisSkill(S); }).object();
+  card.changeBtn = &Action(tile, "ChangeButton", "", [&locker, &lockerPanel, S] {
+                     ShowCatalogue(lockerPanel, false);
+                     locker.ChangeThisSkill(S);
+                   }).object();
   card.changeInfoTextBtn = card.changeBtn->Find("Caption");
   ScreenParts::Write(card.changeInfoTextBtn->GetComponent<platform::ui::Text>(), "CHANGE");
   card.updateBtn = &Action(tile, "UpgradeButton", "UPGRADE", [&locker, S] { locker.UpgradeSkill(S); });
@@ -137,7 +148,10 @@ void BuildAllotment(Object& panel, Locker& locker) {
   locker.arrow = &ScreenParts::Label(allotment, "Arrow", ">>").object();
   locker.currentPlayerStrengthPercentageText = &ScreenParts::Label(allotment, "WithCard");
   locker.applyBtn = &Action(allotment, "ApplyButton", "APPLY", [&locker] { locker.ApplySkill(); }).object();
-  Action(allotment, "CloseButton", "CLOSE", [&locker] { locker.CloseSkillAllotmentPanel(); });
+  Action(allotment, "CloseButton", "CLOSE", [&locker, &panel] {
+    locker.CloseSkillAllotmentPanel();
+    ShowCatalogue(panel, true);
+  });
 }
 
 // The tab shows its container and hides the catalogue's others.
@@ -193,7 +207,7 @@ void MenuScene::BuildSkills(Object& lockerPanel, Object& home) {
   if (!items) items = &ScreenParts::Node(lockerPanel, "Items");
   Object& container = ScreenParts::Node(*items, "SkillsContainer");
   Object& grid = ScreenParts::Node(container, "Cards");
-  for (int S = 0; S < Locker::kSkillItems; ++S) BuildTile(grid, locker, S);
+  for (int S = 0; S < Locker::kSkillItems; ++S) BuildTile(grid, lockerPanel, locker, S);
   const std::size_t tab = locker.itemsContainersForLockerRoom.size();
   platform::ui::Button& button = Action(*tabs, "SkillsTab", "SKILLS", [&locker, tab] {
     ShowContainer(locker, tab);
