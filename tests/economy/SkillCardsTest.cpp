@@ -205,6 +205,8 @@ TEST_F(SkillCards, ACardGoesToOnePlayerAndMovesWithItsLevel) {
   EXPECT_EQ(Player(6)._playerAttributes.playerLevel, 1);
   EXPECT_EQ(Player(3)._playerAttributes.slotNumber, -1) << "the first holder gives the card up";
   EXPECT_EQ(Player(3)._playerAttributes.playerLevel, 0);
+  Press(kAllotment + std::string("/CloseButton"));
+  EXPECT_TRUE(Shown(Tile(S))) << "the cards come back when the panel closes";
   Upgrade(S);
   EXPECT_EQ(Player(6)._playerAttributes.playerLevel, 2) << "the holder plays at the card's new level";
 }
