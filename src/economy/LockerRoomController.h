@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include "data/EnumNames.h"
 #include "economy/ShopItem.h"
 #include "platform/Color.h"
+#include "economy/UpgradableShopItem.h"
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
 #include "platform/render/Material.h"
@@ -34,6 +36,13 @@ class Button;
 class Image;
 }  // namespace ui
 }  // namespace platform
+
+class PF_Player;
+class SkillPanelView;
+class TopElevenPlayerDataController;
+namespace platform::ui {
+class Slider;
+}  // namespace platform::ui
 
 class LockerRoomController : public platform::Component, public platform::SingleInstance<LockerRoomController> {
  public:
@@ -91,6 +100,72 @@ class LockerRoomController : public platform::Component, public platform::Single
   std::vector<ShopItem> shots = std::vector<ShopItem>(kShotItems);
   // The kit index equipped, as GetCurrentKit last found it.
   int currentKit = -1;
+
+  // ---- The skill cards (LockerRoomControllerSkills.cpp) ----
+  // A card is bought once, upgraded to its limit and attached to at most one player of the
+  // user's eleven, who then plays at the card's level; its seven keys in the encrypted store are
+  // named after the card's Skills value S.
+  static constexpr int kSkillItems = 11;
+  // Eleven cards at the highest level fill the menu's skill bar.
+  static constexpr float kSkillBarLevels = 33;
+  static constexpr const char* kSkillCardsFile = "DataFiles/SkillCards";
+  std::vector<UpgradableShopItem> skills = std::vector<UpgradableShopItem>(kSkillItems);
+  platform::SceneObject* skillAllotmentPanel = nullptr;
+  platform::ui::Image* selectedCountryImg = nullptr;
+  platform::ui::Text* selectedCountryTxt = nullptr;
+  // Makes one entry of the allotment list under the parent: a button with a SkillPlayerDataUIView.
+  std::function<platform::SceneObject&(platform::SceneObject& parent)> playerPrefab;
+  platform::SceneObject* playerPrefabParent = nullptr;
+  std::vector<platform::SceneObject*> playersList;
+  int currentSkillIndex = 0;
+  // -1 while no player is selected.
+  int currentPlayerIndex = -1;
+  platform::ui::Text* currentPlayerNameTxt = nullptr;
+  platform::ui::Text* currentPlayerStrengthPercentageText = nullptr;
+  platform::ui::Text* currentPlayerStrengthWithOutLevelPercentageText = nullptr;
+  platform::ui::Slider* currentPlayerBattingSlider = nullptr;
+  platform::ui::Slider* currentPlayerBowlingSlider = nullptr;
+  platform::ui::Slider* currentPlayerFieldingSlider = nullptr;
+  platform::SceneObject* arrow = nullptr;
+  platform::SceneObject* applyBtn = nullptr;
+  platform::ui::Image* currentPlayerBattingWithLevelPercentageSlider = nullptr;
+  platform::ui::Image* currentPlayerBowlingWithLevelPercentageSlider = nullptr;
+  platform::ui::Image* currentPlayerFieldingWithLevelPercentageSlider = nullptr;
+  std::vector<SkillPanelView*> skillPanels;
+  platform::ui::Image* mainMenuSkillBar = nullptr;
+  TopElevenPlayerDataController* topElevenDataController = nullptr;
+
+  // Reads the cards' names, prices, limits and pictures; false (a logged error, the cards left
+  // as they were) for a missing or broken file.
+  bool LoadSkillCatalogue();
+  // The skill steps of the locker's initialisation: defaults written for cards the store does
+  // not have yet, every card loaded and drawn, the menu bar computed.
+  void SetInitialSkillValues();
+  void SetSkillData(int S);
+  void SetSkillDataForServer(int S);
+  void GetSkillData(int S);
+  void DeleteSkillData();
+  void DeleteSkillData(int S);
+  void GetSkillDataFromGameMenuManager(int S);
+  void ShowSkill(int S);
+  void BuySkill(int S);
+  void UpgradeSkill(int S);
+  void UseThisSkill(int S);
+  void ChangeThisSkill(int S);
+  void UnUseThisSkill(int S);
+  void OpenSkillAllotmentPanel();
+  // Refused for a player holding another card.
+  void SelectThisPlayer(int k);
+  void ApplySkill();
+  void ApplyChangeInUI(int k);
+  void ReleaseAlreadyAssignedSlot();
+  void CloseSkillAllotmentPanel();
+  void DeletePlayersFromScrollView();
+  void ClearEverySkill();
+  void ClearThisPlayerSkill(PF_Player& player);
+  void SetEverySkillFromOutSide();
+  void CalculateSkillLevelForMenuBar();
+  // ---- end of the skill cards ----
 
   // ---- The preview batsman ----
   std::vector<CustomKit> customKits;

@@ -63,6 +63,7 @@ void MenuScene::Build(platform::Runtime& runtime) {
     BuildDailyBonus(canvas, menu);
     BuildPopUps(canvas);
     BuildLocker(canvas, menu, locker);
+    BuildSkills(*canvas.Find("LockerRoomPanel"), *menu.homeScreen);
     BuildQuit(canvas);
   });
 }

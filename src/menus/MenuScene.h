@@ -30,6 +30,8 @@ class MenuScene {
   static void BuildPanels(Object& canvas, GameMenuManager& menu);
   // MenuSceneSettings.cpp
   static void BuildSettings(Object& canvas, Object& audio, GameMenuManager& menu);
+  // MenuSceneSkills.cpp: the locker room's skill cards, the home screen's skill bar and team strength.
+  static void BuildSkills(Object& lockerRoomPanel, Object& home);
   // MenuSceneDialogs.cpp
   static void BuildPopUps(Object& canvas);
   static void BuildRating(Object& canvas, GameMenuManager& menu);

@@ -64,6 +64,15 @@ void BuildRewards(Object& parent, PopUpsManager& hub) {
   hub.itemsRewardPopPanel = &Closable(parent, hub, "ItemRewardPanel", "UNLOCKED", "");
   hub.itemImage = &ScreenParts::Picture(*hub.itemsRewardPopPanel, "Picture");
   hub.itemName = hub.itemsRewardPopPanel->Find("Message")->GetComponent<platform::ui::Text>();
+  hub.rewardPopPanelForSkill = &Closable(parent, hub, "SkillRewardPanel", "SKILL CARD", "");
+  hub.imgForSkill = &ScreenParts::Picture(*hub.rewardPopPanelForSkill, "Picture");
+  hub.msgForSkill = hub.rewardPopPanelForSkill->Find("Message")->GetComponent<platform::ui::Text>();
+  Object& marks = ScreenParts::Node(*hub.rewardPopPanelForSkill, "Levels");
+  for (int level = 1; level <= 3; ++level) {
+    platform::ui::Image& mark = ScreenParts::Picture(marks, "Level" + std::to_string(level));
+    mark.SetSprite("Stars/Level" + std::to_string(level));
+    hub.rewardLevelForSkill.push_back(&mark.object());
+  }
 }
 
 }  // namespace

@@ -170,7 +170,6 @@ void MenuScene::BuildLocker(Object& canvas, GameMenuManager& menu, LockerRoomCon
   Object& screen = *canvas.Find("LockerRoomPanel");
   const LockerRoomCatalogue catalogue = LockerRoomCatalogue::Load();
   locker.lockerRoomScreen = &screen;
-  locker.lockSprite = "Locker/Lock";
   Object& panel = ScreenParts::Node(screen, "Shop");
   locker.itemsContainerPanels = {&panel};
   Object& tabs = ScreenParts::Node(panel, "Tabs");

@@ -55,7 +55,7 @@ std::vector<PopUpsManager::Object*> PopUpsManager::Dialogs() const {
           notEnoughBallsToPlayPanel, notEnoughBallsToQuickMultiplayerPanel, notEnoughBallsToChallengeAFriendPanel,
           adUnavailablePopUpPanel, teamChangingConfirmationPanel, playerChangingConfirmationPanel,
           resetBest11ConfirmationPanel, ballsRewardPopPanel, trophyRewardPopPanel, trophyandBallsRewardPopPanel,
-          itemsRewardPopPanel, errorPanel, emptyPanel};
+          itemsRewardPopPanel, rewardPopPanelForSkill, errorPanel, emptyPanel};
 }
 
 void PopUpsManager::ShowWaitingTeamRows(bool shown) {
@@ -147,6 +147,19 @@ void PopUpsManager::ShowRewardPopUp(const std::string& sprite, const std::string
   Open(itemsRewardPopPanel);
   if (itemImage) itemImage->SetSprite(sprite);
   ScreenParts::Write(itemName, text);
+  ScreenParts::Show(consentPopUpPanel, false);
+}
+
+void PopUpsManager::ShowRewardPopUpForBuyingSkill(const std::string& sprite, const std::string& text) {
+  ShowRewardPopUpForSkill(sprite, text, -1);
+}
+
+void PopUpsManager::ShowRewardPopUpForSkill(const std::string& sprite, const std::string& text, int level) {
+  Open(rewardPopPanelForSkill);
+  if (imgForSkill) imgForSkill->SetSprite(sprite);
+  for (std::size_t mark = 0; mark < rewardLevelForSkill.size(); ++mark)
+    ScreenParts::Show(rewardLevelForSkill[mark], static_cast<int>(mark) == level);
+  ScreenParts::Write(msgForSkill, text);
   ScreenParts::Show(consentPopUpPanel, false);
 }
 

@@ -60,6 +60,11 @@ class PopUpsManager : public platform::Component, public platform::SingleInstanc
   Object* itemsRewardPopPanel = nullptr;
   platform::ui::Image* itemImage = nullptr;
   platform::ui::Text* itemName = nullptr;
+  // The skill card's dialog: its picture, one mark per level, its text.
+  Object* rewardPopPanelForSkill = nullptr;
+  platform::ui::Image* imgForSkill = nullptr;
+  std::vector<Object*> rewardLevelForSkill;
+  platform::ui::Text* msgForSkill = nullptr;
   Object* errorPanel = nullptr;
   platform::ui::Text* errorMsg = nullptr;
   platform::ui::Text* headingrMsg = nullptr;
@@ -148,6 +153,9 @@ class PopUpsManager : public platform::Component, public platform::SingleInstanc
   // The reward dialog after a match: the picture, both amount texts = text; closes itself after
   // kRewardCloseSeconds outside the menus.
   void ShowRewardPopUpAfterGame(const std::string& sprite, const std::string& text, bool ball, bool trophy);
+  // A skill card bought: no level mark. Upgraded: only the mark of `level`. Both hide the consent dialog.
+  void ShowRewardPopUpForBuyingSkill(const std::string& sprite, const std::string& text);
+  void ShowRewardPopUpForSkill(const std::string& sprite, const std::string& text, int level);
   // Hides the reward, consent and save-and-quit dialogs and their parent.
   void ClosePopUpManagerInGameplay();
   void OpenErrorPop(const std::string& heading, const std::string& message);

@@ -34,6 +34,8 @@ void BatsmanCharacteristics::SetDataForLevel() {
 
 void BatsmanCharacteristics::OverLoadBatsmanData(const std::shared_ptr<PF_Player>& player) {
   batsmanPlayerData = player;
+  // He bats at the level of the skill card he holds.
+  if (player) batsmanCardLevel = player->_playerAttributes.playerLevel;
   SetDataForLevel();
 }
 

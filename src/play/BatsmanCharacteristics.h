@@ -23,6 +23,7 @@ class BatsmanCharacteristics : public platform::Component {
   int batsmanCardLevel = 0;
 
   void SetDataForLevel();
+  // The player becomes the model's batsman, at his own card level.
   void OverLoadBatsmanData(const std::shared_ptr<PF_Player>& player);
   void OverLoadBatsmanData(std::string_view teamName, std::string_view playerName);
 };

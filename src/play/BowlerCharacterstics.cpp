@@ -19,6 +19,8 @@ float BowlerCharacterstics::Range::Clamp(float x) const {
 
 void BowlerCharacterstics::AssignBowlerData(const std::shared_ptr<PF_Player>& bowlerData) {
   bowlerPlayerData = bowlerData;
+  // He bowls at the level of the skill card he holds.
+  if (bowlerData) bowlerCardLevel = bowlerData->_playerAttributes.playerLevel;
   if (auto* looks = object().GetComponentInChildren<PlayerCharacteristics>(true))
     looks->SetAllPlayerCharacteristics(bowlerData);
   if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->SetKeeperPlayerCharacterstics();

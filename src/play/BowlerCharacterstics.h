@@ -14,7 +14,7 @@ class BowlerCharacterstics : public platform::Component {
   int bowlerCardLevel = 0;
   std::shared_ptr<PF_Player> bowlerPlayerData;
 
-  // Makes the player the current bowler and dresses the fielding side.
+  // Makes the player the current bowler, at his own card level, and dresses the fielding side.
   void AssignBowlerData(const std::shared_ptr<PF_Player>& bowlerData);
   void LoadBowlerData() {}
   float GetRandomSpeedForLevelInterval() const;

@@ -18,5 +18,6 @@ void DrawPanels(const Sink& sink);
 void DrawBackdrops(const Sink& sink);
 void DrawDailyBonus(const Sink& sink);
 void DrawLocker(const Sink& sink);
+void DrawSkillCards(const Sink& sink);
 
 }  // namespace pictures
