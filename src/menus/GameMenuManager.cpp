@@ -86,6 +86,8 @@ void GameMenuManager::OnFrame() {
       }))
     BackToMainMenu();
   OnMenuStateChanged();
+  LayOutSquadRows();
+  ScreenParts::Show(countryPickBack, !SelectedTeamName.empty());
 }
 
 void GameMenuManager::OpenSettingScreen(platform::SceneObject& screen) {

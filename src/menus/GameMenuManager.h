@@ -148,6 +148,8 @@ class GameMenuManager : public platform::Component, public platform::SingleInsta
   std::vector<TeamSelectionUIData> AllTeamButtons;
   // The flag entries of the country pick's strip, in the available teams' order.
   std::vector<CollisionContollerOfFlags*> flagEntries;
+  // Back from the country pick to the squad, offered once a team is loaded.
+  platform::SceneObject* countryPickBack = nullptr;
   // The country last picked, until its confirmation.
   std::string pickedCountry;
   // The eleven's star entries of the locker room, refreshed with the eleven.
@@ -329,6 +331,8 @@ class GameMenuManager : public platform::Component, public platform::SingleInsta
   static void ContinueWith(platform::SceneObject* dialog, std::function<void()> action);
   bool AnyPlayerHoldsSkill() const;
   void FinishConfirmation();
+  // Places the shown rows of the squad lists in two columns.
+  void LayOutSquadRows();
   // The removal that waited behind the lost-data dialogs (tempDeselectedRowGO), once agreed.
   void DeselectWaitingRow();
 };

@@ -39,6 +39,7 @@ void Outlook(const std::vector<Object*>& entries, bool withBowlerType) {
     Paint(refs->isCaptain, name);
     Paint(refs->name, name);
     if (withBowlerType) Paint(refs->Bowl, ink);
+    if (Object* strength = entries[i]->Find(GameMenuManager::kStrengthPart)) Paint(strength->GetComponent<platform::ui::Text>(), ink);
   }
 }
 

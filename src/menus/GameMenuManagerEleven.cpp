@@ -230,6 +230,7 @@ Object* GameMenuManager::AddSquadRow(Object* list, const PF_Player& player, floa
     if (auto* slider = bar->GetComponent<platform::ui::Slider>()) slider->SetValueWithoutNotify(strength / 100.0f);
   if (Object* text = row->Find(kStrengthPart))
     ScreenParts::Write(text->GetComponent<platform::ui::Text>(), std::to_string(static_cast<int>(strength)) + "%");
+  row->SetName("Row_" + player.playerName);
   ScreenParts::OnClick(row, [this, row] { OnPlayerSeletedNew(*row); });
   row->SetActive(true);
   return row;
@@ -290,6 +291,28 @@ void GameMenuManager::UpdateSquadActiveLists() {
     for (std::size_t i = 1; i < parentOfListOfActiveChilds->childCount(); ++i)
       if (Object* row = parentOfListOfActiveChilds->GetChild(i); row->activeSelf()) listOfActiveChilds.push_back(row);
   UpdateActiveSquadChildsOutlook(listOfActiveChilds);
+}
+
+// Two rows to a line: a squad of eighteen fits its panel without scrolling.
+void GameMenuManager::LayOutSquadRows() {
+  constexpr float kRowWidth = 304, kRowHeight = 40, kColumnGap = 8, kRowGap = 2;
+  for (Object* list : SquadLists()) {
+    if (!list || !list->activeInHierarchy()) continue;
+    int shown = 0;
+    for (std::size_t i = 1; i < list->childCount(); ++i) {
+      Object& row = *list->GetChild(i);
+      PlayerEntryReferences* refs = Refs(row);
+      if (!row.activeSelf() || !refs || !refs->parentImage) continue;
+      platform::ui::Image& box = *refs->parentImage;
+      box.SetAnchorMin({0.0f, 1.0f});
+      box.SetAnchorMax({0.0f, 1.0f});
+      box.SetPivot({0.0f, 1.0f});
+      box.SetSize({kRowWidth, kRowHeight});
+      box.SetAnchoredPosition({static_cast<float>(shown % 2) * (kRowWidth + kColumnGap),
+                               -static_cast<float>(shown / 2) * (kRowHeight + kRowGap)});
+      ++shown;
+    }
+  }
 }
 
 void GameMenuManager::BackToAllTeams() {

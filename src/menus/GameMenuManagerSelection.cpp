@@ -139,6 +139,7 @@ Object* GameMenuManager::AddElevenRow(const PF_Player& player) {
     if (auto* image = iconObject->GetComponent<platform::ui::Image>()) image->SetSprite(icon);
     iconObject->SetActive(!icon.empty());
   }
+  row->SetName("Row_" + player.playerName);
   ScreenParts::OnClick(row, [this, row] { OnPlayerDeSeletedNew(*row); });
   row->SetActive(true);
   return row;

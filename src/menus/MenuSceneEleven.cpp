@@ -177,9 +177,9 @@ void CountryPick(Object& screen, GameMenuManager& menu) {
   Action(pick, "PreviousButton", "<", [flags] { flags->Step(-1); });
   Action(pick, "NextButton", ">", [flags] { flags->Step(1); });
   StrengthBars(pick);
-  Action(pick, "BackButton", "BACK", [&menu] {
+  menu.countryPickBack = &Action(pick, "BackButton", "BACK", [&menu] {
     if (!menu.SelectedTeamName.empty()) menu.SelectDefTeam(menu.SelectedTeamName);
-  });
+  }).object();
 }
 
 void SquadTabs(Object& panel, GameMenuManager& menu) {

@@ -8,6 +8,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+namespace {
+
+constexpr float kNoise = 0.005f;
+
+}  // namespace
+
 // Stars up to the whole number of twenties show full; the one after the last whole twenty takes
 // the remainder, so an exact multiple of 20 shows one full star more than it has twenties.
 std::vector<float> TeamStrengthIndicator::StarFills(float level, std::size_t stars) {
@@ -21,7 +27,8 @@ std::vector<float> TeamStrengthIndicator::StarFills(float level, std::size_t sta
       fills[i] = 1.0f;
       lastShown = i;
     }
-  if (fraction > 0 && stars > 0) fills[lastShown] = fraction;
+  // A remainder of rounding noise (59.99 for 60) leaves the star full.
+  if (fraction > kNoise && stars > 0) fills[lastShown] = fraction;
   return fills;
 }
 
