@@ -125,20 +125,21 @@ void GameMenuManager::ShowAccountButtons() {
 void GameMenuManager::RestoreSavedEleven() {
   countCaptain = countPlayers = countBowler = countBatsmen = countAllRounder = countWicketKeeper = 0;
   PlayerList restored = SavedEleven::Restore();
-  myTopEleven.clear();
-  for (auto& player : restored) {
-    if (player->teamName != restored.front()->teamName) {
-      platform::Log::Warning("saved eleven: \"{}\" is not of the eleven's team and is left out", player->playerName);
-      continue;
-    }
-    myTopEleven.push_back(std::move(player));
-  }
-  if (myTopEleven.empty()) {
+  if (restored.empty()) {
     TeamSelectionPanel(1);
     ScreenParts::Show(def_TeamButtonPanel, true);
     ScreenParts::Show(def_PlayerPanel, false);
     ScreenParts::Show(TeamSelectedDoneGO, false);
     return;
+  }
+  myTopEleven.clear();
+  const std::string team = restored.front()->teamName;
+  for (auto& player : restored) {
+    if (player->teamName != team) {
+      platform::Log::Warning("saved eleven: \"{}\" is not of the eleven's team and is left out", player->playerName);
+      continue;
+    }
+    myTopEleven.push_back(std::move(player));
   }
   SelectedTeamName = myTopEleven.front()->teamName;
   if (PF_BackendData* roster = PF_BackendData::GetSharedInstance())

@@ -28,7 +28,7 @@ std::vector<float> TeamStrengthIndicator::StarFills(float level, std::size_t sta
       lastShown = i;
     }
   // A remainder of rounding noise (59.99 for 60) leaves the star full.
-  if (fraction > kNoise && stars > 0) fills[lastShown] = fraction;
+  if (fraction > kNoise && whole < static_cast<int>(stars)) fills[lastShown] = fraction;
   return fills;
 }
 
