@@ -78,6 +78,7 @@ void GameMenuManager::AddPlayersInCustomizationScreen() {
     if (!player) continue;
     Object* entry = runtime().Instantiate(*parent->GetChild(0), parent);
     if (!entry) continue;
+    entry->SetName("Entry_" + player->playerName);
     if (PlayerEntryReferences* refs = entry->GetComponent<PlayerEntryReferences>()) {
       ScreenParts::Write(refs->name, player->DisplayThisName);
       ScreenParts::Write(refs->isCaptain, player->isCaptain ? player->DisplayThisName + " (c)" : " ");

@@ -265,10 +265,11 @@ void GameMenuManager::SquadFillingInMenu(const PlayerList& squad) {
 }
 
 void GameMenuManager::ShowSquadList(Object* panel, platform::ui::Button* tab) {
-  if (panel) parentOfListOfActiveChilds = SquadLists()[static_cast<std::size_t>(
-      std::find(SquadPanels().begin(), SquadPanels().end(), panel) - SquadPanels().begin())];
+  const std::vector<Object*> panels = SquadPanels();
+  const auto at = std::find(panels.begin(), panels.end(), panel);
+  if (panel && at != panels.end()) parentOfListOfActiveChilds = SquadLists()[static_cast<std::size_t>(at - panels.begin())];
   if (SelectedButton_TS) SelectedButton_TS->SetInteractable(true);
-  for (Object* other : SquadPanels()) ScreenParts::Show(other, other == panel);
+  for (Object* other : panels) ScreenParts::Show(other, other == panel);
   if (panel)
     if (auto* view = panel->GetComponent<platform::ui::ScrollView>()) view->SetVerticalNormalizedPosition(1);
   SelectedButton_TS = tab;
