@@ -322,6 +322,8 @@ class GameMenuManager : public platform::Component, public platform::SingleInsta
   std::shared_ptr<PF_Player> SquadMemberNamed(std::string_view name, bool last) const;
   void CountRoles(const PF_Player& player, int by);
   void ShowCompleteButtons(bool shown);
+  // An entry of the eleven or the customisation: name, captain text, role text and icon.
+  void FillElevenEntry(platform::SceneObject& entry, const PF_Player& player) const;
   // A row of the eleven for the player, with its role text and icon.
   platform::SceneObject* AddElevenRow(const PF_Player& player);
   // Whether an editor change would lose a saved match, a customised name or both: the dialog

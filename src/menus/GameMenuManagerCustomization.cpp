@@ -59,6 +59,8 @@ void GameMenuManager::PlayerCustomizationScreenActive() {
   Def_TeamSelectionDone();
   if (!allowToEditTeam) return;
   CurrentMenuState = MenuState::DefaultTeamSelection;
+  // The screen stands in for the squad panel, which would show through it.
+  ScreenParts::Show(def_PlayerPanel, false);
   ScreenParts::Show(PlayerCustomizationScreen_GO, true);
   if (!myTopEleven.empty()) CurrentPlayerUnderCustomization = myTopEleven.front();
   if (customizationPerPlayerParent && customizationPerPlayerParent->GetChild(1))
@@ -79,13 +81,7 @@ void GameMenuManager::AddPlayersInCustomizationScreen() {
     Object* entry = runtime().Instantiate(*parent->GetChild(0), parent);
     if (!entry) continue;
     entry->SetName("Entry_" + player->playerName);
-    if (PlayerEntryReferences* refs = entry->GetComponent<PlayerEntryReferences>()) {
-      ScreenParts::Write(refs->name, player->DisplayThisName);
-      ScreenParts::Write(refs->isCaptain, player->isCaptain ? player->DisplayThisName + " (c)" : " ");
-      ScreenParts::Write(refs->Type, player->isBowler && !player->isBatsman && !player->isWicketKeeper
-                                         ? std::string(EnumNames<PF_PlayerBowlingData::BowlerType>::Name(player->playerBowlingData.bowlerType))
-                                         : std::string(EnumNames<PF_PlayerBattingData::BatsmanType>::Name(player->playerBattingData.batsmanType)));
-    }
+    FillElevenEntry(*entry, *player);
     ScreenParts::Show(entry->Find(kEditMarkPart), false);
     ScreenParts::OnClick(entry, [this, entry] { SelectPlayerToCustomize(*entry); });
     entry->SetActive(true);
@@ -119,7 +115,9 @@ void GameMenuManager::editsignactiveAfterward() {
       ScreenParts::Show(entry->Find(kEditMarkPart), true);
 }
 
+// The entries make way for the pop-up and its refusals until a name is saved or dropped.
 void GameMenuManager::OpenCustomizeplayerNamePopUpScreen() {
+  ScreenParts::Show(customizationPerPlayerParent, false);
   ScreenParts::Show(CustomizeplayerNamePopUp, true);
   ScreenParts::Show(PlayerCustomizationCam, false);
 }
@@ -127,6 +125,7 @@ void GameMenuManager::OpenCustomizeplayerNamePopUpScreen() {
 void GameMenuManager::DiscardCustomizedPlayerDetails() {
   if (PlayerCustomizedNameInputField) PlayerCustomizedNameInputField->SetTextWithoutNotify({});
   ScreenParts::Show(CustomizeplayerNamePopUp, false);
+  ScreenParts::Show(customizationPerPlayerParent, true);
   ScreenParts::Show(PlayerCustomizationCam, true);
 }
 
@@ -145,6 +144,7 @@ void GameMenuManager::SaveCustomizedPlayerDetails() {
   AddPlayersInCustomizationScreen();
   PlayerCustomizedNameInputField->SetTextWithoutNotify({});
   ScreenParts::Show(CustomizeplayerNamePopUp, false);
+  ScreenParts::Show(customizationPerPlayerParent, true);
   SquadFillingInMenu(allPlayerInTeamList);
   UpdateActiveSquadChildsOutlook(CustomizationEntries);
   ScreenParts::Show(PlayerCustomizationCam, true);
@@ -160,6 +160,7 @@ void GameMenuManager::SelectPlayertoCustomizeAgain() {
 
 void GameMenuManager::PlayerCustomizationDone() {
   ScreenParts::Show(PlayerCustomizationScreen_GO, false);
+  ScreenParts::Show(def_PlayerPanel, true);
   UpdatePlaying11AfterCustomization();
   ScreenParts::Show(PlayerCustomizationCam, false);
   if (LockerRoomController* locker = LockerRoomController::GetInstance()) locker->Hide3dModels();

@@ -292,13 +292,14 @@ void GameMenuManager::UpdateSquadActiveLists() {
     for (std::size_t i = 1; i < parentOfListOfActiveChilds->childCount(); ++i)
       if (Object* row = parentOfListOfActiveChilds->GetChild(i); row->activeSelf()) listOfActiveChilds.push_back(row);
   UpdateActiveSquadChildsOutlook(listOfActiveChilds);
+  LayOutSquadRows();
 }
 
 // Two rows to a line: a squad of eighteen fits its panel without scrolling.
 void GameMenuManager::LayOutSquadRows() {
   constexpr float kRowWidth = 304, kRowHeight = 40, kColumnGap = 8, kRowGap = 2;
   for (Object* list : SquadLists()) {
-    if (!list || !list->activeInHierarchy()) continue;
+    if (!list) continue;
     int shown = 0;
     for (std::size_t i = 1; i < list->childCount(); ++i) {
       Object& row = *list->GetChild(i);

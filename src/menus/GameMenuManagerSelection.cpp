@@ -124,25 +124,29 @@ Object* GameMenuManager::AddElevenRow(const PF_Player& player) {
   if (!root || !root->GetChild(0)) return nullptr;
   Object* row = runtime().Instantiate(*root->GetChild(0), root);
   if (!row) return nullptr;
+  FillElevenEntry(*row, player);
+  row->SetName("Row_" + player.playerName);
+  ScreenParts::OnClick(row, [this, row] { OnPlayerDeSeletedNew(*row); });
+  row->SetActive(true);
+  return row;
+}
+
+void GameMenuManager::FillElevenEntry(Object& entry, const PF_Player& player) const {
   std::string role, icon;
   if (player.IsAllRounder()) role = RoleText(player), icon = LogoAllRounder;
   else if (player.isBatsman && !player.isWicketKeeper) role = RoleText(player), icon = LogoBatsman;
   else if (player.isWicketKeeper) role = RoleText(player), icon = LogoWKeeper;
   else if (player.isBowler)
     role = std::string(EnumNames<PF_PlayerBowlingData::BowlerType>::Name(player.playerBowlingData.bowlerType)), icon = LogoBowler;
-  if (PlayerEntryReferences* refs = row->GetComponent<PlayerEntryReferences>()) {
+  if (PlayerEntryReferences* refs = entry.GetComponent<PlayerEntryReferences>()) {
     ScreenParts::Write(refs->name, player.DisplayThisName);
     ScreenParts::Write(refs->isCaptain, player.isCaptain ? player.DisplayThisName + " (c)" : " ");
     ScreenParts::Write(refs->Type, role);
   }
-  if (Object* iconObject = row->Find(kRoleIconPart)) {
+  if (Object* iconObject = entry.Find(kRoleIconPart)) {
     if (auto* image = iconObject->GetComponent<platform::ui::Image>()) image->SetSprite(icon);
     iconObject->SetActive(!icon.empty());
   }
-  row->SetName("Row_" + player.playerName);
-  ScreenParts::OnClick(row, [this, row] { OnPlayerDeSeletedNew(*row); });
-  row->SetActive(true);
-  return row;
 }
 
 // A player already in the eleven (as a restored eleven re-selected is) is not listed twice.

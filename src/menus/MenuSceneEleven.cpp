@@ -199,6 +199,10 @@ void SquadTabs(Object& panel, GameMenuManager& menu) {
     ui::Button& button = Parts::Press(tabs, tab.name, tab.caption);
     button.onClick.AddListener([&menu, &button, show = tab.show] { (menu.*show)(&button); });
     Menu::Clicking(button);
+    if (!menu.SelectedButton_TS) {
+      menu.SelectedButton_TS = &button;
+      button.SetInteractable(false);
+    }
   }
 }
 
