@@ -173,7 +173,9 @@ TEST_F(Editor, TheStripCentresTheChosenTeamAndFillsItsBars) {
   const std::vector<float> fills = TeamStrengthIndicator::StarFills(batting, bars.battingObjects.size());
   for (std::size_t i = 0; i < fills.size(); ++i) {
     EXPECT_EQ(bars.battingObjects[i]->object().activeSelf(), fills[i] > 0) << i;
-    if (fills[i] > 0) EXPECT_FLOAT_EQ(bars.battingObjects[i]->fillAmount(), fills[i]) << i;
+    if (fills[i] > 0) {
+      EXPECT_FLOAT_EQ(bars.battingObjects[i]->fillAmount(), fills[i]) << i;
+    }
   }
 
   // Stepping right: the next flag takes the centre and Pakistan's leaves it.
