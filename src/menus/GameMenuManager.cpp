@@ -13,6 +13,7 @@
 #include "menus/MenuModesController.h"
 #include "menus/PopUpsManager.h"
 #include "menus/OwnedTeams.h"
+#include "platform/Log.h"
 #include "platform/MethodTable.h"
 #include "platform/PersistentFiles.h"
 #include "platform/Runtime.h"
@@ -22,20 +23,18 @@
 #include "platform/SceneObject.h"
 #include "presentation/PF_SoundManager.h"
 
-namespace {
-
-constexpr int kElevenSize = 11;
-
-bool AnySavedMatch() {
-  for (MatchMode mode : {MatchMode::ODI, MatchMode::T20, MatchMode::TestMatch})
-    if (platform::PersistentFiles::Exists(GameSaveLoadSystem::SavedMatchFileName(mode))) return true;
-  return false;
-}
-
-}  // namespace
-
 void GameMenuManager::RegisterMethods(platform::MethodTable& table) const {
   table.Add("CountrySelectedTickClicked", &GameMenuManager::CountrySelectedTickClicked);
+  table.Add("FillTheSelectedTeam", &GameMenuManager::FillTheSelectedTeam);
+  table.Add("AddPlayersInCustomizationScreen", &GameMenuManager::AddPlayersInCustomizationScreen);
+  table.Add("BestElevenCaller", &GameMenuManager::BestElevenCaller);
+  table.Add("BestElevenButtonClick", &GameMenuManager::BestElevenButtonClick);
+  table.Add("ClearSelectedTeam", &GameMenuManager::ClearSelectedTeam);
+  table.Add("OnPlayerDeSeletedNew", &GameMenuManager::DeselectWaitingRow);
+  table.Add("UpdateSelectedElevenLists", &GameMenuManager::UpdateSelectedElevenLists);
+  table.Add("UpdateSquadActiveLists", &GameMenuManager::UpdateSquadActiveLists);
+  table.Add("editsignactiveAfterward", &GameMenuManager::editsignactiveAfterward);
+  table.Add("SelectPlayertoCustomizeAgain", &GameMenuManager::SelectPlayertoCustomizeAgain);
 }
 
 std::optional<GameMenuManager::PanelSet> GameMenuManager::PanelsFor(MenuState state) {
@@ -80,8 +79,6 @@ std::shared_ptr<PF_Player> GameMenuManager::GetPlayerByName(std::string_view nam
   return nullptr;
 }
 
-void GameMenuManager::ShowSquadAllPlayers(platform::ui::Button*) {}
-
 void GameMenuManager::OnFrame() {
   if (CurrentMenuState == MenuState::SettingScreen &&
       std::none_of(settingScreens.begin(), settingScreens.end(), [](const platform::SceneObject* screen) {
@@ -89,6 +86,8 @@ void GameMenuManager::OnFrame() {
       }))
     BackToMainMenu();
   OnMenuStateChanged();
+  LayOutSquadRows();
+  ScreenParts::Show(countryPickBack, !SelectedTeamName.empty());
 }
 
 void GameMenuManager::OpenSettingScreen(platform::SceneObject& screen) {
@@ -121,35 +120,33 @@ void GameMenuManager::ShowAccountButtons() {
   ScreenParts::Show(logOutBtn, signedIn);
 }
 
-// The eleven's team is its players' team: the saved eleven carries no other record of it.
+// The eleven's team is its players' team: the saved eleven carries no other record of it, and a
+// record of another team (a damaged store) is left out rather than mixing two squads.
 void GameMenuManager::RestoreSavedEleven() {
+  countCaptain = countPlayers = countBowler = countBatsmen = countAllRounder = countWicketKeeper = 0;
   PlayerList restored = SavedEleven::Restore();
   if (restored.empty()) {
-    CurrentMenuState = MenuState::DefaultTeamSelection;
+    TeamSelectionPanel(1);
+    ScreenParts::Show(def_TeamButtonPanel, true);
+    ScreenParts::Show(def_PlayerPanel, false);
+    ScreenParts::Show(TeamSelectedDoneGO, false);
     return;
   }
-  myTopEleven = std::move(restored);
+  myTopEleven.clear();
+  const std::string team = restored.front()->teamName;
+  for (auto& player : restored) {
+    if (player->teamName != team) {
+      platform::Log::Warning("saved eleven: \"{}\" is not of the eleven's team and is left out", player->playerName);
+      continue;
+    }
+    myTopEleven.push_back(std::move(player));
+  }
   SelectedTeamName = myTopEleven.front()->teamName;
   if (PF_BackendData* roster = PF_BackendData::GetSharedInstance())
     if (auto squad = roster->GetTeamData(SelectedTeamName)) allPlayerInTeamList = squad->allPlayersList;
   CurrentMenuState = MenuState::OnMainMenuScreen;
-}
-
-void GameMenuManager::SaveTeamChoice(const PF_Team& team) {
-  OwnedTeams::MarkOwned(team.teamName);
-  SavedEleven::Store(team.GetPlayersList(kElevenSize));
-}
-
-bool GameMenuManager::ConfirmDefaultTeam(const std::string& teamName) {
-  PF_BackendData* roster = PF_BackendData::GetSharedInstance();
-  const auto squad = roster ? roster->GetTeamData(teamName) : nullptr;
-  if (!squad) return false;
-  SaveTeamChoice(*squad);
-  SelectedTeamName = teamName;
-  allPlayerInTeamList = squad->allPlayersList;
-  myTopEleven = SavedEleven::Restore();
-  BackToMainMenu();
-  return true;
+  Invoke("FillTheSelectedTeam", 0.3);
+  Invoke("AddPlayersInCustomizationScreen", 1);
 }
 
 void GameMenuManager::BackToMainMenu() {
@@ -200,34 +197,6 @@ void GameMenuManager::Clicking(platform::ui::Button& button, bool isSpecialClick
 }
 
 void GameMenuManager::LoadScene(const std::string& sceneName) { runtime().LoadScene(sceneName); }
-
-void GameMenuManager::OpenDefaultTeamSelection() {
-  PreviousState = MenuState::OnMainMenuScreen;
-  CurrentMenuState = MenuState::DefaultTeamSelection;
-  ScreenParts::Show(defaultTeamButtonPanel, true);
-  ChooseDefaultTeam(SelectedTeamName);
-  OnMenuStateChanged();
-}
-
-void GameMenuManager::ChooseDefaultTeam(const std::string& teamName) {
-  chosenTeamName = teamName;
-  ScreenParts::Write(chosenTeamText, teamName.empty() ? "Pick your country" : "Your team: " + teamName);
-  if (countrySelectedTick) countrySelectedTick->SetInteractable(!teamName.empty());
-  ScreenParts::Show(teamChoiceBackButton, PreviousState == MenuState::OnMainMenuScreen);
-}
-
-void GameMenuManager::CountrySelectedTickClicked() {
-  if (chosenTeamName.empty()) return;
-  const bool changing = chosenTeamName != SelectedTeamName &&
-                        platform::SecurePrefs::HasKey(PF_Constants::TOP_ELEVEN_DATA) && AnySavedMatch();
-  PopUpsManager* popUps = PopUpsManager::Instance();
-  if (changing && popUps) {
-    saveAction = PopUpsManager::kCountrySelectedAction;
-    popUps->OpenSavedGamesLostPopupMenu();
-    return;
-  }
-  ConfirmDefaultTeam(chosenTeamName);
-}
 
 bool GameMenuManager::LoadSavedGameplay() {
   MatchController* match = MatchController::Instance();

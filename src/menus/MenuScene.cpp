@@ -1,6 +1,7 @@
 #include "menus/MenuScene.h"
 
 #include <string>
+#include <string_view>
 
 #include "data/PF_BackendData.h"
 #include "data/PlayerMaker.h"
@@ -54,9 +55,9 @@ void MenuScene::Build(platform::Runtime& runtime) {
     canvas.AddComponent<platform::ui::Canvas>().SetLayoutFolder(kSceneName);
     BuildHome(canvas, menu);
     BuildTopBar(*menu.homeScreen);
-    BuildTeamChoice(canvas, menu);
     menu.playerStatePanel = &PlayerStatsScreen::Build(canvas).object();
     BuildPanels(canvas, menu);
+    BuildEleven(canvas, menu);
     BuildSettings(canvas, audio, menu);
     BuildRating(canvas, menu);
     BuildInformation(canvas, menu);
@@ -107,36 +108,6 @@ void MenuScene::BuildHome(Object& canvas, GameMenuManager& menu) {
   menu.logOutBtn = &ScreenParts::Press(corner, "LogoutButton", "LOG OUT").object();
 }
 
-void MenuScene::BuildTeamChoice(Object& canvas, GameMenuManager& menu) {
-  Object& screen = ScreenParts::Node(canvas, "DefaultTeamSelection", false);
-  menu.defalutTeamSelectionScreen = &screen;
-  ScreenParts::Label(screen, "Heading", "CHOOSE YOUR COUNTRY");
-  Object& rows = ScreenParts::Node(screen, "Teams");
-  menu.defaultTeamButtonPanel = &rows;
-  const PF_BackendData* roster = PF_BackendData::GetSharedInstance();
-  const auto* configuration = roster ? roster->gameConfigurations.Current() : nullptr;
-  constexpr std::size_t kPerColumn = 5;
-  std::size_t placed = 0;
-  if (configuration)
-    for (const std::string& team : configuration->availableTeams) {
-      const std::string column = "Column" + std::to_string(placed++ / kPerColumn);
-      Object* into = rows.Find(column);
-      if (!into) into = &ScreenParts::Node(rows, column);
-      platform::ui::Button& row = ScreenParts::Press(*into, "Row_" + team, team);
-      row.onClick.AddListener([&menu, team] { menu.ChooseDefaultTeam(team); });
-      GameMenuManager::Clicking(row);
-    }
-  menu.chosenTeamText = &ScreenParts::Label(screen, "ChosenTeam");
-  menu.countrySelectedTick = &ScreenParts::Press(screen, "DoneButton", "DONE");
-  menu.countrySelectedTick->onClick.AddListener([&menu] { menu.CountrySelectedTickClicked(); });
-  GameMenuManager::Clicking(*menu.countrySelectedTick, true);
-  platform::ui::Button& back = ScreenParts::Press(screen, "BackButton", "BACK");
-  back.onClick.AddListener([&menu] { menu.BackToMainMenu(); });
-  GameMenuManager::Clicking(back);
-  menu.teamChoiceBackButton = &back.object();
-  menu.ChooseDefaultTeam({});
-}
-
 MenuScene::Object& MenuScene::BuildPanel(Object& canvas, const char* name, const char* heading, GameMenuManager& menu) {
   Object& panel = ScreenParts::Node(canvas, name, false);
   ScreenParts::Label(panel, "Heading", heading);
@@ -171,6 +142,8 @@ void MenuScene::BuildPanels(Object& canvas, GameMenuManager& menu) {
   };
   for (const Mode& mode : modes) {
     Object& panel = BuildPanel(canvas, mode.panel, mode.heading, menu);
+    if (mode.state == State::TestMatchScreen) menu.TestMatchPanel = &panel;
+    if (std::string_view(mode.panel) == "QuickMatchPanel") menu.QuickMatch_OflinePanel = &panel;
     Object* screen = menu.homeScreen->Find(std::string("ModeScreens/") + mode.screen);
     platform::ui::Button& button = ScreenParts::Press(*screen, mode.button, mode.caption);
     button.onClick.AddListener([&menu, &panel, state = mode.state] {

@@ -24,10 +24,11 @@ class MenuScene {
  private:
   using Object = platform::SceneObject;
   static void BuildHome(Object& canvas, GameMenuManager& menu);
-  static void BuildTeamChoice(Object& canvas, GameMenuManager& menu);
   // A screen with its heading and a back button to the home screen, and nothing yet inside.
   static Object& BuildPanel(Object& canvas, const char* name, const char* heading, GameMenuManager& menu);
   static void BuildPanels(Object& canvas, GameMenuManager& menu);
+  // MenuSceneEleven.cpp: the country pick, the eleven editor, the team grid, the customisation.
+  static void BuildEleven(Object& canvas, GameMenuManager& menu);
   // MenuSceneSettings.cpp
   static void BuildSettings(Object& canvas, Object& audio, GameMenuManager& menu);
   // MenuSceneSkills.cpp: the locker room's skill cards, the home screen's skill bar and team strength.

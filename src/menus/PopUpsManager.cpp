@@ -60,7 +60,7 @@ std::vector<PopUpsManager::Object*> PopUpsManager::Dialogs() const {
 
 void PopUpsManager::ShowWaitingTeamRows(bool shown) {
   GameMenuManager* menu = GameMenuManager::instance();
-  if (menu && menu->saveAction == kCountrySelectedAction) ScreenParts::Show(menu->defaultTeamButtonPanel, shown);
+  if (menu && menu->saveAction == kCountrySelectedAction) ScreenParts::Show(menu->def_TeamButtonPanel, shown);
 }
 
 void PopUpsManager::ClosePopUpManager() {
@@ -130,7 +130,10 @@ void PopUpsManager::LostSavedGamesYesClicked() {
 
 void PopUpsManager::LostSavedGamesNoClicked() {
   ShowWaitingTeamRows(true);
-  if (GameMenuManager* menu = GameMenuManager::instance()) menu->saveAction.clear();
+  if (GameMenuManager* menu = GameMenuManager::instance()) {
+    menu->saveAction.clear();
+    menu->tempDeselectedRowGO = nullptr;
+  }
   ClosePopUpManager();
 }
 

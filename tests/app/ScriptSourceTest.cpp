@@ -46,7 +46,7 @@ TEST(ScriptSource, APipeIsReadAsLinesArriveAndEachAnswerComesBeforeTheNextLine) 
   ASSERT_TRUE(game.Send("scene"));
   ASSERT_TRUE(game.WaitFor("Splash\n")) << game.output();
   ASSERT_TRUE(game.Send("until Canvas/DefaultTeamSelection active 5"));
-  ASSERT_TRUE(game.Send("dump Canvas/DefaultTeamSelection/Heading"));
+  ASSERT_TRUE(game.Send("dump Canvas/DefaultTeamSelection/CountryPick/Heading"));
   ASSERT_TRUE(game.WaitFor("CHOOSE YOUR COUNTRY")) << game.output();
   ASSERT_TRUE(game.Send("quit"));
   EXPECT_EQ(game.Finish(), 0) << game.output();

@@ -8,12 +8,15 @@
 #include "data/GameSaveLoadSystem.h"
 #include "data/PF_BackendData.h"
 #include "data/PF_Constants.h"
+#include "menus/CollisionContollerOfFlags.h"
+#include "menus/FlagStrip.h"
 #include "menus/MenuFixture.h"
 #include "menus/OwnedTeams.h"
 #include "menus/PopUpsManager.h"
 #include "platform/PersistentFiles.h"
 #include "platform/SecurePrefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -55,13 +58,23 @@ class MenuShell : public testing_support::MenuFixture {
  protected:
   static constexpr const char* kChoice = "Canvas/DefaultTeamSelection";
   static constexpr const char* kHome = "Canvas/HomeScreen";
+  static constexpr const char* kPick = "Canvas/DefaultTeamSelection/CountryPick";
+  // The team's flag brought to the strip's centre and confirmed; the best eleven follows.
+  void Pick(const std::string& team) {
+    auto* strip = Find(std::string(kPick) + "/Strip")->GetComponent<FlagStrip>();
+    ASSERT_TRUE(strip);
+    std::size_t index = strip->elements.size();
+    for (std::size_t i = 0; i < strip->elements.size(); ++i)
+      if (strip->elements[i]->childFlagTxt->text() == team) index = i;
+    ASSERT_LT(index, strip->elements.size()) << team;
+    strip->CentreOn(index, true);
+    runtime.Step();
+    Press(std::string(kPick) + "/TickButton");
+    runtime.RunFor(0.6);
+  }
   void Choose(const std::string& team) {
-    platform::SceneObject* row = nullptr;
-    for (int column = 0; !row && column < 3; ++column)
-      row = Find(std::string(kChoice) + "/Teams/Column" + std::to_string(column) + "/Row_" + team);
-    ASSERT_TRUE(row) << team;
-    Press(row->Path());
-    Press(std::string(kChoice) + "/DoneButton");
+    Pick(team);
+    Press(std::string(kChoice) + "/PlayerPanel/Buttons/DoneButton");
     runtime.Step();
   }
 };
@@ -71,8 +84,7 @@ TEST_F(MenuShell, AFreshStoreOpensTheTeamChoiceWhoseTickSavesTheElevenForTheNext
   EXPECT_EQ(Menu().CurrentMenuState, State::DefaultTeamSelection);
   EXPECT_TRUE(Shown(kChoice));
   EXPECT_FALSE(Shown(kHome));
-  EXPECT_FALSE(Shown(std::string(kChoice) + "/BackButton")) << "a first choice cannot be left";
-  EXPECT_FALSE(Find(std::string(kChoice) + "/DoneButton")->GetComponent<platform::ui::Button>()->interactable());
+  EXPECT_FALSE(Shown(std::string(kPick) + "/BackButton")) << "a first choice cannot be left";
 
   Choose("Pakistan");
   EXPECT_EQ(Menu().CurrentMenuState, State::OnMainMenuScreen);
@@ -168,8 +180,10 @@ class LostSaves : public MenuShell {
       platform::PersistentFiles::WriteAllText(GameSaveLoadSystem::SavedMatchFileName(mode), "{}");
     Menu().OpenDefaultTeamSelection();
     runtime.Step();
-    EXPECT_TRUE(Shown(std::string(kChoice) + "/BackButton"));
-    Choose("England");
+    Press(std::string(kChoice) + "/PlayerPanel/Buttons/CountryButton");
+    runtime.Step();
+    EXPECT_TRUE(Shown(std::string(kPick) + "/BackButton"));
+    Pick("England");
   }
   static bool AnySave() {
     for (MatchMode mode : {MatchMode::ODI, MatchMode::T20, MatchMode::TestMatch})
@@ -181,7 +195,7 @@ class LostSaves : public MenuShell {
 TEST_F(LostSaves, ChangingTheTeamWithSavedMatchesAsksFirstWithTheTeamRowsHidden) {
   EXPECT_EQ(Menu().saveAction, PopUpsManager::kCountrySelectedAction);
   EXPECT_TRUE(Shown("Canvas/PopUps/Parent/SavedGamesLostPanel"));
-  EXPECT_FALSE(Shown(std::string(kChoice) + "/Teams"));
+  EXPECT_FALSE(Shown(kPick));
   EXPECT_EQ(Menu().SelectedTeamName, "India");
 }
 
@@ -192,7 +206,7 @@ TEST_F(LostSaves, YesDeletesTheSavedMatchesAndResumesTheWaitingChoice) {
   EXPECT_EQ(Menu().SelectedTeamName, "England");
   EXPECT_TRUE(Menu().saveAction.empty());
   EXPECT_FALSE(Shown("Canvas/PopUps/Parent"));
-  EXPECT_TRUE(Shown(kHome));
+  EXPECT_TRUE(Shown(std::string(kChoice) + "/PlayerPanel")) << "the new team's eleven is offered to confirm";
 }
 
 TEST_F(LostSaves, NoKeepsTheMatchesAndTheTeamAndGivesTheRowsBack) {
@@ -201,7 +215,7 @@ TEST_F(LostSaves, NoKeepsTheMatchesAndTheTeamAndGivesTheRowsBack) {
   EXPECT_TRUE(AnySave());
   EXPECT_EQ(Menu().SelectedTeamName, "India");
   EXPECT_TRUE(Menu().saveAction.empty());
-  EXPECT_TRUE(Shown(std::string(kChoice) + "/Teams"));
+  EXPECT_TRUE(Shown(kPick));
   EXPECT_FALSE(Shown("Canvas/PopUps/Parent"));
 }
 
