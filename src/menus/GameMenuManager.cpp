@@ -7,6 +7,7 @@
 #include "data/PF_Constants.h"
 #include "data/PlayerStatsController.h"
 #include "data/SavedEleven.h"
+#include "economy/LockerRoomController.h"
 #include "hud/ScreenParts.h"
 #include "match/GameplayScene.h"
 #include "match/MatchController.h"
@@ -36,6 +37,7 @@ bool AnySavedMatch() {
 
 void GameMenuManager::RegisterMethods(platform::MethodTable& table) const {
   table.Add("CountrySelectedTickClicked", &GameMenuManager::CountrySelectedTickClicked);
+  table.Add("InvokeLoadMenu", &GameMenuManager::InvokeLoadMenu);
 }
 
 std::optional<GameMenuManager::PanelSet> GameMenuManager::PanelsFor(MenuState state) {
@@ -99,6 +101,9 @@ void GameMenuManager::OpenSettingScreen(platform::SceneObject& screen) {
 
 void GameMenuManager::OnStart() {
   runtime().SetTimeScale(1);
+  if (LockerRoomController* locker = LockerRoomController::GetInstance())
+    if (static_cast<std::size_t>(DefaultStadium) < locker->stadiums.size())
+      locker->stadiums[static_cast<std::size_t>(DefaultStadium)].bought = true;
   ShowAccountButtons();
   RestoreScreen();
   RestoreSavedEleven();
@@ -227,12 +232,4 @@ void GameMenuManager::CountrySelectedTickClicked() {
     return;
   }
   ConfirmDefaultTeam(chosenTeamName);
-}
-
-bool GameMenuManager::LoadSavedGameplay() {
-  MatchController* match = MatchController::Instance();
-  if (!match || !GameSaveLoadSystem::LoadMenuRelatedData()) return false;
-  match->savedMatchLoaded = true;
-  platform::Runtime::Current().LoadScene(GameplayScene::kSceneName);
-  return true;
 }

@@ -58,6 +58,7 @@ void MenuScene::Build(platform::Runtime& runtime) {
     BuildRating(canvas, menu);
     BuildInformation(canvas, menu);
     BuildPopUps(canvas);
+    BuildSetups(canvas, menu);
     BuildQuit(canvas);
   });
 }
@@ -156,8 +157,6 @@ void MenuScene::BuildPanels(Object& canvas, GameMenuManager& menu) {
     State state;
   };
   const Mode modes[] = {
-      {"OfflineModes", "QuickMatchButton", "QUICK MATCH", "QuickMatchPanel", "QUICK MATCH", State::OnQuickMatchScreen},
-      {"OfflineModes", "TestMatchButton", "TEST MATCH", "TestMatchPanel", "TEST MATCH", State::TestMatchScreen},
       {"OfflineModes", "LockerRoomButton", "LOCKER ROOM", "LockerRoomPanel", "LOCKER ROOM", State::PlayerCustomizationScreen},
       {"OnlineModes", "QuickOnlineButton", "QUICK ONLINE", "QuickMultiplayerPanel", "QUICK ONLINE MATCH", State::OnQuickMatchScreen},
       {"OnlineModes", "ChallengeButton", "CHALLENGE", "ChallengePanel", "CHALLENGE A FRIEND", State::OnQuickMatchScreen},

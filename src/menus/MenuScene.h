@@ -26,6 +26,9 @@ class MenuScene {
   // A screen with its heading and a back button to the home screen, and nothing yet inside.
   static Object& BuildPanel(Object& canvas, const char* name, const char* heading, GameMenuManager& menu);
   static void BuildPanels(Object& canvas, GameMenuManager& menu);
+  // MenuSceneSetups.cpp: the mode buttons, the quick-match and test-match set-ups and their
+  // confirmation dialog; after the pop-up hub.
+  static void BuildSetups(Object& canvas, GameMenuManager& menu);
   // MenuSceneSettings.cpp
   static void BuildSettings(Object& canvas, Object& audio, GameMenuManager& menu);
   // MenuSceneDialogs.cpp
