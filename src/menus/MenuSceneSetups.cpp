@@ -300,7 +300,8 @@ void BuildTestMatch(Object& canvas, GameMenuManager& menu, Quick& quick) {
 }
 
 void BuildConfirmation(Object& canvas) {
-  PopUpsManager* hub = PopUpsManager::Instance();
+  Object* root = canvas.Find("PopUps");
+  PopUpsManager* hub = root ? root->GetComponent<PopUpsManager>() : nullptr;
   Object* parent = canvas.Find("PopUps/Parent");
   if (!hub || !parent) return;
   Object& dialog = ScreenParts::Node(*parent, "MatchInfoPanel", false);
