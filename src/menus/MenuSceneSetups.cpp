@@ -279,9 +279,7 @@ void BuildTestSettingsPage(Object& screen, TestMatchScreenController& test) {
   test.PitchButtons = ChoiceRow(choices, "Pitch", "PITCH", kPitches, kThree, [&test](int p) { test.ChoosePitchConditionClicked(p); });
   BuildPager(page, test);
   test.priceTxt = &ScreenParts::Label(page, "Fee");
-  test.tickBtn = &Action(page, "PlayButton", "PLAY", [] {
-    if (Quick* quick = Quick::GetInstance()) quick->CreateQuickOfflineMatch();
-  }, true).object();
+  test.tickBtn = &Action(page, "PlayButton", "PLAY", [&test] { test.CreatTestMatch(); }, true).object();
 }
 
 void BuildTestMatch(Object& canvas, GameMenuManager& menu, Quick& quick) {
@@ -299,7 +297,8 @@ void BuildTestMatch(Object& canvas, GameMenuManager& menu, Quick& quick) {
   LoadingOverlay(screen, test.loadingScreen, test.loadingText, test.loadingSlider);
 }
 
-void BuildConfirmation(Object& canvas) {
+// Its "play" is the quick match's, which the test match takes while it shows.
+void BuildConfirmation(Object& canvas, Quick& quick) {
   Object* root = canvas.Find("PopUps");
   PopUpsManager* hub = root ? root->GetComponent<PopUpsManager>() : nullptr;
   Object* parent = canvas.Find("PopUps/Parent");
@@ -325,9 +324,7 @@ void BuildConfirmation(Object& canvas) {
   hub->SP_Match = &ScreenParts::Label(dialog, "SinglePlayer", "SINGLE PLAYER").object();
   hub->MP_Match = &ScreenParts::Label(dialog, "Multiplayer", "ONLINE").object();
   Action(dialog, "CloseButton", "X", [hub] { hub->ClosePopUpManager(); });
-  Action(dialog, "PlayButton", "PLAY", [] {
-    if (Quick* quick = Quick::GetInstance()) quick->CreateQuickOfflineMatch();
-  }, true);
+  Action(dialog, "PlayButton", "PLAY", [&quick] { quick.CreateQuickOfflineMatch(); }, true);
 }
 
 // The home screen's mode buttons, first among its offline modes.
@@ -351,6 +348,6 @@ void MenuScene::BuildSetups(Object& canvas, GameMenuManager& menu) {
     menu.TestMatchPanel->SetSiblingIndex(under);
     menu.QuickMatch_OflinePanel->SetSiblingIndex(under);
   }
-  BuildConfirmation(canvas);
+  BuildConfirmation(canvas, *quick);
   BuildModeButtons(canvas, menu);
 }

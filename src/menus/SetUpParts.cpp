@@ -147,6 +147,7 @@ void SetUpParts::RefuseFee() {
 
 void SetUpParts::PayAndStart(platform::Component& screen, int fee, const Loading& loading) {
   if (CurrencyManager* wallet = CurrencyManager::GetInstance()) wallet->myWallet.BuyFromBalls(fee);
+  if (PopUpsManager* popUps = PopUpsManager::Instance()) popUps->ClosePopUpManager();
   ShowLoading(loading.screen, loading.text, loading.slider);
   if (AdsManagerQW* ads = AdsManagerQW::Instance()) ads->HideAllBanners();
   MatchHandOver::RequestTeamMatch();

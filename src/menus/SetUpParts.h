@@ -56,7 +56,7 @@ class SetUpParts {
   static void ShowLoading(Object* screen, platform::ui::Text* text, platform::ui::Image* slider);
   // The menu's default team choice, opened from a set-up screen.
   static void ChangeTeam(GameMenuManager::MenuState from);
-  // Charges the fee, shows the loading overlay, asks the backend for the team's match record
+  // Charges the fee, closes the confirmation, shows the loading overlay, asks the backend for the team's match record
   // and has the screen's "LoadNextScene" run after the hand-over's delay.
   struct Loading {
     Object* screen = nullptr;
