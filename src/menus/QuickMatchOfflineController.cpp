@@ -80,16 +80,13 @@ void QuickMatchOfflineController::OnEnable() {
   for (Object* group : chooseOvers_GO) ScreenParts::Show(group, false);
   if (mode == MatchMode::ODI || mode == MatchMode::T20)
     ScreenParts::Show(chooseOvers_GO[static_cast<std::size_t>(mode) - 1], true);
-  // Back from a change of team: the opponent may now be the user's own side.
-  if (started_ && (enemyTeam.empty() || enemyTeam.front()->teamName == own))
+  // The first showing, or back from a change of team that made the opponent the user's own side.
+  if (enemyTeam.empty() || enemyTeam.front()->teamName == own)
     FillTeamData(SetUpParts::FirstOpponent(own, DefaultOpponentTeam));
   ShowBalance();
 }
 
 void QuickMatchOfflineController::OnStart() {
-  started_ = true;
-  const std::string own = myTeam.empty() ? std::string() : myTeam.front()->teamName;
-  FillTeamData(SetUpParts::FirstOpponent(own, DefaultOpponentTeam));
   ChooseDifficultyClicked(static_cast<int>(DefaultDifficulty));
   ChooseStadiumClicked(static_cast<int>(DefaultStadium));
   ChoosePitchConditionClicked(static_cast<int>(DefaultPitch));

@@ -150,8 +150,6 @@ class QuickMatchOfflineController : public platform::Component,
   void OpenConfirmation();
   void StartMatch();
   MatchHandOver::Choices Choices() const;
-
-  bool started_ = false;
 };
 
 template <>

@@ -56,7 +56,8 @@ class TestMatchScreenController : public platform::Component,
   PlayerList enemyTeam;
   int DefaultNumOfOvers = 30;
   std::vector<platform::ui::Button*> OversButtons;
-  int OversSelected = 2;
+  // A day's overs are chosen from the first showing on, so a press before the first frame plays a day.
+  int OversSelected = DefaultNumOfOvers;
   QuickMatchOfflineController::MatchDifficulty DefaultDifficulty = QuickMatchOfflineController::MatchDifficulty::Easy;
   std::vector<platform::ui::Button*> DifficultyButtons;
   QuickMatchOfflineController::MatchDifficulty DifficultySelected = QuickMatchOfflineController::MatchDifficulty::Easy;
