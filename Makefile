@@ -21,9 +21,10 @@ debug: deps
 	@cmake -S . -B $(DEBUG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCRICKET_SANITIZE=ON > /dev/null
 	@cmake --build $(DEBUG_DIR) -j $(JOBS)
 
-# A two-over match played live through the display: scripted taps bowl, scripted swipes bat.
+# The single-player loop headless: the country chosen, a two-over quick match set up and paid in
+# the menus, played live through the display by scripted taps and swipes, and back to the menu.
 run: release
-	$(RELEASE_DIR)/cricket --headless --seed 11 --script tests/scripts/display-match.script
+	$(RELEASE_DIR)/cricket --headless --seed 11 --data-dir $$(mktemp -d) --script tests/scripts/quick-match-loop.script
 
 autoplay: release
 	$(RELEASE_DIR)/cricket --headless --seed 1 --script tests/scripts/autoplay-match.script
@@ -32,7 +33,7 @@ autoplay: release
 play: release
 	$(RELEASE_DIR)/cricket --seed 1
 
-# Straight into a twenty-over match in the window, until the menu's set-ups can start one.
+# Straight into a twenty-over match in the window, past the menus.
 play-match: release
 	$(RELEASE_DIR)/cricket --seed 1 --script scripts/play.script
 

@@ -14,9 +14,9 @@
 #include "economy/CurrencyManager.h"
 #include "hud/GUIManager.h"
 #include "hud/GameplayTutorial.h"
-#include "match/GameplayScene.h"
 #include "match/MatchController.h"
 #include "menus/GameMenuManager.h"
+#include "menus/MatchHandOver.h"
 #include "menus/MenuModesController.h"
 #include "platform/PersistentFiles.h"
 #include "platform/Runtime.h"
@@ -101,19 +101,20 @@ std::optional<std::string> SetUpMatch(const std::string& args) {
   const auto opponentTeam = roster->GetTeamData(opponent);
   if (!userTeam) return "match: no team \"" + user + "\"";
   if (!opponentTeam) return "match: no team \"" + opponent + "\"";
-  MatchController* match = MatchController::Instance();
-  if (!match) return std::string("match: no match controller");
-
   // The user's side is his team, as if he had chosen it in the menus.
   GameMenuManager::SaveTeamChoice(*userTeam);
-  MenuModesController::matchMode = *mode;
-  match->_currentMatchType = MatchController::MatchTypes::SinglePlayerQuickMatch;
-  match->SelectMyTeam(user, userTeam->GetPlayersList(11));
-  match->SelectEnemyTeam(opponent, opponentTeam->GetPlayersList(11));
-  match->totalOvers = overs.value_or(*mode == MatchMode::ODI ? 50 : *mode == MatchMode::T20 ? 20 : 90);
-  platform::Runtime& runtime = platform::Runtime::Current();
-  runtime.LoadScene(GameplayScene::kSceneName);
-  runtime.Step();
+  MatchHandOver::Choices choices;
+  choices.mode = *mode;
+  choices.myTeamName = user;
+  choices.myTeam = userTeam->GetPlayersList(11);
+  choices.enemyTeamName = opponent;
+  choices.enemyTeam = MatchHandOver::DefaultSlots(opponent);
+  choices.overs = overs.value_or(*mode == MatchMode::ODI ? 50 : *mode == MatchMode::T20 ? 20 : 90);
+  if (!MatchHandOver::Write(choices)) return std::string("match: the match cannot be set up (see the log)");
+  // As a set-up's confirmation does, without its half-second wait.
+  MatchHandOver::RequestTeamMatch();
+  MatchHandOver::LoadGameplay();
+  platform::Runtime::Current().Step();
   return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include "data/PF_Constants.h"
 #include "data/PlayerStatsController.h"
 #include "data/SavedEleven.h"
+#include "economy/LockerRoomController.h"
 #include "hud/ScreenParts.h"
 #include "match/GameplayScene.h"
 #include "match/MatchController.h"
@@ -35,6 +36,7 @@ void GameMenuManager::RegisterMethods(platform::MethodTable& table) const {
   table.Add("UpdateSquadActiveLists", &GameMenuManager::UpdateSquadActiveLists);
   table.Add("editsignactiveAfterward", &GameMenuManager::editsignactiveAfterward);
   table.Add("SelectPlayertoCustomizeAgain", &GameMenuManager::SelectPlayertoCustomizeAgain);
+  table.Add("InvokeLoadMenu", &GameMenuManager::InvokeLoadMenu);
 }
 
 std::optional<GameMenuManager::PanelSet> GameMenuManager::PanelsFor(MenuState state) {
@@ -98,6 +100,9 @@ void GameMenuManager::OpenSettingScreen(platform::SceneObject& screen) {
 
 void GameMenuManager::OnStart() {
   runtime().SetTimeScale(1);
+  if (LockerRoomController* locker = LockerRoomController::GetInstance())
+    if (static_cast<std::size_t>(DefaultStadium) < locker->stadiums.size())
+      locker->stadiums[static_cast<std::size_t>(DefaultStadium)].bought = true;
   ShowAccountButtons();
   RestoreScreen();
   RestoreSavedEleven();
@@ -197,11 +202,3 @@ void GameMenuManager::Clicking(platform::ui::Button& button, bool isSpecialClick
 }
 
 void GameMenuManager::LoadScene(const std::string& sceneName) { runtime().LoadScene(sceneName); }
-
-bool GameMenuManager::LoadSavedGameplay() {
-  MatchController* match = MatchController::Instance();
-  if (!match || !GameSaveLoadSystem::LoadMenuRelatedData()) return false;
-  match->savedMatchLoaded = true;
-  platform::Runtime::Current().LoadScene(GameplayScene::kSceneName);
-  return true;
-}

@@ -14,6 +14,8 @@
 
 #include "data/PF_Player.h"
 #include "data/PF_Team.h"
+#include "match/Stadium.h"
+#include "menus/MatchMode.h"
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/Button.h"
@@ -289,9 +291,35 @@ class GameMenuManager : public platform::Component, public platform::SingleInsta
   void UpdateSelectedElevenOutLook();
   void BackScreenFromPlayerStats();
 
-  // Takes up the current mode's saved match: its menu data read, the match told, "Gameplay"
-  // loaded. False (nothing loaded) when the file cannot be taken up.
+  // ---- Mode buttons, saved-match resume and logout (GameMenuManagerModes.cpp) ----
+  // The stadium every player owns.
+  Stadium DefaultStadium = Stadium::EdenGardens;
+  // The limited-overs mode the quick-match set-up was opened for.
+  MatchMode tempMatchMode = MatchMode::None;
+  platform::SceneObject* QuickMatch_OflinePanel = nullptr;
+  platform::SceneObject* TestMatchPanel = nullptr;
+  // Encrypted keys a logout keeps: of the strings only the four tutorial switches are read back.
+  std::vector<std::string> preferencesToRetainOnReset_string{"BowlingTutOnce", "BattingTutOnce", "BowlingTutorial",
+                                                             "BattingTutorial"};
+  // A bought removal of ads survives the logout.
+  std::vector<std::string> preferencesToRetainOnReset_int{"RemoveAds"};
+
+  // An eleven as the match takes it: pure batsmen, wicket-keepers, all-rounders, pure bowlers,
+  // each group in slot order; each player once (a keeper who also bats and bowls is a keeper),
+  // one who fits no group last, and empty slots left out.
+  static PlayerList LineUpOrder(const PlayerList& slots);
+  // The one-day or twenty-over button: the quick-match set-up, offering that mode's saved match.
+  void QuickOfflineMatch(MatchMode matchMode);
+  // The five-day button: the test-match set-up, offering the saved five-day match.
+  void TestMatchClick();
+  // Takes up the current mode's saved match: its menu data read, the match told, the showing
+  // set-up's loading screen shown and "Gameplay" loaded. False (nothing loaded) when the file
+  // cannot be taken up.
   static bool LoadSavedGameplay();
+  // Resets the stored preferences but the kept few, signs out and reloads the menu.
+  void LogOutUser();
+  void InvokeLoadMenu();
+  static constexpr double kLogoutReloadSeconds = 0.2;
 
   // The entry from a received challenge link. No link can be pending yet (deep links and the
   // multiplayer connection are still to come), so there is nothing to act on.

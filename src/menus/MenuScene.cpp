@@ -65,6 +65,7 @@ void MenuScene::Build(platform::Runtime& runtime) {
     BuildPopUps(canvas);
     BuildLocker(canvas, menu, locker);
     BuildSkills(*canvas.Find("LockerRoomPanel"), *menu.homeScreen);
+    BuildSetups(canvas, menu);
     BuildQuit(canvas);
   });
 }
@@ -133,8 +134,6 @@ void MenuScene::BuildPanels(Object& canvas, GameMenuManager& menu) {
     State state;
   };
   const Mode modes[] = {
-      {"OfflineModes", "QuickMatchButton", "QUICK MATCH", "QuickMatchPanel", "QUICK MATCH", State::OnQuickMatchScreen},
-      {"OfflineModes", "TestMatchButton", "TEST MATCH", "TestMatchPanel", "TEST MATCH", State::TestMatchScreen},
       {"OfflineModes", "LockerRoomButton", "LOCKER ROOM", "LockerRoomPanel", "LOCKER ROOM", State::PlayerCustomizationScreen},
       {"OnlineModes", "QuickOnlineButton", "QUICK ONLINE", "QuickMultiplayerPanel", "QUICK ONLINE MATCH", State::OnQuickMatchScreen},
       {"OnlineModes", "ChallengeButton", "CHALLENGE", "ChallengePanel", "CHALLENGE A FRIEND", State::OnQuickMatchScreen},

@@ -29,6 +29,9 @@ class MenuScene {
   static void BuildPanels(Object& canvas, GameMenuManager& menu);
   // MenuSceneEleven.cpp: the country pick, the eleven editor, the team grid, the customisation.
   static void BuildEleven(Object& canvas, GameMenuManager& menu);
+  // MenuSceneSetups.cpp: the mode buttons, the quick-match and test-match set-ups and their
+  // confirmation dialog; after the pop-up hub.
+  static void BuildSetups(Object& canvas, GameMenuManager& menu);
   // MenuSceneSettings.cpp
   static void BuildSettings(Object& canvas, Object& audio, GameMenuManager& menu);
   // MenuSceneSkills.cpp: the locker room's skill cards, the home screen's skill bar and team strength.

@@ -83,7 +83,10 @@ void MenuScene::BuildPopUps(Object& canvas) {
   Object& parent = ScreenParts::Node(root, "Parent", false);
   hub.PopUpsParent = &parent;
   auto close = [&hub] { hub.ClosePopUpManager(); };
-  hub.logoutPanel = &YesNo(parent, "LogoutPanel", "LOG OUT", "Do you want to log out of your account?", close, close);
+  hub.logoutPanel = &YesNo(parent, "LogoutPanel", "LOG OUT", "Do you want to log out of your account?", [&hub] {
+    hub.ClosePopUpManager();
+    if (GameMenuManager* menu = GameMenuManager::instance()) menu->LogOutUser();
+  }, close);
   hub.SavedGamePopupPanel = &YesNo(parent, "SavedGamePanel", "SAVED MATCH", "Do you want to resume your saved match?",
                                    [&hub] { hub.LoadMatchFromSavedState(); }, [&hub] { hub.DonotLoadSavedMatch_DeleteFile(); });
   auto yes = [&hub] { hub.LostSavedGamesYesClicked(); };

@@ -55,7 +55,7 @@ std::vector<PopUpsManager::Object*> PopUpsManager::Dialogs() const {
           notEnoughBallsToPlayPanel, notEnoughBallsToQuickMultiplayerPanel, notEnoughBallsToChallengeAFriendPanel,
           adUnavailablePopUpPanel, teamChangingConfirmationPanel, playerChangingConfirmationPanel,
           resetBest11ConfirmationPanel, ballsRewardPopPanel, trophyRewardPopPanel, trophyandBallsRewardPopPanel,
-          itemsRewardPopPanel, rewardPopPanelForSkill, errorPanel, emptyPanel};
+          itemsRewardPopPanel, rewardPopPanelForSkill, matchInfoPopUpPanel, errorPanel, emptyPanel};
 }
 
 void PopUpsManager::ShowWaitingTeamRows(bool shown) {
@@ -207,6 +207,20 @@ void PopUpsManager::ClosePopUpManagerInGameplay() {
   ScreenParts::Show(consentPopUpPanel, false);
   ScreenParts::Show(adUnavailablePopUpPanel, false);
   ScreenParts::Show(SaveQuitPopupPanelGameplay, false);
+}
+
+void PopUpsManager::OpenMatchInfoPopPanel(const MatchInfo& info) {
+  Open(matchInfoPopUpPanel);
+  ScreenParts::Write(oversHeading, info.overHeading);
+  if (stadiumImg) stadiumImg->SetSprite(info.stadiumSprite);
+  ScreenParts::Write(stadiumNameTxt, info.stadiumName);
+  ScreenParts::Write(oversTxt, info.overs);
+  ScreenParts::Write(difficultyTxt, info.difficulty);
+  ScreenParts::Write(pitchConditionTxt, info.pitchCondition);
+  ScreenParts::Write(matchTimeTxt, info.matchTime);
+  ScreenParts::Write(entryFeesTxt, info.entryFees);
+  ScreenParts::Show(SP_Match, !info.isMpMatch);
+  ScreenParts::Show(MP_Match, info.isMpMatch);
 }
 
 void PopUpsManager::OpenErrorPop(const std::string& heading, const std::string& message) {

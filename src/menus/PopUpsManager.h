@@ -65,6 +65,18 @@ class PopUpsManager : public platform::Component, public platform::SingleInstanc
   platform::ui::Image* imgForSkill = nullptr;
   std::vector<Object*> rewardLevelForSkill;
   platform::ui::Text* msgForSkill = nullptr;
+  // The match-information dialog a set-up confirms its choices in.
+  Object* matchInfoPopUpPanel = nullptr;
+  platform::ui::Image* stadiumImg = nullptr;
+  platform::ui::Text* stadiumNameTxt = nullptr;
+  platform::ui::Text* oversTxt = nullptr;
+  platform::ui::Text* difficultyTxt = nullptr;
+  platform::ui::Text* pitchConditionTxt = nullptr;
+  platform::ui::Text* matchTimeTxt = nullptr;
+  platform::ui::Text* entryFeesTxt = nullptr;
+  platform::ui::Text* oversHeading = nullptr;
+  Object* SP_Match = nullptr;
+  Object* MP_Match = nullptr;
   Object* errorPanel = nullptr;
   platform::ui::Text* errorMsg = nullptr;
   platform::ui::Text* headingrMsg = nullptr;
@@ -158,6 +170,19 @@ class PopUpsManager : public platform::Component, public platform::SingleInstanc
   void ShowRewardPopUpForSkill(const std::string& sprite, const std::string& text, int level);
   // Hides the reward, consent and save-and-quit dialogs and their parent.
   void ClosePopUpManagerInGameplay();
+  // The match-information dialog with a set-up's choices; the single- or multiplayer mark shows.
+  struct MatchInfo {
+    std::string overHeading;
+    std::string stadiumSprite;
+    std::string stadiumName;
+    std::string overs;
+    std::string difficulty;
+    std::string pitchCondition;
+    std::string matchTime;
+    std::string entryFees;
+    bool isMpMatch = false;
+  };
+  void OpenMatchInfoPopPanel(const MatchInfo& info);
   void OpenErrorPop(const std::string& heading, const std::string& message);
 
  protected:

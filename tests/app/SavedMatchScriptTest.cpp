@@ -241,3 +241,14 @@ TEST(SavedMatchScript, AKillAtAnyMomentOfLivePlayLeavesAWholeSave) {
 }
 
 }  // namespace
+
+// Each mode's button offers its saved match, and the offer's yes takes it up in the match scene.
+TEST(SavedMatchScript, EachModesButtonInTheMenuOffersItsSavedMatchAndTakesItUp) {
+  int code = -1;
+  const std::string out = testing_support::RunCricket(Script("resume-from-menu.script"), code, "--seed 1");
+  ASSERT_EQ(code, 0) << out;
+  const std::regex offered("(?:^|\n)SavedGamePanel\n  Heading  text=\"SAVED MATCH\"[\\s\\S]*?\nGameplay\n");
+  const auto count = std::distance(std::sregex_iterator(out.begin(), out.end(), offered), std::sregex_iterator());
+  EXPECT_EQ(count, 3) << out;
+  EXPECT_EQ(out.find("SavedGamePanel (inactive)"), std::string::npos) << out;
+}
