@@ -135,14 +135,25 @@ class Splitter {
   ImVec2 framebuffer_;
 };
 
-// Each run into the latest batch of its state that nothing gathered after it overlaps, else into a
-// new one at the end.
+// Blending a fully opaque pixel gives that pixel, so a small solid run may go with the blended
+// triangles around it (an edge's core with its soft fringe) rather than cost a draw call of its own.
+constexpr float kSmallRunPixels = 64 * 64;
+
+bool Takes(const State& batch, const Run& run) {
+  if (batch == run.state) return true;
+  const Bounds& b = run.bounds;
+  return batch.blended && !run.state.blended && batch.texture == run.state.texture &&
+         batch.scissor == run.state.scissor && (b.maxX - b.minX) * (b.maxY - b.minY) <= kSmallRunPixels;
+}
+
+// Each run into the latest batch that takes it and that nothing gathered after it overlaps, else
+// into a new one at the end.
 std::vector<Gathered> Gather(const std::vector<Run>& runs) {
   std::vector<Gathered> batches;
   for (const Run& run : runs) {
     Gathered* into = nullptr;
     for (auto it = batches.rbegin(); it != batches.rend(); ++it) {
-      if (it->state == run.state) {
+      if (Takes(it->state, run)) {
         into = &*it;
         break;
       }
