@@ -7,14 +7,13 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
-#include <stdexcept>
-#include <string>
 
 #include "platform/Runtime.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Skybox.h"
 #include "platform/window/Gl.h"
 #include "platform/window/GlMesh.h"
+#include "platform/window/GlProgram.h"
 
 namespace platform::window {
 namespace {
@@ -84,20 +83,6 @@ void main() {
 
 constexpr Color kSky{130, 175, 225, 255};
 
-unsigned Compile(GLenum kind, const char* source, const char* defines = "") {
-  const unsigned shader = glCreateShader(kind);
-  const char* parts[] = {"#version 330 core\n", defines, kLighting, source};
-  glShaderSource(shader, 4, parts, nullptr);
-  glCompileShader(shader);
-  int ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok) return shader;
-  char log[512] = {};
-  glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-  glDeleteShader(shader);
-  throw std::runtime_error(std::string("scene shader: ") + log);
-}
-
 // The shapes are wound counter-clockwise seen from outside. The view turns that round on screen
 // (camera space looks down +z, the view flips z to OpenGL's), and so does a mirrored model.
 void Facing(bool mirrored) { glFrontFace(mirrored ? GL_CCW : GL_CW); }
@@ -145,28 +130,12 @@ class Frustum {
 
 }  // namespace
 
-SceneDrawer::Program::Program(const char* defines) {
-  const unsigned vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
-  const unsigned fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader, defines);
-  id = glCreateProgram();
-  glAttachShader(id, vertex);
-  glAttachShader(id, fragment);
-  glLinkProgram(id);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  int ok = 0;
-  glGetProgramiv(id, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    glDeleteProgram(id);
-    throw std::runtime_error("scene shader: link failed");
-  }
-  viewProjection = glGetUniformLocation(id, "viewProjection");
-}
-
-SceneDrawer::Program::~Program() { glDeleteProgram(id); }
+SceneDrawer::Program::Program(const char* defines)
+    : program("scene", {kLighting, kVertexShader}, {defines, kLighting, kFragmentShader}),
+      viewProjection(program.Uniform("viewProjection")) {}
 
 void SceneDrawer::Program::Use(const glm::mat4& viewProjectionMatrix) const {
-  glUseProgram(id);
+  glUseProgram(program.id());
   glUniformMatrix4fv(viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjectionMatrix));
 }
 

@@ -19,6 +19,7 @@
 #include "platform/window/BallTrail.h"
 #include "platform/window/BatSwing.h"
 #include "platform/window/FigurePose.h"
+#include "platform/window/GlProgram.h"
 
 namespace platform {
 class Camera;
@@ -89,14 +90,11 @@ class SceneDrawer {
   void DrawPass(const Camera& camera, glm::ivec2 size, const std::vector<Item>& items) const;
   const GlMesh& Mesh(Shape shape) const;
 
-  // A linked shader pair of the scene, with its camera's uniform.
+  // A shader pair of the scene, with its camera's uniform.
   struct Program {
     explicit Program(const char* defines);
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-    ~Program();
     void Use(const glm::mat4& viewProjectionMatrix) const;
-    unsigned id = 0;
+    GlProgram program;
     int viewProjection = -1;
   };
 

@@ -27,6 +27,12 @@ unsigned Upload(const PictureFile& picture) {
   return id;
 }
 
+bool AllOpaque(const PictureFile& picture) {
+  for (std::size_t i = 3; i < picture.rgba.size(); i += 4)
+    if (picture.rgba[i] != 255) return false;
+  return true;
+}
+
 }  // namespace
 
 TextureCache::~TextureCache() {
@@ -53,7 +59,8 @@ const TextureCache::Texture* TextureCache::Find(const std::string& sprite) {
                  kBudgetBytes >> 20);
     return nullptr;
   }
-  texture = {Upload(*picture), picture->size};
+  texture = {Upload(*picture), picture->size, AllOpaque(*picture)};
+  if (texture.opaque) opaque_.insert(texture.id);
   bytes_ += TextureBytes(*picture);
   return &texture;
 }

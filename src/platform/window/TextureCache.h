@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <glm/vec2.hpp>
 
@@ -19,6 +20,7 @@ class TextureCache {
   struct Texture {
     unsigned id = 0;
     glm::ivec2 size{0, 0};
+    bool opaque = false;  // every pixel fully opaque
   };
 
   TextureCache() = default;
@@ -28,11 +30,14 @@ class TextureCache {
 
   // nullptr when the sprite has no picture to show.
   const Texture* Find(const std::string& sprite);
+  // Whether the texture of that id is one of the cache's and fully opaque.
+  bool Opaque(unsigned id) const { return opaque_.contains(id); }
   // The textures' memory so far, mipmaps included.
   std::size_t bytes() const { return bytes_; }
 
  private:
   std::unordered_map<std::string, Texture> textures_;  // id 0: missing
+  std::unordered_set<unsigned> opaque_;
   std::size_t bytes_ = 0;
 };
 

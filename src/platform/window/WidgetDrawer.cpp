@@ -1,7 +1,6 @@
 #include "platform/window/WidgetDrawer.h"
 
 #include <imgui.h>
-#include <backends/imgui_impl_opengl3.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -19,6 +18,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Typeface.h"
 #include "platform/ui/WidgetLayout.h"
+#include "platform/window/DrawListRenderer.h"
 
 namespace platform::window {
 namespace {
@@ -210,27 +210,27 @@ void Painter::Draw(const ui::Widget& widget, const ui::PlacedObject& placed, con
 
 }  // namespace
 
-WidgetDrawer::WidgetDrawer() {
+WidgetDrawer::WidgetDrawer()
+    : renderer_(std::make_unique<DrawListRenderer>(typeface_.atlas(), [this](ImTextureID texture) {
+        return textures_.Opaque(static_cast<unsigned>(reinterpret_cast<std::intptr_t>(texture)));
+      })) {
   IMGUI_CHECKVERSION();
   context_ = ImGui::CreateContext(&typeface_.atlas());
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
-  ImGui_ImplOpenGL3_Init("#version 330 core");
+  io.BackendRendererName = "cricket";
+  // The renderer's indices are 32-bit, so a list may pass 64K vertices.
+  io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
 }
 
-WidgetDrawer::~WidgetDrawer() {
-  ImGui::SetCurrentContext(context_);
-  ImGui_ImplOpenGL3_Shutdown();
-  ImGui::DestroyContext(context_);
-}
+WidgetDrawer::~WidgetDrawer() { ImGui::DestroyContext(context_); }
 
 void WidgetDrawer::Draw(const Runtime& runtime, glm::ivec2 size) {
   ImGui::SetCurrentContext(context_);
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = ImVec2(static_cast<float>(size.x), static_cast<float>(size.y));
   io.DeltaTime = 1.0f / 60.0f;
-  ImGui_ImplOpenGL3_NewFrame();
   ImGui::NewFrame();
   ImDrawList& list = *ImGui::GetBackgroundDrawList();
   const glm::vec2 screen(size);
@@ -240,7 +240,7 @@ void WidgetDrawer::Draw(const Runtime& runtime, glm::ivec2 size) {
   if (const ScreenFade* fade = ScreenFade::Current(); fade && fade->alpha() > 0)
     list.AddRectFilled(ImVec2(0, 0), io.DisplaySize, Packed(fade->color()));
   ImGui::Render();
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  renderer_->Draw(*ImGui::GetDrawData());
 }
 
 }  // namespace platform::window
