@@ -108,6 +108,10 @@ struct OverEnded {
 struct InningsStarted {
   TeamScore score;
 };
+// A saved match was taken up: the batting side's total it stands at (0/0 when it starts afresh).
+struct MatchResumed {
+  TeamScore score;
+};
 // The innings is over, with its final total.
 struct InningsEnded {
   TeamScore score;
