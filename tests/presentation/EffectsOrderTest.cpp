@@ -82,27 +82,27 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
   }
 }
 
-// Two overs on the game's own scene, from the first ball's release: the cameras' cuts and flights,
+// Five overs on the game's own scene, from the first ball's release: the cameras' cuts and flights,
 // the deliveries' and strokes' sounds, the crowd and the commentary all come in the frames and the
 // order they always did.
-TEST(EffectsOrder, TwoLiveOversSwitchCamerasAndPlaySoundsAsRecorded) {
+TEST(EffectsOrder, FiveLiveOversSwitchCamerasAndPlaySoundsAsRecorded) {
   LiveInnings innings(1);
   ASSERT_TRUE(innings.Start("India", "New Zealand")) << innings.error;
   EffectsRecorder recorder;
   long frame = 0;
   const double start = innings.runtime.time();
-  while (innings.Batting().BallsFaced < 12 && !innings.InningsOver()) {
+  while (innings.Batting().BallsFaced < 30 && !innings.InningsOver()) {
     innings.Step();
     recorder.Frame(frame++);
     ASSERT_LT(innings.runtime.time() - start, 600) << innings.Describe();
   }
 
   const std::filesystem::path kept =
-      std::filesystem::path(CRICKET_SOURCE_DIR) / "tests/presentation/data/two-live-overs-effects.txt";
+      std::filesystem::path(CRICKET_SOURCE_DIR) / "tests/presentation/data/five-live-overs-effects.txt";
   const std::string actual = recorder.Text();
   const std::string expected = FileText(kept);
   if (actual != expected) {
-    const std::filesystem::path written = std::filesystem::temp_directory_path() / "two-live-overs-effects.txt";
+    const std::filesystem::path written = std::filesystem::temp_directory_path() / "five-live-overs-effects.txt";
     std::ofstream(written) << actual;
     FAIL() << "the effects differ from " << kept << " at " << FirstDifference(expected, actual)
            << "; this run's record is in " << written;
