@@ -336,8 +336,8 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   void UpdateInningBasicDetailEverywhere();
   // Shows the frames of those four lines (the scoreboard asks in a five-day match).
   void InningsBasicDetailActivate();
-  // Rebuilds score, overs, target and both over strips after a saved match was restored, with the
-  // over strip's panel shown in place of the ball speed.
+  // Rebuilds overs, target and both over strips after a saved match was restored (its score comes
+  // with the match's resumption), with the over strip's panel shown in place of the ball speed.
   void SettingSavedDataOfGameplay();
   // The batsman and bowler lines, copied while the play HUD shows and no gate is open.
   void RefreshPlayerLines();

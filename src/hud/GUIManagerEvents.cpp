@@ -38,6 +38,8 @@ void GUIManager::ListenToTheMatch() {
     if (const MatchController* match = MatchController::Get())
       UpdateScorecardFlags(match->BattingTeam(), match->BowlingTeam());
   }));
+  matchEvents_.push_back(
+      MatchEvents::Subscribe<MatchResumed>([showScore](const MatchResumed& event) { showScore(event.score); }));
   matchEvents_.push_back(MatchEvents::Subscribe<AutoplayBlockPlayed>(
       [showScore](const AutoplayBlockPlayed& event) { showScore(event.score); }));
   matchEvents_.push_back(

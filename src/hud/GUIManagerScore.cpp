@@ -226,7 +226,6 @@ void GUIManager::SettingSavedDataOfGameplay() {
   MatchController* match = MatchController::Get();
   const auto batting = match ? match->BattingTeam() : nullptr;
   if (!batting) return;
-  SetScore(batting->RunsScored, batting->WicketsLost);
   // From the balls faced in every mode: saved at an over's end, the over counters still read its
   // six balls (4.6) where the match shows 5.0.
   SetOvers(batting->BallsFaced / 6, batting->BallsFaced % 6);

@@ -545,11 +545,10 @@ void GUIMenuBlockers::CloseInningsBreak() {
   match->InningIncrement();
   if (match->matchDayTime == MatchController::DayTime::DaynNight)
     if (MatchSettings* settings = MatchSettings::Instance()) settings->ApplySkybox();
+  // The next innings' set-up: the display shows its 0/0, target line and sides.
+  MatchEvents::Publish(match_events::InningsStarted{});
   if (GUIManager* display = GUIManager::Instance()) {
-    display->UpdateTargetScore();
-    display->SetScore(0, 0);
     display->SetOvers(0, 0);
-    display->UpdateScorecardFlags(match->BattingTeam(), match->BowlingTeam());
     display->DisableBowlerUI();
     const bool userBats = match->myInningType == MatchController::InningType::Batting;
     if (userBats && !PF_NetworkController::MultiplayerMatch() && display->earlyLateBatsman)

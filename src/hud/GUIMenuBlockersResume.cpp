@@ -2,6 +2,7 @@
 #include "data/GameSaveLoadSystem.h"
 #include "data/MatchData.h"
 #include "hud/GUIManager.h"
+#include "match/MatchEvents.h"
 #include "hud/GUIMenuBlockers.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
@@ -221,6 +222,8 @@ void GUIMenuBlockers::LoadBasicGameSaveDetails() {
   if (!match) return;
   GUIManager* display = GUIManager::Instance();
   MatchData* board = MatchData::Instance();
+  if (const auto batting = match->BattingTeam())
+    MatchEvents::Publish(match_events::MatchResumed{{batting->RunsScored, batting->WicketsLost}});
   if (display) display->SettingSavedDataOfGameplay();
   if (board) {
     board->FillPlayerBowlingTeam(match->BowlingTeam(), board->BowlingTeamCard, board->BowlingteamEntriesGO);
@@ -255,9 +258,9 @@ bool GUIMenuBlockers::TakeUpSavedMatch() {
   const ResumePlan plan = DecideResume(FactsOf(*match, board));
   GUIManager* display = GUIManager::Instance();
   if (plan.freshStart) {
-    if (display && !MenuModesController::FiveDayMatch()) {
-      display->SetScore(0, 0);
-      display->SetOvers(0, 0);
+    if (!MenuModesController::FiveDayMatch()) {
+      MatchEvents::Publish(match_events::MatchResumed{});
+      if (display) display->SetOvers(0, 0);
     } else if (display) {
       display->SetOvers(match->overs, match->overBalls);
     }

@@ -6,6 +6,7 @@
 #include "data/MatchData.h"
 #include "economy/AdsManagerQW.h"
 #include "hud/GUIManager.h"
+#include "match/MatchEvents.h"
 #include "hud/ScreenParts.h"
 #include "match/MatchController.h"
 #include "match/TestMatchPerday.h"
@@ -238,10 +239,9 @@ void GUIMenuBlockers::CloseTestMatchInningsEnd() {
   else
     match->MoveSessionAtBreak();
   match->InningIncrement();
+  MatchEvents::Publish(match_events::InningsStarted{});
   if (GUIManager* display = GUIManager::Instance()) {
-    display->SetScore(0, 0);
     display->SetOvers(0, 0);
-    display->UpdateScorecardFlags(match->BattingTeam(), match->BowlingTeam());
     const bool userBats = match->myInningType == MatchController::InningType::Batting;
     if (userBats && display->earlyLateBatsman)
       if (platform::SceneObject* timing = display->earlyLateBatsman->object().parent()) timing->SetActive(true);

@@ -192,3 +192,47 @@ Tally BallFigures::Dismissal(const Facts& ball) {
   const bool stands = ball.wicket != WicketType::None && (ball.ball != BallType::noBall && !ball.freeHit);
   return stands ? StandingDismissal(ball) : UndoneDismissal(ball);
 }
+
+Tally BallFigures::RunOut(const Facts& ball) {
+  Tally t;
+  const int R = ball.runs;
+  const bool userBats = ball.user == InningType::Batting;
+  const bool userBowls = ball.user == InningType::Bowling;
+  Add(t.careerDismissals, 1);
+  Add(t.careerBallsFaced, 1);
+  Add(t.ballsFaced, 1);
+  Add(t.runs, R);
+  Add(t.runsGiven, R);
+  if (R == 0) Add(t.dots, 1);
+  int total = R + ball.legByes + ball.byes;
+  if (ball.ball == BallType::noBall) {
+    Add(t.careerExtras, 1);
+    Add(t.careerRunsGiven, total + 1);
+    Add(t.noBalls, 1);
+    Add(t.runsGiven, 1);
+    if (userBats) Add(t.userExtrasScored, 1);
+    if (userBowls) Add(t.userExtrasGiven, 1);
+    if (userBats || userBowls) Add(t.teamExtras, 1);
+    t.nextBallFreeHit = true;
+    total += 1;
+  } else if (ball.ball == BallType::legit) {
+    Add(t.careerDelivered, 1);
+    Add(t.careerRunsGiven, R);
+    Add(t.delivered, 1);
+    t.nextBallFreeHit = false;
+    // Whoever bats, the user's side or not.
+    Add(t.teamBalls, 1);
+  }
+  if (userBats) Add(t.userWicketsLost, 1);
+  if (userBowls) {
+    Add(t.userWickets, 1);
+    Add(t.userRunOuts, 1);
+  }
+  if (userBats || userBowls) {
+    if (ball.autoplay) Add(t.teamWickets, 1);
+    Add(t.teamRuns, total);
+  }
+  t.dismissal = true;
+  t.runOutCredited = true;
+  return t;
+}

@@ -38,13 +38,15 @@ class BallFigures {
     Count delivered, runsGiven, wides, noBalls, wickets, dots, foursConceded, sixesConceded;
     // The user's career.
     Count userBallsPlayed, userRuns, userExtrasScored, userSixes, userFours, userWicketsLost;
-    Count userBallsDelivered, userRunsGiven, userExtrasGiven, userWickets, userCatches;
+    Count userBallsDelivered, userRunsGiven, userExtrasGiven, userWickets, userCatches, userRunOuts;
     // The batting side, while the user plays.
     Count teamRuns, teamBalls, teamExtras, teamWickets;
     std::optional<bool> nextBallFreeHit;
-    // A dismissal that stands: the batsman's record and the scoreboard's; a catch is credited.
+    // A dismissal that stands: the batsman's record and the scoreboard's; a catch is credited, or
+    // a run-out to its fielder.
     bool dismissal = false;
     bool catchCredited = false;
+    bool runOutCredited = false;
 
     bool operator==(const Tally&) const = default;
   };
@@ -54,4 +56,7 @@ class BallFigures {
   // A ball with a dismissal other than a run-out: the stumping off a wide, a dismissal that
   // stands, or one a no-ball or free hit undoes.
   static Tally Dismissal(const Facts& ball);
+  // A run-out: it stands off any ball; the runs run count for the striker and his side, and the
+  // bowler concedes them without the wicket.
+  static Tally RunOut(const Facts& ball);
 };

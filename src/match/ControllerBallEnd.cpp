@@ -105,8 +105,7 @@ Controller::BallEnd Controller::ReplayForTheBall() {
 
 void Controller::WalkBackAndCount() {
   BowlerWalk();
-  if (CameraManager* cameras = CameraManager::Instance())
-    cameras->SelectCamera(CameraManager::CameraStyle::c_BowlerWalk, false, false, nullptr, true);
+  MatchEvents::Publish(match_events::BallDead{});
   if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->KeeperWalk();
   if (MatchController* match = Match()) match->BallIncrement();
   if (BattingInputManager* batting = BattingInputManager::Instance()) batting->AllowToPlayShot = true;

@@ -102,27 +102,38 @@ void UserFigures(const BallFigures::Tally& t) {
   User(Player_Stats::ExtrasGiven, Player_Stats::ExtrasGiven, t.userExtrasGiven);
   User(Player_Stats::Wickets, Player_Stats::Wickets, t.userWickets);
   User(Player_Stats::Catches, Player_Stats::Catches, t.userCatches);
+  User(Player_Stats::RunoutsExecuted, Player_Stats::RunoutsExecuted, t.userRunOuts);
 }
 
-// The tally into the players' figures, the user's career and the batting side; then a standing
-// dismissal's records.
-void ApplyFigures(MatchController& match, const BallFigures::Tally& t, PerBallData& ball) {
+// The tally into the players' figures, the user's career and the batting side.
+void ApplyCounts(MatchController& match, const BallFigures::Tally& t, const PerBallData& ball) {
   BatsmenFigures(t, match.striker.get(), ball.WicketOf.get());
   BowlerFigures(t, match.bowler.get());
   UserFigures(t);
-  if (const auto batting = match.myInningType != MatchController::InningType::None ? match.BattingTeam() : nullptr) {
+  // A side is touched only by a tally that counts for it.
+  if (const auto batting = match.BattingTeam()) {
     Bump(batting->RunsScored, t.teamRuns);
     Bump(batting->BallsFaced, t.teamBalls);
     Bump(batting->Extras, t.teamExtras);
     Bump(batting->WicketsLost, t.teamWickets);
   }
   if (t.nextBallFreeHit) match.NextBallFreeHit = *t.nextBallFreeHit;
+}
+
+// The named fielder's name on the dismissed batsman's record.
+void NameFielder(const PerBallData& ball) {
+  if (ball.WicketOf && ball.FielderInvolved)
+    ball.WicketOf->_currentMatchBattingStats->FielderInvolved = ball.FielderInvolved->DisplayThisName;
+}
+
+// The counts, then a standing dismissal's records.
+void ApplyFigures(MatchController& match, const BallFigures::Tally& t, PerBallData& ball) {
+  ApplyCounts(match, t, ball);
   if (!t.dismissal) return;
   RecordDismissal(ball, match.bowler.get());
   if (t.catchCredited) {
     AddFielding(ball.FielderInvolved.get(), FeilderData::key_catches, 1);
-    if (ball.WicketOf && ball.FielderInvolved)
-      ball.WicketOf->_currentMatchBattingStats->FielderInvolved = ball.FielderInvolved->DisplayThisName;
+    NameFielder(ball);
   }
   ScoreboardDismissal(ball);
 }
@@ -192,70 +203,20 @@ void MatchController::UpdateBallStats() {
 }
 
 void MatchController::RunOutBall(PerBallData& ball) {
-  const int R = ball.runsScored, L = ball.legByScore, Y = ball.byScore;
-  const bool userBats = myInningType == InningType::Batting;
-  const bool userBowls = myInningType == InningType::Bowling;
-  AddBatting(ball.WicketOf.get(), BatsmanData::key_noOfTimesDismissed, 1);
-  AddBatting(striker.get(), BatsmanData::key_ballsFaced, 1);
-  if (striker) {
-    striker->_currentMatchBattingStats->BallsFaced += 1;
-    striker->_currentMatchBattingStats->runScored += R;
-  }
-  CM_BowlingStats* figures = bowler ? bowler->_currentMatchBowlingStats.get() : nullptr;
-  if (figures) figures->runsGiven += R;
+  const BallFigures::Tally t = BallFigures::RunOut(FiguresFactsOf(*this, ball));
+  ApplyCounts(*this, t, ball);
   RecordDismissal(ball, bowler.get());
-  if (ball.WicketOf && ball.FielderInvolved)
-    ball.WicketOf->_currentMatchBattingStats->FielderInvolved = ball.FielderInvolved->DisplayThisName;
-  if (R == 0 && figures) figures->numOfDotBalls += 1;
-
-  int T = R + L + Y;
-  if (ball.ball == BallType::noBall) {
-    AddBowling(bowler.get(), BowlerData::key_extrasGiven, 1);
-    AddBowling(bowler.get(), BowlerData::key_runsGiven, R + Y + L + 1);
-    if (figures) {
-      figures->noBallsBowled += 1;
-      figures->runsGiven += 1;
-    }
-    if (userBats) {
-      AddUser(Player_Stats::ExtrasScored, Player_Stats::ExtrasScored, 1);
-      if (myTeam) myTeam->Extras += 1;
-    } else if (userBowls) {
-      AddUser(Player_Stats::ExtrasGiven, Player_Stats::ExtrasGiven, 1);
-      if (enemyTeam) enemyTeam->Extras += 1;
-    }
-    NextBallFreeHit = true;
-    T += 1;
-  } else if (ball.ball == BallType::legit) {
-    AddBowling(bowler.get(), BowlerData::key_ballsDelivered, 1);
-    AddBowling(bowler.get(), BowlerData::key_runsGiven, R);
-    if (figures) figures->Ballsdelivered += 1;
-    NextBallFreeHit = false;
-    if (const auto batting = BattingTeam()) batting->BallsFaced += 1;
-  }
-
-  if (userBats) {
-    AddUser(Player_Stats::WicketsLost, Player_Stats::WicketsLost, 1);
-    if (myTeam) {
-      if (Autoplay) myTeam->WicketsLost += 1;
-      myTeam->RunsScored += T;
-    }
-  } else if (userBowls) {
-    AddUser(Player_Stats::Wickets, Player_Stats::Wickets, 1);
-    AddUser(Player_Stats::RunoutsExecuted, Player_Stats::RunoutsExecuted, 1);
-    if (enemyTeam) {
-      if (Autoplay) enemyTeam->WicketsLost += 1;
-      enemyTeam->RunsScored += T;
-    }
-  }
+  NameFielder(ball);
   MatchData* board = MatchData::Instance();
   if (board) board->PlayerGotOut(ball.WicketOf, ball.wicket);
+  // A run-out nobody was seen to make goes to a fielder of the side, drawn.
   if (!ball.FielderInvolved) {
     const auto bowling = BowlingTeam();
     if (bowling && !bowling->Playing11.empty())
       ball.FielderInvolved = bowling->Playing11[static_cast<std::size_t>(
           platform::Random::Range(0, static_cast<int>(bowling->Playing11.size())))];
   }
-  AddFielding(ball.FielderInvolved.get(), FeilderData::key_runOutsExecuted, 1);
+  if (t.runOutCredited) AddFielding(ball.FielderInvolved.get(), FeilderData::key_runOutsExecuted, 1);
   if (board) {
     board->BattingScoreCard_WicketUpdates(ball.WicketOf, ball.wicket);
     board->WicketBatsmandStatsCard(ball.WicketOf);

@@ -28,8 +28,6 @@ using namespace match_controller_internal;
 
 namespace {
 
-using Commentary = PF_SoundManager::CommentarySequenceTypes;
-
 BattingAnimationKeys* StrikerShot() {
   const BatsmanRunnerControl* runner = StrikerRunner();
   return runner ? runner->shotAnimator : nullptr;
@@ -42,9 +40,6 @@ const BatsmanRunnerControl* JudgedRunner() {
   return StrikerRunner();
 }
 
-void Commentate(Commentary type) {
-  if (PF_SoundManager* sound = PF_SoundManager::GetInstance()) sound->PlayCommentarySequence(type);
-}
 void CrowdCheer(float factor) {
   if (SettingController::GetCrowdOnOffStatus()) return;
   if (PF_SoundManager* sound = PF_SoundManager::GetInstance())
@@ -58,26 +53,7 @@ platform::SceneObject* StumpsObject() {
 }
 
 void Speak(OutDecision::Words words) {
-  using Words = OutDecision::Words;
-  switch (words) {
-    case Words::NoBallWicket:
-      Commentate(Commentary::c_Wicket_Noball);
-      break;
-    case Words::FreeHitWicket:
-      Commentate(Commentary::c_Wicket_Freehit);
-      break;
-    case Words::Caught:
-      Commentate(Commentary::c_Out_Catch);
-      break;
-    case Words::Bowled:
-      Commentate(Commentary::c_Out_Bowled);
-      break;
-    case Words::Out:
-      Commentate(Commentary::c_Out_Generic);
-      break;
-    case Words::None:
-      break;
-  }
+  MatchEvents::Publish(match_events::OutCalled{words});
 }
 
 // The catch's scene stands where the catching fielder is.
@@ -180,8 +156,6 @@ void MatchController::ScoredFour() {
   CurrentBallDataStats->isFour = true;
   Controller* delivery = Controller::Instance();
   if (delivery) delivery->boundary = true;
-  Commentate(Commentary::c_Runs_Four);
-  CrowdCheer(1.0f);
   if (BattingAnimationKeys* shot = StrikerShot()) shot->shotStarted = false;
   if (delivery) delivery->ChangeBallState(Controller::BallState::bs_Boundary);
   if (FielderManager* field = FielderManager::Instance()) field->DeActivateOtherFielders(nullptr);
@@ -195,8 +169,6 @@ void MatchController::ScoredSix() {
   CurrentBallDataStats->isSix = true;
   Controller* delivery = Controller::Instance();
   if (delivery) delivery->boundary = true;
-  Commentate(Commentary::c_Runs_Six);
-  CrowdCheer(0.5f);
   BattingAnimationKeys* shot = StrikerShot();
   if (shot) shot->shotStarted = false;
   if (delivery) delivery->ChangeBallState(Controller::BallState::bs_Boundary);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "match/MatchController.h"
+#include "match/OutDecision.h"
 #include "platform/EventChannel.h"
 #include "platform/RuntimeSystem.h"
 
@@ -27,6 +28,8 @@ struct TeamScore {
   bool operator==(const TeamScore&) const = default;
 };
 
+// The bowler is in his last strides before the crease.
+struct BowlerAtCrease {};
 // The bowler let the ball go: a legal ball, or a no-ball called as it left the hand.
 struct DeliveryReleased {
   BallType ball = BallType::legit;
@@ -36,6 +39,8 @@ struct DeliveryReleased {
 struct StrokePlayed {
   float timing = 0.5f;
 };
+// The batsman's stroke is one that misses the ball.
+struct StrokeMissed {};
 // The bat met the ball and sent it into the field.
 struct BallStruck {};
 // The ball touched the ground: on the pitch before the bat, or in the field after the stroke.
@@ -68,6 +73,17 @@ struct WicketBroken {};
 struct RunCompleted {
   int runs = 0;
 };
+// The ball came back with both batsmen in their ground: the striker's runs on it stand.
+// `strikersFirst` when they are the first he scores in the match.
+struct RunsStood {
+  int runs = 0;
+  bool strikersFirst = false;
+};
+// The umpire's call on a batsman given out, in the words the commentary says it; a no-ball or a
+// free hit undoes all but a run-out, and is said so.
+struct OutCalled {
+  OutDecision::Words words = OutDecision::Words::None;
+};
 // The striker reached a milestone on this ball (30, 50 or 100), shown between balls.
 struct MilestoneReached {
   int runs = 0;
@@ -98,6 +114,8 @@ struct OversMoved {
   int balls = 0;
   std::vector<std::string> overStrip;
 };
+// The ball is dead: the bowler walks back to his mark before it is counted.
+struct BallDead {};
 // The field is cleared after a ball: the match stands between balls and may be saved.
 struct BallCleared {};
 // The over's sixth legal ball is counted; `overs` is the count of overs now bowled.
@@ -106,6 +124,10 @@ struct OverEnded {
 };
 // An innings (or its set-up) begins, with the batting side's total it starts from.
 struct InningsStarted {
+  TeamScore score;
+};
+// A saved match was taken up: the batting side's total it stands at (0/0 when it starts afresh).
+struct MatchResumed {
   TeamScore score;
 };
 // The innings is over, with its final total.

@@ -122,7 +122,6 @@ class BattingAnimationKeys : public platform::Component {
   void FireImaginary();
   void CreateAndFireShot();
   // The shot camera follows the struck ball `wait` seconds after the launch.
-  platform::Routine ShotCam(float wait, platform::SceneObject* ballPref);
   // Half a second after a powerful stroke, the commentators praise it.
   void ShotCommentry();
   // The boundary along the launch ray, the drop point and the path, handed to the field.

@@ -29,7 +29,6 @@
 #include "play/FielderManager.h"
 #include "play/WicketKeeperControl.h"
 #include "presentation/ActionReplayManager.h"
-#include "presentation/CameraManager.h"
 #include "presentation/PF_SoundManager.h"
 
 namespace {
@@ -229,7 +228,6 @@ void BattingAnimationKeys::CreateAndFireShot() {
     sound->PlaySoundEffect(PF_SoundManager::SoundClips::k_BallHitBatMedium, 1);
   Invoke("ShotCommentry", 0.5);
   if (c->ball) c->ball->DestroyBall();
-  StartRoutine(ShotCam(0.1f, &ball));
   ghostTimeDiff = runtime().timeSinceSceneLoad() - ghostFiredAt_;
   if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->MoveToWickets();
   c->ChangeBallState(Controller::BallState::bs_InPlay);
@@ -240,12 +238,6 @@ void BattingAnimationKeys::CreateAndFireShot() {
     MatchEvents::Publish(match_events::StrokePlayed{(RemoteShot() ? shots->mp_timing : shots->shotEarlyLate) / 100});
   MatchEvents::Publish(match_events::BallStruck{});
   if (ActionReplayManager::Running()) ActionReplayManager::instance()->ReplayedShotFired(&ball);
-}
-
-platform::Routine BattingAnimationKeys::ShotCam(float wait, platform::SceneObject* ballPref) {
-  co_await platform::Wait::Seconds(wait);
-  if (CameraManager* cameras = CameraManager::Instance())
-    cameras->SelectCamera(CameraManager::CameraStyle::c_ShotCam, false, true, ballPref, false);
 }
 
 void BattingAnimationKeys::ShotCommentry() {

@@ -9,6 +9,7 @@
 #include "match/Ball.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
+#include "match/MatchEvents.h"
 #include "match/PerBallData.h"
 #include "multiplayer/PF_NetworkController.h"
 #include "platform/Json.h"
@@ -24,7 +25,6 @@
 #include "play/BattingShotSelection.h"
 #include "play/BowlingAnimationKeys.h"
 #include "presentation/ActionReplayManager.h"
-#include "presentation/PF_SoundManager.h"
 
 namespace {
 constexpr float kDt = 0.02f;
@@ -48,10 +48,6 @@ bool WicketBowledOrStumped() {
   const auto* ball = match ? match->CurrentBallDataStats.get() : nullptr;
   return ball && (ball->wicket == MatchController::WicketType::Bowled ||
                   ball->wicket == MatchController::WicketType::StumpOut);
-}
-
-void Commentary(PF_SoundManager::CommentarySequenceTypes type) {
-  if (PF_SoundManager* sound = PF_SoundManager::GetInstance()) sound->PlayCommentarySequence(type);
 }
 }  // namespace
 
@@ -369,7 +365,7 @@ void BattingShotSelection::PlayRandomMiss(bool advance) {
     RecordShot(version, delay, speed, advance);
   }
   StartPlay(delay, version, speed, advance);
-  Commentary(PF_SoundManager::CommentarySequenceTypes::c_MissBall);
+  MatchEvents::Publish(match_events::StrokeMissed{});
 }
 
 void BattingShotSelection::RecordShot(const BattingShotInformation& version, float delay, float speed,

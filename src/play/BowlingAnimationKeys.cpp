@@ -9,7 +9,6 @@
 #include "platform/SceneObject.h"
 #include "play/BattingInputManager.h"
 #include "presentation/ActionReplayManager.h"
-#include "presentation/CameraManager.h"
 
 void BowlingAnimationKeys::OnFrame() {
   if (ballDeliveredTimerCheck) ballDeliveredTimer += runtime().deltaTime();
@@ -23,8 +22,7 @@ void BowlingAnimationKeys::StartMovement() {
 }
 
 void BowlingAnimationKeys::StartCameraLerp() {
-  if (CameraManager* cameras = CameraManager::Instance())
-    cameras->SelectCamera(CameraManager::CameraStyle::c_PitchCam, true, false, nullptr, true);
+  MatchEvents::Publish(match_events::BowlerAtCrease{});
 }
 
 void BowlingAnimationKeys::DetermineBall() {

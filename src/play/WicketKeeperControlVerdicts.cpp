@@ -7,6 +7,7 @@
 #include "hud/GUIMenuBlockers.h"
 #include "match/Controller.h"
 #include "match/MatchController.h"
+#include "match/MatchEvents.h"
 #include "match/PerBallData.h"
 #include "multiplayer/PF_NetworkController.h"
 #include "multiplayer/RTM_MatchSynchronizer.h"
@@ -20,13 +21,11 @@
 #include "play/BattingShotSelection.h"
 #include "play/WicketKeeperControl.h"
 #include "presentation/ActionReplayManager.h"
-#include "presentation/PF_SoundManager.h"
 #include "presentation/ReplayCameraManager.h"
 
 namespace {
 
 using Wicket = MatchController::WicketType;
-using Commentary = PF_SoundManager::CommentarySequenceTypes;
 using State = BatsmanRunnerControl::RunnerState;
 
 constexpr float kStumpedBeyondCrease = 0.4f;
@@ -85,27 +84,11 @@ void ShowWait(bool show) {
   if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->SwitchMultiplayerWait(show);
 }
 
-void Commentate(Commentary type) {
-  if (PF_SoundManager* sound = PF_SoundManager::GetInstance()) sound->PlayCommentarySequence(type);
-}
-
-// The not-out commentary by the runs completed; none for four or more.
-void CommentateRuns(int runs) {
-  if (runs == 0) {
-    Commentate(Commentary::c_DotBall);
-    return;
-  }
-  if (runs > 3) return;
+void RunsStand(int runs) {
   const MatchController* match = MatchController::Get();
   const bool firstRuns = match && match->striker && match->striker->_currentMatchBattingStats &&
                          match->striker->_currentMatchBattingStats->runScored == 0;
-  if (firstRuns) {
-    Commentate(Commentary::c_BatsmanFirstRun);
-    return;
-  }
-  constexpr Commentary kByRuns[] = {Commentary::c_Runs_OneRunTaken_Single, Commentary::c_Runs_TwoRunsTaken,
-                                    Commentary::c_Runs_ThreeRunsTaken};
-  Commentate(kByRuns[runs - 1]);
+  MatchEvents::Publish(match_events::RunsStood{runs, firstRuns});
 }
 
 void SaveRunningForReplay() {
@@ -190,7 +173,7 @@ bool WicketKeeperControl::CheckRunOut() {
   const ActionReplayManager* replay = ActionReplayManager::instance();
   const bool recordedOut = Replaying() && replay && replay->runScore_Parameters.isRunOut;
   if (!RunnerShortOfGround(*runner) && !recordedOut) {
-    CommentateRuns(runner->runCount);
+    RunsStand(runner->runCount);
     return false;
   }
   MarkPairRunOut();

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "match/BallAfterHit.h"
+#include "match/Controller.h"
+#include "match/MatchEvents.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "presentation/ActionReplayManager.h"
@@ -23,8 +26,25 @@ void PlaceAt(platform::SceneObject& object, const platform::SceneObject& from, b
 }  // namespace
 
 void CameraManager::OnCreate() {
-  ClaimInstance();
+  if (ClaimInstance()) ListenToTheMatch();
   fieldCamManager = GetComponent<FieldCamManager>();
+}
+
+void CameraManager::ListenToTheMatch() {
+  using namespace match_events;
+  matchEvents_.push_back(MatchEvents::Subscribe<BowlerAtCrease>(
+      [this](const BowlerAtCrease&) { SelectCamera(CameraStyle::c_PitchCam, true, false, nullptr, true); }));
+  matchEvents_.push_back(MatchEvents::Subscribe<BallStruck>([this](const BallStruck&) {
+    const Controller* delivery = Controller::Instance();
+    if (delivery && delivery->ballAfterHit) StartRoutine(ShotCam(0.1f, &delivery->ballAfterHit->object()));
+  }));
+  matchEvents_.push_back(MatchEvents::Subscribe<BallDead>(
+      [this](const BallDead&) { SelectCamera(CameraStyle::c_BowlerWalk, false, false, nullptr, true); }));
+}
+
+platform::Routine CameraManager::ShotCam(float wait, platform::SceneObject* ballPref) {
+  co_await platform::Wait::Seconds(wait);
+  SelectCamera(CameraStyle::c_ShotCam, false, true, ballPref, false);
 }
 
 void CameraManager::OnStart() {

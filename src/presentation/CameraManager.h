@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/EventChannel.h"
 #include "platform/Handle.h"
+#include "platform/Routine.h"
 #include "platform/SingleInstance.h"
 #include "platform/render/Camera.h"
 #include "presentation/CompleteFollow.h"
@@ -81,6 +83,12 @@ class CameraManager : public platform::Component, public platform::SingleInstanc
   void OnLateFrame() override;
 
  private:
+  // The flight to the pitch in the bowler's last strides, the shot view on the struck ball, the
+  // bowler's walk back.
+  void ListenToTheMatch();
+  // The shot view follows the struck ball once it is on its way.
+  platform::Routine ShotCam(float wait, platform::SceneObject* ballPref);
+  std::vector<platform::EventChannel::Subscription> matchEvents_;
   void StartFlight(CameraStyle cameraStyle, bool forceInitialPosition);
   void HandOver(CameraStyle cameraStyle, bool useOwnRotation);
 };

@@ -6,6 +6,7 @@
 #include "data/PF_BackendData.h"
 #include "match/MatchController.h"
 #include "match/MatchEvents.h"
+#include "menus/SettingController.h"
 #include "platform/CosmeticRandom.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
@@ -118,6 +119,42 @@ platform::AudioSource& Channel(platform::SceneObject& object, const char* name) 
 
 }  // namespace
 
+namespace {
+
+using Type = PF_SoundManager::CommentarySequenceTypes;
+
+// What is said of the runs that stand after running: a dot ball, the striker's first runs, one,
+// two or three; nothing for more.
+std::optional<Type> RunsCommentary(int runs, bool strikersFirst) {
+  if (runs == 0) return Type::c_DotBall;
+  if (runs < 0 || runs > 3) return std::nullopt;
+  if (strikersFirst) return Type::c_BatsmanFirstRun;
+  constexpr Type kByRuns[] = {Type::c_Runs_OneRunTaken_Single, Type::c_Runs_TwoRunsTaken, Type::c_Runs_ThreeRunsTaken};
+  return kByRuns[runs - 1];
+}
+
+// What is said of the umpire's call on a batsman given out.
+std::optional<Type> OutCommentary(OutDecision::Words words) {
+  using Words = OutDecision::Words;
+  switch (words) {
+    case Words::NoBallWicket:
+      return Type::c_Wicket_Noball;
+    case Words::FreeHitWicket:
+      return Type::c_Wicket_Freehit;
+    case Words::Caught:
+      return Type::c_Out_Catch;
+    case Words::Bowled:
+      return Type::c_Out_Bowled;
+    case Words::Out:
+      return Type::c_Out_Generic;
+    case Words::None:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 void PF_SoundManager::OnCreate() {
   if (ClaimKeptInstance()) ListenToTheMatch();
 }
@@ -131,6 +168,19 @@ void PF_SoundManager::ListenToTheMatch() {
   }));
   matchEvents_.push_back(
       MatchEvents::Subscribe<WicketBroken>([this](const WicketBroken&) { PlaySoundEffect(SoundClips::k_WicketsBold, 0); }));
+  matchEvents_.push_back(MatchEvents::Subscribe<StrokeMissed>(
+      [this](const StrokeMissed&) { PlayCommentarySequence(CommentarySequenceTypes::c_MissBall); }));
+  matchEvents_.push_back(MatchEvents::Subscribe<RunsStood>([this](const RunsStood& runs) {
+    if (const auto type = RunsCommentary(runs.runs, runs.strikersFirst)) PlayCommentarySequence(*type);
+  }));
+  matchEvents_.push_back(MatchEvents::Subscribe<OutCalled>([this](const OutCalled& out) {
+    if (const auto type = OutCommentary(out.words)) PlayCommentarySequence(*type);
+  }));
+  matchEvents_.push_back(MatchEvents::Subscribe<BallOverRope>([this](const BallOverRope& boundary) {
+    const bool six = boundary.runs == 6;
+    PlayCommentarySequence(six ? CommentarySequenceTypes::c_Runs_Six : CommentarySequenceTypes::c_Runs_Four);
+    if (!SettingController::GetCrowdOnOffStatus()) PlaySoundEffect(SoundClips::k_SixAudience, six ? 0.5f : 1.0f);
+  }));
 }
 
 PF_SoundManager* PF_SoundManager::GetInstance() {

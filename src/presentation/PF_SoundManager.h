@@ -184,7 +184,8 @@ class PF_SoundManager : public platform::Component, public platform::SingleInsta
   void RegisterMethods(platform::MethodTable& table) const override;
 
  private:
-  // The ball let go, landing on the pitch, the stumps broken.
+  // The ball let go, landing on the pitch, the stumps broken; a missed stroke, the runs that stand,
+  // the call on a batsman given out, a four or a six.
   void ListenToTheMatch();
   std::vector<platform::EventChannel::Subscription> matchEvents_;
   CommentrySequenceClips* Speaking();

@@ -12,6 +12,7 @@
 #include "hud/AutoplayManager.h"
 #include "hud/GUIManager.h"
 #include "match/DeliveryScene.h"
+#include "match/MatchEvents.h"
 #include "match/TestMatchPerday.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -426,6 +427,8 @@ TEST_F(ScoreDisplay, ARestoredMatchRebuildsScoreOversAndBothStrips) {
   MatchData& board = *MatchData::Instance();
   const std::size_t summaryChips = board.OverDetailsGO->childCount();
   const std::size_t hudChips = display_->OverBallsDetailGO->childCount();
+  // The score comes as the gates announce the match taken up; the rest is rebuilt here.
+  MatchEvents::Publish(match_events::MatchResumed{{88, 3}});
   display_->SettingSavedDataOfGameplay();
   EXPECT_EQ(TextOf(display_->scoreText), "88/3");
   EXPECT_EQ(TextOf(display_->oversText), "9.2 (20)");

@@ -3,7 +3,9 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 
+#include "match/MatchEvents.h"
 #include "match/StartedMatch.h"
 #include "platform/Random.h"
 #include "platform/render/ScreenFade.h"
@@ -149,6 +151,20 @@ TEST_F(Gates, ClosingTheInningsBreakChangesTheInningsAndPutsTheFirstFieldBack) {
   EXPECT_EQ(match_->_targetScore, 12.0f);
   EXPECT_EQ(field.fieldIndex, 0);
   EXPECT_EQ(field.FieldUnderUse, 0);
+}
+
+// The display hears the next innings' 0/0 from the match's announcement, as it hears every score.
+TEST_F(Gates, ClosingTheInningsBreakAnnouncesTheNextInningsFromNothing) {
+  EndFirstInnings();
+  std::vector<std::string> heard;
+  const auto started = MatchEvents::Subscribe<match_events::InningsStarted>(
+      [&](const match_events::InningsStarted& e) {
+        heard.push_back(std::to_string(e.score.runs) + "/" + std::to_string(e.score.wickets) + " " +
+                        MatchController::Instance()->BattingTeam()->TeamName);
+      });
+  const std::string chasing = match_->BowlingTeam()->TeamName;
+  gates_->HideBlockerMenu();
+  EXPECT_EQ(heard, (std::vector<std::string>{"0/0 " + chasing}));
 }
 
 TEST_F(Gates, ClosingWithTheParentHiddenOnlyClearsTheGate) {

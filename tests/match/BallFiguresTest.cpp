@@ -128,4 +128,65 @@ INSTANTIATE_TEST_SUITE_P(
              }}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
+class RunOutBall : public testing::TestWithParam<Case> {};
+
+TEST_P(RunOutBall, CountsTheRunsRunAndTheWicketWithoutTheBowler) {
+  Tally expected;
+  GetParam().expected(expected);
+  expected.careerDismissals = expected.careerBallsFaced = expected.ballsFaced = 1;
+  expected.dismissal = expected.runOutCredited = true;
+  EXPECT_EQ(BallFigures::RunOut(GetParam().ball), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Balls, RunOutBall,
+    testing::Values(
+        Case{"OutGoingForTheSecondRunOffTheUsersBatsman",
+             {.runs = 1, .wicket = WicketType::RunOut, .user = InningType::Batting},
+             [](Tally& t) {
+               t.runs = t.runsGiven = t.careerRunsGiven = 1;
+               t.careerDelivered = t.delivered = t.teamBalls = 1;
+               t.nextBallFreeHit = false;
+               t.userWicketsLost = 1;
+               t.teamRuns = 1;
+             }},
+        Case{"AFirstRunNeverMadeIsADotToTheUsersBowler",
+             {.wicket = WicketType::RunOut, .user = InningType::Bowling},
+             [](Tally& t) {
+               t.runs = t.runsGiven = t.careerRunsGiven = 0;
+               t.dots = 1;
+               t.careerDelivered = t.delivered = t.teamBalls = 1;
+               t.nextBallFreeHit = false;
+               t.userWickets = t.userRunOuts = 1;
+               t.teamRuns = 0;
+             }},
+        Case{"OffANoBallWithLegByesTheExtraRunCountsToo",
+             {.ball = BallType::noBall, .runs = 2, .legByes = 1, .wicket = WicketType::RunOut, .user = InningType::Batting},
+             [](Tally& t) {
+               t.runs = 2;
+               t.runsGiven = 3;
+               t.careerExtras = t.noBalls = 1;
+               t.careerRunsGiven = 4;
+               t.userExtrasScored = t.teamExtras = 1;
+               t.nextBallFreeHit = true;
+               t.userWicketsLost = 1;
+               t.teamRuns = 4;
+             }},
+        Case{"OffAWideNoBallIsBowledAndAutoplayTakesTheWicket",
+             {.ball = BallType::WideBall, .runs = 1, .byes = 1, .wicket = WicketType::RunOut,
+              .user = InningType::Bowling, .autoplay = true},
+             [](Tally& t) {
+               t.runs = t.runsGiven = 1;
+               t.userWickets = t.userRunOuts = 1;
+               t.teamWickets = 1;
+               t.teamRuns = 2;
+             }},
+        Case{"WithNoUserSideTheBattingSideStillFacesTheBall", {.runs = 3, .wicket = WicketType::RunOut},
+             [](Tally& t) {
+               t.runs = t.runsGiven = t.careerRunsGiven = 3;
+               t.careerDelivered = t.delivered = t.teamBalls = 1;
+               t.nextBallFreeHit = false;
+             }}),
+    [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,69 @@ TEST(MatchEventsSound, TheSoundAndTheReplayRecordHearTheBallsMoments) {
   EXPECT_EQ(played.back().clip, "Sounds/WicketsBold");
   platform::PrefsStore::Instance().Close();
 }
+
+// What the commentary says and the crowd does at each moment it hears: the clip that starts, by
+// the situation's name, and the crowd's cheer on the first channel.
+struct Spoken {
+  const char* name;
+  std::function<void()> publish;
+  const char* situation;  // nullptr: nothing is said
+  float cheer;            // the cheer's volume; 0: no cheer
+};
+
+class MatchEventsCommentary : public testing::TestWithParam<Spoken> {};
+
+TEST_P(MatchEventsCommentary, SaysWhatHappened) {
+  testing_support::TempFolder temp;
+  platform::DataFolder::SetPath(temp.Path());
+  platform::Resources::ResolveRoot(std::nullopt);
+  platform::Runtime runtime{{.seed = 3}};
+  PresentationTemplates::Register(runtime);
+  PF_SoundManager& sound = *PF_SoundManager::GetInstance();
+  runtime.Step(0.01);
+  const std::size_t spokenBefore = sound.commentaryPlayer->log().size();
+  const std::size_t playedBefore = sound.sfxPlayer->log().size();
+
+  GetParam().publish();
+  const auto& spoken = sound.commentaryPlayer->log();
+  if (GetParam().situation) {
+    ASSERT_EQ(spoken.size(), spokenBefore + 1);
+    EXPECT_EQ(spoken.back().clip.rfind(std::string("Commentary/English/") + GetParam().situation + "_", 0), 0u)
+        << spoken.back().clip;
+  } else {
+    EXPECT_EQ(spoken.size(), spokenBefore);
+  }
+  const auto& played = sound.sfxPlayer->log();
+  if (GetParam().cheer > 0) {
+    ASSERT_EQ(played.size(), playedBefore + 1);
+    EXPECT_EQ(played.back().clip, "Sounds/SixAudience");
+    EXPECT_FLOAT_EQ(played.back().volume, GetParam().cheer);
+  } else {
+    EXPECT_EQ(played.size(), playedBefore);
+  }
+  platform::PrefsStore::Instance().Close();
+}
+
+using Words = OutDecision::Words;
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, MatchEventsCommentary,
+    testing::Values(
+        Spoken{"AMissedStroke", [] { MatchEvents::Publish(StrokeMissed{}); }, "MissBall", 0},
+        Spoken{"ADotBall", [] { MatchEvents::Publish(RunsStood{0, true}); }, "DotBall", 0},
+        Spoken{"TheStrikersFirstRuns", [] { MatchEvents::Publish(RunsStood{2, true}); }, "BatsmanFirstRun", 0},
+        Spoken{"ASingle", [] { MatchEvents::Publish(RunsStood{1, false}); }, "Runs_OneRunTaken_Single", 0},
+        Spoken{"Three", [] { MatchEvents::Publish(RunsStood{3, false}); }, "Runs_ThreeRunsTaken", 0},
+        Spoken{"FourRunIsLeftToTheBoundarysWords", [] { MatchEvents::Publish(RunsStood{4, false}); }, nullptr, 0},
+        Spoken{"AFour", [] { MatchEvents::Publish(BallOverRope{4, 0, std::nullopt, {}}); }, "Runs_Four", 1.0f},
+        Spoken{"ASixCheeredAtHalfVolume", [] { MatchEvents::Publish(BallOverRope{6, 0, std::nullopt, {}}); }, "Runs_Six", 0.5f},
+        Spoken{"CaughtOut", [] { MatchEvents::Publish(OutCalled{Words::Caught}); }, "Out_Catch", 0},
+        Spoken{"Bowled", [] { MatchEvents::Publish(OutCalled{Words::Bowled}); }, "Out_Bowled", 0},
+        Spoken{"AnyOtherOut", [] { MatchEvents::Publish(OutCalled{Words::Out}); }, "Out_Generic", 0},
+        Spoken{"OutOffANoBall", [] { MatchEvents::Publish(OutCalled{Words::NoBallWicket}); }, "Wicket_Noball", 0},
+        Spoken{"OutOnAFreeHit", [] { MatchEvents::Publish(OutCalled{Words::FreeHitWicket}); }, "Wicket_Freehit", 0},
+        Spoken{"ACallWithoutWords", [] { MatchEvents::Publish(OutCalled{Words::None}); }, nullptr, 0}),
+    [](const testing::TestParamInfo<Spoken>& info) { return std::string(info.param.name); });
 
 TEST_F(MatchEventsHeard, TheDisplayShowsTheScoreAndStripItHears) {
   StartInnings();

@@ -18,6 +18,7 @@
 #include "match/AutoplayGame.h"
 #include "match/LiveInnings.h"
 #include "match/MatchController.h"
+#include "match/MatchEvents.h"
 #include "menus/MenuModesController.h"
 #include "platform/FileBytes.h"
 #include "platform/Json.h"
@@ -132,7 +133,12 @@ TEST(SavedMatchResume, AMatchSavedAfterEightBallsPlaysOnAsIfNeverLeft) {
 
   LiveInnings resumed(1);
   MatchController& match = *MatchController::Instance();
+  std::vector<match_events::TeamScore> resumedAt;
+  const auto heard = MatchEvents::Subscribe<match_events::MatchResumed>(
+      [&](const match_events::MatchResumed& e) { resumedAt.push_back(e.score); });
   TakeUp(resumed, saved);
+  EXPECT_EQ(resumedAt, (std::vector<match_events::TeamScore>{
+                           {before.enemyteamSave.RunsScored, before.enemyteamSave.WicketsLost}}));
   EXPECT_EQ(match.totalOvers, 20);
   // Saved mid-over with no wicket: the restored score shows and the next ball comes at once.
   EXPECT_EQ(resumed.Batting().BallsFaced, 8);

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
 
+#include "match/MatchEvents.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -199,6 +200,26 @@ TEST_F(CameraSwitch, AnOverrideShowsOneMoreCameraAndChangesNothingElse) {
   EXPECT_TRUE(Live(Style::c_BowlerCam));
   EXPECT_EQ(manager_->currentCameraStyle, Style::c_BowlerCam);
   EXPECT_EQ(OverlayHost(), &Cam(Style::c_BowlerCam));
+}
+
+// The match's moments move the view: the flight down to the pitch in the bowler's last strides,
+// the bowler's walk back once the ball is dead, and the shot view only with a struck ball to follow.
+TEST_F(CameraSwitch, TheMatchsMomentsMoveTheView) {
+  MatchEvents::Publish(match_events::BowlerAtCrease{});
+  EXPECT_TRUE(manager_->inTransition);
+  EXPECT_EQ(manager_->nextCam, Style::c_PitchCam);
+  rt_.RunFor(3);
+  EXPECT_EQ(manager_->currentCameraStyle, Style::c_PitchCam);
+  EXPECT_TRUE(Live(Style::c_PitchCam));
+
+  MatchEvents::Publish(match_events::BallStruck{});
+  rt_.RunFor(0.5);
+  EXPECT_EQ(manager_->currentCameraStyle, Style::c_PitchCam) << "no struck ball in the scene";
+
+  MatchEvents::Publish(match_events::BallDead{});
+  EXPECT_EQ(manager_->currentCameraStyle, Style::c_BowlerWalk);
+  EXPECT_TRUE(Live(Style::c_BowlerWalk));
+  EXPECT_EQ(LiveCount(), 1);
 }
 
 // Without its cameras the switcher still records the style it was asked for.
