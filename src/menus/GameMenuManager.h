@@ -84,9 +84,6 @@ class GameMenuManager : public platform::Component, public platform::SingleInsta
   platform::SceneObject* playerPanel = nullptr;
   platform::SceneObject* playerPanelContent = nullptr;
   platform::SceneObject* matchMakingScreen = nullptr;
-  // The offline quick-match and test-match set-ups, which a confirmed eleven returns to.
-  platform::SceneObject* QuickMatch_OflinePanel = nullptr;
-  platform::SceneObject* TestMatchPanel = nullptr;
   platform::SceneObject* defalutTeamSelectionScreen = nullptr;
   platform::SceneObject* playerStatePanel = nullptr;
   // Shown while the multiplayer service is not connected.

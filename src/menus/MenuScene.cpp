@@ -141,8 +141,6 @@ void MenuScene::BuildPanels(Object& canvas, GameMenuManager& menu) {
   };
   for (const Mode& mode : modes) {
     Object& panel = BuildPanel(canvas, mode.panel, mode.heading, menu);
-    if (mode.state == State::TestMatchScreen) menu.TestMatchPanel = &panel;
-    if (std::string_view(mode.panel) == "QuickMatchPanel") menu.QuickMatch_OflinePanel = &panel;
     Object* screen = menu.homeScreen->Find(std::string("ModeScreens/") + mode.screen);
     platform::ui::Button& button = ScreenParts::Press(*screen, mode.button, mode.caption);
     button.onClick.AddListener([&menu, &panel, state = mode.state] {
