@@ -8,6 +8,7 @@
 #include "backend/PurchaseFiling.h"
 #include "data/PF_BackendData.h"
 #include "economy/CurrencyManager.h"
+#include "economy/LockerRoomController.h"
 #include "menus/GameMenuManager.h"
 #include "platform/DeviceIdentifier.h"
 #include "platform/HttpClient.h"
@@ -77,7 +78,8 @@ void QBWPFBackend::SetPurchase(const std::string& key, int intValue, const std::
 }
 
 void QBWPFBackend::GetPurchaseFromServer(platform::Json::Value table) {
-
+  // The account's cards come back with its table; none stays on a player of the device's eleven.
+  if (LockerRoomController* locker = LockerRoomController::GetInstance()) locker->ClearEverySkill();
   if (!table.is_object()) {
     platform::Log::Warning("backend: the login profile holds no purchases table; nothing is filed");
     return;

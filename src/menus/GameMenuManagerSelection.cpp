@@ -11,6 +11,7 @@
 #include "data/SavedEleven.h"
 #include "data/TeamStrength.h"
 #include "data/TopElevenPlayerDataController.h"
+#include "economy/LockerRoomController.h"
 #include "hud/ScreenParts.h"
 #include "menus/GameMenuManager.h"
 #include "menus/MainMenuAudioController.h"
@@ -206,9 +207,10 @@ void GameMenuManager::Deselect(Object& row, const std::shared_ptr<PF_Player>& pl
   if (auto it = std::find_if(myTopEleven.begin(), myTopEleven.end(), byName); it != myTopEleven.end()) myTopEleven.erase(it);
   if (tempDeselectedRowGO == &row) tempDeselectedRowGO = nullptr;
   runtime().Destroy(row);
-  // The locker room takes the player's skill card back (ClearThisPlayerSkill) where one was held.
-  if (player)
+  if (player) {
+    if (LockerRoomController* locker = LockerRoomController::GetInstance()) locker->ClearThisPlayerSkill(*player);
     if (PopUpsManager* popUps = PopUpsManager::Instance()) popUps->ClosePopUpManager();
+  }
   if (myTopElevenData.size() != kElevenSize) ShowCompleteButtons(false);
   TopElevenValuesSetter();
 }
@@ -316,7 +318,6 @@ void GameMenuManager::ClearSelectedTeam() {
   Invoke("UpdateSquadActiveLists", 0.01);
 }
 
-// The locker room clears every skill card with the eleven (ClearEverySkill).
 void GameMenuManager::ResetSelectedTeam() {
   myTopElevenData.clear();
   myTopEleven.clear();
@@ -328,6 +329,7 @@ void GameMenuManager::ResetSelectedTeam() {
     if (list)
       for (std::size_t i = 1; i < list->childCount(); ++i) list->GetChild(i)->SetActive(true);
   ShowCompleteButtons(false);
+  if (LockerRoomController* locker = LockerRoomController::GetInstance()) locker->ClearEverySkill();
   TopElevenValuesSetter();
   Sound(&MainMenuAudioController::ResetBestElevenTeamSound);
   if (PopUpsManager* popUps = PopUpsManager::Instance()) popUps->ClosePopUpManager();
