@@ -1,7 +1,8 @@
 #include "economy/LockerRoomCatalogue.h"
 
+#include <algorithm>
 #include <charconv>
-#include <set>
+#include <utility>
 
 #include "economy/Kits.h"
 #include "economy/LockerRoomController.h"

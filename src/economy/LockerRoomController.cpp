@@ -110,15 +110,14 @@ void LockerRoomController::ShowItems(int index) {
     if (tab) tab->SetInteractable(true);
   if (index == 0) {
     HideBat();
-    models.fancyIdle = false;
     Invoke("SetFancyIdle", 0.1);
   } else {
     SetKitBackToNormal();
     models.fancyIdle = false;
     ShowBat();
   }
-  const auto at = static_cast<std::size_t>(index);
   if (index < 0) return;
+  const auto at = static_cast<std::size_t>(index);
   if (at < itemsContainersForLockerRoom.size()) ScreenParts::Show(itemsContainersForLockerRoom[at], true);
   if (at < leftBtnsForLockerRoom.size() && leftBtnsForLockerRoom[at]) leftBtnsForLockerRoom[at]->SetInteractable(false);
 }

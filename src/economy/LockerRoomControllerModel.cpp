@@ -1,8 +1,7 @@
 // The locker room's preview batsman: where he stands, what he wears and plays, and the previews
 // that dress him or play a shot before the item dialog opens.
-#include <string>
-
 #include <algorithm>
+#include <string>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -140,7 +139,11 @@ void LockerRoomController::OpenItemDialog(const ShopItem& item, int i, bool kit)
   if (!hub) return;
   hub->OpenEmptyPopUpManager(kit ? item.name : PreviewName(item.name), i, kit ? 1 : 0, item.bought, item.purchaseWithTrophy,
                              item.purchaseWithTrophy ? item.priceInTrophy : item.priceInBalls);
-  if (hub->itemPicture && item.itemImage) hub->itemPicture->SetSprite(item.itemImage->sprite());
+  ScreenParts::ShowWidget(hub->itemPicture, !kit);
+  ScreenParts::ShowWidget(hub->itemWearer, kit);
+  if (!kit && hub->itemPicture && item.itemImage) hub->itemPicture->SetSprite(item.itemImage->sprite());
+  if (kit && hub->itemWearer && static_cast<std::size_t>(i) < customKits.size())
+    hub->itemWearer->SetSprite(customKits[static_cast<std::size_t>(i)].picture);
 }
 
 void LockerRoomController::PreviewShot(int i) {

@@ -148,6 +148,7 @@ void ItemDialog(Object& canvas) {
   hub->emptyPanel = &dialog;
   hub->itemNameForShotAndKit = &ScreenParts::Label(dialog, "Heading");
   hub->itemPicture = &ScreenParts::Picture(dialog, "Picture");
+  hub->itemWearer = &ScreenParts::Picture(dialog, "Wearer");
   Pressing(dialog, "CloseButton", "X").onClick.AddListener([hub] { hub->ClosePopUpManager(); });
   hub->left = &Pressing(dialog, "LeftButton", "<").object();
   ScreenParts::OnClick(hub->left, [hub] { hub->ShowLeftItem(); });

@@ -84,8 +84,9 @@ class PopUpsManager : public platform::Component, public platform::SingleInstanc
   // The locker room's item dialog: a kit or special shot with its price, or as bought.
   Object* emptyPanel = nullptr;
   platform::ui::Text* itemNameForShotAndKit = nullptr;
-  // The item's picture, which the locker room's preview sets.
+  // A shot's picture, or the batsman trying a kit on, which the locker room's preview sets.
   platform::ui::Image* itemPicture = nullptr;
+  platform::ui::Image* itemWearer = nullptr;
   // The item shown; kitsOrShots is true for a kit.
   int index = 0;
   bool kitsOrShots = false;

@@ -300,6 +300,8 @@ TEST_F(LockerRoom, TheBatsmanWearsTheTeamsKitUntilOneIsEquippedAndTriesAPreviewO
   Press(kKits + "Card_Triumph/Picture");
   EXPECT_EQ(body().name(), "Materials/Super_body_3");
   EXPECT_EQ(picture(), "Locker/Batsmen/Triumph");
+  EXPECT_EQ(Find(kItemDialog + "/Wearer")->GetComponent<platform::ui::Image>()->sprite(), "Locker/Batsmen/Triumph");
+  EXPECT_FALSE(Shown(kItemDialog + "/Picture"));
   PopUpsManager::Instance()->ClosePopUpManager();
   Press("Canvas/LockerRoomPanel/Shop/Tabs/StadiumsTab");
   EXPECT_EQ(body().name(), "Materials/Indiabody") << "a preview ends with the kits' tab";
