@@ -289,6 +289,26 @@ class GameMenuManager : public platform::Component, public platform::SingleInsta
   void UpdateSelectedElevenOutLook();
   void BackScreenFromPlayerStats();
 
+  // The team statistics (GameMenuManagerStatistics.cpp): the team choice, a team with its players,
+  // a player's figures.
+  platform::SceneObject* teamStatsScreen = nullptr;
+  platform::SceneObject* playerStatsTeamPanel = nullptr;
+  platform::SceneObject* PlayerSelectionTeamPanel = nullptr;
+  std::vector<platform::ui::Button*> statsTeamButtons;
+  platform::ui::Text* statsHeadingTxt = nullptr;
+  // The team whose players the statistics list.
+  std::string statsTeamName;
+  // The table's rows, each a "Label" and a "Value".
+  std::vector<platform::SceneObject*> PlayerStatList;
+  platform::SceneObject* PlayerForStatsPanelContent = nullptr;
+  void ShowTeamStatsTeamSeletcion();
+  void ShowTeamStats(const platform::ui::Text& team);
+  void PlayerSelectedForStats(const platform::ui::Text& name);
+  void BackFromPlayerStats();
+  void BackToMaineMenu();
+  // Places the shown rows (from child 1) of a list in two columns of pressable rows.
+  static void LayOutInTwoColumns(platform::SceneObject* list);
+
   // Takes up the current mode's saved match: its menu data read, the match told, "Gameplay"
   // loaded. False (nothing loaded) when the file cannot be taken up.
   static bool LoadSavedGameplay();
