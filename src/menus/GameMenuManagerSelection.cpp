@@ -172,7 +172,11 @@ void GameMenuManager::OnPlayerDeSeletedNew(Object& row) {
       if (player && player->DisplayThisName == name && player->_playerAttributes.slotNumber >= 0) holder = player;
     PopUpsManager* popUps = PopUpsManager::Instance();
     if (holder && popUps) {
-      ContinueWith(popUps->playerChangingConfirmationPanel, [this, &row, holder] { Deselect(row, holder); });
+      // The row may be gone by the time the user agrees (the eleven reset meanwhile).
+      ContinueWith(popUps->playerChangingConfirmationPanel, [this, row = &row, holder] {
+        for (std::size_t i = 1; def_MyTopElevenDataRoot && i < def_MyTopElevenDataRoot->childCount(); ++i)
+          if (def_MyTopElevenDataRoot->GetChild(i) == row) return Deselect(*row, holder);
+      });
       popUps->OpenPlayerChangingConfirmationPanel();
     } else {
       Deselect(row, nullptr);

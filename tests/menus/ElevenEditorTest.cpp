@@ -109,6 +109,20 @@ TEST_F(Editor, APickedPlayerLeavesEveryListAndARemovedOneComesBackAtOnce) {
   EXPECT_FALSE(Find(SquadRow("Arnav Ghanekar"))->activeSelf());
 }
 
+TEST_F(Editor, APlayerWithASkillCardLeavesOnlyOnceTheUserAgrees) {
+  Pick("India");
+  Menu().myTopEleven.front()->_playerAttributes.slotNumber = 2;
+  const int batsmen = Menu().countBatsmen;
+  Press(ElevenRow("Aarav Kelkar"));
+  EXPECT_TRUE(Shown("Canvas/PopUps/Parent/PlayerChangingPanel"));
+  EXPECT_EQ(Menu().myTopEleven.size(), 11u);
+  EXPECT_EQ(Menu().countBatsmen, batsmen - 1) << "the counters go down at once";
+  Press("Canvas/PopUps/Parent/PlayerChangingPanel/YesButton");
+  EXPECT_EQ(Menu().myTopEleven.size(), 10u);
+  EXPECT_FALSE(Find(ElevenRow("Aarav Kelkar")));
+  EXPECT_FALSE(Shown("Canvas/PopUps/Parent"));
+}
+
 TEST_F(Editor, ABrokenRuleIsShownAndNothingIsStored) {
   Pick("India");
   FourBowlers();
