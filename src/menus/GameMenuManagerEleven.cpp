@@ -143,7 +143,6 @@ void GameMenuManager::CountrySelectedTickClicked() {
     ScreenParts::Show(def_PlayerPanel, true);
     return;
   }
-  // With skill cards in play the locker room's skills and kits go with the old team first.
   SelectDefTeam(picked);
   Invoke("BestElevenCaller", 0.5);
   if (AnalyticsController* analytics = AnalyticsController::analyticsController())

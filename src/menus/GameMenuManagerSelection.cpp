@@ -210,7 +210,6 @@ void GameMenuManager::Deselect(Object& row, const std::shared_ptr<PF_Player>& pl
   if (auto it = std::find_if(myTopEleven.begin(), myTopEleven.end(), byName); it != myTopEleven.end()) myTopEleven.erase(it);
   if (tempDeselectedRowGO == &row) tempDeselectedRowGO = nullptr;
   runtime().Destroy(row);
-  // The locker room takes the player's skill card back (ClearThisPlayerSkill) where one was held.
   if (player)
     if (PopUpsManager* popUps = PopUpsManager::Instance()) popUps->ClosePopUpManager();
   if (myTopElevenData.size() != kElevenSize) ShowCompleteButtons(false);
@@ -320,7 +319,6 @@ void GameMenuManager::ClearSelectedTeam() {
   Invoke("UpdateSquadActiveLists", 0.01);
 }
 
-// The locker room clears every skill card with the eleven (ClearEverySkill).
 void GameMenuManager::ResetSelectedTeam() {
   myTopElevenData.clear();
   myTopEleven.clear();
