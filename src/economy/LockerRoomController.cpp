@@ -153,6 +153,7 @@ void LockerRoomController::SetDataForServer(Catalogue catalogue, int i) {
 void LockerRoomController::SetUserPurchase() {
   for (Catalogue catalogue : kCatalogues)
     for (int i = 0; i < static_cast<int>(Items(catalogue).size()); ++i) SetDataForServer(catalogue, i);
+  for (int S = 0; S < kSkillItems; ++S) SetSkillDataForServer(S);
 }
 
 void LockerRoomController::GetData(Catalogue catalogue, int i) {

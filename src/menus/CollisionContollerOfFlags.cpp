@@ -1,5 +1,6 @@
 #include "menus/CollisionContollerOfFlags.h"
 
+#include "economy/LockerRoomController.h"
 #include "hud/ScreenParts.h"
 #include "menus/GameMenuManager.h"
 #include "menus/MainMenuAudioController.h"
@@ -17,6 +18,7 @@ void CollisionContollerOfFlags::OnTriggerEnter2D(std::string_view other) {
   scale = kPickedScale;
   const std::string team = childFlagTxt->text();
   if (GameMenuManager* menu = GameMenuManager::instance()) menu->SelectCountry(*childFlagTxt);
+  if (LockerRoomController* locker = LockerRoomController::GetInstance()) locker->Selected3dBatsman(team);
   if (TeamStrengthIndicator* bars = TeamStrengthIndicator::GetInstance()) bars->ShowTeam(team);
   if (MainMenuAudioController* audio = MainMenuAudioController::instance()) audio->ScollerSound();
 }

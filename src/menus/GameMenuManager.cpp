@@ -27,6 +27,7 @@
 void GameMenuManager::RegisterMethods(platform::MethodTable& table) const {
   table.Add("CountrySelectedTickClicked", &GameMenuManager::CountrySelectedTickClicked);
   table.Add("FillTheSelectedTeam", &GameMenuManager::FillTheSelectedTeam);
+  table.Add("AttahchSkillsToPlayer", &GameMenuManager::AttahchSkillsToPlayer);
   table.Add("AddPlayersInCustomizationScreen", &GameMenuManager::AddPlayersInCustomizationScreen);
   table.Add("BestElevenCaller", &GameMenuManager::BestElevenCaller);
   table.Add("BestElevenButtonClick", &GameMenuManager::BestElevenButtonClick);
@@ -151,6 +152,7 @@ void GameMenuManager::RestoreSavedEleven() {
     if (auto squad = roster->GetTeamData(SelectedTeamName)) allPlayerInTeamList = squad->allPlayersList;
   CurrentMenuState = MenuState::OnMainMenuScreen;
   Invoke("FillTheSelectedTeam", 0.3);
+  Invoke("AttahchSkillsToPlayer", 0.4);
   Invoke("AddPlayersInCustomizationScreen", 1);
 }
 

@@ -241,6 +241,10 @@ class GameMenuManager : public platform::Component, public platform::SingleInsta
   void OnPlayerDeSeletedNew(platform::SceneObject& row);
   void Deselect(platform::SceneObject& row, const std::shared_ptr<PF_Player>& player);
   void Def_TeamSelectionDone();
+  // The locker room's skill cards bound to the confirmed eleven: each card held by a player of it
+  // is applied to him again, and each card learns its holder's place in the eleven.
+  void AttahchSkillsToPlayer();
+  void SetPlayerIndexesToSkill();
   void Def_TeamSelectionAndUpgradeDone();
   void BestElevenButtonClick();
   void BestElevenCaller();
@@ -287,6 +291,26 @@ class GameMenuManager : public platform::Component, public platform::SingleInsta
   static void UpdateActiveSquadChildsOutlook(const std::vector<platform::SceneObject*>& entries);
   void UpdateSelectedElevenOutLook();
   void BackScreenFromPlayerStats();
+
+  // The team statistics (GameMenuManagerStatistics.cpp): the team choice, a team with its players,
+  // a player's figures.
+  platform::SceneObject* teamStatsScreen = nullptr;
+  platform::SceneObject* playerStatsTeamPanel = nullptr;
+  platform::SceneObject* PlayerSelectionTeamPanel = nullptr;
+  std::vector<platform::ui::Button*> statsTeamButtons;
+  platform::ui::Text* statsHeadingTxt = nullptr;
+  // The team whose players the statistics list.
+  std::string statsTeamName;
+  // The table's rows, each a "Label" and a "Value".
+  std::vector<platform::SceneObject*> PlayerStatList;
+  platform::SceneObject* PlayerForStatsPanelContent = nullptr;
+  void ShowTeamStatsTeamSeletcion();
+  void ShowTeamStats(const platform::ui::Text& team);
+  void PlayerSelectedForStats(const platform::ui::Text& name);
+  void BackFromPlayerStats();
+  void BackToMaineMenu();
+  // Places the shown rows (from child 1) of a list in two columns of pressable rows.
+  static void LayOutInTwoColumns(platform::SceneObject* list);
 
   // ---- Mode buttons, saved-match resume and logout (GameMenuManagerModes.cpp) ----
   // The stadium every player owns.

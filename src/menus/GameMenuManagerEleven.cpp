@@ -143,7 +143,11 @@ void GameMenuManager::CountrySelectedTickClicked() {
     ScreenParts::Show(def_PlayerPanel, true);
     return;
   }
-  // With skill cards in play the locker room's skills and kits go with the old team first.
+  // The old country's cards and kit do not follow the player to a new one.
+  if (LockerRoomController* locker = LockerRoomController::GetInstance(); locker && changing) {
+    locker->ClearEverySkill();
+    locker->ResetKits();
+  }
   SelectDefTeam(picked);
   Invoke("BestElevenCaller", 0.5);
   if (AnalyticsController* analytics = AnalyticsController::analyticsController())
@@ -296,25 +300,27 @@ void GameMenuManager::UpdateSquadActiveLists() {
 }
 
 // Two rows to a line: a squad of eighteen fits its panel without scrolling.
-void GameMenuManager::LayOutSquadRows() {
+void GameMenuManager::LayOutInTwoColumns(Object* list) {
   constexpr float kRowWidth = 304, kRowHeight = 40, kColumnGap = 8, kRowGap = 2;
-  for (Object* list : SquadLists()) {
-    if (!list) continue;
-    int shown = 0;
-    for (std::size_t i = 1; i < list->childCount(); ++i) {
-      Object& row = *list->GetChild(i);
-      PlayerEntryReferences* refs = Refs(row);
-      if (!row.activeSelf() || !refs || !refs->parentImage) continue;
-      platform::ui::Image& box = *refs->parentImage;
-      box.SetAnchorMin({0.0f, 1.0f});
-      box.SetAnchorMax({0.0f, 1.0f});
-      box.SetPivot({0.0f, 1.0f});
-      box.SetSize({kRowWidth, kRowHeight});
-      box.SetAnchoredPosition({static_cast<float>(shown % 2) * (kRowWidth + kColumnGap),
-                               -static_cast<float>(shown / 2) * (kRowHeight + kRowGap)});
-      ++shown;
-    }
+  if (!list) return;
+  int shown = 0;
+  for (std::size_t i = 1; i < list->childCount(); ++i) {
+    Object& row = *list->GetChild(i);
+    PlayerEntryReferences* refs = Refs(row);
+    if (!row.activeSelf() || !refs || !refs->parentImage) continue;
+    platform::ui::Image& box = *refs->parentImage;
+    box.SetAnchorMin({0.0f, 1.0f});
+    box.SetAnchorMax({0.0f, 1.0f});
+    box.SetPivot({0.0f, 1.0f});
+    box.SetSize({kRowWidth, kRowHeight});
+    box.SetAnchoredPosition({static_cast<float>(shown % 2) * (kRowWidth + kColumnGap),
+                             -static_cast<float>(shown / 2) * (kRowHeight + kRowGap)});
+    ++shown;
   }
+}
+
+void GameMenuManager::LayOutSquadRows() {
+  for (Object* list : SquadLists()) LayOutInTwoColumns(list);
 }
 
 void GameMenuManager::BackToAllTeams() {

@@ -173,7 +173,11 @@ void GameMenuManager::OnPlayerDeSeletedNew(Object& row) {
       if (player && player->DisplayThisName == name && player->_playerAttributes.slotNumber >= 0) holder = player;
     PopUpsManager* popUps = PopUpsManager::Instance();
     if (holder && popUps) {
-      ContinueWith(popUps->playerChangingConfirmationPanel, [this, &row, holder] { Deselect(row, holder); });
+      // The row may be gone by the time the user agrees (the eleven reset meanwhile).
+      ContinueWith(popUps->playerChangingConfirmationPanel, [this, row = &row, holder] {
+        for (std::size_t i = 1; def_MyTopElevenDataRoot && i < def_MyTopElevenDataRoot->childCount(); ++i)
+          if (def_MyTopElevenDataRoot->GetChild(i) == row) return Deselect(*row, holder);
+      });
       popUps->OpenPlayerChangingConfirmationPanel();
     } else {
       Deselect(row, nullptr);
@@ -236,9 +240,31 @@ void GameMenuManager::Def_TeamSelectionDone() {
   } else if (defalutTeamSelectionScreen && defalutTeamSelectionScreen->activeInHierarchy()) {
     CurrentMenuState = MenuState::OnMainMenuScreen;
   }
+  AttahchSkillsToPlayer();
+  SetPlayerIndexesToSkill();
   FinishConfirmation();
   AddPlayersInCustomizationScreen();
   ScreenParts::Show(EditTeamBtn, true);
+}
+
+// The cards the locker room holds for players of the eleven go back onto them.
+void GameMenuManager::AttahchSkillsToPlayer() {
+  LockerRoomController* locker = LockerRoomController::GetInstance();
+  if (!locker) return;
+  const std::size_t cards = std::min(myTopEleven.size(), locker->skills.size());
+  for (std::size_t i = 0; i < cards; ++i)
+    if (locker->skills[i].selectedPlayerIndex >= 0) locker->GetSkillDataFromGameMenuManager(static_cast<int>(i));
+}
+
+// Each card knows where its holder stands in the eleven.
+void GameMenuManager::SetPlayerIndexesToSkill() {
+  LockerRoomController* locker = LockerRoomController::GetInstance();
+  if (!locker) return;
+  for (std::size_t i = 0; i < myTopEleven.size(); ++i) {
+    const int slot = myTopEleven[i] ? myTopEleven[i]->_playerAttributes.slotNumber : -1;
+    if (slot >= 0 && static_cast<std::size_t>(slot) < locker->skills.size())
+      locker->skills[static_cast<std::size_t>(slot)].selectedPlayerIndex = static_cast<int>(i);
+  }
 }
 
 // What both confirmations share once the eleven is stored: the backend's record of the team's

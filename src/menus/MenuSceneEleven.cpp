@@ -36,6 +36,9 @@ using Menu = GameMenuManager;
 constexpr const char* kSquadRow = "Eleven/SquadRow";
 constexpr const char* kElevenRow = "Eleven/ElevenRow";
 constexpr const char* kCustomizationEntry = "Eleven/CustomizationEntry";
+constexpr const char* kStatsPlayerRow = "Eleven/StatsPlayerRow";
+// Rows of the statistics table: the batting, bowling and fielding keys with their headings.
+constexpr std::size_t kStatRows = 25;
 constexpr std::size_t kStars = 5;
 constexpr platform::Color kGold{242, 183, 5, 255}, kSilver{176, 190, 197, 255};
 
@@ -77,9 +80,16 @@ void CustomizationEntry(Object& entry) {
   Parts::Label(entry, Menu::kEditMarkPart, "EDIT");
 }
 
+void StatsPlayerRow(Object& row) {
+  PlayerEntryReferences& refs = EntryRow(row);
+  Parts::Label(row, "Order");
+  refs.Bowl = &Parts::Label(row, "Bowl");
+}
+
 void RegisterTemplates(platform::Runtime& runtime) {
   platform::SceneRegistry& registry = runtime.registry();
   if (registry.FindTemplate(kSquadRow)) return;
+  registry.AddTemplate(kStatsPlayerRow, StatsPlayerRow);
   registry.AddTemplate(kSquadRow, SquadRow);
   registry.AddTemplate(kElevenRow, ElevenRow);
   registry.AddTemplate(kCustomizationEntry, CustomizationEntry);
@@ -252,6 +262,10 @@ void PlayerPanel(platform::Runtime& runtime, Object& screen, GameMenuManager& me
   Action(buttons, "CountryButton", "COUNTRY", [&menu] { menu.BackToAllTeams(); });
   Action(buttons, "BestElevenButton", "BEST XI", [&menu] { menu.BestElevenButtonClick(); });
   Action(buttons, "ClearButton", "CLEAR", [&menu] { menu.ClearSelectedTeam(); });
+  Action(buttons, "StatsButton", "STATS", [&menu] {
+    ScreenParts::Show(menu.def_PlayerPanel, false);
+    menu.ShowTeamStatsTeamSeletcion();
+  });
   menu.EditTeamBtn = &Action(buttons, "CustomizeButton", "NAMES", [&menu] { menu.PlayerCustomizationScreenActive(); }).object();
   menu.bestElevenSelectedBtn = &Action(buttons, "DoneButton", "DONE", [&menu] { menu.Def_TeamSelectionDone(); }, true).object();
   menu.TeamSelectedDoneGO = menu.def_TeamButtonPanel->GetChild(2);
@@ -320,6 +334,44 @@ void Customization(platform::Runtime& runtime, Object& canvas, GameMenuManager& 
   NamePopUps(screen, menu);
 }
 
+void TeamStatistics(platform::Runtime& runtime, Object& canvas, GameMenuManager& menu) {
+  Object& screen = Parts::Node(canvas, "TeamStatsScreen", false);
+  menu.teamStatsScreen = &screen;
+  Object& choice = Parts::Node(screen, "TeamChoice");
+  menu.playerStatsTeamPanel = &choice;
+  Parts::Label(choice, "Heading", "TEAM STATISTICS");
+  Object& grid = Parts::Node(choice, "Grid");
+  for (std::size_t i = 0; i < SortedTeams().size(); ++i) {
+    const std::string rowName = "Row" + std::to_string(i / 3);
+    Object* row = grid.Find(rowName);
+    if (!row) row = &Parts::Node(grid, rowName, false);
+    ui::Button& button = Parts::Press(*row, "Team" + std::to_string(i), "");
+    ui::Text* caption = button.object().Find("Caption")->GetComponent<ui::Text>();
+    button.onClick.AddListener([&menu, caption] { menu.ShowTeamStats(*caption); });
+    Menu::Clicking(button);
+    menu.statsTeamButtons.push_back(&button);
+  }
+  Action(choice, "BackButton", "BACK", [&menu] {
+    menu.BackToMaineMenu();
+    ScreenParts::Show(menu.def_PlayerPanel, true);
+  });
+  Object& view = Parts::Node(screen, "TeamView", false);
+  menu.PlayerSelectionTeamPanel = &view;
+  menu.statsHeadingTxt = &Parts::Label(view, "Heading");
+  Object& table = Parts::Node(view, "Table");
+  auto& scroll = table.AddComponent<ui::ScrollView>();
+  Object& rows = Parts::Node(table, "Content");
+  scroll.SetContent(&rows);
+  for (std::size_t i = 0; i < kStatRows; ++i) {
+    Object& row = Parts::Node(rows, "Stat" + std::to_string(i), false);
+    Parts::Label(row, "Label");
+    Parts::Label(row, "Value");
+    menu.PlayerStatList.push_back(&row);
+  }
+  menu.PlayerForStatsPanelContent = &RowList(runtime, view, "Players", kStatsPlayerRow);
+  Action(view, "BackButton", "BACK", [&menu] { menu.BackFromPlayerStats(); });
+}
+
 }  // namespace
 
 void MenuScene::BuildEleven(Object& canvas, GameMenuManager& menu) {
@@ -331,6 +383,7 @@ void MenuScene::BuildEleven(Object& canvas, GameMenuManager& menu) {
   PlayerPanel(runtime, screen, menu);
   if (menu.teamsPanel) TeamGrid(*menu.teamsPanel, menu);
   Customization(runtime, canvas, menu);
+  TeamStatistics(runtime, canvas, menu);
   menu.selectedFlagImageOnMainMenu = canvas.Find("HomeScreen/Country/Flag")->GetComponent<ui::Image>();
   menu.Def_TeamStrength();
 }

@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "data/BatsmanData.h"
+#include "data/BowlerData.h"
+#include "data/FeilderData.h"
 #include "data/GameSaveLoadSystem.h"
 #include "data/PF_Constants.h"
 #include "data/PlayerEntryReferences.h"
+#include "data/Player_Stats.h"
 #include "data/TeamStrength.h"
 #include "menus/CollisionContollerOfFlags.h"
 #include "menus/FlagStrip.h"
@@ -103,6 +107,20 @@ TEST_F(Editor, APickedPlayerLeavesEveryListAndARemovedOneComesBackAtOnce) {
   Press(std::string(kPanel) + "/Tabs/AllTab");
   EXPECT_FALSE(Shown(SquadRow("Arnav Ghanekar"))) << "picked from one list, he cannot be picked again from another";
   EXPECT_FALSE(Find(SquadRow("Arnav Ghanekar"))->activeSelf());
+}
+
+TEST_F(Editor, APlayerWithASkillCardLeavesOnlyOnceTheUserAgrees) {
+  Pick("India");
+  Menu().myTopEleven.front()->_playerAttributes.slotNumber = 2;
+  const int batsmen = Menu().countBatsmen;
+  Press(ElevenRow("Aarav Kelkar"));
+  EXPECT_TRUE(Shown("Canvas/PopUps/Parent/PlayerChangingPanel"));
+  EXPECT_EQ(Menu().myTopEleven.size(), 11u);
+  EXPECT_EQ(Menu().countBatsmen, batsmen - 1) << "the counters go down at once";
+  Press("Canvas/PopUps/Parent/PlayerChangingPanel/YesButton");
+  EXPECT_EQ(Menu().myTopEleven.size(), 10u);
+  EXPECT_FALSE(Find(ElevenRow("Aarav Kelkar")));
+  EXPECT_FALSE(Shown("Canvas/PopUps/Parent"));
 }
 
 TEST_F(Editor, ABrokenRuleIsShownAndNothingIsStored) {
@@ -303,6 +321,46 @@ TEST_F(Renaming, EntriesAlternateWhiteAndSeeThrough) {
   const auto* captain = entries[2]->GetComponent<PlayerEntryReferences>();
   EXPECT_EQ(captain->isCaptain->text(), "I. Ranade (c)");
   EXPECT_EQ(captain->name->color(), (platform::Color{80, 0, 255, 255}));
+}
+
+}  // namespace
+
+namespace {
+
+class TeamStatistics : public Editor {
+ protected:
+  static constexpr const char* kStats = "Canvas/TeamStatsScreen";
+  std::string Row(std::size_t i, const char* part) const {
+    return Text(std::string(kStats) + "/TeamView/Table/Content/Stat" + std::to_string(i) + "/" + part);
+  }
+};
+
+TEST_F(TeamStatistics, ATeamShowsItsStoredFiguresAndAPlayerHisGroupsOfKeys) {
+  MenuModesController::matchMode = MatchMode::ODI;
+  Player_Stats::SetKeyValue<int>(std::string("_matchesWonWRTTeam") + "Ireland", 4);
+  BatsmanData::SetKeyValue<int>("_runsScored", "Cathal Brannigan", 77);
+  FeilderData::SetKeyValue<int>("_catches", "Cathal Brannigan", 3);
+  Pick("India");
+  Press(std::string(kPanel) + "/Buttons/StatsButton");
+  ASSERT_TRUE(Shown(std::string(kStats) + "/TeamChoice"));
+  platform::SceneObject* ireland = nullptr;
+  for (platform::ui::Button* button : Menu().statsTeamButtons)
+    if (button->object().Find("Caption")->GetComponent<platform::ui::Text>()->text() == "Ireland") ireland = &button->object();
+  ASSERT_TRUE(ireland);
+  Press(ireland->Path());
+  EXPECT_TRUE(Shown(std::string(kStats) + "/TeamView"));
+  EXPECT_EQ(Text(std::string(kStats) + "/TeamView/Heading"), "Ireland");
+  EXPECT_EQ(Row(1, "Value"), "4");
+  EXPECT_FALSE(Shown(std::string(kStats) + "/TeamView/Table/Content/Stat7")) << "seven team keys";
+
+  const std::string player = std::string(kStats) + "/TeamView/Players/Row_Cathal Brannigan";
+  ASSERT_TRUE(Find(player)) << "the team's players are listed";
+  Press(player);
+  const std::size_t runs = 7, batting = BatsmanData::allKeys.size(), bowling = BowlerData::allKeys.size();
+  EXPECT_EQ(Row(runs, "Value"), "77");
+  EXPECT_EQ(Row(batting + 1, "Label"), "BOWLING");
+  EXPECT_EQ(Row(batting + bowling + 3, "Label"), "FIELDING");
+  EXPECT_EQ(Row(batting + bowling + 4, "Value"), "3");
 }
 
 }  // namespace

@@ -24,6 +24,16 @@ std::shared_ptr<PF_Player> Player(std::string name, bool bat, bool bowl, bool ke
   return p;
 }
 
+// A refusal (or a rule's message) as expected: none, or that text.
+void ExpectText(const char* got, const char* expected) {
+  if (!expected) {
+    EXPECT_EQ(got, nullptr);
+    return;
+  }
+  ASSERT_NE(got, nullptr);
+  EXPECT_STREQ(got, expected);
+}
+
 std::vector<std::string> Names(const PlayerList& players) {
   std::vector<std::string> names;
   for (const auto& p : players) names.push_back(p->playerName);
@@ -45,14 +55,8 @@ TEST(ElevenRules, TheFirstBrokenRuleGivesItsMessage) {
       {{9, 9, 2, 1}, nullptr},
   };
   for (const Case& c : cases) {
-    const char* got = GameMenuManager::BrokenTeamRule(c.counts);
     SCOPED_TRACE(c.message ? c.message : "passes");
-    if (c.message) {
-      ASSERT_NE(got, nullptr);
-      EXPECT_STREQ(got, c.message);
-    } else {
-      EXPECT_EQ(got, nullptr);
-    }
+    ExpectText(GameMenuManager::BrokenTeamRule(c.counts), c.message);
   }
 }
 
@@ -84,13 +88,7 @@ TEST(ElevenRules, ANewNameIsRefusedWhenEmptyOrAnotherPlayersInAnyCase) {
   for (const Case& c : {Case{"", "empty"}, Case{"   ", "empty"}, Case{"cal dee", "taken"}, Case{"CAL DEE", "taken"},
                         Case{"ANN BEE", nullptr}, Case{"Eve Fay", nullptr}}) {
     SCOPED_TRACE(c.name);
-    const char* got = GameMenuManager::RenameRefusal(eleven, renamed, c.name);
-    if (c.refusal) {
-      ASSERT_NE(got, nullptr);
-      EXPECT_STREQ(got, c.refusal);
-    } else {
-      EXPECT_EQ(got, nullptr);
-    }
+    ExpectText(GameMenuManager::RenameRefusal(eleven, renamed, c.name), c.refusal);
   }
 }
 
