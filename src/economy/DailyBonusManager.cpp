@@ -190,22 +190,18 @@ void DailyBonusManager::AwardDailyBonusExtra(const LocalTime& date) {
   previous = StoredDate(kAdClaimDate);
 }
 
-platform::Routine DailyBonusManager::ShowPopUp(float seconds, int shownDay) {
-  co_await platform::Wait::Seconds(seconds);
-  ScreenParts::Show(PopupView, true);
-  for (DailyBonus* tile : _dailyBonuses)
-    if (tile && tile->day == shownDay) tile->ShowPopUpView(true);
-  co_await platform::Wait::Seconds(vanishTimer);
-  CloseDailyBonus();
-}
+platform::Routine DailyBonusManager::ShowPopUp(float seconds, int shownDay) { return PopUpFor(seconds, shownDay, false); }
 
-platform::Routine DailyBonusManager::ShowPopUpExtra(float seconds, int shownDay) {
+platform::Routine DailyBonusManager::ShowPopUpExtra(float seconds, int shownDay) { return PopUpFor(seconds, shownDay, true); }
+
+platform::Routine DailyBonusManager::PopUpFor(float seconds, int shownDay, bool extra) {
   co_await platform::Wait::Seconds(seconds);
   ScreenParts::Show(PopupView, true);
   for (DailyBonus* tile : _dailyBonuses)
     if (tile && tile->day == shownDay) tile->ShowPopUpView(true);
   co_await platform::Wait::Seconds(vanishTimer);
-  CloseDailyBonusExtra();
+  if (extra) CloseDailyBonusExtra();
+  else CloseDailyBonus();
 }
 
 void DailyBonusManager::CloseDailyBonus() {

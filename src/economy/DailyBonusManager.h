@@ -100,6 +100,8 @@ class DailyBonusManager : public platform::Component, public platform::SingleIns
   std::int64_t DaysSince(std::string_view what);
   // The claim's steps but the ad offer: the day stored, its pop-up, its tile, the date, the reward.
   void Claim(bool fromAd);
+  // The pop-up after `seconds`, then the claim's or the ad claim's closing after vanishTimer.
+  platform::Routine PopUpFor(float seconds, int day, bool extra);
   void ShowCalendar();
   void HideTilePopUps();
   void Redraw(int claimedBelow, int readyAt);
