@@ -76,6 +76,8 @@ class QBWPFBackend : public platform::Component,
   void PostTeamMatchStatsUpdate();
   void GetVersion();
   void PostUpdatePurchase();
+  // Asked for while one is in flight, the post waits for its answer and goes once, with the wallet
+  // as it is then.
   void PostUserCurrency();
 
   // Loads the purchases table from the encrypted store, or stores an empty one.
