@@ -179,10 +179,23 @@ void QBWPFBackend::PostUpdatePurchase() {
 }
 
 void QBWPFBackend::PostUserCurrency() {
+  if (walletPosting_) {
+    walletAgain_ = true;
+    return;
+  }
   const Json::Value wallet = {{"currency_ball", Currency::Stored(Currency::kBalls)},
                               {"currency_trophies", Currency::Stored(Currency::kTrophies)}};
-  Send(Auth::Account, {PostRequest(POSTUserCurrency_URL, {{"userStat", Json::Dump(wallet)}}),
-                       &OnPostUserCurrencyComplete, &OnPostUserCurrencyFailed});
+  Call call{PostRequest(POSTUserCurrency_URL, {{"userStat", Json::Dump(wallet)}}), &OnPostUserCurrencyComplete,
+            &OnPostUserCurrencyFailed};
+  call.wallet = true;
+  walletPosting_ = Send(Auth::Account, std::move(call));
+}
+
+void QBWPFBackend::WalletPostEnded() {
+  walletPosting_ = false;
+  if (!walletAgain_) return;
+  walletAgain_ = false;
+  PostUserCurrency();
 }
 
 // ---- The request frame ----
@@ -200,15 +213,16 @@ platform::HttpRequest QBWPFBackend::PostRequest(std::string_view path,
   return request;
 }
 
-void QBWPFBackend::Send(Auth auth, Call call) {
+bool QBWPFBackend::Send(Auth auth, Call call) {
   if (auth == Auth::Account) {
     std::string token = platform::SecurePrefs::GetString(PF_BackendData::TOKEN);
-    if (token.empty()) return;
+    if (token.empty()) return false;
     call.request.headers.push_back({"Authorization", std::move(token)});
   } else if (auth == Auth::Version) {
     call.request.headers.push_back({"Authorization", "Bearer " + BackendSettings::VersionToken()});
   }
   StartRoutine(Request(std::move(call)));
+  return true;
 }
 
 platform::Routine QBWPFBackend::Request(Call call) {
@@ -226,10 +240,11 @@ platform::Routine QBWPFBackend::Request(Call call) {
       platform::Log::Warning("backend: {} failed: {}", call.request.url, error);
     BackendReply::Fail(call.reading, *this);
     Raise(*call.failed, error);
-    co_return;
+  } else {
+    if (call.reading == Kind::LoginProfile) GetPurchaseFromServer(purchase_FromProfile);
+    Raise(*call.complete, reply->body);
   }
-  if (call.reading == Kind::LoginProfile) GetPurchaseFromServer(purchase_FromProfile);
-  Raise(*call.complete, reply->body);
+  if (call.wallet) WalletPostEnded();
 }
 
 void QBWPFBackend::Raise(BackendEvent& event, const std::string& text) {

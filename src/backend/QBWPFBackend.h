@@ -76,6 +76,8 @@ class QBWPFBackend : public platform::Component,
   void PostTeamMatchStatsUpdate();
   void GetVersion();
   void PostUpdatePurchase();
+  // Asked for while one is in flight, the post waits for its answer and goes once, with the wallet
+  // as it is then.
   void PostUserCurrency();
 
   // Loads the purchases table from the encrypted store, or stores an empty one.
@@ -105,14 +107,23 @@ class QBWPFBackend : public platform::Component,
     BackendReply::Kind reading = BackendReply::Kind::Unread;
     // A failure the game goes on from unseen (the start-up's version check) is a debug line only.
     bool quiet = false;
+    // The wallet's post, of which one at a time is in flight.
+    bool wallet = false;
   };
 
   // A GET or a POST of the path (and query) under the base address.
   static platform::HttpRequest GetRequest(std::string_view path, std::string query = {});
   static platform::HttpRequest PostRequest(std::string_view path, std::vector<platform::HttpField> form);
   // Adds the request's "Authorization" and starts its routine; an account request without a
-  // stored token is dropped.
-  void Send(Auth auth, Call call);
+  // stored token is dropped (false).
+  bool Send(Auth auth, Call call);
+  // Ends the wallet's post in flight and sends the one asked for meanwhile, if any.
+  void WalletPostEnded();
   platform::Routine Request(Call call);
   static void Raise(BackendEvent& event, const std::string& text);
+
+  // Wallet posts go one at a time, each with the wallet as it is when sent: two in flight could
+  // reach the server in either order and leave it the older balances.
+  bool walletPosting_ = false;
+  bool walletAgain_ = false;
 };

@@ -41,7 +41,7 @@ void RewardFlyAnimation::OnEnable() {
   const auto parent = WidgetLayout::RectOf(runtime(), object().Path(), screen);
   const auto goal = target ? WidgetLayout::RectOf(runtime(), target->Path(), screen) : std::nullopt;
   if (parent && scale > 0) {
-    start_ = Local(screen * 0.5f, *parent, scale);
+    start_ = Local(screen * 0.5f, *parent, scale) + startOffset;
     end_ = goal ? Local((goal->min + goal->max) * 0.5f, *parent, scale) : start_;
   }
   Place();

@@ -23,6 +23,9 @@ class RewardFlyAnimation : public platform::Component {
 
   std::vector<platform::ui::Image*> icons;
   platform::SceneObject* target = nullptr;
+  // Reference pixels from the screen's centre to the middle of the icons at the start, so two
+  // flights at once start apart.
+  glm::vec2 startOffset{0.0f};
 
   // Where icon `index` of `count` is at `seconds` into the flight, from `start` to `end`, and
   // whether it is still in the air (false once landed).

@@ -36,7 +36,8 @@ void TopBarManager::OnEnable() {
       {&Currency::OnTrophiesAnimate, &TopBarManager::Currency_OnTrophiesAnimate},
   }};
   for (std::size_t i = 0; i < bindings.size(); ++i) {
-    const auto [event, handler] = bindings[i];
+    Currency::WalletEvent* event = bindings[i].first;
+    const Handler handler = bindings[i].second;
     listeners_[i] = {event, event->AddListener([this, handler](const Currency& wallet) { (this->*handler)(wallet); })};
   }
   Invoke("UpdateWithDelay", 0);

@@ -1,9 +1,10 @@
 #pragma once
 // Builds the "MenuScene" scene: the main menu's component (`GameMenuManager`) with its mode tabs,
-// the menu's sounds, the player maker, the locker room, and the canvas with the home screen, the
-// default team choice, the statistics screen, the panels of the screens later work fills, the
-// settings, rating, information and quit screens, the daily bonus calendar with the local
-// notifications' planner, and the pop-up hub.
+// the menu's sounds, the player maker, the locker room, the wallet (`CurrencyManager`), and the
+// canvas with the home screen and its wallet bar, the country pick and the eleven editor, the
+// statistics screens, the set-ups, the locker room with its skill cards, the settings, rating,
+// information and quit screens, the daily bonus calendar with the local notifications' planner,
+// and the pop-up hub.
 namespace platform {
 class Runtime;
 class SceneObject;

@@ -17,6 +17,8 @@ using Object = platform::SceneObject;
 
 constexpr int kFlyingIcons = 5;
 constexpr float kIconSize = 40;
+// Each flight starts on the side of the screen's centre where its balance sits.
+constexpr float kStartApart = 72;
 
 // One balance of the bar: its currency's icon and its number.
 platform::ui::Text& Balance(Object& bar, const char* name, const char* sprite) {
@@ -26,10 +28,11 @@ platform::ui::Text& Balance(Object& bar, const char* name, const char* sprite) {
 }
 
 // The icons of one currency's flight to its balance on the bar.
-Object& Flight(Object& parent, const char* name, const char* sprite, Object& target) {
+Object& Flight(Object& parent, const char* name, const char* sprite, Object& target, float side) {
   Object& flight = ScreenParts::Node(parent, name, false);
   auto& animation = flight.AddComponent<RewardFlyAnimation>();
   animation.target = &target;
+  animation.startOffset = {side * kStartApart, 0.0f};
   for (int i = 0; i < kFlyingIcons; ++i) {
     platform::ui::Image& icon = ScreenParts::Picture(flight, "Icon" + std::to_string(i));
     icon.SetSprite(sprite);
@@ -49,7 +52,7 @@ void MenuScene::BuildTopBar(Object& screen) {
   auto& animations = bar.AddComponent<UIRewardElementController>();
   Object& fly = ScreenParts::Node(bar, "RewardFly", false);
   animations.AnimatorParentObject = &fly;
-  animations.ballAnimator = &Flight(fly, "Balls", "Currency/GoldBall", *bar.Find("Balls/Icon"));
-  animations.trophieAnimator = &Flight(fly, "Trophies", "Currency/Trophy", *bar.Find("Trophies/Icon"));
+  animations.ballAnimator = &Flight(fly, "Balls", "Currency/GoldBall", *bar.Find("Balls/Icon"), -1);
+  animations.trophieAnimator = &Flight(fly, "Trophies", "Currency/Trophy", *bar.Find("Trophies/Icon"), 1);
   manager.uiAnimatorController = &animations;
 }

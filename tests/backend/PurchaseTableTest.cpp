@@ -108,6 +108,24 @@ TEST_F(PurchaseTable, AHostileTableIsFiledWithoutItsBadEntriesAndNothingStoredIs
   EXPECT_EQ(SecurePrefs::GetInt("currency_ball", -1), 0);
 }
 
+TEST_F(PurchaseTable, EachEntrySetIsStoredWithTheWholeTableAndAMissingTableIsLoadedFirst) {
+  EXPECT_EQ(SecurePrefs::GetString("user_purchases"), "{}") << "a fresh install's table";
+  using Type = QBWPFBackend::PurchaseInfoSaveType;
+  backend->SetPurchase("boughtFishEye", 7, "True", Type::k_string);
+  EXPECT_EQ(SecurePrefs::GetString("user_purchases"), R"({"boughtFishEye":"True"})");
+  backend->SetPurchase("levelSkill1", 2, "ignored", Type::k_int);
+  backend->SetPurchase("boughtFishEye", 0, "False", Type::k_string);
+  backend->SetPurchase("levelSkill2", 1, "", static_cast<Type>(7));
+  EXPECT_EQ(SecurePrefs::GetString("user_purchases"), R"({"boughtFishEye":"False","levelSkill1":2})");
+
+  backend->userPurchases = Json::Value();
+  platform::LogCapture capture;
+  backend->SetPurchase("currency_ball", 90, "", Type::k_int);
+  EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "User Purchases Hash is not Initialized"));
+  EXPECT_EQ(backend->userPurchases,
+            (Json::Value{{"boughtFishEye", "False"}, {"levelSkill1", 2}, {"currency_ball", 90}}));
+}
+
 TEST_F(PurchaseTable, AProfileWithoutATableFilesNothing) {
   CurrencyManager::GetInstance()->myWallet.SetBalls(250);
   const Json::Value before = backend->userPurchases;

@@ -161,6 +161,31 @@ TEST_F(QBWPFBackendTest, TheRequestsCarryTheirQueriesAndDocuments) {
   EXPECT_EQ(platform::DeviceIdentifier::Get().size(), 32u);
 }
 
+TEST_F(QBWPFBackendTest, WalletPostsGoOneAtATimeAndTheLastCarriesTheLatestWallet) {
+  SignUp("ann");
+  // Three changes within a frame: the first is sent, the other two wait for its answer and go as one.
+  for (int balls : {100, 200, 300}) {
+    platform::SecurePrefs::SetInt("currency_ball", balls);
+    backend->PostUserCurrency();
+  }
+  EXPECT_EQ(runtime.GetSystem<platform::HttpClient>().inFlight(), 1u);
+  ASSERT_TRUE(WaitForEvents(2));
+  PumpFor(runtime, 0.2);
+  EXPECT_EQ(events.Names(), (std::vector<std::string>{"OnPostUserCurrencyComplete", "OnPostUserCurrencyComplete"}));
+  const auto received = server.Requests();
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_EQ(received[0].Form("userStat"), R"({"currency_ball":100,"currency_trophies":0})");
+  EXPECT_EQ(received[1].Form("userStat"), R"({"currency_ball":300,"currency_trophies":0})");
+
+  // A failed post frees the way too.
+  events.raised.clear();
+  server.SetFault(Fault::ServerError, "api/v1/player_stat/item");
+  backend->PostUserCurrency();
+  backend->PostUserCurrency();
+  ASSERT_TRUE(WaitForEvents(2));
+  EXPECT_EQ(events.Names(), (std::vector<std::string>{"OnPostUserCurrencyFailed", "OnPostUserCurrencyFailed"}));
+}
+
 TEST_F(QBWPFBackendTest, TheTeamMatchFilterNamesTheElevenAndOnlyTheLongerModes) {
   SignUp("ann");
   struct Case {
