@@ -108,6 +108,35 @@ void Bought(const std::string& group, const std::string& item) {
   if (AnalyticsController* analytics = AnalyticsController::GetInstance()) analytics->ItemBought(group, item);
 }
 
+// The card is with no one.
+void Free(UpgradableShopItem& card) {
+  card.equiped = false;
+  card.selectedPlayerIndex = -1;
+  card.selectedPlayerName.clear();
+  card.player = nullptr;
+}
+
+void FreePlayer(PF_Player& player) {
+  player._playerAttributes.playerLevel = 0;
+  player._playerAttributes.slotNumber = -1;
+}
+
+// Opens the allotment panel for card S on the first player of the eleven whose card is `slot`.
+void OpenAllotment(LockerRoomController& locker, int S, int slot) {
+  if (S < 0 || S >= static_cast<int>(locker.skills.size()) || !locker.skills[static_cast<std::size_t>(S)].bought) return;
+  locker.currentSkillIndex = S;
+  locker.OpenSkillAllotmentPanel();
+  const PlayerList* eleven = Eleven();
+  const std::size_t players = eleven ? eleven->size() : 0;
+  for (std::size_t i = 0; i < players; ++i)
+    if ((*eleven)[i] && (*eleven)[i]->_playerAttributes.slotNumber == slot) {
+      locker.SelectThisPlayer(static_cast<int>(i));
+      break;
+    }
+  locker.HideBat();
+  locker.PlayFancyAnimation();
+}
+
 Currency* Wallet() {
   CurrencyManager* manager = CurrencyManager::GetInstance();
   return manager ? &manager->myWallet : nullptr;
@@ -175,10 +204,7 @@ void LockerRoomController::GetSkillData(int S) {
     card.selectedPlayerName = SecurePrefs::GetString(keys.selectedPlayerName);
     GetSkillDataFromGameMenuManager(S);
   } else {
-    card.equiped = false;
-    card.selectedPlayerIndex = -1;
-    card.selectedPlayerName.clear();
-    card.player = nullptr;
+    Free(card);
   }
   // A level at the limit is full whatever the flag says (a lowered limit, a damaged store).
   card.limitExceeded = Flag(keys.limitExceeded) || card.level >= card.limit;
@@ -204,10 +230,7 @@ void LockerRoomController::GetSkillDataFromGameMenuManager(int S) {
   UpgradableShopItem& card = skills[static_cast<std::size_t>(S)];
   const int k = ElevenIndexByName(card.selectedPlayerName);
   if (k < 0) {
-    card.equiped = false;
-    card.selectedPlayerIndex = -1;
-    card.selectedPlayerName.clear();
-    card.player = nullptr;
+    Free(card);
     return;
   }
   card.player = (*Eleven())[static_cast<std::size_t>(k)];
@@ -306,41 +329,19 @@ void LockerRoomController::UpgradeSkill(int S) {
   CalculateSkillLevelForMenuBar();
 }
 
-void LockerRoomController::UseThisSkill(int S) {
-  if (S < 0 || S >= static_cast<int>(skills.size()) || !skills[static_cast<std::size_t>(S)].bought) return;
-  currentSkillIndex = S;
-  OpenSkillAllotmentPanel();
-  const PlayerList* eleven = Eleven();
-  const std::size_t players = eleven ? eleven->size() : 0;
-  for (std::size_t i = 0; i < players; ++i)
-    if ((*eleven)[i] && (*eleven)[i]->_playerAttributes.slotNumber < 0) {
-      SelectThisPlayer(static_cast<int>(i));
-      break;
-    }
-  HideBat();
-  PlayFancyAnimation();
-}
+void LockerRoomController::UseThisSkill(int S) { OpenAllotment(*this, S, -1); }
 
-void LockerRoomController::ChangeThisSkill(int S) {
-  if (S < 0 || S >= static_cast<int>(skills.size()) || !skills[static_cast<std::size_t>(S)].bought) return;
-  currentSkillIndex = S;
-  OpenSkillAllotmentPanel();
-  const PlayerList* eleven = Eleven();
-  const std::size_t players = eleven ? eleven->size() : 0;
-  for (std::size_t i = 0; i < players; ++i)
-    if ((*eleven)[i] && (*eleven)[i]->_playerAttributes.slotNumber == S) {
-      SelectThisPlayer(static_cast<int>(i));
-      break;
-    }
-  HideBat();
-  PlayFancyAnimation();
-}
+void LockerRoomController::ChangeThisSkill(int S) { OpenAllotment(*this, S, S); }
 
+// The holder gives the card back and plays at no card's level again.
 void LockerRoomController::UnUseThisSkill(int S) {
   if (S < 0 || S >= static_cast<int>(skills.size())) return;
-  skills[static_cast<std::size_t>(S)].equiped = false;
+  UpgradableShopItem& card = skills[static_cast<std::size_t>(S)];
+  if (card.player && card.player->_playerAttributes.slotNumber == S) FreePlayer(*card.player);
+  card.equiped = false;
   SetSkillData(S);
   ShowSkill(S);
+  CalculateSkillLevelForMenuBar();
 }
 
 void LockerRoomController::OpenSkillAllotmentPanel() {
@@ -440,10 +441,8 @@ void LockerRoomController::ReleaseAlreadyAssignedSlot() {
   const PF_Player* holder = skills[static_cast<std::size_t>(currentSkillIndex)].player.get();
   if (PlayerList* eleven = Eleven())
     for (const auto& player : *eleven)
-      if (player && player.get() != holder && player->_playerAttributes.slotNumber == currentSkillIndex) {
-        player->_playerAttributes.slotNumber = -1;
-        player->_playerAttributes.playerLevel = 0;
-      }
+      if (player && player.get() != holder && player->_playerAttributes.slotNumber == currentSkillIndex)
+        FreePlayer(*player);
   for (std::size_t i = 0; i < playersList.size(); ++i)
     if (auto* view = playersList[i]->GetComponent<SkillPlayerDataUIView>())
       if (const PF_Player* listed = ElevenPlayer(static_cast<int>(i))) view->SetType(*listed);
@@ -462,14 +461,9 @@ void LockerRoomController::DeletePlayersFromScrollView() {
 
 void LockerRoomController::ClearThisPlayerSkill(PF_Player& player) {
   const int S = player._playerAttributes.slotNumber;
-  player._playerAttributes.playerLevel = 0;
-  player._playerAttributes.slotNumber = -1;
+  FreePlayer(player);
   if (S < 0 || S >= static_cast<int>(skills.size())) return;
-  UpgradableShopItem& card = skills[static_cast<std::size_t>(S)];
-  card.equiped = false;
-  card.selectedPlayerIndex = -1;
-  card.player = nullptr;
-  card.selectedPlayerName.clear();
+  Free(skills[static_cast<std::size_t>(S)]);
   SetSkillData(S);
   GetSkillData(S);
   ShowSkill(S);
@@ -481,16 +475,9 @@ void LockerRoomController::ClearThisPlayerSkill(PF_Player& player) {
 void LockerRoomController::ClearEverySkill() {
   if (PlayerList* eleven = Eleven())
     for (const auto& player : *eleven)
-      if (player) {
-        player->_playerAttributes.playerLevel = 0;
-        player->_playerAttributes.slotNumber = -1;
-      }
+      if (player) FreePlayer(*player);
   for (int S = 0; S < static_cast<int>(skills.size()); ++S) {
-    UpgradableShopItem& card = skills[static_cast<std::size_t>(S)];
-    card.equiped = false;
-    card.selectedPlayerIndex = -1;
-    card.player = nullptr;
-    card.selectedPlayerName.clear();
+    Free(skills[static_cast<std::size_t>(S)]);
     SetSkillData(S);
     GetSkillData(S);
     ShowSkill(S);

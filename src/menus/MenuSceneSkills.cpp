@@ -169,8 +169,9 @@ void BuildHomeParts(Object& home, Locker& locker, Object& lockerPanel) {
   setup.percetageSlider = &strength.object().CreateChild("Bar").AddComponent<platform::ui::Slider>();
   setup.percetageSlider->SetInteractable(false);
   setup.percentageTxt = &ScreenParts::Label(strength.object(), "Percentage");
-  // Upgrading the team is the locker room's skill cards.
+  // Upgrading the team is the locker room's skill cards; opening it loads them onto the eleven.
   Object* open = home.Find("ModeScreens/OfflineModes/LockerRoomButton");
+  ScreenParts::OnClick(open, [&locker] { locker.SetEverySkillFromOutSide(); });
   strength.onClick.AddListener([open, &lockerPanel] {
     if (auto* button = open ? open->GetComponent<platform::ui::Button>() : nullptr) button->onClick.Invoke();
     if (auto* tab = lockerPanel.Find("Shop/Tabs/SkillsTab")) tab->GetComponent<platform::ui::Button>()->onClick.Invoke();

@@ -233,7 +233,7 @@ TEST_F(SkillCards, PlayersHoldingAnotherCardAreRedAndCannotBeChosen) {
   EXPECT_EQ(Locker().playersList.size(), Menu().myTopEleven.size()) << "a second opening lists the eleven once";
 }
 
-TEST_F(SkillCards, ATeamChangeClearsEveryCardAndALeavingPlayerHisOwn) {
+TEST_F(SkillCards, ATeamChangeALeavingPlayerAndADetachedCardLeaveNoPlayerWithACard) {
   Wallet().SetBalls(100000);
   Wallet().SetTrophies(1000);
   Buy(0);
@@ -255,6 +255,11 @@ TEST_F(SkillCards, ATeamChangeClearsEveryCardAndALeavingPlayerHisOwn) {
     EXPECT_EQ(player->_playerAttributes.playerLevel, 0);
   }
   EXPECT_TRUE(Card(1).bought) << "the cards stay bought";
+  Attach(1, 4);
+  Locker().UnUseThisSkill(1);
+  EXPECT_EQ(Player(4)._playerAttributes.slotNumber, -1) << "a detached card leaves its holder";
+  EXPECT_EQ(Player(4)._playerAttributes.playerLevel, 0);
+  EXPECT_EQ(SecurePrefs::GetString("equipedSkill2"), "False");
 }
 
 TEST_F(SkillCards, AHolderWhoLeftTheElevenFreesHisCard) {

@@ -50,6 +50,30 @@ TEST_F(PopUpHub, ACombinedRewardSplitsAtItsFirstComma) {
   EXPECT_TRUE(Shown(std::string(kParent) + "/BallsAndTrophiesRewardPanel"));
 }
 
+TEST_F(PopUpHub, TheSkillCardDialogShowsOnlyTheNewLevelsMark) {
+  const std::string dialog = std::string(kParent) + "/SkillRewardPanel";
+  struct Case {
+    const char* what;
+    int level;
+    bool marks[3];
+  };
+  for (const Case& c : {Case{"bought", -1, {false, false, false}}, Case{"to level 1", 0, {true, false, false}},
+                        Case{"to level 3", 2, {false, false, true}}}) {
+    Hub().OpenPopUpManager([] {});
+    if (c.level < 0) {
+      Hub().ShowRewardPopUpForBuyingSkill("SkillCards/Skill1", "IRON WALL\nPurchased");
+    } else {
+      Hub().ShowRewardPopUpForSkill("SkillCards/Skill1", "IRON WALL CARD\nUPGRADED", c.level);
+    }
+    EXPECT_TRUE(Shown(dialog)) << c.what;
+    EXPECT_FALSE(Shown(std::string(kParent) + "/ConsentPanel")) << c.what;
+    for (int mark = 0; mark < 3; ++mark)
+      EXPECT_EQ(Shown(dialog + "/Levels/Level" + std::to_string(mark + 1)), c.marks[mark]) << c.what << " " << mark;
+    Hub().ClosePopUpManager();
+    EXPECT_FALSE(Shown(dialog)) << c.what;
+  }
+}
+
 TEST_F(PopUpHub, DecliningTheSavedMatchDeletesOnlyTheCurrentModesFile) {
   for (MatchMode mode : {MatchMode::ODI, MatchMode::T20})
     platform::PersistentFiles::WriteAllText(GameSaveLoadSystem::SavedMatchFileName(mode), "{}");

@@ -45,8 +45,10 @@ TEST(BatsmanSkills, TheLevelScalesTheWholeRangeAndTheConfigurationMultiplies) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.level);
-    skills.batsmanCardLevel = k.level;
+    // He bats at the level of the card he holds.
+    player->_playerAttributes.playerLevel = k.level;
     skills.OverLoadBatsmanData("Red", "Ann Early");
+    EXPECT_EQ(skills.batsmanCardLevel, k.level);
     EXPECT_FLOAT_EQ(skills.earlyTimingPercentage, k.early);
     EXPECT_FLOAT_EQ(skills.lateTimingPercentage, k.late);
     EXPECT_NEAR(skills.powerMultiplier, k.power, 1e-5f);
