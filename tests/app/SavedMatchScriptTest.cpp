@@ -247,7 +247,7 @@ TEST(SavedMatchScript, EachModesButtonInTheMenuOffersItsSavedMatchAndTakesItUp) 
   int code = -1;
   const std::string out = testing_support::RunCricket(Script("resume-from-menu.script"), code, "--seed 1");
   ASSERT_EQ(code, 0) << out;
-  const std::regex offered("(?:^|\n)SavedGamePanel\n  Heading  text=\"SAVED MATCH\"[\\s\\S]*?\nGameplay\n");
+  const std::regex offered("(?:^|\n)SavedGamePanel\n  Heading  text=\"SAVED MATCH\"[\\s\\S]*?\nGameplay(?=\n|$)");
   const auto count = std::distance(std::sregex_iterator(out.begin(), out.end(), offered), std::sregex_iterator());
   EXPECT_EQ(count, 3) << out;
   EXPECT_EQ(out.find("SavedGamePanel (inactive)"), std::string::npos) << out;
