@@ -1,8 +1,8 @@
 #pragma once
 // Builds the "MenuScene" scene: the main menu's component (`GameMenuManager`) with its mode tabs,
 // the menu's sounds, the player maker, the locker room, and the canvas with the home screen, the
-// default team choice, the statistics screen, the panels of the screens later work fills, the
-// settings, rating, information and quit screens and the pop-up hub.
+// default team choice, the statistics screen, the quick-match and test-match set-ups, the panels of
+// the screens later work fills, the settings, rating, information and quit screens and the pop-up hub.
 namespace platform {
 class Runtime;
 class SceneObject;
