@@ -9,8 +9,6 @@
 #include "data/SavedEleven.h"
 #include "economy/LockerRoomController.h"
 #include "hud/ScreenParts.h"
-#include "match/GameplayScene.h"
-#include "match/MatchController.h"
 #include "menus/MenuModesController.h"
 #include "menus/PopUpsManager.h"
 #include "menus/OwnedTeams.h"

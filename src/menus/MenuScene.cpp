@@ -121,8 +121,8 @@ MenuScene::Object& MenuScene::BuildPanel(Object& canvas, const char* name, const
   return panel;
 }
 
-// The mode buttons open their set-up panels over the hidden home screen; what the set-ups hold
-// comes with them.
+// The locker room's and the online modes' buttons open their panels over the hidden home screen;
+// what those panels hold comes with them.
 void MenuScene::BuildPanels(Object& canvas, GameMenuManager& menu) {
   using State = GameMenuManager::MenuState;
   struct Mode {

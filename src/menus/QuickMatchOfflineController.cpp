@@ -1,16 +1,9 @@
 #include "menus/QuickMatchOfflineController.h"
 
-#include <algorithm>
-#include <cctype>
-
-#include "data/PF_BackendData.h"
 #include "data/PF_Player.h"
-#include "economy/AdsManagerQW.h"
 #include "economy/CurrencyManager.h"
-#include "economy/LockerRoomController.h"
 #include "hud/ScreenParts.h"
 #include "menus/GameMenuManager.h"
-#include "menus/MainMenuAudioController.h"
 #include "menus/MenuModesController.h"
 #include "menus/PopUpsManager.h"
 #include "menus/SetUpParts.h"
@@ -18,7 +11,6 @@
 #include "platform/Log.h"
 #include "platform/MethodTable.h"
 #include "platform/SceneObject.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

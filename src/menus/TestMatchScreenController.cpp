@@ -1,6 +1,8 @@
 #include "menus/TestMatchScreenController.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "data/PF_Player.h"
 #include "data/TeamStrength.h"

@@ -247,8 +247,14 @@ TEST(SavedMatchScript, EachModesButtonInTheMenuOffersItsSavedMatchAndTakesItUp) 
   int code = -1;
   const std::string out = testing_support::RunCricket(Script("resume-from-menu.script"), code, "--seed 1");
   ASSERT_EQ(code, 0) << out;
-  const std::regex offered("(?:^|\n)SavedGamePanel\n  Heading  text=\"SAVED MATCH\"[\\s\\S]*?\nGameplay\n");
-  const auto count = std::distance(std::sregex_iterator(out.begin(), out.end(), offered), std::sregex_iterator());
-  EXPECT_EQ(count, 3) << out;
+  // Each offer's dump, then the scene it led to (the log may come between).
+  const std::string offer = "SavedGamePanel\n  Heading  text=\"SAVED MATCH\"";
+  int taken = 0;
+  for (auto at = out.find(offer); at != std::string::npos; at = out.find(offer, at + 1)) {
+    const auto next = out.find(offer, at + 1);
+    const auto scene = out.find("\nGameplay\n", at);
+    if (scene != std::string::npos && scene < next) ++taken;
+  }
+  EXPECT_EQ(taken, 3) << out;
   EXPECT_EQ(out.find("SavedGamePanel (inactive)"), std::string::npos) << out;
 }

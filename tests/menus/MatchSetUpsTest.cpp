@@ -146,9 +146,7 @@ class MatchSetUps : public testing_support::MenuFixture {
  protected:
   void SetUp() override {
     MenuFixture::SetUp();
-    OpenMenu();
-    ASSERT_TRUE(Menu().ConfirmDefaultTeam("India"));
-    runtime.Step();
+    OpenMenuAs("India");
   }
   static void Balls(int balls) { CurrencyManager::GetInstance()->myWallet.SetBalls(balls); }
   static int Balls() { return CurrencyManager::GetInstance()->myWallet.GetBalls(); }
@@ -299,6 +297,27 @@ TEST_F(MatchSetUps, TheTestMatchPagerStepsThroughItsGroups) {
   EXPECT_TRUE(Shown(buttons + "13"));
   EXPECT_TRUE(platform::ui::TryClick("Canvas/TestMatchPanel/SettingsPage/Stadiums/RightButton").has_value());
   EXPECT_EQ(StadiumSelectionManager::instance()->activeGroup, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MatchSetUps, AHandOverWithAnEmptySideWritesNothing) {
+  MatchController& match = *MatchController::Instance();
+  match.totalOvers = 7;
+  MenuModesController::matchMode = MatchMode::ODI;
+  MatchHandOver::Choices choices;
+  choices.mode = MatchMode::T20;
+  choices.myTeamName = "India";
+  choices.myTeam = Menu().myTopEleven;
+  choices.enemyTeamName = "Nowhere";
+  choices.enemyTeam = MatchHandOver::DefaultSlots("Nowhere");
+  choices.overs = 20;
+  EXPECT_TRUE(choices.enemyTeam.empty());
+  EXPECT_FALSE(MatchHandOver::Write(choices));
+  EXPECT_EQ(match.totalOvers, 7);
+  EXPECT_EQ(MenuModesController::matchMode, MatchMode::ODI);
 }
 
 }  // namespace

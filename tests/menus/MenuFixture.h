@@ -38,6 +38,12 @@ class MenuFixture : public ::testing::Test {
     runtime.Step();
     runtime.Step();
   }
+  // The menu with the roster team as the user's, its home screen started.
+  void OpenMenuAs(const std::string& team) {
+    OpenMenu();
+    ASSERT_TRUE(Menu().ConfirmDefaultTeam(team));
+    runtime.Step();
+  }
   platform::SceneObject* Find(const std::string& path) const { return runtime.Find(path); }
   bool Shown(const std::string& path) const {
     const platform::SceneObject* object = Find(path);

@@ -23,9 +23,7 @@ class ModeButtons : public testing_support::MenuFixture {
  protected:
   void SetUp() override {
     MenuFixture::SetUp();
-    OpenMenu();
-    ASSERT_TRUE(Menu().ConfirmDefaultTeam("India"));
-    runtime.Step();
+    OpenMenuAs("India");
   }
   // A save an earlier build wrote, put where the mode's button looks.
   static void PlaceSave(MatchMode mode) {
