@@ -174,7 +174,7 @@ void SceneDrawer::Draw(const Runtime& runtime, glm::ivec2 size) {
   const glm::vec4 clear = Linear(sky && sky->material() ? sky->material()->color() : kSky);
   glViewport(0, 0, size.x, size.y);
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
-  // The sky; each camera clears the depth it draws with.
+  // The sky; each camera that draws anything clears the depth it draws with.
   glClear(GL_COLOR_BUFFER_BIT);
   const auto cameras = Camera::AllCameras(runtime);
   if (cameras.empty() || size.x <= 0 || size.y <= 0) return;
@@ -186,10 +186,7 @@ void SceneDrawer::Draw(const Runtime& runtime, glm::ivec2 size) {
 
   glEnable(GL_DEPTH_TEST);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  for (const Camera* camera : cameras) {
-    glClear(GL_DEPTH_BUFFER_BIT);
-    DrawPass(*camera, size, items);
-  }
+  for (const Camera* camera : cameras) DrawPass(*camera, size, items);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
   glUseProgram(0);
@@ -198,7 +195,7 @@ void SceneDrawer::Draw(const Runtime& runtime, glm::ivec2 size) {
   glDisable(GL_DEPTH_TEST);
 }
 
-// The camera's items, solid ones first by shape (one draw call each), the small ones before the
+// The camera's items, if it sees any, over a cleared depth: solid ones first by shape (one draw call each), the small ones before the
 // large and, within a shape, what lies on the ground before the layers under it, so that the
 // hidden parts of those cost little, the striped ground and the stands' crowd last with shaders
 // of their own; then the see-through ones, the only ones blended, in the order they were found,
@@ -215,8 +212,10 @@ void SceneDrawer::DrawPass(const Camera& camera, glm::ivec2 size, const std::vec
   Bucket striped, crowd;
   std::vector<std::pair<Shape, GlMesh::Instance>> clear;
   const Frustum frustum(viewProjection);
+  std::size_t seen = 0;
   for (const Item& item : items) {
     if (!camera.Draws(item.layer) || !frustum.Holds(item)) continue;
+    ++seen;
     GlMesh::Instance instance{item.model, Linear(item.colour)};
     if (item.ball > 0) {
       const glm::vec3 centre(item.model[3]);
@@ -231,6 +230,10 @@ void SceneDrawer::DrawPass(const Camera& camera, glm::ivec2 size, const std::vec
     else if (item.pattern == Pattern::Stripes) striped.emplace_back(item.under, instance);
     else solid[static_cast<std::size_t>(item.shape)][mirrored].emplace_back(item.under, instance);
   }
+  if (seen == 0) return;
+  // With the stencil, which nothing uses: a software rasteriser clears depth alone by a slow
+  // masked write that keeps the stencil bits beside it, and both at once by a plain fill.
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   std::vector<GlMesh::Instance> batch;
   const auto draw = [&batch](const GlMesh& mesh, Bucket& found, bool mirrored) {
     if (found.empty()) return;
