@@ -135,3 +135,13 @@ TEST_F(ImageDrawing, AToggleWithAPictureShowsOnlyThePicture) {
   EXPECT_LT(clear[0] + clear[1] + clear[2], 3 * 255 - 60) << "no check box under the picture's clear part";
   ExpectNear(At(0, 0.75f), {0, 0, 255}, "the picture");
 }
+
+TEST_F(ImageDrawing, APictureShowsWhatIsBehindItsClearPixelsAndCoversItWithItsOpaqueOnes) {
+  // A flat green strip behind each picture.
+  for (const int column : {0, 1}) Strip(column, "", Color{0, 200, 0, 255});
+  Strip(0, "Test/ClearBlue", Color::White());
+  Strip(1, "Test/RedBlue", Color::White());
+  ExpectNear(At(0, 0.25f), {0, 200, 0}, "through the clear half");
+  ExpectNear(At(0, 0.75f), {0, 0, 255}, "the clear picture's opaque half");
+  ExpectNear(At(1, 0.25f), {255, 0, 0}, "the opaque picture over the strip");
+}

@@ -12,6 +12,8 @@ namespace platform::window {
 
 void FrameDrawer::Draw(const Runtime& runtime, glm::ivec2 size) {
   scene_.Draw(runtime, size);
+  // A software rasteriser starts on the scene's pixels while the widgets are laid out.
+  glFlush();
   widgets_.Draw(runtime, size);
 }
 

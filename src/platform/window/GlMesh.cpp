@@ -51,7 +51,7 @@ GlMesh::GlMesh(const std::vector<Vertex>& triangles) {
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
-  // Per instance: the model matrix's four columns, the colour, the pattern.
+  // Per instance: the model matrix's four columns and the colour.
   glGenBuffers(1, &instances_);
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
   for (unsigned column = 0; column < 4; ++column) {
@@ -63,9 +63,6 @@ GlMesh::GlMesh(const std::vector<Vertex>& triangles) {
   glEnableVertexAttribArray(6);
   glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offsetof(Instance, colour)));
   glVertexAttribDivisor(6, 1);
-  glEnableVertexAttribArray(7);
-  glVertexAttribPointer(7, 1, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offsetof(Instance, pattern)));
-  glVertexAttribDivisor(7, 1);
   glBindVertexArray(0);
 }
 
@@ -148,16 +145,38 @@ std::vector<GlMesh::Vertex> GlMesh::CylinderSide(int segments) {
   return out;
 }
 
-std::vector<GlMesh::Vertex> GlMesh::Disc(int segments) {
-  std::vector<Vertex> out;
+namespace {
+
+// The rim's points from `first` to `last` (and the chord between them) as triangles, each cut at
+// its middle point: the chords inside are few and short, most of them near the rim.
+void Cap(const std::vector<glm::vec3>& rim, int first, int last, std::vector<GlMesh::Vertex>& out) {
+  if (last - first < 2) return;
+  const int middle = (first + last) / 2;
   const glm::vec3 up(0, 1, 0);
+  const auto at = [&rim](int i) { return rim[static_cast<std::size_t>(i) % rim.size()]; };
+  // Against the rim's order: counter-clockwise seen from above.
+  for (const int i : {last, middle, first}) out.push_back({at(i), up});
+  Cap(rim, first, middle, out);
+  Cap(rim, middle, last, out);
+}
+
+}  // namespace
+
+std::vector<GlMesh::Vertex> GlMesh::Disc(int segments) {
+  std::vector<glm::vec3> rim;
   for (int s = 0; s < segments; ++s) {
-    const float a0 = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
-    const float a1 = glm::two_pi<float>() * static_cast<float>(s + 1) / static_cast<float>(segments);
-    out.push_back({glm::vec3(0.0f), up});
-    out.push_back({glm::vec3(std::cos(a1), 0, std::sin(a1)), up});
-    out.push_back({glm::vec3(std::cos(a0), 0, std::sin(a0)), up});
+    const float a = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
+    rim.emplace_back(std::cos(a), 0, std::sin(a));
   }
+  // A triangle of three points a third of the way round each other, and the caps beyond its sides;
+  // a fan from the centre would draw the whole ground in slivers.
+  std::vector<Vertex> out;
+  const int third = segments / 3, twoThirds = 2 * segments / 3;
+  const glm::vec3 up(0, 1, 0);
+  for (const int i : {twoThirds, third, 0}) out.push_back({rim[static_cast<std::size_t>(i)], up});
+  Cap(rim, 0, third, out);
+  Cap(rim, third, twoThirds, out);
+  Cap(rim, twoThirds, segments, out);
   return out;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A triangle mesh on the GPU (positions and normals) drawn as many instances at once, each with
-// its own model matrix, colour and pattern; and the few shapes the scene is drawn with: unit cube centred
+// its own model matrix and colour; and the few shapes the scene is drawn with: unit cube centred
 // on the origin, unit sphere, limb (a capsule of radius 1 from y 0 to 1), open cylinder side of
 // radius 1 from y 0 to 1, flat disc of radius 1, each wound counter-clockwise seen from the side
 // its normals point to (outside; the disc's top). Needs a current OpenGL 3.3 context.
@@ -19,7 +19,6 @@ class GlMesh {
   struct Instance {
     glm::mat4 model;
     glm::vec4 colour;
-    float pattern = 0;  // what the scene's shader draws over the colour (SceneDrawer::Pattern)
   };
 
   explicit GlMesh(const std::vector<Vertex>& triangles);

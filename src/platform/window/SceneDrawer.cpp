@@ -31,14 +31,12 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in mat4 model;
 layout(location = 6) in vec4 colour;
-layout(location = 7) in float pattern;
 uniform mat4 viewProjection;
 out vec3 worldNormal;
 flat out float faceLight;  // the same all over a flat face
 out vec3 worldPosition;
 out vec2 across;
 flat out vec4 tint;
-flat out int kind;
 void main() {
   vec4 world = model * vec4(position, 1.0);
   worldNormal = mat3(model) * normal;
@@ -47,21 +45,19 @@ void main() {
   // Metres along the shape's width and up, for patterns laid on its face.
   across = vec2(position.x * length(model[0].xyz) + dot(model[3].xz, vec2(0.37, 0.61)), world.y);
   tint = colour;
-  kind = int(pattern + 0.5);
   gl_Position = viewProjection * world;
 })";
 
-// Lit flat colour; the outfield's mown stripes across the ground (pattern 2). Built with
-// FACE_LIGHT for the flat-faced shapes (cubes, discs), lit once a face by its vertex, so that
-// their pixels need not work it out; again with CROWD for the stands alone (pattern 1: people
-// in shirts of every colour on their seats), so that only their pixels pay for it.
+// Lit flat colour. Built with FACE_LIGHT for the flat-faced shapes (cubes, discs), lit once a face
+// by its vertex, so that their pixels need not work it out; with STRIPES as well for the
+// outfield's mown stripes across the ground (pattern 2), and with CROWD for the stands (pattern 1:
+// people in shirts of every colour on their seats), so that only their pixels pay for either.
 constexpr const char* kFragmentShader = R"(
 in vec3 worldNormal;
 flat in float faceLight;
 in vec3 worldPosition;
 in vec2 across;
 flat in vec4 tint;
-flat in int kind;
 out vec4 fragment;
 float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
 void main() {
@@ -74,9 +70,9 @@ void main() {
 #ifdef CROWD
   float h = hash(floor(across * vec2(2.2, 2.6)));
   c = mix(c * (0.7 + 0.45 * h), fract(h * vec3(7.13, 13.7, 29.3)), 0.28);
-#else
-  float stripe = mod(floor(worldPosition.z / 7.0), 2.0) < 0.5 ? 1.05 : 0.95;
-  c *= kind == 2 ? stripe : 1.0;
+#endif
+#ifdef STRIPES
+  c *= mod(floor(worldPosition.z / 7.0), 2.0) < 0.5 ? 1.05 : 0.95;
 #endif
   fragment = vec4(c * light, tint.a);
 })";
@@ -140,7 +136,8 @@ void SceneDrawer::Program::Use(const glm::mat4& viewProjectionMatrix) const {
 }
 
 SceneDrawer::SceneDrawer()
-    : curved_(""), flat_("#define FACE_LIGHT\n"), crowd_("#define FACE_LIGHT\n#define CROWD\n") {
+    : curved_(""), flat_("#define FACE_LIGHT\n"), striped_("#define FACE_LIGHT\n#define STRIPES\n"),
+      crowd_("#define FACE_LIGHT\n#define CROWD\n") {
   // In Shape's order; spheres and limbs are many and small, so coarse.
   meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Cube()));
   meshes_.push_back(std::make_unique<GlMesh>(GlMesh::Sphere(6, 9)));
@@ -177,7 +174,7 @@ void SceneDrawer::Draw(const Runtime& runtime, glm::ivec2 size) {
   const glm::vec4 clear = Linear(sky && sky->material() ? sky->material()->color() : kSky);
   glViewport(0, 0, size.x, size.y);
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
-  // The sky; each camera clears the depth it draws with.
+  // The sky; each camera that draws anything clears the depth it draws with.
   glClear(GL_COLOR_BUFFER_BIT);
   const auto cameras = Camera::AllCameras(runtime);
   if (cameras.empty() || size.x <= 0 || size.y <= 0) return;
@@ -189,10 +186,7 @@ void SceneDrawer::Draw(const Runtime& runtime, glm::ivec2 size) {
 
   glEnable(GL_DEPTH_TEST);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  for (const Camera* camera : cameras) {
-    glClear(GL_DEPTH_BUFFER_BIT);
-    DrawPass(*camera, size, items);
-  }
+  for (const Camera* camera : cameras) DrawPass(*camera, size, items);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
   glUseProgram(0);
@@ -201,11 +195,11 @@ void SceneDrawer::Draw(const Runtime& runtime, glm::ivec2 size) {
   glDisable(GL_DEPTH_TEST);
 }
 
-// The camera's items, solid ones first by shape (one draw call each), the small ones before the
+// The camera's items, if it sees any, over a cleared depth: solid ones first by shape (one draw call each), the small ones before the
 // large and, within a shape, what lies on the ground before the layers under it, so that the
-// hidden parts of those cost little, the stands' crowd last with its own shader; then the
-// see-through ones, the only ones blended, in the order they were found, without writing depth,
-// so that what lies behind them still shows. Solid items show their front faces only: a mirrored
+// hidden parts of those cost little, the striped ground and the stands' crowd last with shaders
+// of their own; then the see-through ones, the only ones blended, in the order they were found,
+// without writing depth, so that what lies behind them still shows. Solid items show their front faces only: a mirrored
 // one (a left-hander's figure) is wound the other way round on screen, so it goes in a draw call
 // of its own, and the rope, seen from inside the ground, shows both sides. A see-through item
 // shows both too, its far side through its near one.
@@ -215,12 +209,14 @@ void SceneDrawer::DrawPass(const Camera& camera, glm::ivec2 size, const std::vec
   using Bucket = std::vector<std::pair<int, GlMesh::Instance>>;
   // By shape, then plain or mirrored.
   std::array<std::array<Bucket, 2>, kShapes> solid;
-  Bucket crowd;
+  Bucket striped, crowd;
   std::vector<std::pair<Shape, GlMesh::Instance>> clear;
   const Frustum frustum(viewProjection);
+  std::size_t seen = 0;
   for (const Item& item : items) {
     if (!camera.Draws(item.layer) || !frustum.Holds(item)) continue;
-    GlMesh::Instance instance{item.model, Linear(item.colour), static_cast<float>(item.pattern)};
+    ++seen;
+    GlMesh::Instance instance{item.model, Linear(item.colour)};
     if (item.ball > 0) {
       const glm::vec3 centre(item.model[3]);
       const float drawn = BallRadius(item.ball, glm::distance(centre, camera.position()), camera.fieldOfView(),
@@ -231,8 +227,13 @@ void SceneDrawer::DrawPass(const Camera& camera, glm::ivec2 size, const std::vec
     const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0;
     if (item.colour.a < 255) clear.emplace_back(item.shape, instance);
     else if (item.pattern == Pattern::Crowd) crowd.emplace_back(item.under, instance);
+    else if (item.pattern == Pattern::Stripes) striped.emplace_back(item.under, instance);
     else solid[static_cast<std::size_t>(item.shape)][mirrored].emplace_back(item.under, instance);
   }
+  if (seen == 0) return;
+  // With the stencil, which nothing uses: a software rasteriser clears depth alone by a slow
+  // masked write that keeps the stencil bits beside it, and both at once by a plain fill.
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   std::vector<GlMesh::Instance> batch;
   const auto draw = [&batch](const GlMesh& mesh, Bucket& found, bool mirrored) {
     if (found.empty()) return;
@@ -250,6 +251,8 @@ void SceneDrawer::DrawPass(const Camera& camera, glm::ivec2 size, const std::vec
     for (const bool mirrored : {false, true}) draw(Mesh(shape), solid[static_cast<std::size_t>(shape)][mirrored], mirrored);
   }
   TwoSided(false);
+  striped_.Use(viewProjection);
+  draw(Mesh(Shape::Disc), striped, false);
   crowd_.Use(viewProjection);
   draw(Mesh(Shape::Cube), crowd, false);
   curved_.Use(viewProjection);

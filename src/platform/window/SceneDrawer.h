@@ -66,7 +66,8 @@ class SceneDrawer {
   enum class Shape { Cube, Sphere, Limb, Cylinder, Disc };
   // The ground's layers, top down: the pitch, the square, the grass.
   static constexpr int kUnderPitch = 1, kUnderSquare = 2, kUnderGrass = 3;
-  // Drawn over an item's colour by the shader.
+  // Drawn over an item's colour by the shader: the crowd on the stands' cubes, the stripes on the
+  // ground's disc.
   enum class Pattern { None, Crowd, Stripes };
   struct Item {
     Shape shape;
@@ -99,8 +100,8 @@ class SceneDrawer {
   };
 
   // Lit by the pixel (the rounded shapes and what is see-through), by the face (cubes and
-  // discs), and the stands' crowd.
-  Program curved_, flat_, crowd_;
+  // discs), by the face with the outfield's stripes, and the stands' crowd.
+  Program curved_, flat_, striped_, crowd_;
   std::vector<std::unique_ptr<GlMesh>> meshes_;
   KitColour kitColour_;
   StrokeSamples strokeSamples_;

@@ -3,7 +3,11 @@
 // middle. No triangle is degenerate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -59,3 +63,24 @@ TEST(GlMeshTest, EveryShapeIsWoundOutward) {
 }
 
 }  // namespace
+
+// The ground is one disc across most of the screen: it covers its rim's polygon once, and no corner
+// gathers many triangles, as a fan's centre gathers all of them in slivers.
+TEST(GlMeshTest, TheDiscCoversItsRimOnceInTrianglesThatAreNotSlivers) {
+  for (const int segments : {96, 48, 7}) {
+    SCOPED_TRACE(segments);
+    const std::vector<GlMesh::Vertex> disc = GlMesh::Disc(segments);
+    const float step = glm::two_pi<float>() / static_cast<float>(segments);
+    float area = 0;
+    std::map<std::pair<float, float>, int> meeting;
+    for (std::size_t i = 0; i < disc.size(); i += 3) {
+      const glm::vec3 &a = disc[i].position, &b = disc[i + 1].position, &c = disc[i + 2].position;
+      area += glm::length(glm::cross(b - a, c - a)) / 2;
+      for (const glm::vec3& p : {a, b, c}) ++meeting[{p.x, p.z}];
+    }
+    EXPECT_NEAR(area, 0.5f * static_cast<float>(segments) * std::sin(step), 1e-4f);
+    int most = 0;
+    for (const auto& [corner, triangles] : meeting) most = std::max(most, triangles);
+    EXPECT_LE(most, 16) << "triangles meeting at one corner";
+  }
+}
