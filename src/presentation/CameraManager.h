@@ -72,6 +72,7 @@ class CameraManager : public platform::Component, public platform::SingleInstanc
   void OnCreate() override;
   void OnStart() override;
   void OnLateFrame() override;
+  void OnDestroy() override { matchEvents_.clear(); }
 
  private:
   // The flight to the pitch in the bowler's last strides, the shot view on the struck ball, the
