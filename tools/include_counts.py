@@ -2,7 +2,9 @@
 """Counts the #include lines between the game's source folders.
 
 Each cell is the number of #include "B/..." lines in the sources and headers of folder A.
-Usage: tools/include_counts.py [SRC_DIR] [--from A,B] [--to C,D]
+With --reach HEADER, each cell is instead the number of folder A's sources (.cpp) that include
+HEADER, directly or through other headers.
+Usage: tools/include_counts.py [SRC_DIR] [--from A,B] [--to C,D] [--reach hud/GUIManager.h]
 """
 import argparse
 import pathlib
@@ -25,12 +27,54 @@ def counts(src):
     return table
 
 
+def includes_of(src):
+    """Every file under src and the quoted includes it names, as paths relative to src."""
+    quoted = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+    table = {}
+    for path in src.rglob("*"):
+        if path.suffix in (".h", ".cpp"):
+            names = [m.group(1) for line in path.read_text(errors="replace").splitlines() if (m := quoted.match(line))]
+            table[str(path.relative_to(src))] = names
+    return table
+
+
+def reach(src, header):
+    """Per folder, the sources that include `header` directly or through other headers."""
+    table = includes_of(src)
+    memo = {}
+
+    def reaches(name, seen):
+        if name == header:
+            return True
+        if name in memo:
+            return memo[name]
+        seen.add(name)
+        found = any(reaches(n, seen) for n in table.get(name, []) if n not in seen)
+        memo[name] = found
+        return found
+
+    counts = {a: 0 for a in FOLDERS}
+    totals = {a: 0 for a in FOLDERS}
+    for name in table:
+        folder = name.split("/")[0]
+        if folder in counts and name.endswith(".cpp"):
+            totals[folder] += 1
+            counts[folder] += name != header.replace(".h", ".cpp") and reaches(name, set())
+    return counts, totals
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("src", nargs="?", default=str(pathlib.Path(__file__).resolve().parent.parent / "src"))
     parser.add_argument("--from", dest="rows", default=",".join(FOLDERS))
     parser.add_argument("--to", dest="cols", default=",".join(FOLDERS))
+    parser.add_argument("--reach", help="a header, as included: the sources that reach it")
     args = parser.parse_args()
+    if args.reach:
+        reached, totals = reach(pathlib.Path(args.src), args.reach)
+        for a in args.rows.split(","):
+            print(f"{a.ljust(14)}{reached[a]:>4} of {totals[a]} sources reach {args.reach}")
+        return
     rows, cols = args.rows.split(","), args.cols.split(",")
     for name in rows + cols:
         if name not in FOLDERS:

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "match/BallDirection.h"
 #include "platform/Component.h"
 #include "platform/EventChannel.h"
 #include "platform/SingleInstance.h"
@@ -47,9 +48,7 @@ class GUIManager : public platform::Component, public platform::SingleInstance<G
   void GoToMenu();
   // Meters: the computer's delivery meter, the user's delivery buttons and power meter, the
   // shot-timing slider, the ball speed and the six distance.
-  // The delivery of a ball; the index of its button, arrow and picture lists. The delivery
-  // controller takes the value minus one as its delivery index.
-  enum class BallDirection : std::int32_t { bd_Left = 0, bd_Straight = 1, bd_Right = 2, bd_Slow = 3 };
+  using BallDirection = ::BallDirection;
   static constexpr int kDeliveries = 4;
   // The computer's delivery meter, shown to the batting user, and its arrows.
   platform::ui::Image* ballMeterFill = nullptr;

@@ -31,11 +31,11 @@
 #include "data/MatchTypes.h"
 #include "data/PF_Player.h"
 #include "data/PF_PlayerBowlingData.h"
-#include "hud/GUIManager.h"
+#include "match/BallDirection.h"
 #include "platform/Component.h"
 #include "platform/PlistValue.h"
 #include "platform/SingleInstance.h"
-#include "presentation/CameraManager.h"
+#include "presentation/CameraStyle.h"
 
 class Ball;
 class BallAfterHit;
@@ -83,7 +83,7 @@ class Controller : public platform::Component, public platform::SingleInstance<C
     ShortLength = 3
   };
   // The display's direction classes.
-  using BallDirection = GUIManager::BallDirection;
+  using BallDirection = ::BallDirection;
 
   struct BallReleasePoint {
     // "fast", "medium" or "spin".
@@ -233,7 +233,7 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   std::array<int, 4> medIndexes{20, 27, 38, 44};
 
   // Ball sequence.
-  void NextBall(CameraManager::CameraStyle cameraStyle, bool transition);
+  void NextBall(CameraStyle cameraStyle, bool transition);
   void SkippedBatsmanCutScene();
   void SkippedBowlerCutScene();
   void InvokeDelayedBowlStart(float time);
@@ -353,7 +353,7 @@ class Controller : public platform::Component, public platform::SingleInstance<C
  private:
   platform::Routine BatsmanSideCam(float wait);
   platform::Routine BowlerSideCam(float wait);
-  platform::Routine NextBallStart(float wait, CameraManager::CameraStyle cameraStyle, bool transition);
+  platform::Routine NextBallStart(float wait, CameraStyle cameraStyle, bool transition);
   platform::Routine BowlerRunupStart();
   void ComputerChoosesDelivery();
   // After three balls of four or more the computer sets another field (single-player, user batting).

@@ -30,6 +30,7 @@
 #include "play/FielderManager.h"
 #include "play/WicketKeeperControl.h"
 #include "presentation/ActionReplayManager.h"
+#include "presentation/CameraManager.h"
 #include "presentation/CutSceneManager.h"
 #include "presentation/PF_SoundManager.h"
 
@@ -37,7 +38,7 @@ using namespace controller_internal;
 
 // ---- ball sequence ----
 
-void Controller::NextBall(CameraManager::CameraStyle cameraStyle, bool transition) {
+void Controller::NextBall(CameraStyle cameraStyle, bool transition) {
   MatchController* match = Match();
   if (match && match->isMatchComplete) return;
   nextBallCalled = true;
@@ -111,7 +112,7 @@ void Controller::SkippedBowlerCutScene() {
     if (GUIManager* display = GUIManager::Instance()) display->InvokeSkip(3);
 }
 
-platform::Routine Controller::NextBallStart(float wait, CameraManager::CameraStyle cameraStyle,
+platform::Routine Controller::NextBallStart(float wait, CameraStyle cameraStyle,
                                             bool transition) {
   co_await platform::Wait::RealSeconds(wait);
   GUIMenuBlockers* blockers = GUIMenuBlockers::Instance();

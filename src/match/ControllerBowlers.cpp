@@ -12,6 +12,7 @@
 #include "play/BowlerMovement.h"
 #include "play/FielderAI.h"
 #include "play/FielderManager.h"
+#include "presentation/CameraManager.h"
 #include "presentation/StadiumAdsAnimation.h"
 #include "presentation/ZFollow.h"
 

@@ -205,7 +205,7 @@ void BowlerMovement::Arrived() {
   object().SetRotation(glm::quat(glm::radians(glm::vec3(0, 180, 0))));
   if (StopsTheNextBall(CurrentCutScene()) || TheMatchStartsTheNextBall()) return;
   if (Controller* controller = Controller::Instance())
-    controller->NextBall(CameraManager::CameraStyle::c_BowlerCam, false);
+    controller->NextBall(CameraStyle::c_BowlerCam, false);
 }
 
 void BowlerMovement::MoveToTarget() {

@@ -14,6 +14,7 @@
 #include "platform/Routine.h"
 #include "platform/SingleInstance.h"
 #include "platform/render/Camera.h"
+#include "presentation/CameraStyle.h"
 #include "presentation/CompleteFollow.h"
 
 class FieldCamManager;
@@ -24,17 +25,7 @@ class SceneObject;
 
 class CameraManager : public platform::Component, public platform::SingleInstance<CameraManager> {
  public:
-  enum class CameraStyle : std::int32_t {
-    c_PitchCam = 0,
-    c_BowlerCam = 1,
-    c_ShotCam = 2,
-    c_BowlerWalk = 3,
-    c_MatchStart = 4,
-    c_ShotCamClose = 5,
-    c_BowlerSideCam = 6,
-    c_BatsmanSideCam = 7,
-    c_UmpireSideCam = 8
-  };
+  using CameraStyle = ::CameraStyle;
   static constexpr std::size_t kStyles = 9;
 
   static CameraManager* Instance() { return Get(); }
@@ -81,6 +72,7 @@ class CameraManager : public platform::Component, public platform::SingleInstanc
   void OnCreate() override;
   void OnStart() override;
   void OnLateFrame() override;
+  void OnDestroy() override { matchEvents_.clear(); }
 
  private:
   // The flight to the pitch in the bowler's last strides, the shot view on the struck ball, the

@@ -117,10 +117,6 @@ platform::AudioSource& Channel(platform::SceneObject& object, const char* name) 
   return object.CreateChild(name).AddComponent<platform::AudioSource>();
 }
 
-}  // namespace
-
-namespace {
-
 using Type = PF_SoundManager::CommentarySequenceTypes;
 
 // What is said of the runs that stand after running: a dot ball, the striker's first runs, one,

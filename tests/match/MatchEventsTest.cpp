@@ -151,16 +151,32 @@ TEST_F(MatchEventsHeard, AGateIsAnnouncedAsItOpensAndCloses) {
   EXPECT_EQ(recorder_.heard[1], "gate closed " + gate);
 }
 
-TEST(MatchEventsSound, TheSoundAndTheReplayRecordHearTheBallsMoments) {
-  testing_support::TempFolder temp;
-  platform::DataFolder::SetPath(temp.Path());
-  platform::Resources::ResolveRoot(std::nullopt);
+// The sound service on a runtime of its own, over a data folder of its own, with the shipped sounds.
+class SoundRuntime {
+  struct Folder {
+    Folder() {
+      platform::DataFolder::SetPath(temp.Path());
+      platform::Resources::ResolveRoot(std::nullopt);
+    }
+    testing_support::TempFolder temp;
+  } folder_;
+
+ public:
+  SoundRuntime() {
+    PresentationTemplates::Register(runtime);
+    sound = PF_SoundManager::GetInstance();
+  }
+  ~SoundRuntime() { platform::PrefsStore::Instance().Close(); }
+
   platform::Runtime runtime{{.seed = 3}};
-  PresentationTemplates::Register(runtime);
-  PF_SoundManager& sound = *PF_SoundManager::GetInstance();
-  ActionReplayManager& replay = runtime.CreateObject("Replay").AddComponent<ActionReplayManager>();
-  runtime.Step(0.01);
-  const auto& played = sound.sfxPlayer->log();
+  PF_SoundManager* sound = nullptr;
+};
+
+TEST(MatchEventsSound, TheSoundAndTheReplayRecordHearTheBallsMoments) {
+  SoundRuntime service;
+  ActionReplayManager& replay = service.runtime.CreateObject("Replay").AddComponent<ActionReplayManager>();
+  service.runtime.Step(0.01);
+  const auto& played = service.sound->sfxPlayer->log();
 
   MatchEvents::Publish(DeliveryReleased{});
   ASSERT_FALSE(played.empty());
@@ -174,7 +190,6 @@ TEST(MatchEventsSound, TheSoundAndTheReplayRecordHearTheBallsMoments) {
   EXPECT_EQ(played.size(), count) << "the struck ball lands in silence";
   MatchEvents::Publish(WicketBroken{});
   EXPECT_EQ(played.back().clip, "Sounds/WicketsBold");
-  platform::PrefsStore::Instance().Close();
 }
 
 // What the commentary says and the crowd does at each moment it hears: the clip that starts, by
@@ -189,13 +204,9 @@ struct Spoken {
 class MatchEventsCommentary : public testing::TestWithParam<Spoken> {};
 
 TEST_P(MatchEventsCommentary, SaysWhatHappened) {
-  testing_support::TempFolder temp;
-  platform::DataFolder::SetPath(temp.Path());
-  platform::Resources::ResolveRoot(std::nullopt);
-  platform::Runtime runtime{{.seed = 3}};
-  PresentationTemplates::Register(runtime);
-  PF_SoundManager& sound = *PF_SoundManager::GetInstance();
-  runtime.Step(0.01);
+  SoundRuntime service;
+  service.runtime.Step(0.01);
+  const PF_SoundManager& sound = *service.sound;
   const std::size_t spokenBefore = sound.commentaryPlayer->log().size();
   const std::size_t playedBefore = sound.sfxPlayer->log().size();
 
@@ -216,7 +227,6 @@ TEST_P(MatchEventsCommentary, SaysWhatHappened) {
   } else {
     EXPECT_EQ(played.size(), playedBefore);
   }
-  platform::PrefsStore::Instance().Close();
 }
 
 using Words = OutDecision::Words;
