@@ -129,9 +129,6 @@ class GameMenuManager : public platform::Component, public platform::SingleInsta
   // The team's default eleven: each squad member with a batting order 0 to 10 at that place (the
   // later of two with one order wins), empty places left out.
   static PlayerList BestElevenByBattingOrder(const PlayerList& squad);
-  // The order an eleven is handed to the match: pure batsmen, keepers, all-rounders, pure bowlers,
-  // then any without a role, each group in the eleven's order and every player once.
-  static PlayerList LineUpForMatch(const PlayerList& eleven);
   // Why a new name for `renamed` is refused ("" empty, "taken" another player's name in any letter
   // case), or nullptr when it may be given.
   static const char* RenameRefusal(const PlayerList& eleven, const PF_Player& renamed, std::string_view name);

@@ -64,9 +64,11 @@ std::string GameMenuManager::RowName(const Object& row) {
 
 void GameMenuManager::TeamSelectionPanel(int changestate) {
   changeState = changestate;
-  if (std::vector<std::string>* teams = AvailableTeams()) {
-    SetUpTeamPanel(*teams);
-    SetUpDefTeamPanel(*teams);
+  // A copy: the panels sort it, and the roster's own order is what the rest of the game reads.
+  if (const std::vector<std::string>* available = AvailableTeams()) {
+    std::vector<std::string> teams = *available;
+    SetUpTeamPanel(teams);
+    SetUpDefTeamPanel(teams);
   }
   if (changestate != 0) CurrentMenuState = MenuState::DefaultTeamSelection;
 }

@@ -35,23 +35,6 @@ PlayerList GameMenuManager::BestElevenByBattingOrder(const PlayerList& squad) {
   return eleven;
 }
 
-// A keeper who bats and bowls stands once, with the keepers: a side never fields a man twice.
-PlayerList GameMenuManager::LineUpForMatch(const PlayerList& eleven) {
-  enum Group { kBatsman, kKeeper, kAllRounder, kBowler, kNone };
-  auto group = [](const PF_Player& p) {
-    if (p.isBatsman && !p.isBowler && !p.isWicketKeeper) return kBatsman;
-    if (p.isWicketKeeper) return kKeeper;
-    if (p.IsAllRounder()) return kAllRounder;
-    if (p.isBowler) return kBowler;
-    return kNone;
-  };
-  PlayerList order;
-  for (int wanted = kBatsman; wanted <= kNone; ++wanted)
-    for (const auto& player : eleven)
-      if (player && group(*player) == wanted) order.push_back(player);
-  return order;
-}
-
 const char* GameMenuManager::RenameRefusal(const PlayerList& eleven, const PF_Player& renamed, std::string_view name) {
   if (name.find_first_not_of(" \t") == std::string_view::npos) return "empty";
   if (SameIgnoringCase(name, renamed.DisplayThisName)) return nullptr;

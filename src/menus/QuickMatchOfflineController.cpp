@@ -86,13 +86,9 @@ void QuickMatchOfflineController::OnStart() {
 }
 
 void QuickMatchOfflineController::FillOpponentButtons() {
-  const std::vector<std::string> teams = SetUpParts::AvailableTeams();
   const GameMenuManager* menu = GameMenuManager::instance();
-  for (std::size_t i = 0; i < enemy_TeamButtonPanelChildren.size(); ++i) {
-    Object* entry = enemy_TeamButtonPanelChildren[i];
-    const bool offered = i < teams.size() && !(menu && teams[i] == menu->SelectedTeamName);
-    ScreenParts::Show(entry, offered);
-  }
+  const std::string own = menu ? "Team_" + menu->SelectedTeamName : std::string();
+  for (Object* entry : enemy_TeamButtonPanelChildren) ScreenParts::Show(entry, entry && entry->name() != own);
 }
 
 void QuickMatchOfflineController::FillTeamData(const std::string& teamName) {

@@ -30,6 +30,9 @@ class SkillCards : public testing_support::MenuFixture {
     OpenMenu();
     ASSERT_TRUE(Menu().ConfirmDefaultTeam("India"));
     Press("Canvas/HomeScreen/ModeScreens/OfflineModes/LockerRoomButton");
+    // The locker room opens on its kits once its catalogues are read.
+    runtime.RunFor(0.3);
+    Press("Canvas/LockerRoomPanel/Shop/Tabs/SkillsTab");
   }
 
   static LockerRoomController& Locker() { return *LockerRoomController::GetInstance(); }
@@ -37,7 +40,7 @@ class SkillCards : public testing_support::MenuFixture {
   static Currency& Wallet() { return CurrencyManager::GetInstance()->myWallet; }
   static PF_Player& Player(int k) { return *Menu().myTopEleven[static_cast<std::size_t>(k)]; }
   static std::string Tile(int S) {
-    return "Canvas/LockerRoomPanel/Items/SkillsContainer/Cards/Skill" + std::to_string(S + 1);
+    return "Canvas/LockerRoomPanel/Shop/Containers/SkillsContainer/Cards/Skill" + std::to_string(S + 1);
   }
   std::string TextAt(const std::string& path) const { return Find(path)->GetComponent<platform::ui::Text>()->text(); }
   // A press of the button, then the consent dialog's continue.

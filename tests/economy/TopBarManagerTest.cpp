@@ -24,8 +24,7 @@ class TopBar : public MenuFixture {
     MenuFixture::SetUp();
     OpenMenu();
     // A fresh store asks for the country first; the home screen comes after it.
-    Press("Canvas/DefaultTeamSelection/Teams/Column0/Row_India");
-    Press("Canvas/DefaultTeamSelection/DoneButton");
+    ChooseCountry("India");
     runtime.Step();
     ASSERT_TRUE(Shown("Canvas/HomeScreen"));
     wallet = &CurrencyManager::GetInstance()->myWallet;

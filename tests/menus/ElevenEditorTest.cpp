@@ -48,13 +48,6 @@ class Editor : public testing_support::MenuFixture {
     ADD_FAILURE() << team;
     return 0;
   }
-  // The team's flag centred and confirmed: its best eleven comes half a second later.
-  void Pick(const std::string& team) {
-    Strip().CentreOn(FlagIndex(team), true);
-    runtime.Step();
-    Press(std::string(kPick) + "/TickButton");
-    runtime.RunFor(0.6);
-  }
   std::string SquadRow(const std::string& player, const char* list = "AllPlayers") const {
     return std::string(kPanel) + "/Squad/" + list + "/Content/Row_" + player;
   }
@@ -72,7 +65,7 @@ class Editor : public testing_support::MenuFixture {
 };
 
 TEST_F(Editor, AConfirmedCountryGetsItsBestElevenByBattingOrder) {
-  Pick("India");
+  PickCountry("India");
   ASSERT_EQ(Menu().myTopEleven.size(), 11u);
   for (std::size_t i = 0; i < 11; ++i) EXPECT_EQ(Menu().myTopEleven[i]->battingOrder, static_cast<int>(i));
   EXPECT_EQ(Text(std::string(kPanel) + "/Eleven/Counter"), "Playing 11/11");
@@ -83,7 +76,7 @@ TEST_F(Editor, AConfirmedCountryGetsItsBestElevenByBattingOrder) {
 }
 
 TEST_F(Editor, ATwelfthPickIsRefusedWithItsMessage) {
-  Pick("India");
+  PickCountry("India");
   Press(SquadRow("Ayaan Moghe"));
   EXPECT_TRUE(Shown(kError));
   EXPECT_EQ(Text(std::string(kError) + "/Message"),
@@ -94,7 +87,7 @@ TEST_F(Editor, ATwelfthPickIsRefusedWithItsMessage) {
 }
 
 TEST_F(Editor, APickedPlayerLeavesEveryListAndARemovedOneComesBackAtOnce) {
-  Pick("India");
+  PickCountry("India");
   Press(ElevenRow("Arnav Ghanekar"));
   EXPECT_EQ(Menu().myTopEleven.size(), 10u);
   EXPECT_EQ(Menu().countBowler, 5);
@@ -110,7 +103,7 @@ TEST_F(Editor, APickedPlayerLeavesEveryListAndARemovedOneComesBackAtOnce) {
 }
 
 TEST_F(Editor, APlayerWithASkillCardLeavesOnlyOnceTheUserAgrees) {
-  Pick("India");
+  PickCountry("India");
   Menu().myTopEleven.front()->_playerAttributes.slotNumber = 2;
   const int batsmen = Menu().countBatsmen;
   Press(ElevenRow("Aarav Kelkar"));
@@ -124,7 +117,7 @@ TEST_F(Editor, APlayerWithASkillCardLeavesOnlyOnceTheUserAgrees) {
 }
 
 TEST_F(Editor, ABrokenRuleIsShownAndNothingIsStored) {
-  Pick("India");
+  PickCountry("India");
   FourBowlers();
   ASSERT_EQ(Menu().myTopEleven.size(), 11u);
   Done();
@@ -134,7 +127,7 @@ TEST_F(Editor, ABrokenRuleIsShownAndNothingIsStored) {
 }
 
 TEST_F(Editor, TheConfirmedElevenIsStoredAsStarredRecordsAndReopensAfterARestart) {
-  Pick("India");
+  PickCountry("India");
   FourBowlers();
   Press(ElevenRow("Omkar Dandekar"));
   Press(SquadRow("Pranav Joglekar"));
@@ -158,7 +151,7 @@ TEST_F(Editor, TheConfirmedElevenIsStoredAsStarredRecordsAndReopensAfterARestart
 }
 
 TEST_F(Editor, AnUnreadablePieceOfTheStoredElevenIsSkippedAndTheTeamKept) {
-  Pick("India");
+  PickCountry("India");
   Done();
   std::string stored = platform::SecurePrefs::GetString(PF_Constants::TOP_ELEVEN_DATA);
   const auto second = stored.find('*') + 1;
@@ -175,7 +168,7 @@ TEST_F(Editor, AnUnreadablePieceOfTheStoredElevenIsSkippedAndTheTeamKept) {
 }
 
 TEST_F(Editor, TheStripCentresTheChosenTeamAndFillsItsBars) {
-  Pick("Pakistan");
+  PickCountry("Pakistan");
   Done();
   Menu().OpenDefaultTeamSelection();
   Press(std::string(kPanel) + "/Buttons/CountryButton");
@@ -247,7 +240,7 @@ class Renaming : public Editor {
   static constexpr const char* kScreen = "Canvas/PlayerCustomizationScreen";
   void SetUp() override {
     Editor::SetUp();
-    Pick("India");
+    PickCountry("India");
     Done();
     Menu().OpenDefaultTeamSelection();
     Press(std::string(kPanel) + "/Buttons/CustomizeButton");
@@ -300,7 +293,7 @@ TEST_F(Renaming, AChangeOfCountryWithARenamedPlayerAndASavedMatchWarnsOfBoth) {
   Press(std::string(kScreen) + "/DoneButton");
   platform::PersistentFiles::WriteAllText(GameSaveLoadSystem::SavedMatchFileName(MatchMode::T20), "{}");
   Press(std::string(kPanel) + "/Buttons/CountryButton");
-  Pick("England");
+  PickCountry("England");
   EXPECT_TRUE(Shown("Canvas/PopUps/Parent/CustomPlayersAndSavedGamesLostPanel"));
   EXPECT_EQ(Menu().SelectedTeamName, "India");
   Press("Canvas/PopUps/Parent/CustomPlayersAndSavedGamesLostPanel/YesButton");
@@ -340,7 +333,7 @@ TEST_F(TeamStatistics, ATeamShowsItsStoredFiguresAndAPlayerHisGroupsOfKeys) {
   Player_Stats::SetKeyValue<int>(std::string("_matchesWonWRTTeam") + "Ireland", 4);
   BatsmanData::SetKeyValue<int>("_runsScored", "Cathal Brannigan", 77);
   FeilderData::SetKeyValue<int>("_catches", "Cathal Brannigan", 3);
-  Pick("India");
+  PickCountry("India");
   Press(std::string(kPanel) + "/Buttons/StatsButton");
   ASSERT_TRUE(Shown(std::string(kStats) + "/TeamChoice"));
   platform::SceneObject* ireland = nullptr;

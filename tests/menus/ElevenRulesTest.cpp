@@ -74,7 +74,7 @@ TEST(ElevenRules, TheLineUpPutsBatsmenKeepersAllRoundersThenBowlersEachOnce) {
                              Player("bat1", true, false, false),    Player("keeperAllround", true, true, true),
                              Player("none", false, false, false),   Player("bat2", true, false, false),
                              Player("bowler2", false, true, false), Player("keeper", true, false, true)};
-  EXPECT_EQ(Names(GameMenuManager::LineUpForMatch(eleven)),
+  EXPECT_EQ(Names(GameMenuManager::LineUpOrder(eleven)),
             (std::vector<std::string>{"bat1", "bat2", "keeperAllround", "keeper", "allround1", "bowler1", "bowler2", "none"}));
 }
 

@@ -59,24 +59,6 @@ class MenuShell : public testing_support::MenuFixture {
   static constexpr const char* kChoice = "Canvas/DefaultTeamSelection";
   static constexpr const char* kHome = "Canvas/HomeScreen";
   static constexpr const char* kPick = "Canvas/DefaultTeamSelection/CountryPick";
-  // The team's flag brought to the strip's centre and confirmed; the best eleven follows.
-  void Pick(const std::string& team) {
-    auto* strip = Find(std::string(kPick) + "/Strip")->GetComponent<FlagStrip>();
-    ASSERT_TRUE(strip);
-    std::size_t index = strip->elements.size();
-    for (std::size_t i = 0; i < strip->elements.size(); ++i)
-      if (strip->elements[i]->childFlagTxt->text() == team) index = i;
-    ASSERT_LT(index, strip->elements.size()) << team;
-    strip->CentreOn(index, true);
-    runtime.Step();
-    Press(std::string(kPick) + "/TickButton");
-    runtime.RunFor(0.6);
-  }
-  void Choose(const std::string& team) {
-    Pick(team);
-    Press(std::string(kChoice) + "/PlayerPanel/Buttons/DoneButton");
-    runtime.Step();
-  }
 };
 
 TEST_F(MenuShell, AFreshStoreOpensTheTeamChoiceWhoseTickSavesTheElevenForTheNextStart) {
@@ -86,7 +68,7 @@ TEST_F(MenuShell, AFreshStoreOpensTheTeamChoiceWhoseTickSavesTheElevenForTheNext
   EXPECT_FALSE(Shown(kHome));
   EXPECT_FALSE(Shown(std::string(kPick) + "/BackButton")) << "a first choice cannot be left";
 
-  Choose("Pakistan");
+  ChooseCountry("Pakistan");
   EXPECT_EQ(Menu().CurrentMenuState, State::OnMainMenuScreen);
   EXPECT_TRUE(Shown(kHome));
   EXPECT_FALSE(Shown(kChoice));
@@ -127,7 +109,7 @@ TEST_F(MenuShell, OnlyTheAccountButtonThatFitsTheTokenShows) {
 
 TEST_F(MenuShell, StatesWithoutPanelsOfTheirOwnLeaveThemAndSettingsHidesThemAll) {
   OpenMenu();
-  Choose("India");
+  ChooseCountry("India");
   for (State state : {State::OnQuickMatchScreen, State::ProfileScreen, State::TestMatchScreen, State::PlayerCustomizationScreen}) {
     SCOPED_TRACE(static_cast<int>(state));
     Menu().BackToMainMenu();
@@ -153,7 +135,7 @@ TEST_F(MenuShell, StatesWithoutPanelsOfTheirOwnLeaveThemAndSettingsHidesThemAll)
 
 TEST_F(MenuShell, TheModeTabsShowOneScreenAndMarkOneButton) {
   OpenMenu();
-  Choose("India");
+  ChooseCountry("India");
   MenuModesController& modes = *MenuModesController::GetInstance();
   for (int index : {1, 0}) {
     SCOPED_TRACE(index);
@@ -175,7 +157,7 @@ class LostSaves : public MenuShell {
   void SetUp() override {
     MenuShell::SetUp();
     OpenMenu();
-    Choose("India");
+    ChooseCountry("India");
     for (MatchMode mode : {MatchMode::ODI, MatchMode::TestMatch})
       platform::PersistentFiles::WriteAllText(GameSaveLoadSystem::SavedMatchFileName(mode), "{}");
     Menu().OpenDefaultTeamSelection();
@@ -183,7 +165,7 @@ class LostSaves : public MenuShell {
     Press(std::string(kChoice) + "/PlayerPanel/Buttons/CountryButton");
     runtime.Step();
     EXPECT_TRUE(Shown(std::string(kPick) + "/BackButton"));
-    Pick("England");
+    PickCountry("England");
   }
   static bool AnySave() {
     for (MatchMode mode : {MatchMode::ODI, MatchMode::T20, MatchMode::TestMatch})

@@ -265,7 +265,8 @@ TEST_F(MatchSetUps, ALockedStadiumCannotBeChosen) {
   auto& quick = *Quick::GetInstance();
   ASSERT_EQ(quick.StadiumSelected, Menu().DefaultStadium);
   Press("Canvas/QuickMatchPanel/PlayButton");
-  Press("Canvas/QuickMatchPanel/StadiumPage/Tiles/Row0/Stadium0");
+  // Sydney is not among the grounds a new player owns.
+  Press("Canvas/QuickMatchPanel/StadiumPage/Tiles/Row0/Stadium2");
   EXPECT_EQ(quick.StadiumSelected, Menu().DefaultStadium);
   EXPECT_FALSE(quick.StadiumButtons[static_cast<std::size_t>(Menu().DefaultStadium)]->interactable());
   Press("Canvas/QuickMatchPanel/BackButton");
@@ -274,7 +275,7 @@ TEST_F(MatchSetUps, ALockedStadiumCannotBeChosen) {
   OpenQuickMatch("TestMatchButton");
   auto& test = *TestMatchScreenController::GetInstance();
   Press("Canvas/TestMatchPanel/TeamPage/NextPageButton");
-  Press("Canvas/TestMatchPanel/SettingsPage/Stadiums/Buttons/Stadium0");
+  Press("Canvas/TestMatchPanel/SettingsPage/Stadiums/Buttons/Stadium2");
   EXPECT_FALSE(Shown("Canvas/TestMatchPanel/SettingsPage/PlayButton"));
   EXPECT_EQ(test.StadiumSelected, Menu().DefaultStadium);
   Press("Canvas/TestMatchPanel/SettingsPage/Stadiums/Buttons/Stadium3");

@@ -6,6 +6,8 @@
 
 #include "GameScenes.h"
 #include "economy/CurrencyManager.h"
+#include "menus/CollisionContollerOfFlags.h"
+#include "menus/FlagStrip.h"
 #include "menus/GameMenuManager.h"
 #include "menus/MenuModesController.h"
 #include "menus/MenuScene.h"
@@ -53,6 +55,27 @@ class MenuFixture : public ::testing::Test {
     if (!platform::ui::Click(path)) ADD_FAILURE() << "could not press " << path;
   }
   static GameMenuManager& Menu() { return *GameMenuManager::instance(); }
+
+  static constexpr const char* kCountryPick = "Canvas/DefaultTeamSelection/CountryPick";
+  // The team's flag brought to the strip's centre and confirmed; its best eleven follows.
+  void PickCountry(const std::string& team) {
+    auto* strip = Find(std::string(kCountryPick) + "/Strip")->GetComponent<FlagStrip>();
+    ASSERT_TRUE(strip);
+    std::size_t index = strip->elements.size();
+    for (std::size_t i = 0; i < strip->elements.size(); ++i)
+      if (strip->elements[i]->childFlagTxt->text() == team) index = i;
+    ASSERT_LT(index, strip->elements.size()) << team;
+    strip->CentreOn(index, true);
+    runtime.Step();
+    Press(std::string(kCountryPick) + "/TickButton");
+    runtime.RunFor(0.6);
+  }
+  // The country picked and its best eleven confirmed as offered.
+  void ChooseCountry(const std::string& team) {
+    PickCountry(team);
+    Press("Canvas/DefaultTeamSelection/PlayerPanel/Buttons/DoneButton");
+    runtime.Step();
+  }
 
   TempFolder temp_;
   platform::Runtime runtime{platform::RuntimeOptions{1}};
