@@ -32,8 +32,15 @@ using testing_support::ScopedEnv;
 using testing_support::TempFolder;
 
 constexpr const char* kToHome = R"(until Canvas/DefaultTeamSelection active 5
-click Canvas/DefaultTeamSelection/Teams/Column0/Row_India
-click Canvas/DefaultTeamSelection/DoneButton
+click Canvas/DefaultTeamSelection/CountryPick/NextButton
+click Canvas/DefaultTeamSelection/CountryPick/NextButton
+click Canvas/DefaultTeamSelection/CountryPick/NextButton
+click Canvas/DefaultTeamSelection/CountryPick/NextButton
+click Canvas/DefaultTeamSelection/CountryPick/NextButton
+wait 0.6
+click Canvas/DefaultTeamSelection/CountryPick/TickButton
+wait 0.7
+click Canvas/DefaultTeamSelection/PlayerPanel/Buttons/DoneButton
 wait 0.2
 )";
 
