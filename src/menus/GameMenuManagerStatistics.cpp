@@ -45,7 +45,9 @@ void ToTop(Object* viewChild) {
 void GameMenuManager::ShowTeamStatsTeamSeletcion() {
   PF_BackendData* roster = PF_BackendData::GetSharedInstance();
   const auto* row = roster ? roster->gameConfigurations.Current() : nullptr;
-  const std::vector<std::string> teams = row ? row->availableTeams : std::vector<std::string>{};
+  // In the team grid's order.
+  std::vector<std::string> teams = row ? row->availableTeams : std::vector<std::string>{};
+  std::sort(teams.begin(), teams.end());
   for (std::size_t i = 0; i < statsTeamButtons.size(); ++i) {
     Object& button = statsTeamButtons[i]->object();
     const bool used = i < teams.size();
