@@ -3,7 +3,7 @@
 #include "platform/LocalClock.h"
 #include "platform/Log.h"
 #include "platform/Notifications.h"
-#include "platform/Random.h"
+#include "platform/CosmeticRandom.h"
 
 using platform::LocalTime;
 using platform::Notifications;
@@ -26,8 +26,8 @@ void LocalNotificationController::OnStart() {
   const LocalTime date = platform::LocalClock::Get().Today();
   const LocalTime play = date.AddHours(kPlayHour), dailyBonus = date.AddHours(kDailyBonusHour);
   for (int dayAhead = 1; dayAhead <= kDaysAhead; ++dayAhead) {
-    const int hours = 24 * dayAhead + platform::Random::Range(0, kPlayHourSpread);
-    const int minutes = platform::Random::Range(0, 60);
+    const int hours = 24 * dayAhead + platform::CosmeticRandom::Range(0, kPlayHourSpread);
+    const int minutes = platform::CosmeticRandom::Range(0, 60);
     SendRandomNotification_Game(play.AddHours(hours).AddMinutes(minutes));
   }
   for (int dayAhead = 1; dayAhead <= kDaysAhead; ++dayAhead) SendDailyBonusNotification(dailyBonus.AddHours(24 * dayAhead));
@@ -35,7 +35,7 @@ void LocalNotificationController::OnStart() {
 
 void LocalNotificationController::SendRandomNotification_Game(const LocalTime& fireTime) {
   if (notificationTexts.empty()) return;
-  const int pick = platform::Random::Range(0, static_cast<int>(notificationTexts.size()));
+  const int pick = platform::CosmeticRandom::Range(0, static_cast<int>(notificationTexts.size()));
   Send(std::string(kTitle), notificationTexts[static_cast<std::size_t>(pick)], fireTime);
 }
 
