@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "AccountOnLocalServer.h"
 #include "RunCricket.h"
 #include "ScriptPipe.h"
 #include "backend-server/BackendServer.h"
@@ -60,29 +61,11 @@ int LinesWith(const std::string& output, const std::string& fragment) {
 
 TEST(WalletBackendScript, WithAnAccountStoredEachWalletChangeReachesTheServer) {
   TempFolder temp;
-  BackendServer::Options options;
-  options.storage = std::make_shared<SqliteStorage>(temp.Path() / "backend.sqlite3", 2);
-  options.versionToken = std::string(BackendSettings::kDefaultVersionToken);
-  options.store.passwordOpsLimit = crypto_pwhash_OPSLIMIT_MIN;
-  options.store.passwordMemLimit = crypto_pwhash_MEMLIMIT_MIN;
-  BackendServer server(std::move(options));
-  ASSERT_NE(server.Start(), 0);
-  const auto made = RawHttp(server.port())
-                        .Post("/api/v1/auth/register", "",
-                              {{"username", "ann"}, {"password", "pass-ann"}, {"device_id", "d"}, {"device_type", "Desktop"}})
-                        .Json();
-  const std::string token = made["data"]["token"];
-
-  // The account as a sign-up leaves it in the device's store, on a game started before (whose
-  // first start would clear the store).
   const auto data = temp.Path() / "game";
-  platform::DataFolder::SetPath(data);
-  for (std::string_view flag : SplashSequence::kMigrationFlags) platform::PlainPrefs::SetInt(flag, 1);
-  platform::SecurePrefs::SetString(PF_BackendData::TOKEN, token);
-  platform::PrefsStore::Instance().Close();
+  testing_support::AccountOnLocalServer account(temp.Path(), data);
+  ASSERT_TRUE(account.running());
 
   // Driven line by line, so the game runs while the test waits for the server to hear of it.
-  ScopedEnv url(std::string(BackendSettings::kBaseUrlSetting), server.BaseUrl());
   testing_support::ScriptPipe game(data);
   ASSERT_TRUE(game.running());
   std::istringstream lines(std::string(kToHome) + "dump CurrencyManager\nwallet 750\ndump CurrencyManager\n");
@@ -90,7 +73,7 @@ TEST(WalletBackendScript, WithAnAccountStoredEachWalletChangeReachesTheServer) {
   ASSERT_TRUE(game.WaitFor("wallet: gold balls 750, trophies 20, diamonds 1")) << game.output();
   EXPECT_EQ(LinesWith(game.output(), "wallet: gold balls 500, trophies 20, diamonds 1"), 1) << game.output();
 
-  auto profile = [&] { return RawHttp(server.port()).Get("/api/v1/getProfile", token).Json()["data"]; };
+  auto profile = [&account] { return account.Profile(); };
   const auto start = std::chrono::steady_clock::now();
   while (profile()["userStat"]["currency_ball"] != 750 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
     ASSERT_TRUE(game.Send("wait 0.05"));
