@@ -35,8 +35,9 @@ TEST(EconomyScript, BuysAndClaimsMoveTheWalletAndReachTheServer) {
   testing_support::ScriptPipe game(data);
   ASSERT_TRUE(game.running());
   std::ifstream script(std::string(CRICKET_SOURCE_DIR) + "/tests/scripts/economy.script");
-  for (std::string line; std::getline(script, line);)
+  for (std::string line; std::getline(script, line);) {
     if (line != "quit") ASSERT_TRUE(game.Send(line));
+  }
   ASSERT_TRUE(game.WaitFor("wallet: gold balls 2100")) << game.output();
   const std::vector<std::string> expected{
       "wallet: gold balls 2000, trophies 20, diamonds 1", "wallet: gold balls 1600, trophies 20, diamonds 1",
