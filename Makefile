@@ -39,9 +39,10 @@ play-match: release
 
 # The suite runs on both builds: the sanitizers catch faults in one, the other is what ships. The
 # fuzz targets are built too, so they cannot break unseen, and replay their kept inputs once.
+# A test that names no data folder gets one in the build tree, never the user's own.
 test: debug release fuzz-build
-	cd $(DEBUG_DIR) && ctest --output-on-failure --timeout 600 -j $(JOBS)
-	cd $(RELEASE_DIR) && ctest --output-on-failure --timeout 600 -j $(JOBS)
+	cd $(DEBUG_DIR) && XDG_DATA_HOME=$(CURDIR)/$(DEBUG_DIR)/test-data-home ctest --output-on-failure --timeout 600 -j $(JOBS)
+	cd $(RELEASE_DIR) && XDG_DATA_HOME=$(CURDIR)/$(RELEASE_DIR)/test-data-home ctest --output-on-failure --timeout 600 -j $(JOBS)
 	@scripts/fuzz $(FUZZ_DIR) 0
 
 fuzz-build: deps
