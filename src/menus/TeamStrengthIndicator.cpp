@@ -4,6 +4,7 @@
 
 #include "data/TeamStrength.h"
 #include "hud/ScreenParts.h"
+#include "menus/GameMenuManager.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -40,6 +41,11 @@ void TeamStrengthIndicator::Fill(const Stars& stars, float level, platform::ui::
     ScreenParts::Show(&stars[i]->object(), fills[i] > 0);
   }
   if (percentage) percentage->SetText(std::to_string(static_cast<int>(level)) + "%");
+}
+
+void TeamStrengthIndicator::OnStart() {
+  if (const GameMenuManager* menu = GameMenuManager::instance(); menu && !menu->pickedCountry.empty())
+    ShowTeam(menu->pickedCountry);
 }
 
 void TeamStrengthIndicator::ShowTeam(const std::string& teamName) {

@@ -41,6 +41,8 @@ class TeamStrengthIndicator : public platform::Component {
 
  protected:
   void OnCreate() override { instance = this; }
+  // The strip may have picked its centre before the bars were made: they show that pick at start.
+  void OnStart() override;
   void OnDestroy() override {
     if (instance == this) instance = nullptr;
   }

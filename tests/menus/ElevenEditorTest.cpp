@@ -357,3 +357,13 @@ TEST_F(TeamStatistics, ATeamShowsItsStoredFiguresAndAPlayerHisGroupsOfKeys) {
 }
 
 }  // namespace
+
+// On a fresh start the strip opens with a flag at its centre, and the bars show that team at once.
+TEST_F(Editor, TheFirstCentredCountryShowsItsStrength) {
+  runtime.Step();
+  const std::string picked = Menu().pickedCountry;
+  ASSERT_FALSE(picked.empty());
+  EXPECT_EQ(Text(std::string(kPick) + "/Strength/Rows/Batting/Percent"),
+            std::to_string(static_cast<int>(TeamStrength::GetTeamBattingStrength(picked))) + "%");
+  EXPECT_NE(Text(std::string(kPick) + "/Strength/Rows/Batting/Percent"), "0%");
+}
