@@ -12,6 +12,7 @@
 #include <system_error>
 #include <thread>
 
+#include "AdsScriptVerbs.h"
 #include "ClockScriptVerbs.h"
 #include "GameScenes.h"
 #include "KitColours.h"
@@ -233,6 +234,7 @@ int main(int argc, char** argv) {
   AddMatchVerbs(runner);
   AddMenuVerbs(runner);
   AddClockVerbs(runner);
+  AddAdsVerbs(runner);
   if (window)
     platform::window::AddWindowVerbs(runner, std::cout, [&window](const std::string& path) { return window->Screenshot(path); });
   else

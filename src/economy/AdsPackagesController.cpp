@@ -1,10 +1,33 @@
 #include "economy/AdsPackagesController.h"
 
 #include "economy/AdsManagerQW.h"
+#include "economy/AnalyticsController.h"
 #include "hud/AutoplayManager.h"
+#include "hud/ScreenParts.h"
 #include "menus/PopUpsManager.h"
+#include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
+
+namespace {
+
+const char* IncentiveName(AdRewardType incentive) {
+  switch (incentive) {
+    case AdRewardType::pakcage1: return "pakcage1";
+    case AdRewardType::package2: return "package2";
+    case AdRewardType::package3: return "package3";
+    case AdRewardType::freeballs: return "freeballs";
+    default: return "none";
+  }
+}
+
+void SendFreeEvent(const char* key, const char* value) {
+  if (AnalyticsController* analytics = AnalyticsController::GetInstance())
+    analytics->InAppBought(key, value);
+}
+
+}  // namespace
 
 AdsPackagesController* AdsPackagesController::adsPackageController() {
   if (AdsPackagesController* live = Get()) return live;
@@ -15,31 +38,83 @@ AdsPackagesController* AdsPackagesController::adsPackageController() {
   return made;
 }
 
-void AdsPackagesController::WatchAdToDoubleTheReward() { WithConsent(AdRewardType::doubleReward); }
+const std::array<AdsPackagesController::Package, 4>& AdsPackagesController::Packages() {
+  static const std::array<Package, 4> packages{{{"AdPackages/GoldBalls", "100 GOLD BALLS"},
+                                                {"AdPackages/Trophies", "TROPHY PACK"},
+                                                {"AdPackages/Combo", "50 GOLD BALLS + TROPHIES"},
+                                                {"AdPackages/FreeBalls", "50 FREE GOLD BALLS"}}};
+  return packages;
+}
+
+AdsPackagesController::Package AdsPackagesController::Item(int k) {
+  const AdsPackagesController* live = Get();
+  if (live && k >= 0 && static_cast<std::size_t>(k) < live->items.size())
+    return {live->items[static_cast<std::size_t>(k)].img, live->items[static_cast<std::size_t>(k)].productName};
+  if (k >= 0 && static_cast<std::size_t>(k) < Packages().size()) return Packages()[static_cast<std::size_t>(k)];
+  return {};
+}
+
+bool AdsPackagesController::Consented(platform::SceneObject* button, AdRewardType incentive) {
+  PopUpsManager* popUps = PopUpsManager::Instance();
+  if (!popUps || !popUps->consentPopUpPanel || popUps->consentPopUpPanel->activeSelf()) return true;
+  platform::Log::Error("Consent Panel");
+  auto* press = button ? button->GetComponent<platform::ui::Button>() : nullptr;
+  if (press) {
+    popUps->consentPopUpContinueBtn = press;
+    popUps->OpenPopUpManager();
+  } else {
+    popUps->OpenPopUpManager([incentive] { Watch(incentive); });
+  }
+  return false;
+}
+
+void AdsPackagesController::Watch(AdRewardType incentive) {
+  if (AdsManagerQW* ads = AdsManagerQW::Instance()) ads->ShowRewardedAd(incentive);
+}
+
+void AdsPackagesController::WatchAdForPackage(int i) {
+  const auto incentive = static_cast<AdRewardType>(i);
+  const bool known = i >= 0 && static_cast<std::size_t>(i) < items.size();
+  if (!Consented(known ? items[static_cast<std::size_t>(i)].watchAdBtn : nullptr, incentive)) return;
+  Watch(incentive);
+  SendFreeEvent("Free Packs", IncentiveName(incentive));
+}
+
+void AdsPackagesController::WatchAd() {
+  if (!Consented(adButton, AdRewardType::freeballs)) return;
+  Watch(AdRewardType::freeballs);
+  SendFreeEvent("Free Balls", "freeballs");
+}
+
+void AdsPackagesController::WatchAdToPlay() { Watch(AdRewardType::continueToPlay); }
+void AdsPackagesController::WatchAdToQuickMultiPlay() { Watch(AdRewardType::continueToQuickMultiPlay); }
+void AdsPackagesController::WatchAdToChallengeAFriend() { Watch(AdRewardType::continueToChallengeAFriend); }
+
+void AdsPackagesController::WatchAdToDoubleTheReward() {
+  if (Consented(adButton, AdRewardType::doubleReward)) Watch(AdRewardType::doubleReward);
+}
 
 void AdsPackagesController::WatchAdToDoubleTheRewardOnPlayerLeft() {
-  WithConsent(AdRewardType::doubleRewardPlayerLeft);
+  if (Consented(adButtonPlayerLeft, AdRewardType::doubleRewardPlayerLeft)) Watch(AdRewardType::doubleRewardPlayerLeft);
 }
+
+void AdsPackagesController::WatchAdToClaimDailyReward() { Watch(AdRewardType::dailyRewardClaim); }
 
 void AdsPackagesController::WatchAdToAutoPlay() {
   if (AutoplayManager* screen = AutoplayManager::Instance()) {
-    if (screen->conscentPanel) screen->conscentPanel->SetActive(false);
-    if (screen->NotEnoughCoinsGO) screen->NotEnoughCoinsGO->SetActive(false);
+    ScreenParts::Show(screen->conscentPanel, false);
+    ScreenParts::Show(screen->NotEnoughCoinsGO, false);
   }
   AdsManagerQW* ads = AdsManagerQW::Instance();
   if (!ads) return;
-  if (currentRewardType == AdRewardType::fiveOvers) ads->isAdnovaRewardedInterstitial = true;
-  ads->ShowRewardedAd(currentRewardType == AdRewardType::fiveOvers ? AdRewardType::fiveOvers
-                                                                   : AdRewardType::fullInnings);
+  if (currentRewardType == AdRewardType::fiveOvers) {
+    ads->isAdnovaRewardedInterstitial = true;
+    ads->ShowRewardedInterstitialAd();
+  } else {
+    ads->ShowRewardedAd(AdRewardType::fullInnings);
+  }
 }
 
-void AdsPackagesController::WithConsent(AdRewardType incentive) {
-  PopUpsManager* popUps = PopUpsManager::Instance();
-  if (popUps && popUps->consentPopUpPanel && !popUps->consentPopUpPanel->activeSelf()) {
-    popUps->OpenPopUpManager([incentive] {
-      if (AdsManagerQW* ads = AdsManagerQW::Instance()) ads->ShowRewardedAd(incentive);
-    });
-    return;
-  }
-  if (AdsManagerQW* ads = AdsManagerQW::Instance()) ads->ShowRewardedAd(incentive);
+void AdsPackagesController::ShowBannerWithDelay() {
+  if (AdsManagerQW* ads = AdsManagerQW::Instance()) ads->ShowBannerAd();
 }

@@ -10,6 +10,7 @@
 #include "data/PF_PlayerBowlingData.h"
 #include "data/PlayerCharacteristics.h"
 #include "data/ScoreboardScreens.h"
+#include "economy/AdsManagerQW.h"
 #include "hud/AutoplayManager.h"
 #include "hud/AutoplayScreen.h"
 #include "hud/GUIManager.h"
@@ -541,6 +542,7 @@ void GameplayScene::Build(platform::Runtime& runtime) {
     SceneObject& pitch = runtime.CreateObject("Pitch");
     BuildGround(runtime, pitch);
     const Interface parts = BuildServices(runtime);
+    AdsManagerQW::Instance();
     SceneObject& controllerObject = runtime.CreateObject("Controller");
     Controller& controller = controllerObject.AddComponent<Controller>();
     controller.pitchCharacteristics = &controllerObject.AddComponent<PitchCharacterstics>();

@@ -7,6 +7,7 @@
 #include "data/PlayerMaker.h"
 #include "data/PlayerStatsController.h"
 #include "data/PlayerStatsScreen.h"
+#include "economy/AdsManagerQW.h"
 #include "economy/CurrencyManager.h"
 #include "economy/LockerRoomController.h"
 #include "hud/ScreenParts.h"
@@ -49,6 +50,7 @@ void MenuScene::Build(platform::Runtime& runtime) {
     runtime.CreateObject("PlayerMaker").AddComponent<PlayerMaker>();
     LockerRoomController& locker = runtime.CreateObject("LockerRoomController").AddComponent<LockerRoomController>();
     runtime.CreateObject("CurrencyManager").AddComponent<CurrencyManager>();
+    AdsManagerQW::Instance();
     Object& audio = runtime.CreateObject("MainMenuAudio");
     BuildAudio(audio);
     Object& canvas = runtime.CreateObject("Canvas");

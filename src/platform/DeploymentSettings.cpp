@@ -24,13 +24,16 @@ struct TextMember {
   Kind kind;
 };
 
-constexpr std::array<TextMember, 6> kTextMembers{{
+constexpr std::array<TextMember, 9> kTextMembers{{
     {Settings::kStorePage, &Settings::storePage, Kind::Page},
     {Settings::kSupportMail, &Settings::supportMail, Kind::Mail},
     {Settings::kPrivacyPolicyPage, &Settings::privacyPolicyPage, Kind::Page},
     {Settings::kShareText, &Settings::shareText, Kind::Text},
     {Settings::kTigerleapPage, &Settings::tigerleapPage, Kind::Page},
     {Settings::kStormwardenPage, &Settings::stormwardenPage, Kind::Page},
+    {Settings::kAdnovaAppId, &Settings::adnovaAppId, Kind::Text},
+    {Settings::kClipnetGameId, &Settings::clipnetGameId, Kind::Text},
+    {Settings::kAdsPlacementFile, &Settings::adsPlacementFile, Kind::Page},
 }};
 
 // Longer than any share text a store allows.

@@ -1,6 +1,8 @@
 #pragma once
 // What a deployment of the game chooses: the store page, the support mail, the privacy page, the
-// share text, the two cross-promotion pages and the build code written into the feedback mail. Read
+// share text, the two cross-promotion pages, the build code written into the feedback mail, the ad
+// networks' application and game identifiers and the address of the ad placement file (none by
+// default: the placements built in hold). Read
 // once from "Settings/Deployment" of the assets; each member may be overridden by its environment
 // variable (CRICKET_STORE_PAGE and the others below). A missing or malformed file (not JSON, an
 // unknown member, a value of the wrong kind, an address that is not http(s), a mail that is not one
@@ -23,6 +25,10 @@ class DeploymentSettings {
   std::string tigerleapPage = "https://quillbury.example/tigerleap";
   std::string stormwardenPage = "https://quillbury.example/stormwarden";
   int buildCode = 45;
+  // Adnova's ad units are this identifier, "/" and the unit's name.
+  std::string adnovaAppId = "quillbury-cricket";
+  std::string clipnetGameId = "4170923";
+  std::string adsPlacementFile;
 
   bool operator==(const DeploymentSettings&) const = default;
 
@@ -42,6 +48,9 @@ class DeploymentSettings {
   static constexpr Member kTigerleapPage{"tigerleapPage", "CRICKET_TIGERLEAP_PAGE"};
   static constexpr Member kStormwardenPage{"stormwardenPage", "CRICKET_STORMWARDEN_PAGE"};
   static constexpr Member kBuildCode{"buildCode", "CRICKET_BUILD_CODE"};
+  static constexpr Member kAdnovaAppId{"adnovaAppId", "CRICKET_ADNOVA_APP_ID"};
+  static constexpr Member kClipnetGameId{"clipnetGameId", "CRICKET_CLIPNET_GAME_ID"};
+  static constexpr Member kAdsPlacementFile{"adsPlacementFile", "CRICKET_ADS_PLACEMENT_FILE"};
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "data/Player_Stats.h"
 #include "economy/AdsManagerQW.h"
 #include "economy/AdsPackagesController.h"
+#include "economy/AdsStandIn.h"
 #include "economy/CurrencyManager.h"
 #include "platform/AdService.h"
 #include "platform/AnalyticsService.h"
@@ -19,12 +20,12 @@
 namespace {
 
 using testing_support::ScoreboardFixture;
-using Format = platform::AdService::Format;
 
 class MatchComplete : public ScoreboardFixture {
  protected:
   void SetUp() override {
     ScoreboardFixture::SetUp();
+    testing_support::LoadAds(runtime());
     wallet = &CurrencyManager::GetInstance()->myWallet;
     startBalls = wallet->GetBalls();
     // Red batted last: two of its batsmen faced balls, two of Blue's bowlers bowled at them.
@@ -60,11 +61,10 @@ class MatchComplete : public ScoreboardFixture {
     const platform::SceneObject* o = board->MatchCompleteGO->Find(path);
     return o && o->activeSelf();
   }
-  std::size_t Interstitials(const std::string& placement) {
-    std::size_t n = 0;
-    for (const auto& r : runtime().GetSystem<platform::AdService>().requests())
-      n += r.format == Format::Interstitial && r.placement == placement;
-    return n;
+  // The placement the match end asked for, when a full-screen ad covers the result.
+  std::string ShownPlacement() {
+    const bool shown = runtime().GetSystem<platform::AdService>().isShowing();
+    return shown ? AdsManagerQW::Instance()->adsDebug : "nothing shown";
   }
   int Credited() { return wallet->GetBalls() - startBalls; }
 
@@ -120,7 +120,7 @@ TEST_P(MatchCompleteEnding, TheResultScreenShowsTheOutcomeAndCreditsItsGoldBalls
   EXPECT_EQ(ScreenText("Content/Body/Rewards/GoldBalls/Value"), e.goldShown);
   EXPECT_EQ(ScreenText("Content/Body/Rewards/Trophies/Value"), e.trophiesShown);
   EXPECT_EQ(Credited(), e.credited);
-  EXPECT_EQ(Interstitials(e.interstitial), 1u);
+  EXPECT_EQ(ShownPlacement(), std::string(e.interstitial) + ": Clipnet");
   EXPECT_TRUE(runtime().GetSystem<platform::AdService>().bannerShown());
   // The sides, the team lines and the best players of each innings.
   EXPECT_EQ(ScreenText("Content/TitleBar/MySide/Name"), "RED");
@@ -134,9 +134,9 @@ TEST_P(MatchCompleteEnding, TheResultScreenShowsTheOutcomeAndCreditsItsGoldBalls
   EXPECT_TRUE(ScreenShown("Content/Body/TheirInnings/BowlerRows/Row0"));
 
   // The doubling video: the screens show the doubled amounts, and the wallet holds them.
+  ASSERT_TRUE(testing_support::WatchAd(runtime())) << "the result's interstitial closes first";
   AdsPackagesController::adsPackageController()->WatchAdToDoubleTheReward();
-  EXPECT_EQ(runtime().GetSystem<platform::AdService>().Count(Format::RewardedVideo), 1u);
-  AdsManagerQW::Instance()->SetReward();
+  ASSERT_TRUE(testing_support::WatchAd(runtime()));
   EXPECT_EQ(ScreenText("Content/Body/Rewards/GoldBalls/Value"), e.doubledGold);
   EXPECT_EQ(ScreenText("Content/Body/Rewards/Trophies/Value"), e.doubledTrophies);
   EXPECT_EQ(board->GoldballsText_MCS->text(), e.doubledGold);
@@ -277,7 +277,7 @@ TEST_F(MatchComplete, AFiveDayMatchDrawnInTheSecondInningsShowsTwoCardsAndCounts
   for (const platform::ui::Text* amount : {board->GoldballsText_MCS, board->GoldTrophiesText_MCS})
     EXPECT_FALSE(amount->object().parent()->activeSelf()) << "so its summary shows no reward";
   EXPECT_FALSE(board->DoubleRewardBtn_MCS->activeSelf()) << "so no video is offered to double them";
-  EXPECT_EQ(Interstitials("GameLose"), 1u);
+  EXPECT_EQ(ShownPlacement(), "GameLose: Clipnet");
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
 #include "economy/AdsManagerQW.h"
+#include "economy/AdsStandIn.h"
 #include "economy/DailyBonus.h"
 #include "menus/MenuFixture.h"
 #include "platform/AdService.h"
@@ -61,7 +64,7 @@ class DailyBonusCalendar : public testing_support::MenuFixture {
     const int before = Balls();
     Press(std::string(kCalendar) + "/ClaimAdButton");
     EXPECT_EQ(AdsManagerQW::Instance()->lastIncentive, AdRewardType::dailyRewardClaim);
-    AdsManagerQW::Instance()->SetReward();
+    EXPECT_TRUE(testing_support::WatchAd(runtime)) << "the claim's video shows";
     return Balls() - before;
   }
   static std::vector<State> Ladder(int claimed, int ready) {
@@ -150,7 +153,10 @@ TEST_F(DailyBonusCalendar, TheAdClaimOffersTomorrowsRewardOnceADay) {
   const std::size_t asked = requests.size();
   EXPECT_EQ(ClaimFromAd(), 1000);
   ASSERT_GT(requests.size(), asked);
-  EXPECT_EQ(requests.back().format, platform::AdService::Format::RewardedVideo);
+  const auto video = std::find_if(requests.begin() + static_cast<std::ptrdiff_t>(asked), requests.end(),
+                                  [](const auto& r) { return r.kind == platform::AdService::Kind::Show; });
+  ASSERT_NE(video, requests.end());
+  EXPECT_EQ(video->format, platform::AdService::Format::RewardedVideo);
   EXPECT_EQ(PlainPrefs::GetInt(DailyBonusManager::kDailyClaim), 4);
   EXPECT_EQ(PlainPrefs::GetInt(DailyBonusManager::kBonusDayExtra), 7);
 
@@ -263,12 +269,12 @@ TEST_F(DailyBonusCalendar, TheRewardPopUpShowsForItsTimeAndTheBackButtonClosesWi
   EXPECT_FALSE(Shown(std::string(kCalendar) + "/Days/Day1/PopUp"));
   EXPECT_TRUE(Shown(kCalendar));
   auto& ads = runtime.GetSystem<platform::AdService>();
-  const std::size_t interstitials = ads.Count(platform::AdService::Format::Interstitial);
+  const std::size_t interstitials = ads.Count(platform::AdService::Kind::Show, platform::AdService::Format::Interstitial);
   Press(std::string(kCalendar) + "/CloseButton");
   runtime.Step();
   EXPECT_FALSE(Shown(kCalendar));
   EXPECT_TRUE(Shown("Canvas/HomeScreen"));
-  EXPECT_EQ(ads.Count(platform::AdService::Format::Interstitial), interstitials + 1);
+  EXPECT_EQ(ads.Count(platform::AdService::Kind::Show, platform::AdService::Format::Interstitial), interstitials + 1);
 }
 
 TEST_F(DailyBonusCalendar, ResettingThePreviousClaimMakesTheNextStartAMissedDay) {

@@ -16,6 +16,7 @@
 #include "data/Player_Stats.h"
 #include "economy/AdsManagerQW.h"
 #include "economy/AdsPackagesController.h"
+#include "economy/AdsStandIn.h"
 #include "economy/CurrencyManager.h"
 #include "hud/AutoplayManager.h"
 #include "hud/GUIManager.h"
@@ -36,10 +37,12 @@ namespace {
 
 using testing_support::AutoplayGame;
 using Format = platform::AdService::Format;
+using Kind = platform::AdService::Kind;
 
 class PauseControls : public ::testing::Test {
  protected:
   MatchController& Start(MatchMode mode, int overs) {
+    testing_support::LoadAds(game.runtime);
     MatchController& m = game.NewMatch(mode, overs, "India", "New Zealand", 3);
     game.StartFirstInnings();
     display = GUIManager::Instance();
@@ -78,7 +81,7 @@ TEST_F(PauseControls, PausingShowsTheModesHeadingAndStopsTheClockOfASinglePlayer
     MatchController& m = Start(c.mode, c.overs);
     m.isFakeMultiplayer = c.online;
     game.runtime.SetTimeScale(1);
-    const std::size_t interstitials = Ads().Count(Format::Interstitial);
+    const std::size_t interstitials = Ads().Count(Kind::Show, Format::Interstitial);
     ASSERT_TRUE(platform::ui::Click("Canvas/HUD/PauseButton"));
     EXPECT_TRUE(display->isPause);
     EXPECT_TRUE(Shown("Canvas/PauseScreen"));
@@ -86,7 +89,9 @@ TEST_F(PauseControls, PausingShowsTheModesHeadingAndStopsTheClockOfASinglePlayer
     EXPECT_EQ(board->PauseScreen_HeadingText->text(), c.heading);
     EXPECT_EQ(game.runtime.timeScale(), c.online ? 1.0f : 0.0f) << "an online match goes on behind its pause";
     EXPECT_EQ(Ads().bannerShown(), !c.online);
-    EXPECT_EQ(Ads().Count(Format::Interstitial) - interstitials, c.online ? 0u : 1u);
+    EXPECT_EQ(Ads().Count(Kind::Show, Format::Interstitial) - interstitials, c.online ? 0u : 1u);
+    EXPECT_EQ(testing_support::WatchAd(game.runtime), !c.online);
+    EXPECT_EQ(game.runtime.timeScale(), c.online ? 1.0f : 0.0f) << "the pause holds once its interstitial closes";
     EXPECT_EQ(board->PauseScreen_RematchButton->interactable(), !c.online);
     ASSERT_TRUE(platform::ui::Click("Canvas/PauseScreen/ResumeButton"));
     EXPECT_FALSE(display->isPause);
@@ -199,8 +204,8 @@ TEST_F(PauseControls, AnAutoplayTheWalletCannotPayForOffersAVideoThatPaysForIt) 
 
   game.Press("Canvas/AutoplayScreen/NotEnoughCoins/WatchVideoButton");
   EXPECT_FALSE(Shown("Canvas/AutoplayScreen/NotEnoughCoins"));
-  EXPECT_EQ(Ads().Count(Format::RewardedVideo), 1u);
-  AdsManagerQW::Instance()->SetReward();
+  EXPECT_EQ(Ads().Count(Kind::Show, Format::RewardedVideo), 1u);
+  ASSERT_TRUE(testing_support::WatchAd(game.runtime));
   EXPECT_TRUE(display->fullInningsAutoplay);
   EXPECT_GT(m.myTeam->BallsFaced, 0) << "the video paid for the innings";
   EXPECT_EQ(wallet.GetBalls(), 90);

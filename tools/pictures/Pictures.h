@@ -19,5 +19,6 @@ void DrawBackdrops(const Sink& sink);
 void DrawDailyBonus(const Sink& sink);
 void DrawLocker(const Sink& sink);
 void DrawSkillCards(const Sink& sink);
+void DrawAds(const Sink& sink);
 
 }  // namespace pictures
