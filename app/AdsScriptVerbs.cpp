@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "economy/AdsManagerQW.h"
 #include "platform/AdService.h"
 #include "platform/Runtime.h"
 #include "platform/Script.h"
@@ -15,6 +16,9 @@ std::optional<std::string> SetAds(const std::string& args) {
   auto& service = platform::Runtime::Current().GetSystem<platform::AdService>();
   if (auto refused = platform::AdService::Apply(service.settings(), args.substr(0, space), args.substr(space + 1)))
     return "ads: " + *refused;
+  // Adnova's units are loaded once by the game; with a new fill they are asked for again.
+  if (args.starts_with("fill "))
+    if (AdsManagerQW* manager = AdsManagerQW::Instance()) manager->RequestAll();
   return std::nullopt;
 }
 

@@ -155,6 +155,11 @@ void AdsManagerQW::OnCreate() {
 }
 
 void AdsManagerQW::OnStart() {
+  RequestAll();
+  lastIncentive = AdRewardType::none;
+}
+
+void AdsManagerQW::RequestAll() {
   AdnovaRequestBanner();
   AdnovaRequestAdaptiveBanner();
   AdnovaRequestInterstitial();
@@ -162,7 +167,6 @@ void AdsManagerQW::OnStart() {
   AdnovaRequestInterstitial_NoVideo();
   AdnovaRequestRewardedInterstitial();
   RequestRewardBasedVideo();
-  lastIncentive = AdRewardType::none;
 }
 
 void AdsManagerQW::OnDestroy() {

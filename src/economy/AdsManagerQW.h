@@ -74,7 +74,9 @@ class AdsManagerQW : public platform::Component, public platform::SingleInstance
                    Game_Pause = DefaultPlacements()[2], BannerView = DefaultPlacements()[3],
                    RewardedVideoPlacements = DefaultPlacements()[4];
 
-  // Loading.
+  // Loading. RequestAll asks for every ad the manager keeps (at start, and again after the
+  // networks' fill changed).
+  void RequestAll();
   void AdnovaRequestBanner();
   void AdnovaRequestAdaptiveBanner();
   void AdnovaRequestLeftBanner();

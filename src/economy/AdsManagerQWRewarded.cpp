@@ -51,6 +51,7 @@ void AdsManagerQW::UserOptToWatchAd(AdRewardType incentive, int amountToAdd) {
                    AdsManagerQW* manager = self.get();
                    if (!manager) return;
                    if (result == AdService::Result::Finished) manager->SetReward();
+                   else manager->lastIncentive = AdRewardType::none;
                    // One new video per close.
                    manager->RequestRewardBasedVideo();
                  });
@@ -82,10 +83,10 @@ void AdsManagerQW::RewardedAdCallbackhandler(AdService::Result result) {
       SetReward();
       return;
     case AdService::Result::Skipped:
-      platform::Log::Message("rewarded ad skipped: no reward");
-      return;
     case AdService::Result::Failed:
-      platform::Log::Message("rewarded ad failed: no reward");
+      // Nothing is owed for it, now or at a later grant.
+      platform::Log::Message("rewarded ad {}: no reward", result == AdService::Result::Skipped ? "skipped" : "failed");
+      lastIncentive = AdRewardType::none;
       return;
   }
 }
@@ -99,8 +100,12 @@ void AdsManagerQW::ShowRewardedInterstitialAd() {
                  [self](AdService::Result result) {
                    AdsManagerQW* manager = self.get();
                    if (!manager) return;
-                   if (result == AdService::Result::Finished) manager->SetReward();
-                   else platform::Log::Message("Rewarded interstitial ad has failed to present.");
+                   if (result == AdService::Result::Finished) {
+                     manager->SetReward();
+                   } else {
+                     platform::Log::Message("Rewarded interstitial ad has failed to present.");
+                     manager->lastIncentive = AdRewardType::none;
+                   }
                    manager->AdnovaRequestRewardedInterstitial();
                  });
 }

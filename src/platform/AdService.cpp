@@ -110,11 +110,19 @@ std::optional<std::string> AdService::Apply(Settings& settings, std::string_view
     settings.video = *result;
     return std::nullopt;
   }
-  const auto number = Number(value);
   if (name == "fill") {
-    if (!number || *number < 0 || *number > 1) return "expected a fill rate from 0 to 1";
-    settings.fillRate = *number;
-  } else if (name == "load" || name == "length") {
+    std::optional<std::size_t> only;
+    if (value.starts_with("adnova ")) only = static_cast<std::size_t>(Network::Adnova);
+    if (value.starts_with("clipnet ")) only = static_cast<std::size_t>(Network::Clipnet);
+    if (only) value.remove_prefix(value.find(' ') + 1);
+    const auto rate = Number(value);
+    if (!rate || *rate < 0 || *rate > 1) return "expected a fill rate from 0 to 1, for both networks or after adnova or clipnet";
+    for (std::size_t n = 0; n < settings.fillRate.size(); ++n)
+      if (!only || n == *only) settings.fillRate[n] = *rate;
+    return std::nullopt;
+  }
+  const auto number = Number(value);
+  if (name == "load" || name == "length") {
     if (!number || *number < 0 || *number > 600) return "expected seconds from 0 to 600";
     (name == "load" ? settings.loadSeconds : settings.videoSeconds) = *number;
   } else {
@@ -133,10 +141,11 @@ AdService::Slot& AdService::SlotFor(Network network, Format format, const std::s
 }
 
 // Spread over the loads, so a rate of 0.5 fills every other one whatever the seed.
-bool AdService::Fills() {
-  fillCredit_ += settings_.fillRate;
-  if (fillCredit_ < 1 - 1e-9) return false;
-  fillCredit_ -= 1;
+bool AdService::Fills(Network network) {
+  const auto n = static_cast<std::size_t>(network);
+  fillCredit_[n] += settings_.fillRate[n];
+  if (fillCredit_[n] < 1 - 1e-9) return false;
+  fillCredit_[n] -= 1;
   return true;
 }
 
@@ -177,7 +186,7 @@ void AdService::Pump() {
     if (failed) failed(Result::Failed);
   for (auto& [unit, slot] : slots_) {
     if (slot.state != State::Loading || runtime_.realTime() < slot.due) continue;
-    const bool filled = Fills();
+    const bool filled = Fills(slot.network);
     slot.state = filled ? State::Ready : State::Empty;
     if (filled) slot.houseAd = nextHouseAd_++ % HouseAds().size();
     // A Clipnet zone that did not fill asks again, as the network does by itself.

@@ -6,8 +6,9 @@
 // the fill rate; a full-screen ad covers the screen (a canvas of its own, "AdCanvas") until it is
 // closed, and a rewarded video then reports finished, skipped or failed. Banners sit on their own
 // canvas at the screen's top edge. Every request is recorded in order, for the tests.
-// Settings: CRICKET_ADS_FILL (0..1), CRICKET_ADS_LOAD_SECONDS, CRICKET_ADS_VIDEO_SECONDS and
+// Settings: CRICKET_ADS_FILL (0..1, or "adnova 0..1" / "clipnet 0..1"), CRICKET_ADS_LOAD_SECONDS, CRICKET_ADS_VIDEO_SECONDS and
 // CRICKET_ADS_VIDEO (finished, skipped, failed); the `ads` script verb changes them later.
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -32,7 +33,8 @@ class AdService : public RuntimeSystem {
   enum class Kind { Load, Show, Hide };
 
   struct Settings {
-    double fillRate = 1;
+    // Per network, Adnova first: the share of loads that fill.
+    std::array<double, 2> fillRate{1, 1};
     double loadSeconds = 0.25;
     double videoSeconds = 5;
     // What a rewarded video reports when watched to its end; failed: it never shows.
@@ -113,7 +115,7 @@ class AdService : public RuntimeSystem {
 
   Slot& SlotFor(Network network, Format format, const std::string& unit);
   void StartLoad(Slot& slot);
-  bool Fills();
+  bool Fills(Network network);
   bool Present(Slot& slot, const std::string& unit, Closed closed);
   void Finish(Result result);
   void BuildScreen(const HouseAd& ad, Format format);
@@ -122,7 +124,7 @@ class AdService : public RuntimeSystem {
 
   Runtime& runtime_;
   Settings settings_;
-  double fillCredit_ = 0;
+  std::array<double, 2> fillCredit_{0, 0};
   std::size_t nextHouseAd_ = 0;
   bool clipnetInitialized_ = false;
   std::map<std::string, Slot, std::less<>> slots_;

@@ -9,9 +9,10 @@ namespace testing_support {
 
 inline platform::AdService& AdStandIn(platform::Runtime& runtime) { return runtime.GetSystem<platform::AdService>(); }
 
-// The manager made and its first ads loaded.
+// Every load filled from now on, the manager made and its first ads loaded.
 inline void LoadAds(platform::Runtime& runtime) {
-  AdsManagerQW::Instance();
+  AdStandIn(runtime).settings().fillRate = {1, 1};
+  AdsManagerQW::Instance()->RequestAll();
   runtime.RunFor(AdStandIn(runtime).settings().loadSeconds + 0.1);
 }
 

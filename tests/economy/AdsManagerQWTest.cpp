@@ -1,0 +1,285 @@
+// The ads manager: each placement's priority walk and its fallbacks, the four ad settings, the
+// placement file, the clock held while a full-screen ad shows, the rewarded walk and the grants.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "economy/AdsManagerQW.h"
+#include "economy/AdsPackagesController.h"
+#include "economy/AdsStandIn.h"
+#include "economy/CurrencyManager.h"
+#include "menus/MenuFixture.h"
+#include "menus/PopUpsManager.h"
+#include "platform/AdService.h"
+#include "platform/SecurePrefs.h"
+
+namespace {
+
+using platform::AdService;
+using N = AdsManagerQW::AllAdNetworks;
+using testing_support::AdStandIn;
+using testing_support::LoadAds;
+using testing_support::WatchAd;
+
+TEST(AdsPriorityWalk, TheFirstNetworkWithAnAdReadyIsChosenAndNetworksWithoutCodeArePassedOver) {
+  struct Case {
+    const char* name;
+    std::vector<N> priority;
+    bool clipnet, adnova;
+    std::optional<N> chosen;
+    int passedOver;
+  };
+  const auto defaults = AdsManagerQW::DefaultPlacements();
+  const std::vector<N> gameEnd = defaults[0].Priority, rewarded = defaults[4].Priority;
+  const Case cases[] = {
+      {"game end: the video network first", gameEnd, true, true, N::Clipnet, 1},
+      {"game end: the main interstitial when the video network has none", gameEnd, false, true, N::MainNetwork, 1},
+      {"game end: nothing ready", gameEnd, false, false, std::nullopt, 2},
+      {"rewarded: two unknown networks before the video network", rewarded, true, true, N::Clipnet, 2},
+      {"rewarded: the main video last", rewarded, false, true, N::MainNetwork, 2},
+      {"banner: only the main network", defaults[3].Priority, true, false, std::nullopt, 1},
+      {"an empty list", {}, true, true, std::nullopt, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto walk = AdsManagerQW::WalkPriority(c.priority, c.clipnet, c.adnova);
+    EXPECT_EQ(walk.chosen, c.chosen);
+    EXPECT_EQ(walk.passedOver, c.passedOver);
+  }
+}
+
+constexpr const char* kPlacementFile = R"({
+  "Interstitial_Placement": {
+    "Win":   { "Enabled": true,  "PriorityString": ["MainNetwork", "Clipnet"] },
+    "Lose":  { "Enabled": false, "PriorityString": ["Clipnet"] },
+    "Pause": { "Enabled": true,  "PriorityString": [] }
+  },
+  "Banner_Placement": { "Enabled": true, "PriorityString": ["MainNetwork"] },
+  "RewardedVideo_Placement": { "Enabled": true, "PriorityString": ["Clipnet", "MainNetwork", "SpareNetwork"] }
+})";
+
+TEST(AdsPlacementFile, FillsTheFiveRecordsInOrderAndStopsAtTheFirstBrokenOne) {
+  AdsManagerQW::Placements records = AdsManagerQW::DefaultPlacements();
+  std::string error;
+  ASSERT_TRUE(AdsManagerQW::ReadPlacements(kPlacementFile, records, error)) << error;
+  EXPECT_EQ(records[0].Priority, (std::vector<N>{N::MainNetwork, N::Clipnet}));
+  EXPECT_FALSE(records[1].isEnabled());
+  EXPECT_TRUE(records[2].Priority.empty());
+  EXPECT_EQ(records[3].Priority, std::vector<N>{N::MainNetwork});
+  EXPECT_EQ(records[4].Priority, (std::vector<N>{N::Clipnet, N::MainNetwork, N::SpareNetwork}));
+  EXPECT_EQ(records[4].placement, AdsManagerQW::AdPlacements::RewardedAd);
+
+  struct Broken {
+    const char* name;
+    std::string text;
+    int kept;  // records read before the fault
+  };
+  std::string unknown = kPlacementFile;
+  unknown.replace(unknown.find("[\"Clipnet\"]"), 11, "[\"clipnet\"]");
+  std::string noBanner = kPlacementFile;
+  noBanner.replace(noBanner.find("\"Banner_Placement\""), 18, "\"Banners\"");
+  const Broken broken[] = {
+      {"not JSON", "{\"Interstitial_Placement\":", 0},
+      {"not an object", "[1, 2]", 0},
+      {"a network name in the wrong case", unknown, 1},
+      {"a record missing", noBanner, 3},
+  };
+  for (const Broken& b : broken) {
+    SCOPED_TRACE(b.name);
+    AdsManagerQW::Placements read = AdsManagerQW::DefaultPlacements();
+    std::string why;
+    EXPECT_FALSE(AdsManagerQW::ReadPlacements(b.text, read, why));
+    EXPECT_FALSE(why.empty());
+    const AdsManagerQW::Placements defaults = AdsManagerQW::DefaultPlacements();
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(read[static_cast<std::size_t>(i)] == defaults[static_cast<std::size_t>(i)], i >= b.kept) << "record " << i;
+  }
+}
+
+// The manager in the menu, its ads loaded from both networks.
+class AdsManager : public testing_support::MenuFixture {
+ protected:
+  void SetUp() override {
+    MenuFixture::SetUp();
+    OpenMenuAs("India");
+    LoadAds(runtime);
+  }
+  AdsManagerQW& Manager() { return *AdsManagerQW::Instance(); }
+  AdService& Ads() { return AdStandIn(runtime); }
+  // Spends a network's ads and keeps it from filling again.
+  void Starve(AdService::Network network) {
+    Ads().settings().fillRate[static_cast<std::size_t>(network)] = 0;
+    if (network == AdService::Network::Clipnet) {
+      for (std::string_view zone : {AdService::kInterstitialZone, AdService::kRewardedZone}) {
+        Ads().ShowZone(zone, {});
+        Ads().Close();
+      }
+    } else {
+      Manager().RequestAll();
+    }
+    runtime.RunFor(Ads().settings().loadSeconds + 0.1);
+  }
+  int Balls() { return CurrencyManager::GetInstance()->myWallet.GetBalls(); }
+};
+
+TEST_F(AdsManager, AGameEndPlacementFallsBackToTheMainInterstitialWhenTheVideoNetworkHasNoFill) {
+  struct Case {
+    const char* name;
+    bool starveClipnet, starveAdnova;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"both filled", false, false, "GameWin: Clipnet"},
+                        Case{"no video fill", true, false, "GameWin: MainNetwork"},
+                        Case{"no fill at all", true, true, "GameWin: no ad ready"}}) {
+    SCOPED_TRACE(c.name);
+    if (c.starveClipnet) Starve(AdService::Network::Clipnet);
+    if (c.starveAdnova) Starve(AdService::Network::Adnova);
+    Manager().ShowGameWinAd();
+    EXPECT_EQ(Manager().adsDebug, c.shown);
+    EXPECT_EQ(Ads().isShowing(), std::string(c.shown).find("no ad") == std::string::npos);
+    WatchAd(runtime);
+  }
+}
+
+TEST_F(AdsManager, ADisabledPlacementShowsNothing) {
+  Manager().Game_Lose._isActive = false;
+  Manager().ShowGameLoseAd();
+  Manager().BannerView._isActive = false;
+  Manager().ShowBannerAd();
+  Manager().RewardedVideoPlacements._isActive = false;
+  Manager().ShowRewardedAd(AdRewardType::freeballs);
+  EXPECT_FALSE(Ads().isShowing());
+  EXPECT_FALSE(Ads().bannerShown());
+  EXPECT_EQ(Manager().lastIncentive, AdRewardType::none);
+}
+
+TEST_F(AdsManager, ShowingAllInterstitialsTriesTheLosePlacementThenTheWinOne) {
+  Manager().Game_Lose._isActive = false;
+  Manager().ShowInterstitial();
+  EXPECT_EQ(Manager().adsDebug, "GameWin: Clipnet");
+  EXPECT_TRUE(Ads().isShowing());
+}
+
+TEST_F(AdsManager, EachAdSettingAllowsItsKindsOfAd) {
+  struct Case {
+    AdsManagerQW::AdSettings setting;
+    bool interstitial, banner, rewarded;
+  };
+  using S = AdsManagerQW::AdSettings;
+  for (const Case& c : {Case{S::allAds, true, true, true}, Case{S::clipnetOnly, true, false, true},
+                        Case{S::rewardedOnly, false, false, true}, Case{S::noAds, false, false, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.setting));
+    Ads().Destroy(AdsManagerQW::Units().banner);
+    Manager().adSettings = c.setting;
+    Manager().RequestAll();
+    runtime.RunFor(Ads().settings().loadSeconds + 0.1);
+    Manager().ShowGameWinAd();
+    EXPECT_EQ(Ads().isShowing(), c.interstitial);
+    WatchAd(runtime);
+    Manager().ShowBannerAd();
+    EXPECT_EQ(Ads().bannerShown(), c.banner);
+    Manager().HideAllBanners();
+    Manager().ShowRewardedAd(AdRewardType::package2);
+    EXPECT_EQ(Ads().isShowing(), c.rewarded);
+    WatchAd(runtime);
+  }
+}
+
+TEST_F(AdsManager, ABoughtRemovalOfAdsStopsEveryAdButTheRewardedOnes) {
+  platform::SecurePrefs::SetInt(AdsManagerQW::kRemoveAdsKey, 1);
+  Manager().ShowGameLoseAd();
+  Manager().AdnovaShowInterstitial_PauseScreen();
+  Manager().AdnovaShowInterstitial_NoVideo();
+  Manager().ShowBannerAd();
+  EXPECT_FALSE(Ads().isShowing());
+  EXPECT_FALSE(Ads().bannerShown());
+  const int before = Balls();
+  Manager().ShowRewardedAd(AdRewardType::freeballs);
+  ASSERT_TRUE(WatchAd(runtime));
+  EXPECT_EQ(Balls() - before, AdsPackagesController::kFreeBalls);
+}
+
+TEST_F(AdsManager, TheClockStopsWhileAFullScreenAdShowsAndComesBackAsItWas) {
+  struct Case {
+    const char* name;
+    float scale;
+    AdService::Result video;
+  };
+  for (const Case& c : {Case{"watched", 1.0f, AdService::Result::Finished}, Case{"paused", 0.0f, AdService::Result::Finished},
+                        Case{"slowed, video fails", 0.5f, AdService::Result::Failed},
+                        Case{"skipped", 1.0f, AdService::Result::Skipped}}) {
+    SCOPED_TRACE(c.name);
+    Ads().settings().video = c.video;
+    runtime.SetTimeScale(c.scale);
+    Manager().ShowRewardedAd(AdRewardType::package2);
+    EXPECT_EQ(runtime.timeScale(), 0.0f);
+    runtime.RunFor(1);
+    EXPECT_EQ(runtime.timeScale(), c.video == AdService::Result::Failed ? c.scale : 0.0f);
+    WatchAd(runtime);
+    runtime.Step();
+    EXPECT_EQ(runtime.timeScale(), c.scale);
+  }
+  Ads().settings().video = AdService::Result::Finished;
+  Starve(AdService::Network::Adnova);
+  runtime.SetTimeScale(1);
+  Manager().AdnovaShowInterstitial_PauseScreen();
+  EXPECT_FALSE(Ads().isShowing());
+  EXPECT_EQ(runtime.timeScale(), 1.0f) << "an ad that cannot show leaves the clock alone";
+}
+
+TEST_F(AdsManager, TheRewardedWalkOpensTheNoVideoDialogOnceWhenNoNetworkHasAVideo) {
+  PopUpsManager& popUps = *PopUpsManager::Instance();
+  Manager().ShowRewardedAd(AdRewardType::freeballs);
+  EXPECT_FALSE(popUps.adUnavailablePopUpPanel->activeSelf()) << "a video was ready";
+  EXPECT_EQ(Manager().lastIncentive, AdRewardType::freeballs);
+  WatchAd(runtime);
+  Starve(AdService::Network::Clipnet);
+  Manager().ShowRewardedAd(AdRewardType::freeballs);
+  EXPECT_EQ(Ads().requests().back().network, AdService::Network::Adnova) << "the main network's video";
+  WatchAd(runtime);
+  Starve(AdService::Network::Adnova);
+  Manager().ShowRewardedAd(AdRewardType::freeballs);
+  EXPECT_FALSE(Ads().isShowing());
+  EXPECT_TRUE(popUps.adUnavailablePopUpPanel->activeSelf());
+  EXPECT_EQ(Manager().lastIncentive, AdRewardType::none);
+  EXPECT_FALSE(Manager().AreRewardedAdsAvailable());
+}
+
+TEST_F(AdsManager, AMenuVideoPaysItsIncentiveOnceWhenFinishedAndNothingWhenSkippedOrFailed) {
+  struct Case {
+    AdRewardType incentive;
+    AdService::Result video;
+    int balls;
+  };
+  using R = AdService::Result;
+  const Case cases[] = {
+      {AdRewardType::pakcage1, R::Finished, AdsPackagesController::kFirstPackageBalls},
+      {AdRewardType::package2, R::Finished, 0},
+      {AdRewardType::package3, R::Finished, AdsPackagesController::kThirdPackageBalls},
+      {AdRewardType::freeballs, R::Finished, AdsPackagesController::kFreeBalls},
+      {AdRewardType::freeballs, R::Skipped, 0},
+      {AdRewardType::pakcage1, R::Failed, 0},
+      {AdRewardType::fiveOvers, R::Finished, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.incentive) * 10 + static_cast<int>(c.video));
+    Ads().settings().video = c.video;
+    const int before = Balls();
+    Manager().ShowRewardedAd(AdRewardType(c.incentive));
+    WatchAd(runtime);
+    runtime.RunFor(Ads().settings().loadSeconds + 0.1);
+    EXPECT_EQ(Balls() - before, c.balls);
+    Manager().SetReward();
+    EXPECT_EQ(Balls() - before, c.balls) << "a grant without a new video pays nothing";
+  }
+}
+
+TEST_F(AdsManager, AFreePackageRewardShowsItsPictureAndName) {
+  Manager().ShowRewardedAd(AdRewardType::package3);
+  ASSERT_TRUE(WatchAd(runtime));
+  PopUpsManager& popUps = *PopUpsManager::Instance();
+  EXPECT_TRUE(popUps.trophyandBallsRewardPopPanel->activeSelf());
+}
+
+}  // namespace
