@@ -146,7 +146,7 @@ AdService& AdsManagerQW::Ads() const { return platform::Runtime::Current().GetSy
 
 void AdsManagerQW::OnCreate() {
   if (!ClaimKeptInstance()) return;
-  GetRequest();
+  GetRequest(platform::DeploymentSettings::Get().adsPlacementFile);
   const std::string& game = platform::DeploymentSettings::Get().clipnetGameId;
   if (!Ads().isInitialized()) {
     platform::Log::Message("ADS INIT CALLED FOR ANDROID {}", game);
@@ -180,8 +180,7 @@ void AdsManagerQW::RegisterMethods(platform::MethodTable& table) const {
 
 // ---- The placement file ----
 
-void AdsManagerQW::GetRequest() {
-  const std::string& address = platform::DeploymentSettings::Get().adsPlacementFile;
+void AdsManagerQW::GetRequest(const std::string& address) {
   if (address.empty()) return;
   platform::Handle<AdsManagerQW> self(this);
   placementRequest_ = runtime().GetSystem<platform::HttpClient>().Send(

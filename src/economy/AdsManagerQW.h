@@ -85,6 +85,9 @@ class AdsManagerQW : public platform::Component, public platform::SingleInstance
   void AdnovaRequestInterstitial_NoVideo();
   void AdnovaRequestRewardedInterstitial();
   void RequestRewardBasedVideo();
+  // Fetches the placement file (the deployment's address at creation); one that cannot be fetched
+  // or read leaves the records as they are, with one warning.
+  void GetRequest(const std::string& address);
   // The placement file's text over the records; a text that is not a placement file changes nothing.
   void SetupPrioritySettings(const std::string& text);
 
@@ -142,7 +145,6 @@ class AdsManagerQW : public platform::Component, public platform::SingleInstance
  private:
   platform::AdService& Ads() const;
   bool Removed() const;
-  void GetRequest();
   void LoadInterstitial(const std::string& unit, platform::AdService::Format format);
   void OnMainInterstitialLoaded(bool filled);
   // Shows a full-screen ad with the clock stopped; the time scale comes back when it closes, at

@@ -1,8 +1,10 @@
 // The ads manager: each placement's priority walk and its fallbacks, the four ad settings, the
 // placement file, the clock held while a full-screen ad shows, the rewarded walk and the grants.
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "economy/AdsManagerQW.h"
@@ -11,7 +13,9 @@
 #include "economy/CurrencyManager.h"
 #include "menus/MenuFixture.h"
 #include "menus/PopUpsManager.h"
+#include "platform/HttpPump.h"
 #include "platform/AdService.h"
+#include "platform/Log.h"
 #include "platform/SecurePrefs.h"
 
 namespace {
@@ -283,3 +287,55 @@ TEST_F(AdsManager, AFreePackageRewardShowsItsPictureAndName) {
 }
 
 }  // namespace
+
+// A local file host: the placement file at /placements.json, a broken one at /broken.json.
+class PlacementHost {
+ public:
+  PlacementHost() {
+    server_.Get("/placements.json", [](const httplib::Request&, httplib::Response& r) {
+      r.set_content(kPlacementFile, "application/json");
+    });
+    server_.Get("/broken.json", [](const httplib::Request&, httplib::Response& r) {
+      r.set_content("{\"Interstitial_Placement\": 3}", "application/json");
+    });
+    // One request a connection, so stopping does not wait out a kept-alive one.
+    server_.set_keep_alive_max_count(1);
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+  }
+  ~PlacementHost() {
+    server_.stop();
+    thread_.join();
+  }
+  std::string Url(const char* path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+TEST_F(AdsManager, ThePlacementFileFetchedAtStartReplacesTheRecordsAndABadOneLeavesThemWithOneWarning) {
+  PlacementHost host;
+  const AdsManagerQW::Placements defaults = AdsManagerQW::DefaultPlacements();
+  for (const char* bad : {"/missing.json", "/broken.json"}) {
+    SCOPED_TRACE(bad);
+    platform::LogCapture log;
+    Manager().GetRequest(host.Url(bad));
+    auto warnings = [&log] {
+      std::size_t n = 0;
+      for (const auto& line : log.Lines()) n += line.level == platform::LogLevel::Warning;
+      return n;
+    };
+    testing_support::PumpUntil(runtime, [&] { return warnings() > 0; }, 5);
+    testing_support::PumpFor(runtime, 0.1);
+    EXPECT_EQ(warnings(), 1u);
+    EXPECT_EQ(Manager().Game_Win, defaults[0]);
+    EXPECT_EQ(Manager().RewardedVideoPlacements, defaults[4]);
+  }
+  Manager().GetRequest(host.Url("/placements.json"));
+  ASSERT_TRUE(testing_support::PumpUntil(runtime, [this] { return !Manager().Game_Lose.isEnabled(); }, 5));
+  EXPECT_EQ(Manager().Game_Win.Priority, (std::vector<N>{N::MainNetwork, N::Clipnet}));
+  Manager().ShowGameWinAd();
+  EXPECT_EQ(Manager().adsDebug, "GameWin: MainNetwork") << "the file's priority holds";
+}
