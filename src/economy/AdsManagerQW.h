@@ -135,6 +135,10 @@ class AdsManagerQW : public platform::Component, public platform::SingleInstance
   void SetReward();
   // After the autoplay's video: the match controller's autoplay with fullInnings.
   void waitandStartAutoplay();
+  // Shows a full-screen ad (`show` hands `closed` to the network) with the clock stopped until it
+  // closes; a show that fails leaves the clock alone.
+  bool ShowFullScreen(const std::function<bool(platform::AdService::Closed)>& show,
+                      platform::AdService::Closed closed);
 
  protected:
   void OnCreate() override;
@@ -147,10 +151,6 @@ class AdsManagerQW : public platform::Component, public platform::SingleInstance
   bool Removed() const;
   void LoadInterstitial(const std::string& unit, platform::AdService::Format format);
   void OnMainInterstitialLoaded(bool filled);
-  // Shows a full-screen ad with the clock stopped; the time scale comes back when it closes, at
-  // once when it does not show.
-  bool ShowFullScreen(const std::function<bool(platform::AdService::Closed)>& show,
-                      platform::AdService::Closed closed);
   platform::Routine WaitForAd();
   void GrantInMenu(AdRewardType incentive);
   void GrantInMatch(AdRewardType incentive);

@@ -39,10 +39,10 @@ AdsPackagesController* AdsPackagesController::adsPackageController() {
 }
 
 const std::array<AdsPackagesController::Package, 4>& AdsPackagesController::Packages() {
-  static const std::array<Package, 4> packages{{{"AdPackages/GoldBalls", "100 GOLD BALLS"},
-                                                {"AdPackages/Trophies", "TROPHY PACK"},
-                                                {"AdPackages/Combo", "50 GOLD BALLS + TROPHIES"},
-                                                {"AdPackages/FreeBalls", "50 FREE GOLD BALLS"}}};
+  static const std::array<Package, 4> packages{{{"AdPackages/GoldBalls", "100 BALLS"},
+                                                {"AdPackages/Trophies", "TROPHIES"},
+                                                {"AdPackages/Combo", "BALLS + TROPHIES"},
+                                                {"AdPackages/FreeBalls", "50 FREE BALLS"}}};
   return packages;
 }
 
@@ -75,13 +75,13 @@ void AdsPackagesController::Watch(AdRewardType incentive) {
 void AdsPackagesController::WatchAdForPackage(int i) {
   const auto incentive = static_cast<AdRewardType>(i);
   const bool known = i >= 0 && static_cast<std::size_t>(i) < items.size();
-  if (!Consented(known ? items[static_cast<std::size_t>(i)].watchAdBtn : nullptr, incentive)) return;
+  if (!Consented(known ? items[static_cast<std::size_t>(i)].watchAdBtn.get() : nullptr, incentive)) return;
   Watch(incentive);
   SendFreeEvent("Free Packs", IncentiveName(incentive));
 }
 
 void AdsPackagesController::WatchAd() {
-  if (!Consented(adButton, AdRewardType::freeballs)) return;
+  if (!Consented(adButton.get(), AdRewardType::freeballs)) return;
   Watch(AdRewardType::freeballs);
   SendFreeEvent("Free Balls", "freeballs");
 }
@@ -91,11 +91,11 @@ void AdsPackagesController::WatchAdToQuickMultiPlay() { Watch(AdRewardType::cont
 void AdsPackagesController::WatchAdToChallengeAFriend() { Watch(AdRewardType::continueToChallengeAFriend); }
 
 void AdsPackagesController::WatchAdToDoubleTheReward() {
-  if (Consented(adButton, AdRewardType::doubleReward)) Watch(AdRewardType::doubleReward);
+  if (Consented(adButton.get(), AdRewardType::doubleReward)) Watch(AdRewardType::doubleReward);
 }
 
 void AdsPackagesController::WatchAdToDoubleTheRewardOnPlayerLeft() {
-  if (Consented(adButtonPlayerLeft, AdRewardType::doubleRewardPlayerLeft)) Watch(AdRewardType::doubleRewardPlayerLeft);
+  if (Consented(adButtonPlayerLeft.get(), AdRewardType::doubleRewardPlayerLeft)) Watch(AdRewardType::doubleRewardPlayerLeft);
 }
 
 void AdsPackagesController::WatchAdToClaimDailyReward() { Watch(AdRewardType::dailyRewardClaim); }

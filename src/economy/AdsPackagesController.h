@@ -10,11 +10,8 @@
 
 #include "economy/AdRewardType.h"
 #include "platform/Component.h"
+#include "platform/Handle.h"
 #include "platform/SingleInstance.h"
-
-namespace platform {
-class SceneObject;
-}
 
 class AdsPackagesController : public platform::Component, public platform::SingleInstance<AdsPackagesController> {
  public:
@@ -27,7 +24,7 @@ class AdsPackagesController : public platform::Component, public platform::Singl
   // A free package: its name and picture for the reward pop-up, and its button.
   struct AdItem {
     std::string productName;
-    platform::SceneObject* watchAdBtn = nullptr;
+    platform::Handle<platform::SceneObject> watchAdBtn;
     std::string img;
   };
 
@@ -40,8 +37,8 @@ class AdsPackagesController : public platform::Component, public platform::Singl
   static Package Item(int k);
   static Package FirstPackage() { return Item(0); }
 
-  platform::SceneObject* adButton = nullptr;
-  platform::SceneObject* adButtonPlayerLeft = nullptr;
+  // Handles: the controller outlives the scene whose buttons these are.
+  platform::Handle<platform::SceneObject> adButton, adButtonPlayerLeft;
   std::vector<AdItem> items;
   // What the autoplay's rewarded video pays for: fiveOvers or fullInnings.
   AdRewardType currentRewardType = AdRewardType::fiveOvers;

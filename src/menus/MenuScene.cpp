@@ -69,6 +69,7 @@ void MenuScene::Build(platform::Runtime& runtime) {
     BuildSkills(*canvas.Find("LockerRoomPanel"), *menu.homeScreen);
     BuildSetups(canvas, menu);
     BuildQuit(canvas);
+    BuildAds(canvas, menu);
   });
 }
 

@@ -42,6 +42,8 @@ class MenuScene {
   static void BuildRating(Object& canvas, GameMenuManager& menu);
   static void BuildInformation(Object& canvas, GameMenuManager& menu);
   static void BuildQuit(Object& canvas);
+  // The free balls, the free packages and the rewarded-video ladder (MenuSceneAds.cpp).
+  static void BuildAds(Object& canvas, GameMenuManager& menu);
   // MenuSceneTopBar.cpp: the wallet's top bar ("TopBar", the screen's newest child) with its reward
   // flights; placed by the scene's _root layout wherever a screen carries it.
   static void BuildTopBar(Object& screen);

@@ -61,6 +61,7 @@ class DailyBonusCalendar : public testing_support::MenuFixture {
   }
   // The ad claim's button and a video watched to its end; the gold balls it paid.
   int ClaimFromAd() {
+    testing_support::LoadAds(runtime);
     const int before = Balls();
     Press(std::string(kCalendar) + "/ClaimAdButton");
     EXPECT_EQ(AdsManagerQW::Instance()->lastIncentive, AdRewardType::dailyRewardClaim);
@@ -268,6 +269,7 @@ TEST_F(DailyBonusCalendar, TheRewardPopUpShowsForItsTimeAndTheBackButtonClosesWi
   EXPECT_FALSE(Shown(std::string(kCalendar) + "/PopupView"));
   EXPECT_FALSE(Shown(std::string(kCalendar) + "/Days/Day1/PopUp"));
   EXPECT_TRUE(Shown(kCalendar));
+  testing_support::LoadAds(runtime);
   auto& ads = runtime.GetSystem<platform::AdService>();
   const std::size_t interstitials = ads.Count(platform::AdService::Kind::Show, platform::AdService::Format::Interstitial);
   Press(std::string(kCalendar) + "/CloseButton");

@@ -69,6 +69,11 @@ void DrawAds(const Sink& sink) {
     draw(icon, 0.3f);
     sink(std::string("Ads/") + name + "Icon", icon);
   }
+  // The mark that says a panel is an ad.
+  Canvas choices(64, 64);
+  choices.Fill(Circle(vec2(32, 32), 28), Rgba::Hex(0x2E86DE));
+  choices.Fill(Union(Box(vec2(28, 28), vec2(36, 50), 2), Circle(vec2(32, 18), 5)), kWhite);
+  sink("Ads/Choices", choices);
 }
 
 }  // namespace pictures
