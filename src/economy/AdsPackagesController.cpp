@@ -8,7 +8,6 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
-#include "platform/ui/Button.h"
 
 namespace {
 
@@ -20,6 +19,12 @@ const char* IncentiveName(AdRewardType incentive) {
     case AdRewardType::freeballs: return "freeballs";
     default: return "none";
   }
+}
+
+// The press made again on the live controller, as the consent dialog's continue.
+template <class... A>
+void Again(void (AdsPackagesController::*press)(A...), A... args) {
+  if (AdsPackagesController* live = AdsPackagesController::adsPackageController()) (live->*press)(args...);
 }
 
 void SendFreeEvent(const char* key, const char* value) {
@@ -54,17 +59,12 @@ AdsPackagesController::Package AdsPackagesController::Item(int k) {
   return {};
 }
 
-bool AdsPackagesController::Consented(platform::SceneObject* button, AdRewardType incentive) {
+bool AdsPackagesController::Consented(std::function<void()> again) {
   PopUpsManager* popUps = PopUpsManager::Instance();
   if (!popUps || !popUps->consentPopUpPanel || popUps->consentPopUpPanel->activeSelf()) return true;
   platform::Log::Error("Consent Panel");
-  auto* press = button ? button->GetComponent<platform::ui::Button>() : nullptr;
-  if (press) {
-    popUps->consentPopUpContinueBtn = press;
-    popUps->OpenPopUpManager();
-  } else {
-    popUps->OpenPopUpManager([incentive] { Watch(incentive); });
-  }
+  // The dialog's continue runs the same press again, now with the dialog open.
+  popUps->OpenPopUpManager(std::move(again));
   return false;
 }
 
@@ -74,14 +74,13 @@ void AdsPackagesController::Watch(AdRewardType incentive) {
 
 void AdsPackagesController::WatchAdForPackage(int i) {
   const auto incentive = static_cast<AdRewardType>(i);
-  const bool known = i >= 0 && static_cast<std::size_t>(i) < items.size();
-  if (!Consented(known ? items[static_cast<std::size_t>(i)].watchAdBtn.get() : nullptr, incentive)) return;
+  if (!Consented([i] { Again(&AdsPackagesController::WatchAdForPackage, i); })) return;
   Watch(incentive);
   SendFreeEvent("Free Packs", IncentiveName(incentive));
 }
 
 void AdsPackagesController::WatchAd() {
-  if (!Consented(adButton.get(), AdRewardType::freeballs)) return;
+  if (!Consented([] { Again(&AdsPackagesController::WatchAd); })) return;
   Watch(AdRewardType::freeballs);
   SendFreeEvent("Free Balls", "freeballs");
 }
@@ -91,11 +90,11 @@ void AdsPackagesController::WatchAdToQuickMultiPlay() { Watch(AdRewardType::cont
 void AdsPackagesController::WatchAdToChallengeAFriend() { Watch(AdRewardType::continueToChallengeAFriend); }
 
 void AdsPackagesController::WatchAdToDoubleTheReward() {
-  if (Consented(adButton.get(), AdRewardType::doubleReward)) Watch(AdRewardType::doubleReward);
+  if (Consented([] { Again(&AdsPackagesController::WatchAdToDoubleTheReward); })) Watch(AdRewardType::doubleReward);
 }
 
 void AdsPackagesController::WatchAdToDoubleTheRewardOnPlayerLeft() {
-  if (Consented(adButtonPlayerLeft.get(), AdRewardType::doubleRewardPlayerLeft)) Watch(AdRewardType::doubleRewardPlayerLeft);
+  if (Consented([] { Again(&AdsPackagesController::WatchAdToDoubleTheRewardOnPlayerLeft); })) Watch(AdRewardType::doubleRewardPlayerLeft);
 }
 
 void AdsPackagesController::WatchAdToClaimDailyReward() { Watch(AdRewardType::dailyRewardClaim); }

@@ -2,15 +2,15 @@
 // The buttons that offer a rewarded video: the free packages and free balls, the continue offers
 // of the match and online modes, the double-reward buttons, autoplay and the daily bonus's claim.
 // The package, free-balls and double-reward buttons first ask for consent: a press while the
-// pop-up hub's consent dialog is closed opens it with that button as its continue; a press while
-// it is open asks for the video. Made on first use; the screens with such buttons bind to it.
+// pop-up hub's consent dialog is closed opens it, and its continue makes the same press again; a
+// press while it is open asks for the video. Made on first use and kept across loads.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "economy/AdRewardType.h"
 #include "platform/Component.h"
-#include "platform/Handle.h"
 #include "platform/SingleInstance.h"
 
 class AdsPackagesController : public platform::Component, public platform::SingleInstance<AdsPackagesController> {
@@ -21,10 +21,9 @@ class AdsPackagesController : public platform::Component, public platform::Singl
     std::string picture;
     std::string name;
   };
-  // A free package: its name and picture for the reward pop-up, and its button.
+  // A free package: its name and picture for the reward pop-up.
   struct AdItem {
     std::string productName;
-    platform::Handle<platform::SceneObject> watchAdBtn;
     std::string img;
   };
 
@@ -37,8 +36,6 @@ class AdsPackagesController : public platform::Component, public platform::Singl
   static Package Item(int k);
   static Package FirstPackage() { return Item(0); }
 
-  // Handles: the controller outlives the scene whose buttons these are.
-  platform::Handle<platform::SceneObject> adButton, adButtonPlayerLeft;
   std::vector<AdItem> items;
   // What the autoplay's rewarded video pays for: fiveOvers or fullInnings.
   AdRewardType currentRewardType = AdRewardType::fiveOvers;
@@ -59,8 +56,8 @@ class AdsPackagesController : public platform::Component, public platform::Singl
   void OnCreate() override { ClaimKeptInstance(); }
 
  private:
-  // True when the consent dialog is open, so the press goes on; else it opens the dialog with
-  // `button` as its continue.
-  static bool Consented(platform::SceneObject* button, AdRewardType incentive);
+  // True when the consent dialog is open, so the press goes on; else it opens the dialog, whose
+  // continue runs `again`.
+  static bool Consented(std::function<void()> again);
   static void Watch(AdRewardType incentive);
 };

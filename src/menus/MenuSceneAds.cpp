@@ -51,10 +51,10 @@ void BuildPackages(Object& panel, AdsPackagesController& packages) {
     Object& card = ScreenParts::Node(cards, "Package" + std::to_string(i));
     ScreenParts::Picture(card, "Picture").SetSprite(package.picture);
     ScreenParts::Label(card, "Name", package.name);
-    platform::ui::Button& watch = Action(card, "WatchButton", "WATCH", [i] {
+    Action(card, "WatchButton", "WATCH", [i] {
       if (AdsPackagesController* live = AdsPackagesController::adsPackageController()) live->WatchAdForPackage(i);
     });
-    packages.items.push_back({package.name, &watch.object(), package.picture});
+    packages.items.push_back({package.name, package.picture});
   }
 }
 
@@ -124,9 +124,9 @@ void Opens(Object& button, Object& panel, GameMenuManager& menu) {
 void MenuScene::BuildAds(Object& canvas, GameMenuManager& menu) {
   AdsPackagesController& packages = *AdsPackagesController::adsPackageController();
   Object& corner = ScreenParts::Node(*menu.homeScreen, "FreeCorner");
-  packages.adButton = &Action(corner, "FreeBallsButton", "FREE BALLS", [] {
-                         if (AdsPackagesController* live = AdsPackagesController::adsPackageController()) live->WatchAd();
-                       }).object();
+  Action(corner, "FreeBallsButton", "FREE BALLS", [] {
+    if (AdsPackagesController* live = AdsPackagesController::adsPackageController()) live->WatchAd();
+  });
   Object& ladderButton = Action(corner, "LadderButton", "WATCH & WIN", [] {}).object();
   Object& packsButton = Action(corner, "FreePacksButton", "FREE PACKS", [] {}).object();
 

@@ -49,11 +49,6 @@ std::vector<AdService::HouseAd> ReadHouseAds() {
   return ads;
 }
 
-const std::vector<AdService::HouseAd>& HouseAds() {
-  static const std::vector<AdService::HouseAd> ads = ReadHouseAds();
-  return ads;
-}
-
 std::optional<double> Number(std::string_view text) {
   double value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -87,7 +82,7 @@ ui::Button& Press(SceneObject& parent, std::string name, std::string caption) {
 
 }  // namespace
 
-AdService::AdService(Runtime& runtime) : runtime_(runtime) {
+AdService::AdService(Runtime& runtime) : runtime_(runtime), houseAds_(ReadHouseAds()) {
   for (auto [name, variable] : {std::pair{"fill", "CRICKET_ADS_FILL"}, {"load", "CRICKET_ADS_LOAD_SECONDS"},
                                 {"length", "CRICKET_ADS_VIDEO_SECONDS"}, {"video", "CRICKET_ADS_VIDEO"}}) {
     const char* value = std::getenv(variable);
@@ -178,7 +173,7 @@ std::optional<AdService::HouseAd> AdService::NativeAd(const std::string& unit) c
   const auto found = slots_.find(unit);
   if (found == slots_.end() || found->second.state != State::Ready || found->second.format != Format::Native)
     return std::nullopt;
-  return HouseAds()[found->second.houseAd];
+  return houseAds_[found->second.houseAd];
 }
 
 void AdService::Pump() {
@@ -188,7 +183,7 @@ void AdService::Pump() {
     if (slot.state != State::Loading || runtime_.realTime() < slot.due) continue;
     const bool filled = Fills(slot.network);
     slot.state = filled ? State::Ready : State::Empty;
-    if (filled) slot.houseAd = nextHouseAd_++ % HouseAds().size();
+    if (filled) slot.houseAd = nextHouseAd_++ % houseAds_.size();
     // A Clipnet zone that did not fill asks again, as the network does by itself.
     if (!filled && slot.network == Network::Clipnet) StartLoad(slot);
     // A copy: the callback may load the unit anew, which replaces the slot's callback.
@@ -210,7 +205,7 @@ bool AdService::Present(Slot& slot, const std::string& unit, Closed closed) {
   }
   const bool video = IsVideo(slot.format);
   showing_ = Showing{slot.format, runtime_.realTime() + (video ? settings_.videoSeconds : 0), std::move(closed)};
-  BuildScreen(HouseAds()[slot.houseAd], slot.format);
+  BuildScreen(houseAds_[slot.houseAd], slot.format);
   return true;
 }
 
@@ -339,7 +334,7 @@ void AdService::BuildBanner() {
   if (shownBanners_.empty()) return;
   const auto found = slots_.find(shownBanners_.back());
   if (found == slots_.end()) return;
-  const HouseAd& ad = HouseAds()[found->second.houseAd];
+  const HouseAd& ad = houseAds_[found->second.houseAd];
   SceneObject& canvas = runtime_.CreateObject(kBannerCanvas);
   canvas.AddComponent<ui::Canvas>();
   canvas.KeepAcrossLoads();

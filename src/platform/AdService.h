@@ -123,6 +123,7 @@ class AdService : public RuntimeSystem {
   void BuildBanner();
 
   Runtime& runtime_;
+  std::vector<HouseAd> houseAds_;
   Settings settings_;
   std::array<double, 2> fillCredit_{0, 0};
   std::size_t nextHouseAd_ = 0;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "menus/PopUpsManager.h"
 #include "platform/HttpPump.h"
 #include "platform/AdService.h"
+#include "platform/AnalyticsService.h"
 #include "platform/Log.h"
 #include "platform/SecurePrefs.h"
 
@@ -125,6 +128,17 @@ class AdsManager : public testing_support::MenuFixture {
     runtime.RunFor(Ads().settings().loadSeconds + 0.1);
   }
   int Balls() { return CurrencyManager::GetInstance()->myWallet.GetBalls(); }
+  // The format of the last ad asked to show.
+  AdService::Format LastShown() {
+    const auto& r = Ads().requests();
+    const auto last = std::find_if(r.rbegin(), r.rend(), [](const auto& q) { return q.kind == AdService::Kind::Show; });
+    return last == r.rend() ? AdService::Format::Native : last->format;
+  }
+  static void Consent() {
+    platform::SceneObject* yes = PopUpsManager::Instance()->consentPopUpPanel->Find("YesButton");
+    ASSERT_TRUE(yes);
+    ASSERT_TRUE(platform::ui::Click(*yes));
+  }
 };
 
 TEST_F(AdsManager, AGameEndPlacementFallsBackToTheMainInterstitialWhenTheVideoNetworkHasNoFill) {
@@ -338,4 +352,68 @@ TEST_F(AdsManager, ThePlacementFileFetchedAtStartReplacesTheRecordsAndABadOneLea
   EXPECT_EQ(Manager().Game_Win.Priority, (std::vector<N>{N::MainNetwork, N::Clipnet}));
   Manager().ShowGameWinAd();
   EXPECT_EQ(Manager().adsDebug, "GameWin: MainNetwork") << "the file's priority holds";
+}
+
+TEST_F(AdsManager, TheRewardedButtonsAskForConsentWhereTheyMustAndThenForTheirIncentive) {
+  struct Case {
+    const char* name;
+    void (AdsPackagesController::*press)();
+    bool consentFirst;
+    AdRewardType incentive;
+    AdService::Format format = AdService::Format::RewardedVideo;
+  };
+  using P = AdsPackagesController;
+  const Case cases[] = {
+      {"free balls", &P::WatchAd, true, AdRewardType::freeballs},
+      {"continue to play", &P::WatchAdToPlay, false, AdRewardType::continueToPlay},
+      {"quick multiplayer", &P::WatchAdToQuickMultiPlay, false, AdRewardType::continueToQuickMultiPlay},
+      {"challenge a friend", &P::WatchAdToChallengeAFriend, false, AdRewardType::continueToChallengeAFriend},
+      {"double the reward", &P::WatchAdToDoubleTheReward, true, AdRewardType::doubleReward},
+      {"double on player left", &P::WatchAdToDoubleTheRewardOnPlayerLeft, true, AdRewardType::doubleRewardPlayerLeft},
+      {"daily reward", &P::WatchAdToClaimDailyReward, false, AdRewardType::dailyRewardClaim},
+      {"autoplay five overs", &P::WatchAdToAutoPlay, false, AdRewardType::fiveOvers, AdService::Format::RewardedInterstitial},
+  };
+  P& packages = *P::adsPackageController();
+  PopUpsManager& popUps = *PopUpsManager::Instance();
+  auto check = [&](const char* name, const std::function<void()>& press, bool consentFirst, AdRewardType incentive,
+                   AdService::Format format) {
+    SCOPED_TRACE(name);
+    popUps.ClosePopUpManager();
+    Manager().lastIncentive = AdRewardType::none;
+    press();
+    EXPECT_EQ(popUps.consentPopUpPanel->activeSelf(), consentFirst);
+    if (consentFirst) {
+      EXPECT_FALSE(Ads().isShowing()) << "no ad before consent";
+      Consent();
+    }
+    ASSERT_TRUE(Ads().isShowing());
+    EXPECT_EQ(Manager().lastIncentive, incentive);
+    EXPECT_EQ(LastShown(), format);
+    Ads().settings().video = AdService::Result::Skipped;
+    WatchAd(runtime);
+    Ads().settings().video = AdService::Result::Finished;
+    runtime.RunFor(Ads().settings().loadSeconds + 0.1);
+  };
+  for (const Case& c : cases)
+    check(c.name, [&] { (packages.*c.press)(); }, c.consentFirst, c.incentive, c.format);
+  packages.currentRewardType = AdRewardType::fullInnings;
+  check("autoplay full innings", [&] { packages.WatchAdToAutoPlay(); }, false, AdRewardType::fullInnings,
+        AdService::Format::RewardedVideo);
+  for (int i = 0; i < 4; ++i)
+    check("a free package", [&] { packages.WatchAdForPackage(i); }, true, static_cast<AdRewardType>(i),
+          AdService::Format::RewardedVideo);
+}
+
+TEST_F(AdsManager, TheFourthFreePackagePaysLikeTheFreeBallsAndEachPackageIsCounted) {
+  const int before = Balls();
+  Press("Canvas/HomeScreen/FreeCorner/FreePacksButton");
+  Press("Canvas/FreePackagesPanel/Packages/Package3/WatchButton");
+  EXPECT_FALSE(Ads().isShowing());
+  Consent();
+  ASSERT_TRUE(WatchAd(runtime));
+  EXPECT_EQ(Balls() - before, AdsPackagesController::kFreeBalls);
+  const auto& events = runtime.GetSystem<platform::AnalyticsService>().events();
+  const auto sent = std::find_if(events.begin(), events.end(), [](const auto& e) { return e.name == "InApp Purshases"; });
+  ASSERT_NE(sent, events.end());
+  EXPECT_EQ(sent->parameters, (platform::AnalyticsService::Parameters{{"Free Packs", "freeballs"}}));
 }
