@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "economy/AdnovaNativeAD.h"
 #include "economy/AdsManagerQW.h"
 #include "economy/AdsPackagesController.h"
 #include "economy/AdsStandIn.h"
@@ -20,6 +21,8 @@
 #include "platform/AnalyticsService.h"
 #include "platform/Log.h"
 #include "platform/SecurePrefs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -416,4 +419,50 @@ TEST_F(AdsManager, TheFourthFreePackagePaysLikeTheFreeBallsAndEachPackageIsCount
   const auto sent = std::find_if(events.begin(), events.end(), [](const auto& e) { return e.name == "InApp Purshases"; });
   ASSERT_NE(sent, events.end());
   EXPECT_EQ(sent->parameters, (platform::AnalyticsService::Parameters{{"Free Packs", "freeballs"}}));
+}
+
+TEST_F(AdsManager, TheNativePanelIsFilledOnTheFrameAfterItsAdLoadedAndTheBannerShowsWhileItsScreenIsOpen) {
+  Press("Canvas/HomeScreen/FreeCorner/FreePacksButton");
+  runtime.Step();
+  ASSERT_TRUE(AdnovaNativeAD::Instance());
+  AdnovaNativeAD& native = *AdnovaNativeAD::Instance();
+  EXPECT_TRUE(native.fakeNativePanel->activeSelf()) << "the placeholder until an ad comes";
+  EXPECT_FALSE(native.adNativePanel->activeSelf());
+  EXPECT_TRUE(Ads().bannerShown()) << "the screen carries a banner";
+  runtime.RunFor(Ads().settings().loadSeconds + 0.1);
+  EXPECT_TRUE(native.adNativePanel->activeSelf());
+  EXPECT_FALSE(native.fakeNativePanel->activeSelf());
+  EXPECT_EQ(native.adHeadline->text(), native.adNative->headline);
+  EXPECT_EQ(native.BodyImage->sprite(), native.adNative->picture);
+
+  // Another ad, without a picture: the panel keeps the picture it had.
+  const std::string picture = native.BodyImage->sprite();
+  native.adNative->picture.clear();
+  native.adNative->headline = "ANOTHER";
+  native.nativeLoaded = true;
+  EXPECT_NE(native.adHeadline->text(), "ANOTHER");
+  runtime.Step();
+  EXPECT_EQ(native.adHeadline->text(), "ANOTHER") << "filled on the next frame";
+  EXPECT_EQ(native.BodyImage->sprite(), picture);
+  EXPECT_FALSE(native.nativeLoaded) << "once per ad";
+
+  Manager().AdnovaShowDoubleBanner();
+  Press("Canvas/FreePackagesPanel/BackButton");
+  runtime.Step();
+  EXPECT_FALSE(Ads().BannerShown(AdsManagerQW::Units().banner)) << "the screen's banner goes with it";
+  EXPECT_FALSE(Ads().BannerShown(AdsManagerQW::Units().adaptiveBanner));
+}
+
+TEST_F(AdsManager, ANativeAdThatDoesNotFillLeavesThePlaceholder) {
+  Starve(AdService::Network::Adnova);
+  Press("Canvas/HomeScreen/FreeCorner/FreePacksButton");
+  runtime.Step();
+  ASSERT_TRUE(AdnovaNativeAD::Instance());
+  AdnovaNativeAD& native = *AdnovaNativeAD::Instance();
+  native.adNativePanel->SetActive(false);
+  native.fakeNativePanel->SetActive(true);
+  native.RequestNativeAd();
+  runtime.RunFor(Ads().settings().loadSeconds + 0.1);
+  EXPECT_TRUE(native.fakeNativePanel->activeSelf());
+  EXPECT_FALSE(native.adNativePanel->activeSelf());
 }
