@@ -204,8 +204,9 @@ bool AdService::Present(Slot& slot, const std::string& unit, Closed closed) {
     return true;
   }
   const bool video = IsVideo(slot.format);
-  showing_ = Showing{slot.format, runtime_.realTime() + (video ? settings_.videoSeconds : 0), std::move(closed)};
-  BuildScreen(houseAds_[slot.houseAd], slot.format);
+  showing_ = Showing{slot.format, runtime_.realTime() + (video ? settings_.videoSeconds : 0), std::move(closed),
+                     slot.houseAd};
+  BuildScreen();
   return true;
 }
 
@@ -286,8 +287,12 @@ std::size_t AdService::Count(Kind kind, Format format) const {
 
 // ---- The screens the window draws ----
 
-// The screen is made when the ad shows, so it is the last canvas and covers all the others.
-void AdService::BuildScreen(const HouseAd& ad, Format format) {
+// The screen is made when the ad shows (and again after a banner came), so it is the last canvas
+// and covers all the others.
+void AdService::BuildScreen() {
+  if (SceneObject* old = screen_.get()) runtime_.Destroy(*old);
+  const HouseAd& ad = houseAds_[showing_->houseAd];
+  const Format format = showing_->format;
   SceneObject& canvas = runtime_.CreateObject(kCanvas);
   canvas.AddComponent<ui::Canvas>();
   canvas.KeepAcrossLoads();
@@ -345,6 +350,7 @@ void AdService::BuildBanner() {
   Label(banner, "CallToAction", ad.callToAction);
   Label(banner, "Badge", "AD");
   banner_ = &canvas;
+  if (screen_) BuildScreen();
 }
 
 }  // namespace platform

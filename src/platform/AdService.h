@@ -111,6 +111,7 @@ class AdService : public RuntimeSystem {
     Format format;
     double until;  // real time a video ends
     Closed closed;
+    std::size_t houseAd;
   };
 
   Slot& SlotFor(Network network, Format format, const std::string& unit);
@@ -118,7 +119,7 @@ class AdService : public RuntimeSystem {
   bool Fills(Network network);
   bool Present(Slot& slot, const std::string& unit, Closed closed);
   void Finish(Result result);
-  void BuildScreen(const HouseAd& ad, Format format);
+  void BuildScreen();
   void UpdateScreen();
   void BuildBanner();
 
