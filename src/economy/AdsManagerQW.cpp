@@ -211,27 +211,23 @@ void AdsManagerQW::SetupPrioritySettings(const std::string& text) {
 
 // ---- Loading ----
 
-void AdsManagerQW::AdnovaRequestBanner() {
-  if (adSettings != AdSettings::allAds) return;
-  const std::string unit = Units().banner;
+void AdsManagerQW::LoadBanner(const std::string& unit) {
   Ads().Load(AdService::Format::Banner, unit, [](bool filled, const std::string&) {
     if (!filled) platform::Log::Message("Adnova banner failed");
   });
+}
+
+void AdsManagerQW::AdnovaRequestBanner() {
+  if (adSettings == AdSettings::allAds) LoadBanner(Units().banner);
 }
 
 void AdsManagerQW::AdnovaRequestAdaptiveBanner() {
-  const std::string unit = Units().adaptiveBanner;
-  Ads().Destroy(unit);
-  Ads().Load(AdService::Format::Banner, unit, [](bool filled, const std::string&) {
-    if (!filled) platform::Log::Message("Adnova banner failed");
-  });
+  Ads().Destroy(Units().adaptiveBanner);
+  LoadBanner(Units().adaptiveBanner);
 }
 
 void AdsManagerQW::AdnovaRequestLeftBanner() {
-  if (adSettings != AdSettings::allAds) return;
-  Ads().Load(AdService::Format::Banner, Units().leftBanner, [](bool filled, const std::string&) {
-    if (!filled) platform::Log::Message("Adnova banner failed");
-  });
+  if (adSettings == AdSettings::allAds) LoadBanner(Units().leftBanner);
 }
 
 void AdsManagerQW::AdnovaRequestInterstitial() {
@@ -399,22 +395,19 @@ void AdsManagerQW::AdnovaShowForceInterstitial(int priority) {
 }
 
 void AdsManagerQW::AdnovaShowInterstitial_PauseScreen() {
-  const std::string unit = Units().interstitialPauseScreen;
-  if (Removed() || !Ads().IsLoaded(unit)) return;
-  platform::Handle<AdsManagerQW> self(this);
-  ShowFullScreen([&](AdService::Closed closed) { return Ads().Show(unit, std::move(closed)); },
-                 [self](AdService::Result) {
-                   if (AdsManagerQW* manager = self.get()) manager->AdnovaRequestInterstitial_PauseScreen();
-                 });
+  ShowAndReload(Units().interstitialPauseScreen, &AdsManagerQW::AdnovaRequestInterstitial_PauseScreen);
 }
 
 void AdsManagerQW::AdnovaShowInterstitial_NoVideo() {
-  const std::string unit = Units().interstitialNoVideo;
+  ShowAndReload(Units().interstitialNoVideo, &AdsManagerQW::AdnovaRequestInterstitial_NoVideo);
+}
+
+void AdsManagerQW::ShowAndReload(const std::string& unit, void (AdsManagerQW::*reload)()) {
   if (Removed() || !Ads().IsLoaded(unit)) return;
   platform::Handle<AdsManagerQW> self(this);
   ShowFullScreen([&](AdService::Closed closed) { return Ads().Show(unit, std::move(closed)); },
-                 [self](AdService::Result) {
-                   if (AdsManagerQW* manager = self.get()) manager->AdnovaRequestInterstitial_NoVideo();
+                 [self, reload](AdService::Result) {
+                   if (AdsManagerQW* manager = self.get()) (manager->*reload)();
                  });
 }
 

@@ -150,6 +150,9 @@ class AdsManagerQW : public platform::Component, public platform::SingleInstance
   platform::AdService& Ads() const;
   bool Removed() const;
   void LoadInterstitial(const std::string& unit, platform::AdService::Format format);
+  void LoadBanner(const std::string& unit);
+  // Shows the loaded interstitial of `unit`, and loads the next one when it closes.
+  void ShowAndReload(const std::string& unit, void (AdsManagerQW::*reload)());
   void OnMainInterstitialLoaded(bool filled);
   platform::Routine WaitForAd();
   void GrantInMenu(AdRewardType incentive);
