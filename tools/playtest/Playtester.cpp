@@ -21,6 +21,7 @@
 #include "match/GameplayScene.h"
 #include "match/MatchTemplates.h"
 #include "match/PerBallData.h"
+#include "platform/AdService.h"
 #include "platform/DataFolder.h"
 #include "platform/PrefsStore.h"
 #include "platform/Random.h"
@@ -204,6 +205,7 @@ bool Playtester::Frame(Result& result) {
     return false;
   }
   if (shots_ && shots_->Look(runtime, [this](const std::string& path) { return TapPath(path); })) return true;
+  if (CloseAd()) return true;
   AnswerGates();
   const GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
   if (!gates || gates->currentBlocker != Gate::bm_None || !Controller::Instance()) return true;
@@ -214,6 +216,16 @@ bool Playtester::Frame(Result& result) {
     Run();
   } else {
     Bowl();
+  }
+  return true;
+}
+
+// A full-screen ad covers the game: the person closes it as soon as its close button shows.
+bool Playtester::CloseAd() {
+  if (!runtime_->GetSystem<platform::AdService>().isShowing()) return false;
+  for (const char* screen : {"/Interstitial/CloseButton", "/RewardedVideo/CloseButton"}) {
+    const platform::SceneObject* close = runtime_->Find(std::string(platform::AdService::kCanvas) + screen);
+    if (Shown(close)) TapWidget(*close);
   }
   return true;
 }

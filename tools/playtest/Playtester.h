@@ -66,6 +66,7 @@ class Playtester {
 
   void SetUp();
   bool Frame(Result& result);
+  bool CloseAd();
   void AnswerGates();
   void PickBatsmen();
   void Bat();
