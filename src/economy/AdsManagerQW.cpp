@@ -367,7 +367,8 @@ void AdsManagerQW::AdnovaShowInterstitial() {
   if (isAdnovaRewardedInterstitial) lastIncentive = AdRewardType::fiveOvers;
   const std::string unit = Units().interstitial;
   if (!Ads().IsLoaded(unit)) {
-    if (PopUpsManager* popUps = PopUpsManager::Instance()) popUps->OpenAdUnavailabelPopUp();
+    if (PopUpsManager* popUps = PopUpsManager::Instance(); popUps && popUps->adUnavailablePopUpPanel)
+      popUps->OpenAdUnavailabelPopUp();
     return;
   }
   platform::Handle<AdsManagerQW> self(this);

@@ -67,7 +67,7 @@ class AdsManagerQW : public platform::Component, public platform::SingleInstance
   int priorityAd = 0;
   bool firstLoadCalled = false, firstLoadDone = false;
   bool fullInnings = false;
-  bool adnovaTestMode = false, clipnetAdsTestMode = true;
+  bool clipnetAdsTestMode = true;
   // The last placement asked for and the network that served it, as "GameWin: Clipnet".
   std::string adsDebug;
   Placement_Status Game_Win = DefaultPlacements()[0], Game_Lose = DefaultPlacements()[1],

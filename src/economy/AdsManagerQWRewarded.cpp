@@ -36,7 +36,9 @@ void AdsManagerQW::ShowRewardedAd(const Placement_Status& status, AdRewardType i
     ClipnetShowRewardedAd(incentive, AdService::kRewardedZone, amountToAdd);
   } else {
     lastIncentive = AdRewardType::none;
-    if (PopUpsManager* popUps = PopUpsManager::Instance()) popUps->OpenAdUnavailabelPopUp();
+    // Only a scene with the dialog opens it; the match's pop-ups have none.
+    if (PopUpsManager* popUps = PopUpsManager::Instance(); popUps && popUps->adUnavailablePopUpPanel)
+      popUps->OpenAdUnavailabelPopUp();
   }
 }
 
@@ -159,6 +161,17 @@ void AdsManagerQW::GrantInMenu(AdRewardType incentive) {
     case AdRewardType::doubleReward:
       RewardPopUp(0, false, false);
       if (MatchData* board = MatchData::Instance()) board->DoubleTheReward();
+      return;
+    case AdRewardType::continueToQuickMultiPlay:
+      if (GameMenuManager* menu = GameMenuManager::instance()) {
+        menu->CurrentMenuState = GameMenuManager::MenuState::OnQuickMultiPlayerScreen;
+        menu->OnMenuStateChanged();
+      }
+      if (PopUpsManager* popUps = PopUpsManager::Instance()) popUps->ClosePopUpManager();
+      return;
+    case AdRewardType::continueToChallengeAFriend:
+      // The challenge's set-up belongs to the online screens; here the video only clears the way.
+      if (PopUpsManager* popUps = PopUpsManager::Instance()) popUps->ClosePopUpManager();
       return;
     case AdRewardType::dailyRewardClaim:
       if (DailyBonusManager* bonus = DailyBonusManager::GetInstance()) bonus->ClaimBonusFromAd();

@@ -466,3 +466,17 @@ TEST_F(AdsManager, ANativeAdThatDoesNotFillLeavesThePlaceholder) {
   EXPECT_TRUE(native.fakeNativePanel->activeSelf());
   EXPECT_FALSE(native.adNativePanel->activeSelf());
 }
+
+TEST_F(AdsManager, TheMenusContinueVideosOpenTheOnlineScreenOrLoadTheMatchHalfASecondLater) {
+  Manager().ShowRewardedAd(AdRewardType::continueToQuickMultiPlay);
+  ASSERT_TRUE(WatchAd(runtime));
+  EXPECT_TRUE(Menu().MultiplayerScreen->activeSelf());
+  EXPECT_FALSE(PopUpsManager::Instance()->PopUpsParent->activeSelf());
+
+  runtime.RunFor(Ads().settings().loadSeconds + 0.1);
+  Manager().ShowRewardedAd(AdRewardType::continueToPlay);
+  ASSERT_TRUE(WatchAd(runtime));
+  EXPECT_TRUE(Manager().IsInvoking("LoadGameFromAd"));
+  runtime.RunFor(0.6);
+  EXPECT_FALSE(Manager().IsInvoking("LoadGameFromAd")) << "the set-up's loading went ahead";
+}
