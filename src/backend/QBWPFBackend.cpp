@@ -7,6 +7,7 @@
 #include "backend/BackendSettings.h"
 #include "backend/PurchaseFiling.h"
 #include "data/PF_BackendData.h"
+#include "economy/AnalyticsController.h"
 #include "economy/CurrencyManager.h"
 #include "economy/LockerRoomController.h"
 #include "menus/GameMenuManager.h"
@@ -106,13 +107,15 @@ void QBWPFBackend::GetPurchaseFromServer(platform::Json::Value table) {
 // ---- Requests ----
 
 void QBWPFBackend::RegisterUser(const std::string& userName, const std::string& password) {
-  Send(Auth::None, {PostRequest(REGISTER_URL, AccountForm(userName, password)), &onPostRegisterComplete,
-                    &onPostRegisterFailed});
+  Call call{PostRequest(REGISTER_URL, AccountForm(userName, password)), &onPostRegisterComplete, &onPostRegisterFailed};
+  call.registrationAction = "SignUp";
+  Send(Auth::None, std::move(call));
 }
 
 void QBWPFBackend::PostLogin(const std::string& userName, const std::string& password) {
-  Send(Auth::None, {PostRequest(POSTLOGIN_URL, AccountForm(userName, password)), &onPostLoginComplete,
-                    &onPostLoginFailed});
+  Call call{PostRequest(POSTLOGIN_URL, AccountForm(userName, password)), &onPostLoginComplete, &onPostLoginFailed};
+  call.registrationAction = "SignIn";
+  Send(Auth::None, std::move(call));
 }
 
 void QBWPFBackend::GetProfile(bool forLogin) {
@@ -243,6 +246,9 @@ platform::Routine QBWPFBackend::Request(Call call) {
   } else {
     if (call.reading == Kind::LoginProfile) GetPurchaseFromServer(purchase_FromProfile);
     Raise(*call.complete, reply->body);
+    if (call.registrationAction)
+      if (AnalyticsController* analytics = AnalyticsController::GetInstance())
+        analytics->RegistrationActionAnalytics(call.registrationAction);
   }
   if (call.wallet) WalletPostEnded();
 }

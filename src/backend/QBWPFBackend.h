@@ -109,6 +109,8 @@ class QBWPFBackend : public platform::Component,
     bool quiet = false;
     // The wallet's post, of which one at a time is in flight.
     bool wallet = false;
+    // The registration action an answered request reports ("SignUp", "SignIn").
+    const char* registrationAction = nullptr;
   };
 
   // A GET or a POST of the path (and query) under the base address.

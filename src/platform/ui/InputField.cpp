@@ -9,6 +9,14 @@ void InputField::SetText(std::string text) {
   onValueChanged.Invoke(text_);
 }
 
+std::string InputField::shown() const {
+  if (!masked_) return text_;
+  std::string stars;
+  for (char byte : text_)
+    if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) stars += '*';
+  return stars;
+}
+
 void InputField::SetTextWithoutNotify(std::string text) { text_ = Limited(std::move(text)); }
 
 void InputField::SetCharacterLimit(int limit) {

@@ -2,7 +2,8 @@
 // An editable text. A change calls the onValueChanged listeners, also when code sets it; EndEdit
 // ends an edit as the player leaving the field does and calls onEndEdit with the text.
 // characterLimit (0 for none) counts UTF-8 characters; longer texts are cut to it, including
-// the current text when the limit is lowered. Describe: `input="..."`.
+// the current text when the limit is lowered. A masked field (a password) shows one "*" per
+// character, on screen and in its description. Describe: `input="..."`.
 #include <string>
 
 #include "platform/ui/Event.h"
@@ -22,15 +23,20 @@ class InputField : public Selectable {
   // Negative counts as 0.
   void SetCharacterLimit(int limit);
   void EndEdit() { onEndEdit.Invoke(text_); }
+  bool masked() const { return masked_; }
+  void SetMasked(bool masked) { masked_ = masked; }
+  // The text as the field shows it.
+  std::string shown() const;
 
  protected:
-  std::string DescribeValue() const override { return "input=" + Quoted(text_); }
+  std::string DescribeValue() const override { return "input=" + Quoted(shown()); }
 
  private:
   std::string Limited(std::string text) const;
 
   std::string text_;
   int characterLimit_ = 0;
+  bool masked_ = false;
 };
 
 }  // namespace platform::ui
