@@ -9,7 +9,9 @@
 #include "data/PF_BackendData.h"
 #include "economy/AnalyticsController.h"
 #include "economy/CurrencyManager.h"
+#include "data/CurrentMatchTeam.h"
 #include "economy/LockerRoomController.h"
+#include "match/MatchController.h"
 #include "menus/GameMenuManager.h"
 #include "platform/DeviceIdentifier.h"
 #include "platform/HttpClient.h"
@@ -160,8 +162,11 @@ void QBWPFBackend::GetTeamMatch(MatchMode matchMode) {
 }
 
 void QBWPFBackend::GetTeamWiseResult() {
+  // At a match's end the menu is not loaded: the user's side of the match is that team.
   const GameMenuManager* menu = GameMenuManager::instance();
-  const Json::Value filter = {{"team_name", menu ? menu->SelectedTeamName : std::string()}};
+  const MatchController* match = MatchController::Get();
+  std::string team = menu ? menu->SelectedTeamName : match && match->myTeam ? match->myTeam->TeamName : std::string();
+  const Json::Value filter = {{"team_name", std::move(team)}};
   Send(Auth::Account, {GetRequest(GETTEAMWISERESULT_URL, "filter=" + HttpRequest::Escape(Json::Dump(filter))),
                        &onGetTeamWiseResultComplete, &onGetTeamWiseResultFailed, Kind::TeamWiseResult});
 }

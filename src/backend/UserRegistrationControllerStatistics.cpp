@@ -12,6 +12,7 @@
 #include "economy/LockerRoomController.h"
 #include "economy/UpgradeButtonSetup.h"
 #include "hud/ScreenParts.h"
+#include "menus/CountryNameSetter.h"
 #include "menus/GameMenuManager.h"
 #include "menus/MenuModesController.h"
 #include "menus/OwnedTeams.h"
@@ -89,9 +90,10 @@ void UserRegistrationController::QBWPFBackend_onGetProfileComplete_Register(cons
   backend->PostUpdatePurchase();
   if (backend->userStats.is_object()) {
     WalkModes(backend->userStats, [](Json& section) { CareerDocuments::FillUserSection(section); });
-    // The last mode walked carries the wallet; a document without it still goes, the wallet's
-    // own posts keep the balances.
+    // The last mode walked carries the wallet, and so does the root, which a login reads it from:
+    // without it an account that never changed its wallet would log in to an empty one.
     if (Json* last = CareerDocuments::Section(backend->userStats, kModes.back())) CareerDocuments::FillWallet(*last);
+    CareerDocuments::FillWallet(backend->userStats);
     backend->PostPlayerStatsUpdate();
   }
   const std::string team = TeamName(backend->teamMatchStats);
@@ -142,8 +144,14 @@ void UserRegistrationController::RebuildMenuAround(const std::string& team) {
   menu->SetBestEleven();
   menu->Def_TeamSelectionDone();
   ScreenParts::Show(menu->def_TeamButtonPanel, false);
-  if (menu->homeScreen)
+  if (menu->homeScreen) {
     if (auto* strength = menu->homeScreen->GetComponentInChildren<UpgradeButtonSetup>(true)) strength->SetValues();
+    // The home screen's country shows the team each time it is shown.
+    if (auto* country = menu->homeScreen->GetComponentInChildren<CountryNameSetter>(true); country && country->object().activeSelf()) {
+      country->object().SetActive(false);
+      country->object().SetActive(true);
+    }
+  }
   if (PlayerStatsController* stats = PlayerStatsController::GetInstance()) stats->PlayerStatsUpdate();
   if (LockerRoomController* locker = LockerRoomController::GetInstance()) locker->SetInitialValues();
   if (welcome) hub->OpenErrorPop(heading, message);

@@ -29,6 +29,9 @@ void MatchController::QBWPFBackend_OnGetUserStatsComplete(const std::string&) {
   if (!section) return;
   CareerDocuments::FillUserSection(*section);
   CareerDocuments::FillWallet(*section);
+  // A login reads the wallet from the root: the balances fetched with the document may be older
+  // than the match's rewards, and posting them back would undo those.
+  CareerDocuments::FillWallet(backend->userStats);
   backend->PostPlayerStatsUpdate();
 }
 

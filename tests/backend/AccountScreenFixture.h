@@ -2,15 +2,12 @@
 // The game's menu on a fresh data folder talking to a local backend server on a free loopback
 // port (cheap password hashing, requests recorded), with what the account tests read and do.
 #include <gtest/gtest.h>
-#include <sodium.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "backend-server/BackendServer.h"
-#include "backend-server/SqliteStorage.h"
-#include "backend/BackendSettings.h"
+#include "app/AccountOnLocalServer.h"
 #include "backend/RawHttp.h"
 #include "backend/UserRegistrationController.h"
 #include "menus/MenuFixture.h"
@@ -33,11 +30,7 @@ class AccountScreenFixture : public MenuFixture {
   }
 
   static BackendServer::Options Options(const std::filesystem::path& folder) {
-    BackendServer::Options options;
-    options.storage = std::make_shared<SqliteStorage>(folder / "backend.sqlite3", 2);
-    options.versionToken = std::string(BackendSettings::kDefaultVersionToken);
-    options.store.passwordOpsLimit = crypto_pwhash_OPSLIMIT_MIN;
-    options.store.passwordMemLimit = crypto_pwhash_MEMLIMIT_MIN;
+    BackendServer::Options options = LocalBackendServer::Options(folder);
     options.recordRequests = true;
     return options;
   }
