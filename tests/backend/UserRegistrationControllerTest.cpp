@@ -15,6 +15,7 @@
 #include "data/Player_Stats.h"
 #include "economy/Currency.h"
 #include "menus/OwnedTeams.h"
+#include "platform/AnalyticsService.h"
 #include "platform/SecurePrefs.h"
 
 namespace {
@@ -223,6 +224,41 @@ TEST_F(AccountScreenTest, TheMenusOwnTeamRequestsStartNoUpload) {
   EXPECT_EQ(Requests(), std::vector<std::string>{"GET /api/v1/team_match/get_by_team/India"});
 }
 
+TEST_F(AccountScreenTest, TheFirstCloseOfTheSettingsOffersTheSignUpOnce) {
+  for (bool offered : {true, false}) {
+    Press("Canvas/HomeScreen/Corner/SettingsButton");
+    runtime.Step();
+    Press("Canvas/SettingsScreen/CloseButton");
+    runtime.Step();
+    EXPECT_EQ(Shown(kSignUp), offered);
+    if (offered) Press(std::string(kSignUp) + "/CloseButton");
+  }
+}
+
+TEST_F(AccountScreenTest, SignedInTheTargetOpensWithoutTheSignUp) {
+  Account().OpenSignUpScreen("playerstats");
+  EXPECT_TRUE(Shown(kSignUp)) << "signed out, the sign-up comes first";
+  Account().CloseSignUpScreen();
+  PF_BackendData::GetSharedInstance()->Token(Register("ann", "123456"));
+  Account().OpenSignUpScreen("playerstats");
+  runtime.Step();
+  EXPECT_FALSE(Shown(kSignUp));
+  EXPECT_TRUE(Shown("Canvas/PlayerStatsScreen"));
+}
+
+TEST_F(AccountScreenTest, RegistrationAndLoginAreReportedToAnalytics) {
+  OpenSignUp();
+  Type("ann", "123456");
+  Press(std::string(kSignUp) + "/SignUpButton");
+  ASSERT_TRUE(WaitFor([&] { return !Dialog().empty(); }));
+  Account().ContinueToLogin();
+  ASSERT_TRUE(WaitFor([&] { return Received("GET /api/v1/getProfile") && Dialog().starts_with("LOGIN"); }));
+  std::vector<std::string> actions;
+  for (const auto& event : runtime.GetSystem<platform::AnalyticsService>().events())
+    if (event.name == "RegistrationAction") actions.push_back(event.parameters.front().second);
+  EXPECT_EQ(actions, (std::vector<std::string>{"SignUp", "SignIn"}));
+}
+
 // An account with figures in every mode, two teams and a purchases table, made on the server.
 class LoginTest : public AccountScreenTest {
  protected:
@@ -305,6 +341,26 @@ TEST_F(LoginTest, AWrongPasswordFilesNothing) {
   EXPECT_TRUE(Token().empty());
   EXPECT_TRUE(OwnedTeams::IsOwned("Australia"));
   EXPECT_EQ(Menu().SelectedTeamName, "India");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AccountScreenTest, ALoginToATeamTheRosterLacksFilesTheRestAndKeepsTheMenusTeam) {
+  const std::string token = Register("cy", "cys-password");
+  RawHttp(server.port()).Get("/api/v1/team_match/get_by_team/Atlantis?filter=" + RawHttp::Escape(R"({"players":["Zo"]})"), token);
+  ASSERT_EQ(RawHttp(server.port()).Post("/api/v1/player_stat/item", token, {{"userStat", R"({"currency_ball":321})"}}).status, 200);
+  OpenSignUp();
+  Type("cy", "cys-password");
+  Account().ContinueToLogin();
+  ASSERT_TRUE(WaitFor([&] { return Currency::Stored(Currency::kBalls) == 321; }));
+  testing_support::PumpFor(runtime, 0.2);
+  EXPECT_FALSE(OwnedTeams::IsOwned("Atlantis"));
+  // The eleven confirmed again marks the menu's own team.
+  EXPECT_TRUE(OwnedTeams::IsOwned("India"));
+  EXPECT_EQ(Menu().SelectedTeamName, "India");
+  EXPECT_EQ(Menu().myTopEleven.size(), 11u);
 }
 
 }  // namespace
