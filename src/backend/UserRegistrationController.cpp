@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "backend/QBWPFBackend.h"
-#include "data/EnumNames.h"
 #include "data/PF_BackendData.h"
 #include "hud/ScreenParts.h"
 #include "menus/GameMenuManager.h"
@@ -70,11 +69,6 @@ AccountReply ReadAccountReply(const std::string& text) {
 
 bool UserRegistrationController::Valid(std::string_view userName, std::string_view password) {
   return !userName.empty() && password.size() >= kMinPasswordLength;
-}
-
-void UserRegistrationController::OnStart() {
-  for (std::size_t i = 0; i < matchModeArray.size(); ++i)
-    matchModeArray[i] = std::string(EnumNames<MatchMode>::Name(static_cast<MatchMode>(i)));
 }
 
 void UserRegistrationController::OnEnable() {

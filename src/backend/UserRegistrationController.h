@@ -5,7 +5,6 @@
 // then opens what the user asked for. A registration creates the team's documents and uploads the
 // device's statistics; a login files the account's statistics, wallet and teams into the device
 // and rebuilds the menu around its team (UserRegistrationControllerStatistics.cpp).
-#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,7 +39,6 @@ class UserRegistrationController : public platform::Component,
   platform::ui::InputField* pswdInputField = nullptr;
   // The backend leaderboard's screen, shown for the "leaderboard" target once signed in.
   platform::SceneObject* leaderboard = nullptr;
-  std::array<std::string, 4> matchModeArray;
   // Where a successful account step leads: "leaderboard", "playerstats" or "menu".
   std::string checkForLeaderboardOtherwisePlayerStats;
 
@@ -71,7 +69,6 @@ class UserRegistrationController : public platform::Component,
 
  protected:
   void OnCreate() override { ClaimLatestInstance(); }
-  void OnStart() override;
   void OnEnable() override;
   void OnDisable() override;
   void RegisterMethods(platform::MethodTable& table) const override;
