@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -16,6 +17,8 @@
 #include "economy/Currency.h"
 #include "menus/OwnedTeams.h"
 #include "platform/AnalyticsService.h"
+#include "platform/FileBytes.h"
+#include "platform/PrefsStore.h"
 #include "platform/SecurePrefs.h"
 
 namespace {
@@ -199,6 +202,31 @@ TEST_F(AccountScreenTest, RegistrationMakesTheTeamsThreeModesThenUploadsTheDevic
   ASSERT_EQ(team["T20"]["players_data"].size(), 11u);
   EXPECT_EQ(team["T20"]["players_data"][0]["name"], player);
   EXPECT_EQ(team["T20"]["players_data"][0]["batsman"]["ball_faced"], 21);
+}
+
+TEST_F(AccountScreenTest, NeitherTheTokenNorThePasswordIsWrittenAnywhereInTheClear) {
+  const std::string password = "hunter-two-42";
+  OpenSignUp();
+  Type("ann", password);
+  Press(std::string(kSignUp) + "/SignUpButton");
+  ASSERT_TRUE(WaitFor([&] { return Received("POST /api/v1/player_stat"); }));
+  testing_support::PumpFor(runtime, 0.2);
+  Account().ContinueToLogin();
+  ASSERT_TRUE(WaitFor([&] { return Dialog().starts_with("LOGIN"); }));
+  const std::string token = Token();
+  ASSERT_FALSE(token.empty());
+  platform::PrefsStore::Instance().Close();
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(temp_.Path())) {
+    if (!entry.is_regular_file()) continue;
+    ++files;
+    const std::string bytes = testing_support::FileBytes(entry.path());
+    EXPECT_EQ(bytes.find(token), std::string::npos) << entry.path();
+    EXPECT_EQ(bytes.find(password), std::string::npos) << entry.path();
+  }
+  EXPECT_GT(files, 0);
+  EXPECT_EQ(Find(std::string(kSignUp) + "/PasswordField")->GetComponent<platform::ui::InputField>()->Describe().find(password),
+            std::string::npos);
 }
 
 TEST_F(AccountScreenTest, WithoutATeamDocumentTheChainStillUploadsTheUsersFigures) {
