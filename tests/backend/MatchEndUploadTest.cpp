@@ -105,6 +105,15 @@ TEST_F(MatchEndUploadTest, ADocumentWithoutTheModesSectionIsLeftAlone) {
   EXPECT_FALSE(Held()["teamMatch"][0].contains("TestMatch"));
 }
 
+TEST_F(MatchEndUploadTest, WithoutTheMenuTheTeamIsTheUsersSideOfTheMatch) {
+  match_->SelectMyTeam("India", menu->myTopEleven);
+  runtime.Destroy(menu->object());
+  runtime.Step();
+  Store(MatchMode::T20, "_matchesWonWRTTeam", 1, "India");
+  EndMatch(MatchMode::T20);
+  EXPECT_EQ(Held()["teamMatch"][0]["T20"]["singlePlayer"]["total_matches_won"], 1);
+}
+
 TEST_F(MatchEndUploadTest, AFailedFetchPostsNothing) {
   server.SetFault(BackendServer::Fault::ServerError, "api/v1/player_stat/get_by_user");
   server.SetFault(BackendServer::Fault::ServerError, "api/v1/team_match/list");
