@@ -9,7 +9,6 @@
 #include "menus/MenuModesController.h"
 #include "menus/PopUpsManager.h"
 #include "platform/Log.h"
-#include "platform/MethodTable.h"
 #include "platform/ui/InputField.h"
 
 namespace {
@@ -91,10 +90,6 @@ void UserRegistrationController::OnEnable() {
 void UserRegistrationController::OnDisable() {
   for (auto& [event, id] : listeners_) event->RemoveListener(id);
   listeners_.clear();
-}
-
-void UserRegistrationController::RegisterMethods(platform::MethodTable& table) const {
-  table.Add("InvokeGetProfileOnSignup", &UserRegistrationController::InvokeGetProfileOnSignup);
 }
 
 // ---- The panels ----
@@ -199,20 +194,33 @@ void UserRegistrationController::QBWPFBackend_onAccountFailed(const std::string&
 // The registration's first team document made, the other two modes' follow; the menu's own
 // team-match requests are not the chain's.
 void UserRegistrationController::QBWPFBackend_onGetTeamMatchComplete(const std::string&) {
-  if (!registering_) return;
+  if (!registering_) {
+    if (teamMatchesOut_ > 0) --teamMatchesOut_;
+    return;
+  }
   registering_ = false;
   if (Backend* backend = Backend::GetInstance()) {
+    teamMatchesOut_ = 2;
     backend->GetTeamMatch(MatchMode::TestMatch);
     backend->GetTeamMatch(MatchMode::T20);
   }
-  Invoke("InvokeGetProfileOnSignup", kProfileDelaySeconds);
+  StartRoutine(ProfileAfterTeamMatches());
 }
 
 void UserRegistrationController::QBWPFBackend_onGetTeamMatchFailed(const std::string&) {
-  if (!registering_) return;
+  if (!registering_) {
+    if (teamMatchesOut_ > 0) --teamMatchesOut_;
+    return;
+  }
   registering_ = false;
   platform::Log::Error("TeamNotCreatedOnSignup");
-  Invoke("InvokeGetProfileOnSignup", kProfileDelaySeconds);
+  StartRoutine(ProfileAfterTeamMatches());
+}
+
+platform::Routine UserRegistrationController::ProfileAfterTeamMatches() {
+  co_await platform::Wait::Seconds(kProfileDelaySeconds);
+  co_await platform::Wait::Until([this] { return teamMatchesOut_ == 0; });
+  InvokeGetProfileOnSignup();
 }
 
 void UserRegistrationController::InvokeGetProfileOnSignup() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Routine.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/Event.h"
 
@@ -71,7 +72,6 @@ class UserRegistrationController : public platform::Component,
   void OnCreate() override { ClaimLatestInstance(); }
   void OnEnable() override;
   void OnDisable() override;
-  void RegisterMethods(platform::MethodTable& table) const override;
 
  private:
   // What a registration or login reply says: its user name stored with the token on success.
@@ -81,9 +81,14 @@ class UserRegistrationController : public platform::Component,
   void FinishTarget();
   // The login's step that makes the server's first team the user's, with its best eleven.
   void RebuildMenuAround(const std::string& team);
+  // The profile of a registration, kProfileDelaySeconds on and once the other modes' team
+  // documents are answered, so it holds all three however slow the network.
+  platform::Routine ProfileAfterTeamMatches();
 
   std::vector<std::pair<platform::ui::Event<const std::string&>*, platform::ui::ListenerId>> listeners_;
   // From a registration's success until its profile is asked for: a team-match reply is then the
   // chain's, not one of the menu's own requests.
   bool registering_ = false;
+  // The other modes' team-match requests of a registration not answered yet.
+  int teamMatchesOut_ = 0;
 };

@@ -132,14 +132,14 @@ TEST_F(CareerDocumentsTest, TeamSectionTakesTeamAndPlayerKeysAndUnknownPlayersGe
   EXPECT_EQ(section["total_matches_played"], 7);
   EXPECT_EQ(section["singlePlayer"]["total_matches_played"], 5);
   EXPECT_EQ(section["multiPlayer"]["total_matches_played"], 2);
-  const Json& arun = section["players_data"][0];
+  Json arun = section["players_data"][0];
   EXPECT_EQ(arun["total_matches_played"], 5);
   EXPECT_EQ(arun["batsman"]["hundred_scored"], 1);
   EXPECT_EQ(arun["batsman"]["fastest_fifty"], 0);
   EXPECT_EQ(arun["batsman"]["longest_six_hit"], 0);
   EXPECT_EQ(arun["bowler"]["best_bowling_figures_wicket"], 3);
   EXPECT_EQ(arun["fielder"]["total_catches_dropped"], 2);
-  const Json& nobody = section["players_data"][1];
+  Json nobody = section["players_data"][1];
   EXPECT_EQ(nobody["total_matches_played"], 0);
   EXPECT_EQ(nobody["batsman"]["hundred_scored"], 0);
 }

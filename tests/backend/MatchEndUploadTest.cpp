@@ -59,12 +59,12 @@ TEST_F(MatchEndUploadTest, TheCurrentModesSectionOfBothDocumentsIsFilledAndPoste
   EndMatch(MatchMode::T20);
 
   const auto held = Held();
-  const auto& user = held["userStat"];
+  auto user = held["userStat"];
   EXPECT_EQ(user["T20"]["batsman"]["total_run_scored"], 61);
   EXPECT_EQ(user["T20"]["total_matches_won"], 3);
   EXPECT_EQ(user["T20"]["currency_ball"], Currency::Stored(Currency::kBalls));
   EXPECT_EQ(user["batsman"]["total_run_scored"], 0) << "the one-day root is another mode's";
-  const auto& team = held["teamMatch"][0];
+  auto team = held["teamMatch"][0];
   EXPECT_EQ(team["T20"]["singlePlayer"]["total_matches_played"], 4);
   EXPECT_EQ(team["T20"]["total_matches_played"], 4);
   EXPECT_EQ(team["T20"]["players_data"][1]["name"], "Dev Shah");

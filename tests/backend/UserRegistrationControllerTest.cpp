@@ -197,7 +197,7 @@ TEST_F(AccountScreenTest, RegistrationMakesTheTeamsThreeModesThenUploadsTheDevic
   EXPECT_EQ(held["userStat"]["TestMatch"]["fielder"]["total_catches_dropped"], 4);
   EXPECT_EQ(held["userStat"]["TestMatch"]["currency_ball"], Currency::Stored(Currency::kBalls));
   ASSERT_EQ(held["teamMatch"].size(), 1u);
-  const auto& team = held["teamMatch"][0];
+  auto team = held["teamMatch"][0];
   EXPECT_EQ(team["team_name"], "India");
   ASSERT_EQ(team["T20"]["players_data"].size(), 11u);
   EXPECT_EQ(team["T20"]["players_data"][0]["name"], player);
