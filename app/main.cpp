@@ -13,12 +13,14 @@
 #include <thread>
 
 #include "AdsScriptVerbs.h"
+#include "AccountScriptVerbs.h"
 #include "ClockScriptVerbs.h"
 #include "GameScenes.h"
 #include "KitColours.h"
 #include "StrokeSamples.h"
 #include "MatchScriptVerbs.h"
 #include "MenuScriptVerbs.h"
+#include "backend/QBWPFBackend.h"
 #include "economy/AnalyticsController.h"
 #include "platform/ApplicationQuit.h"
 #include "platform/BackgroundWriter.h"
@@ -198,6 +200,8 @@ int main(int argc, char** argv) {
   runtime.LoadScene("Splash");
   // Kept across scenes; its start is the game's.
   AnalyticsController::GetInstance();
+  // Made now, so every request of the game goes out from the first frame on.
+  QBWPFBackend::GetInstance();
 
   // Where no window can be opened (no display), the game goes on headless. The window opens before
   // the first frame, so the start-up scene finds the screen it draws on.
@@ -235,6 +239,7 @@ int main(int argc, char** argv) {
   AddMenuVerbs(runner);
   AddClockVerbs(runner);
   AddAdsVerbs(runner);
+  AddAccountVerbs(runner);
   if (window)
     platform::window::AddWindowVerbs(runner, std::cout, [&window](const std::string& path) { return window->Screenshot(path); });
   else

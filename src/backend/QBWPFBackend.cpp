@@ -7,8 +7,11 @@
 #include "backend/BackendSettings.h"
 #include "backend/PurchaseFiling.h"
 #include "data/PF_BackendData.h"
+#include "economy/AnalyticsController.h"
 #include "economy/CurrencyManager.h"
+#include "data/CurrentMatchTeam.h"
 #include "economy/LockerRoomController.h"
+#include "match/MatchController.h"
 #include "menus/GameMenuManager.h"
 #include "platform/DeviceIdentifier.h"
 #include "platform/HttpClient.h"
@@ -106,13 +109,15 @@ void QBWPFBackend::GetPurchaseFromServer(platform::Json::Value table) {
 // ---- Requests ----
 
 void QBWPFBackend::RegisterUser(const std::string& userName, const std::string& password) {
-  Send(Auth::None, {PostRequest(REGISTER_URL, AccountForm(userName, password)), &onPostRegisterComplete,
-                    &onPostRegisterFailed});
+  Call call{PostRequest(REGISTER_URL, AccountForm(userName, password)), &onPostRegisterComplete, &onPostRegisterFailed};
+  call.registrationAction = "SignUp";
+  Send(Auth::None, std::move(call));
 }
 
 void QBWPFBackend::PostLogin(const std::string& userName, const std::string& password) {
-  Send(Auth::None, {PostRequest(POSTLOGIN_URL, AccountForm(userName, password)), &onPostLoginComplete,
-                    &onPostLoginFailed});
+  Call call{PostRequest(POSTLOGIN_URL, AccountForm(userName, password)), &onPostLoginComplete, &onPostLoginFailed};
+  call.registrationAction = "SignIn";
+  Send(Auth::None, std::move(call));
 }
 
 void QBWPFBackend::GetProfile(bool forLogin) {
@@ -157,8 +162,11 @@ void QBWPFBackend::GetTeamMatch(MatchMode matchMode) {
 }
 
 void QBWPFBackend::GetTeamWiseResult() {
+  // At a match's end the menu is not loaded: the user's side of the match is that team.
   const GameMenuManager* menu = GameMenuManager::instance();
-  const Json::Value filter = {{"team_name", menu ? menu->SelectedTeamName : std::string()}};
+  const MatchController* match = MatchController::Get();
+  std::string team = menu ? menu->SelectedTeamName : match && match->myTeam ? match->myTeam->TeamName : std::string();
+  const Json::Value filter = {{"team_name", std::move(team)}};
   Send(Auth::Account, {GetRequest(GETTEAMWISERESULT_URL, "filter=" + HttpRequest::Escape(Json::Dump(filter))),
                        &onGetTeamWiseResultComplete, &onGetTeamWiseResultFailed, Kind::TeamWiseResult});
 }
@@ -243,6 +251,9 @@ platform::Routine QBWPFBackend::Request(Call call) {
   } else {
     if (call.reading == Kind::LoginProfile) GetPurchaseFromServer(purchase_FromProfile);
     Raise(*call.complete, reply->body);
+    if (call.registrationAction)
+      if (AnalyticsController* analytics = AnalyticsController::GetInstance())
+        analytics->RegistrationActionAnalytics(call.registrationAction);
   }
   if (call.wallet) WalletPostEnded();
 }

@@ -3,7 +3,9 @@
 // time-out and ends in exactly one of its two static events, which receive the reply text or the
 // error text. Requests that need an account do nothing at all while no account token is stored.
 // Created from the template "Singleton/QBWPFBackEnd" on first use and kept across scene loads.
-// The account token is sent only in the "Authorization" header and never logged.
+// The account token is sent only in the "Authorization" header and never logged. An answered
+// registration or login is reported to analytics ("SignUp", "SignIn") after its event. The
+// team-wise result asks for the menu's team, or, at a match's end (no menu), the user's side.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -109,6 +111,8 @@ class QBWPFBackend : public platform::Component,
     bool quiet = false;
     // The wallet's post, of which one at a time is in flight.
     bool wallet = false;
+    // The registration action an answered request reports ("SignUp", "SignIn").
+    const char* registrationAction = nullptr;
   };
 
   // A GET or a POST of the path (and query) under the base address.

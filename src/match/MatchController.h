@@ -54,6 +54,7 @@
 #include "match/Stadium.h"
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
+#include "platform/ui/Event.h"
 
 class CurrentMatchTeam;
 class PerBallData;
@@ -417,16 +418,25 @@ class MatchController : public platform::Component, public platform::SingleInsta
   void AddThirtyFiftyCentury(bool hasHit30, bool hasHit50, bool hasHitCenteury,
                              const std::shared_ptr<PF_Player>& batsman);
 
-  // ---- Match-end backend refresh ----
+  // ---- Match-end backend refresh (MatchControllerMatchEnd.cpp) ----
   // Asks the running backend client for the user's statistics and the team-wise results; nothing
   // when no client runs (or, inside it, no account is signed in).
   void MatchCompleteData();
+  // The fetched documents, the current mode's section filled from the career store and posted
+  // back whole; a document without that section is left alone. The reply text is not read.
+  void QBWPFBackend_OnGetUserStatsComplete(const std::string& reply);
+  void QBWPFBackend_onGetTeamWiseResultComplete(const std::string& reply);
 
  protected:
   void OnCreate() override;
+  // While enabled (the whole run: it is kept across scenes) it hears the two fetches' replies.
+  void OnEnable() override;
+  void OnDisable() override;
   void OnStart() override { DisplayMaxStrengthOfAllTeams(); }
 
  private:
+  platform::ui::ListenerId userStatsListener_ = 0;
+  platform::ui::ListenerId teamWiseListener_ = 0;
   // The per-match state the new-match reset renews besides the listed steps.
   void ForgetLastMatch();
   // The strength of the side batting in this innings (the user's unless the user bowls).

@@ -64,6 +64,7 @@ void MenuScene::Build(platform::Runtime& runtime) {
     BuildRating(canvas, menu);
     BuildInformation(canvas, menu);
     BuildDailyBonus(canvas, menu);
+    BuildAccount(canvas, menu);
     BuildPopUps(canvas);
     BuildLocker(canvas, menu, locker);
     BuildSkills(*canvas.Find("LockerRoomPanel"), *menu.homeScreen);
@@ -153,12 +154,6 @@ void MenuScene::BuildPanels(Object& canvas, GameMenuManager& menu) {
     });
     GameMenuManager::Clicking(button, true);
   }
-  Object& account = BuildPanel(canvas, "AccountPanel", "ACCOUNT", menu);
-  ScreenParts::OnClick(menu.loginBtn, [&menu, &account] {
-    menu.CurrentMenuState = State::ProfileScreen;
-    menu.homeScreen->SetActive(false);
-    account.SetActive(true);
-  });
   menu.MultiplayerScreen = &BuildPanel(canvas, "MultiplayerScreen", "ONLINE", menu);
   Object& container = ScreenParts::Node(canvas, "TeamsContainer", false);
   menu.teamsPanel = &BuildPanel(container, "TeamsPanel", "CHOOSE A TEAM", menu);

@@ -4,7 +4,7 @@
 // canvas with the home screen and its wallet bar, the country pick and the eleven editor, the
 // statistics screens, the set-ups, the locker room with its skill cards, the settings, rating,
 // information and quit screens, the daily bonus calendar with the local notifications' planner,
-// and the pop-up hub.
+// the account screen and the pop-up hub.
 namespace platform {
 class Runtime;
 class SceneObject;
@@ -37,6 +37,8 @@ class MenuScene {
   static void BuildSettings(Object& canvas, Object& audio, GameMenuManager& menu);
   // MenuSceneSkills.cpp: the locker room's skill cards, the home screen's skill bar and team strength.
   static void BuildSkills(Object& lockerRoomPanel, Object& home);
+  // MenuSceneAccount.cpp: the sign-up and login screen, under the pop-up hub.
+  static void BuildAccount(Object& canvas, GameMenuManager& menu);
   // MenuSceneDialogs.cpp
   static void BuildPopUps(Object& canvas);
   static void BuildRating(Object& canvas, GameMenuManager& menu);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "backend/UserRegistrationController.h"
 #include "hud/ScreenParts.h"
 #include "match/UtilityMethods.h"
 #include "menus/MainMenuAudioController.h"
@@ -112,7 +113,9 @@ void SettingController::OpenSettingScreen() {
 void SettingController::CloseSettingScreen() {
   ScreenParts::Show(settingScreen, false);
   ScreenParts::Show(defaultSettingScreen, false);
-  if (!SecurePrefs::HasKey(kShowSignUpKey)) SecurePrefs::SetInt(kShowSignUpKey, 1);
+  if (SecurePrefs::HasKey(kShowSignUpKey)) return;
+  if (UserRegistrationController* account = UserRegistrationController::GetInstance()) account->OpenSignUpScreen("menu");
+  SecurePrefs::SetInt(kShowSignUpKey, 1);
 }
 
 void SettingController::OpenDefaultGraphicSetting() { Invoke("ShowDefaultGraphicSetting", 1); }

@@ -1,7 +1,7 @@
 #pragma once
-// A local backend server on a free loopback port with one registered account, whose token sits in
-// a game's data folder as a sign-up leaves it (on a folder whose start-up migrations already ran,
-// so the first start keeps the store). The game started on the folder talks to this server.
+// A local backend server on a free loopback port, and one with a registered account whose token
+// sits in a game's data folder as a sign-up leaves it (on a folder whose start-up migrations
+// already ran, so the first start keeps the store). The games started meanwhile talk to it.
 #include <nlohmann/json.hpp>
 #include <sodium.h>
 
@@ -24,29 +24,19 @@
 
 namespace testing_support {
 
-class AccountOnLocalServer {
+// A local backend server on a free loopback port (cheap password hashing), which every game
+// started while it lives talks to.
+class LocalBackendServer {
  public:
-  AccountOnLocalServer(const std::filesystem::path& serverFolder, const std::filesystem::path& gameFolder)
-      : server_(Options(serverFolder)) {
+  explicit LocalBackendServer(const std::filesystem::path& folder) : server_(Options(folder)) {
     if (server_.Start() == 0) return;
-    token = RawHttp(server_.port())
-                .Post("/api/v1/auth/register", "",
-                      {{"username", "ann"}, {"password", "pass-ann"}, {"device_id", "d"}, {"device_type", "Desktop"}})
-                .Json()["data"]["token"];
-    platform::DataFolder::SetPath(gameFolder);
-    for (std::string_view flag : SplashSequence::kMigrationFlags) platform::PlainPrefs::SetInt(flag, 1);
-    platform::SecurePrefs::SetString(PF_BackendData::TOKEN, token);
-    platform::PrefsStore::Instance().Close();
     url_ = std::make_unique<ScopedEnv>(std::string(BackendSettings::kBaseUrlSetting), server_.BaseUrl());
   }
 
-  bool running() const { return !token.empty(); }
-  // The account's profile as the server holds it: "userStat", "teamMatch", "purchase".
-  nlohmann::json Profile() { return RawHttp(server_.port()).Get("/api/v1/getProfile", token).Json()["data"]; }
+  bool running() const { return url_ != nullptr; }
+  int port() const { return server_.port(); }
+  BackendServer& server() { return server_; }
 
-  std::string token;
-
- private:
   static BackendServer::Options Options(const std::filesystem::path& folder) {
     BackendServer::Options options;
     options.storage = std::make_shared<SqliteStorage>(folder / "backend.sqlite3", 2);
@@ -56,8 +46,34 @@ class AccountOnLocalServer {
     return options;
   }
 
+ private:
   BackendServer server_;
   std::unique_ptr<ScopedEnv> url_;
+};
+
+class AccountOnLocalServer {
+ public:
+  AccountOnLocalServer(const std::filesystem::path& serverFolder, const std::filesystem::path& gameFolder)
+      : server_(serverFolder) {
+    if (!server_.running()) return;
+    token = RawHttp(server_.port())
+                .Post("/api/v1/auth/register", "",
+                      {{"username", "ann"}, {"password", "pass-ann"}, {"device_id", "d"}, {"device_type", "Desktop"}})
+                .Json()["data"]["token"];
+    platform::DataFolder::SetPath(gameFolder);
+    for (std::string_view flag : SplashSequence::kMigrationFlags) platform::PlainPrefs::SetInt(flag, 1);
+    platform::SecurePrefs::SetString(PF_BackendData::TOKEN, token);
+    platform::PrefsStore::Instance().Close();
+  }
+
+  bool running() const { return !token.empty(); }
+  // The account's profile as the server holds it: "userStat", "teamMatch", "purchase".
+  nlohmann::json Profile() { return RawHttp(server_.port()).Get("/api/v1/getProfile", token).Json()["data"]; }
+
+  std::string token;
+
+ private:
+  LocalBackendServer server_;
 };
 
 }  // namespace testing_support

@@ -36,7 +36,9 @@ TEST(EconomyScript, BuysAndClaimsMoveTheWalletAndReachTheServer) {
   ASSERT_TRUE(game.running());
   std::ifstream script(std::string(CRICKET_SOURCE_DIR) + "/tests/scripts/economy.script");
   for (std::string line; std::getline(script, line);) {
-    if (line != "quit") ASSERT_TRUE(game.Send(line));
+    if (line != "quit") {
+      ASSERT_TRUE(game.Send(line));
+    }
   }
   ASSERT_TRUE(game.WaitFor("wallet: gold balls 2100")) << game.output();
   const std::vector<std::string> expected{

@@ -145,9 +145,15 @@ TEST_P(BackendServerTest, TeamDocumentsAreMadeOnFirstRequestAndGrowAModeAtATime)
       Body(Get("api/v1/team_match/list?filter=" + RawHttp::Escape(R"({"team_name":"India"})"), token));
   ASSERT_EQ(listed["data"].size(), 1u);
   EXPECT_EQ(listed["data"][0]["team_name"], "India");
-  const auto teams = Body(Get("api/v1/getProfile", token))["data"]["teamMatch"];
+  // The profile lists the latest team asked for first: a login makes it the user's.
+  auto teams = Body(Get("api/v1/getProfile", token))["data"]["teamMatch"];
   ASSERT_EQ(teams.size(), 2u);
+  EXPECT_EQ(teams[0]["team_name"], "India");
+  EXPECT_EQ(teams[1]["team_name"], "New Zealand");
+  Get("api/v1/team_match/get_by_team/New%20Zealand?filter=" + t20, token);
+  teams = Body(Get("api/v1/getProfile", token))["data"]["teamMatch"];
   EXPECT_EQ(teams[0]["team_name"], "New Zealand");
+  EXPECT_EQ(teams[1]["team_name"], "India");
 
   for (const std::string& bad : {std::string("%7Bbroken"), RawHttp::Escape(R"({"match_type":"ODI20"})"),
                                  RawHttp::Escape(R"({"players":[1]})")})
@@ -216,7 +222,8 @@ TEST_P(BackendServerTest, PostedDocumentsReplaceTheStoredOnesAndBadOnesChangeNot
   EXPECT_EQ(profile["userStat"]["currency_trophies"], 3);
   EXPECT_TRUE(profile["userStat"].contains("T20"));
   ASSERT_EQ(profile["teamMatch"].size(), 2u);
-  EXPECT_EQ(profile["teamMatch"][0]["won"], 2);
+  EXPECT_EQ(profile["teamMatch"][0]["team_name"], "Big");
+  EXPECT_EQ(profile["teamMatch"][1]["won"], 2);
 }
 
 TEST_P(BackendServerTest, APostedWalletReachesTheStatisticsRootAndThePurchasesTableOfItsAccountAlone) {

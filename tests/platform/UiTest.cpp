@@ -204,6 +204,30 @@ TEST_F(Ui, InputFieldCutsTextToTheLimitInCharactersNotBytes) {
   EXPECT_EQ(ends, std::vector<std::string>{"no limit now"});
 }
 
+TEST_F(Ui, InputFieldTypesAndTakesBackWholeCharactersAndAMaskedOneShowsStars) {
+  InputField& field = Add<InputField>("Password");
+  std::vector<std::string> changes;
+  field.onValueChanged.AddListener([&](const std::string& t) { changes.push_back(t); });
+  field.SetCharacterLimit(4);
+  field.Append("p\xC3\xA9");  // "pé"
+  field.Append("ss!");
+  EXPECT_EQ(field.text(), "p\xC3\xA9ss");
+  field.DeleteLast();
+  field.DeleteLast();
+  field.DeleteLast();
+  EXPECT_EQ(field.text(), "p");
+  field.DeleteLast();
+  field.DeleteLast();
+  EXPECT_EQ(field.text(), "");
+  EXPECT_EQ(changes, (std::vector<std::string>{"p\xC3\xA9", "p\xC3\xA9ss", "p\xC3\xA9s", "p\xC3\xA9", "p", ""}));
+
+  field.Append("s\xC3\xA9" "c");
+  EXPECT_EQ(field.shown(), "s\xC3\xA9" "c");
+  field.SetMasked(true);
+  EXPECT_EQ(field.shown(), "***");
+  EXPECT_EQ(field.Describe().find("s\xC3\xA9" "c"), std::string::npos);
+}
+
 TEST_F(Ui, ScrollViewClampsItsPositionAndForgetsContentThatIsGone) {
   ScrollView& view = Add<ScrollView>("List");
   EXPECT_EQ(view.normalizedPosition(), glm::vec2(0, 1));

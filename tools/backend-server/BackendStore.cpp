@@ -310,11 +310,23 @@ std::optional<BackendStore::Account> BackendStore::FindByToken(std::string_view 
 }
 
 Reply BackendStore::Profile(const Account& account) {
-  Json teams = Json::array();
-  for (Json& team : storage_->Teams(account.id)) teams.push_back(std::move(team));
   return Ok({{"userStat", storage_->UserStat(account.id)},
-             {"teamMatch", std::move(teams)},
+             {"teamMatch", ProfileTeams(account)},
              {"purchase", {{"purchaseItems", storage_->Purchases(account.id)}}}});
+}
+
+// The team of the user's latest team request first (a login takes the first as the user's), then
+// the others in the order first stored.
+BackendStore::Json BackendStore::ProfileTeams(const Account& account) {
+  std::vector<Json> stored = storage_->Teams(account.id);
+  const auto current = std::find_if(stored.begin(), stored.end(), [&account](const Json& team) {
+    const auto name = team.find("team_name");
+    return name != team.end() && name->is_string() && *name == account.currentTeam;
+  });
+  if (current != stored.end()) std::rotate(stored.begin(), current, current + 1);
+  Json teams = Json::array();
+  for (Json& team : stored) teams.push_back(std::move(team));
+  return teams;
 }
 
 Reply BackendStore::UserStats(const Account& account) {

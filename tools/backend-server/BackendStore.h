@@ -48,6 +48,7 @@ class BackendStore {
   // The account a live token was given to.
   std::optional<Account> FindByToken(std::string_view token);
 
+  // The statistics, the team documents (the current team's first) and the purchases table.
   Reply Profile(const Account& account);
   Reply UserStats(const Account& account);
   Reply PostUserStats(const Account& account, const std::string& document);
@@ -70,6 +71,7 @@ class BackendStore {
   static BackendStorage::Scores Scores(const Json& userStat);
 
  private:
+  Json ProfileTeams(const Account& account);
   Reply IssueToken(const BackendStorage::Credentials& credentials, const std::string& userName,
                    std::string_view message);
 

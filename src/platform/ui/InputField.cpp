@@ -9,6 +9,22 @@ void InputField::SetText(std::string text) {
   onValueChanged.Invoke(text_);
 }
 
+std::string InputField::shown() const {
+  if (!masked_) return text_;
+  std::string stars;
+  for (char byte : text_)
+    if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) stars += '*';
+  return stars;
+}
+
+void InputField::DeleteLast() {
+  if (text_.empty()) return;
+  std::size_t start = text_.size() - 1;
+  // Back over continuation bytes to the start of the last character.
+  while (start > 0 && (static_cast<unsigned char>(text_[start]) & 0xC0) == 0x80) --start;
+  SetText(text_.substr(0, start));
+}
+
 void InputField::SetTextWithoutNotify(std::string text) { text_ = Limited(std::move(text)); }
 
 void InputField::SetCharacterLimit(int limit) {

@@ -203,7 +203,8 @@ void Painter::Draw(const ui::Widget& widget, const ui::PlacedObject& placed, con
     if (!object.GetComponent<ui::Image>()) styled ? Switched(*toggle, placed.look, box) : Toggle(*toggle, box);
   } else if (const auto* slider = dynamic_cast<const ui::Slider*>(&widget)) Slider(*slider, box);
   else if (const auto* dropdown = dynamic_cast<const ui::Dropdown*>(&widget)) Field(box, dropdown->captionText() + "  v");
-  else if (const auto* field = dynamic_cast<const ui::InputField*>(&widget)) Field(box, field->text());
+  else if (const auto* field = dynamic_cast<const ui::InputField*>(&widget))
+    Field(box, field->shown() + (field->focused() ? "|" : ""));
   else if (const auto* view = dynamic_cast<const ui::ScrollView*>(&widget)) Scroll(*view, box);
   if (selectable && !selectable->interactable() && !placed.selected) Dim(box);
 }

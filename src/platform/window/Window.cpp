@@ -14,6 +14,7 @@
 #include "platform/UrlOpener.h"
 #include "platform/input/Input.h"
 #include "platform/ui/HitTest.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/window/FrameHook.h"
@@ -237,7 +238,11 @@ void Window::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_F12) SaveScreenshot();
+      else if (TypeKey(event.key.keysym.sym)) break;
       else if (!event.key.repeat) input.PressKey(KeyName(event.key.keysym.sym));
+      break;
+    case SDL_TEXTINPUT:
+      if (ui::InputField* field = focused_.get()) field->Append(event.text.text);
       break;
     case SDL_KEYUP:
       input.ReleaseKey(KeyName(event.key.keysym.sym));
@@ -247,7 +252,32 @@ void Window::HandleEvent(const SDL_Event& event) {
   }
 }
 
+void Window::Focus(ui::InputField* field) {
+  ui::InputField* old = focused_.get();
+  if (old == field) return;
+  if (old) {
+    old->SetFocused(false);
+    old->EndEdit();
+  }
+  focused_ = field;
+  if (field) field->SetFocused(true);
+}
+
+// While a field has the focus the keys type into it, and none reaches the game.
+bool Window::TypeKey(std::int32_t key) {
+  ui::InputField* field = focused_.get();
+  if (!field || !field->object().activeInHierarchy()) {
+    Focus(nullptr);
+    return false;
+  }
+  if (key == SDLK_BACKSPACE) field->DeleteLast();
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_TAB || key == SDLK_ESCAPE) Focus(nullptr);
+  return true;
+}
+
 void Window::Press(glm::vec2 point) {
+  // A press anywhere ends the edit of a field; a press on one starts it again on release.
+  Focus(nullptr);
   // The fading screen takes the press: nothing is pressed, and its release does nothing.
   if (ui::HitTest::Faded()) return;
   const glm::vec2 screen(DrawableSize());
@@ -283,7 +313,9 @@ void Window::Release(glm::vec2 point) {
   if (!pressed || dynamic_cast<ui::Slider*>(pressed)) return;
   const glm::vec2 screen(DrawableSize());
   const auto target = ui::HitTest::Find(ui::WidgetLayout::LayOut(runtime_, screen), point);
-  if (target && target->widget == pressed) ui::HitTest::Operate(*target, point);
+  if (!target || target->widget != pressed) return;
+  ui::HitTest::Operate(*target, point);
+  if (auto* field = dynamic_cast<ui::InputField*>(pressed); field && field->interactable()) Focus(field);
 }
 
 }  // namespace platform::window

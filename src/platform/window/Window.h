@@ -4,6 +4,8 @@
 // widget that takes taps (ui/HitTest.h) acts there on release (a slider follows the drag); any
 // other press, its drags and release are touch 0 and mouse button 0; the other buttons and the
 // keys go to the input as they are, but F12, which saves a screenshot into the screenshot folder.
+// A text field released on takes the typing (text, Backspace) until a press elsewhere, Return,
+// Tab or Escape; meanwhile no key reaches the game.
 // Run in real time, each frame is as long as the display's refresh (vsync) and that time feeds
 // the runtime; under a script, the runtime's frames show it at most at the refresh rate.
 // The window is the desktop form of the platform's facilities: it applies the Screen's asked size
@@ -11,6 +13,7 @@
 // asks the screen never to sleep), opens addresses through the desktop's opener, shares to the
 // clipboard and shows the notifications that fall due on the desktop's notification service.
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <glm/vec2.hpp>
@@ -22,6 +25,7 @@
 #include "platform/DesktopNotifications.h"
 #include "platform/Handle.h"
 #include "platform/Screen.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Selectable.h"
 #include "platform/window/FrameDrawer.h"
 
@@ -63,6 +67,10 @@ class Window {
   void Press(glm::vec2 point);
   void Drag(glm::vec2 point);
   void Release(glm::vec2 point);
+  // The text field typing goes to, until a press elsewhere, Return, Tab or Escape ends the edit.
+  void Focus(ui::InputField* field);
+  // True when the key went to the focused field.
+  bool TypeKey(std::int32_t key);
   void Present();
   void OnScriptFrame();
   // What the game asked of the screen since the last frame.
@@ -83,6 +91,7 @@ class Window {
   std::optional<int> appliedVSync_;
   std::optional<Screen::SleepTimeout> appliedSleep_;
   platform::Handle<ui::Selectable> pressed_;
+  platform::Handle<ui::InputField> focused_;
   std::filesystem::path screenshotFolder_;
   bool pointerDown_ = false;
   bool closed_ = false;

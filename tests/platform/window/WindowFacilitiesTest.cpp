@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -19,6 +20,9 @@
 #include "platform/UrlOpener.h"
 #include "platform/input/Input.h"
 #include "platform/window/Window.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/InputField.h"
 
 using namespace platform;
 
@@ -35,22 +39,49 @@ bool StepUntil(Runtime& runtime, const std::function<bool()>& done) {
   return done();
 }
 
+// Runs the one test again inside a virtual X server and checks it passed there.
+void RunInsideXvfb(const std::string& test) {
+  int code = 0;
+  testing_support::RunCommand("command -v xvfb-run >/dev/null 2>&1", code);
+  if (code != 0) GTEST_SKIP() << "no xvfb-run here: the window cannot be tried without an X server";
+  const std::string output = testing_support::RunCommand(
+      std::string(kInsideXvfb) + "=1 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1024x768x24' /proc/" +
+          std::to_string(::getpid()) + "/exe --gtest_filter=" + test + " 2>&1",
+      code);
+  if (output.find("Xvfb failed to start") != std::string::npos) GTEST_SKIP() << output;
+  EXPECT_EQ(code, 0) << output;
+  EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+}
+
+void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+SDL_Event Key(SDL_Keycode key) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = key;
+  return event;
+}
+
+SDL_Event Typed(const char* text) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  std::snprintf(event.text.text, sizeof event.text.text, "%s", text);
+  return event;
+}
+
+SDL_Event Button(Uint32 type, int x, int y) {
+  SDL_Event event{};
+  event.type = type;
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.x = x;
+  event.button.y = y;
+  return event;
+}
+
 }  // namespace
 
 TEST(WindowFacilities, TheWindowSleepsSharesOpensAndResizesAsTheGameAsks) {
-  if (!std::getenv(kInsideXvfb)) {
-    int code = 0;
-    testing_support::RunCommand("command -v xvfb-run >/dev/null 2>&1", code);
-    if (code != 0) GTEST_SKIP() << "no xvfb-run here: the window cannot be tried without an X server";
-    const std::string output = testing_support::RunCommand(
-        std::string(kInsideXvfb) + "=1 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1024x768x24' /proc/" +
-            std::to_string(::getpid()) + "/exe --gtest_filter=WindowFacilities.* 2>&1",
-        code);
-    if (output.find("Xvfb failed to start") != std::string::npos) GTEST_SKIP() << output;
-    EXPECT_EQ(code, 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
-    return;
-  }
+  if (!std::getenv(kInsideXvfb)) return RunInsideXvfb("WindowFacilities.TheWindowSleepsSharesOpensAndResizesAsTheGameAsks");
 
   testing_support::TempFolder folder;
   const auto report = folder.Path() / "opened";
@@ -91,4 +122,44 @@ TEST(WindowFacilities, TheWindowSleepsSharesOpensAndResizesAsTheGameAsks) {
   EXPECT_EQ(UrlOpener::Get().opened().size(), 1u);
   EXPECT_TRUE(ShareSheet::Get().Share("x"));
   EXPECT_EQ(ShareSheet::Get().shared().size(), 1u);
+}
+
+TEST(WindowFacilities, TypingGoesToThePressedTextFieldAndNoKeyReachesTheGameMeanwhile) {
+  if (!std::getenv(kInsideXvfb))
+    return RunInsideXvfb("WindowFacilities.TypingGoesToThePressedTextFieldAndNoKeyReachesTheGameMeanwhile");
+  Runtime runtime;
+  SceneObject& canvas = runtime.CreateObject("Canvas");
+  canvas.AddComponent<ui::Canvas>();
+  // Placed by no layout, the field fills the screen.
+  auto& field = canvas.CreateChild("Name").AddComponent<ui::InputField>();
+  std::vector<std::string> ends;
+  field.onEndEdit.AddListener([&ends](const std::string& text) { ends.push_back(text); });
+  std::string refusal;
+  auto window = window::Window::Open(runtime, {320, 240}, refusal);
+  ASSERT_TRUE(window) << refusal;
+  auto run = [&window] {
+    int frames = 0;
+    window->RunInRealTime([&frames] { return ++frames > 3; });
+  };
+
+  Push(Typed("lost"));
+  Push(Button(SDL_MOUSEBUTTONDOWN, 160, 120));
+  Push(Button(SDL_MOUSEBUTTONUP, 160, 120));
+  Push(Typed("ab"));
+  Push(Key(SDLK_BACKSPACE));
+  Push(Typed("c"));
+  Push(Key(SDLK_s));
+  run();
+  EXPECT_EQ(field.text(), "ac");
+  EXPECT_TRUE(field.focused());
+  EXPECT_FALSE(Input::GetKey("S")) << "a key typed into the field is not the game's";
+
+  Push(Key(SDLK_RETURN));
+  Push(Typed("x"));
+  Push(Key(SDLK_s));
+  run();
+  EXPECT_EQ(field.text(), "ac");
+  EXPECT_FALSE(field.focused());
+  EXPECT_EQ(ends, std::vector<std::string>{"ac"});
+  EXPECT_TRUE(Input::GetKey("S"));
 }
