@@ -18,6 +18,8 @@ class ProcessDeepLinkMngr : public platform::Component,
   static constexpr std::string_view kChallengeWord = "cm";
   static constexpr std::string_view kVRWord = "vrm";
   static constexpr std::size_t kRoomCodeDigits = 7;
+  // Longer links are not even stored.
+  static constexpr std::size_t kMaxLinkBytes = 2048;
 
   // The live manager, or nullptr.
   static ProcessDeepLinkMngr* Instance() { return Get(); }

@@ -49,4 +49,6 @@ class MenuScene {
   static void BuildDailyBonus(Object& canvas, GameMenuManager& menu);
   // MenuSceneLocker.cpp: the locker room's catalogues and cards, and the hub's item dialog.
   static void BuildLocker(Object& canvas, GameMenuManager& menu, LockerRoomController& locker);
+  // MenuSceneLinks.cpp: the landing panels of a received link.
+  static void BuildLinkPanels(Object& canvas, GameMenuManager& menu);
 };
