@@ -69,6 +69,11 @@ void ProcessDeepLinkMngr::OnDestroy() {
     platform::DeepLinks::Get().deepLinkActivated.RemoveListener(linkListener_);
 }
 
+std::string ProcessDeepLinkMngr::Describe() const {
+  return std::string("autoLink=") + (autoLink ? "true" : "false") + " matchMode=" + std::to_string(matchMode) +
+         " matchID=\"" + matchID + "\"";
+}
+
 void ProcessDeepLinkMngr::onDeepLinkActivated(const std::string& url) {
   using Verdict = Reading::Verdict;
   const Reading reading = Read(url, platform::DeploymentSettings::Get().deepLinkAddress);

@@ -46,6 +46,9 @@ class ProcessDeepLinkMngr : public platform::Component,
 
   void onDeepLinkActivated(const std::string& url);
 
+  // `autoLink=true matchMode=1 matchID="1234567"`.
+  std::string Describe() const override;
+
  protected:
   void OnCreate() override;
   void OnDestroy() override;

@@ -164,7 +164,9 @@ TEST_F(DeepLinkTest, MalformedLinksAreNotTrusted) {
     EXPECT_FALSE(links.autoLink);
     EXPECT_EQ(links.matchMode, 0);
     EXPECT_EQ(links.matchID, "1234567");
-    if (!c.warning.empty()) EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, c.warning));
+    if (!c.warning.empty()) {
+      EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, c.warning));
+    }
     for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find('\n'), std::string::npos) << "no forged log line";
   }
 }
