@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
 
 using platform::Json;
 
@@ -93,6 +94,8 @@ void LeaderBoardController::OpenLeaderBoard() {
 void LeaderBoardController::ShowThesePositionHolder(int i) {
   if (i < 0 || i >= static_cast<int>(kParameterNames.size())) return;
   currentLeaderBoardParamemters = static_cast<leaderBoardParamemters>(i);
+  for (std::size_t t = 0; t < tabs.size(); ++t)
+    if (tabs[t]) tabs[t]->SetInteractable(static_cast<int>(t) != i);
   ScreenParts::Show(loadingScreen, true);
   if (QBWPFBackend* backend = QBWPFBackend::GetInstance())
     backend->GetScore(kTopRows, std::string(Name(currentLeaderBoardParamemters)));

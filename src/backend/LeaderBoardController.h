@@ -13,6 +13,9 @@
 #include "platform/ui/Event.h"
 
 class LeaderBoardItemModel;
+namespace platform::ui {
+class Button;
+}
 
 class LeaderBoardController : public platform::Component {
  public:
@@ -72,6 +75,8 @@ class LeaderBoardController : public platform::Component {
   LeaderBoardItemModel* myLeaderboardRank = nullptr;
   leaderBoardParamemters currentLeaderBoardParamemters = leaderBoardParamemters::s_total_matches_won;
   std::vector<LeaderboardModel> modelList;
+  // The nine tabs; the current one is not pressable.
+  std::vector<platform::ui::Button*> tabs;
 
   void OpenLeaderBoard();
   // The tabs pass 0 to 8.

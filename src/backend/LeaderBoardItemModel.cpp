@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr platform::Color kOnBadge{22, 32, 42, 255};
+
 int Place(const std::string& index) {
   int place = 0;
   const auto [end, error] = std::from_chars(index.data(), index.data() + index.size(), place);
@@ -34,5 +36,8 @@ void LeaderBoardItemModel::PopulateLeaderBoardItemModel(const std::string& count
   if (smallBgImg) {
     smallBgImg->SetSprite(iAmInside ? smallYellowImg : std::string());
     smallBgImg->SetColor(platform::Color::White());
+    // Without a sprite there is no badge to draw, and the place reads on the bar itself.
+    smallBgImg->object().SetActive(iAmInside);
   }
+  if (positionIndexTxt) positionIndexTxt->SetColor(iAmInside ? kOnBadge : platform::Color::White());
 }

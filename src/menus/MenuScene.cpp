@@ -67,6 +67,7 @@ void MenuScene::Build(platform::Runtime& runtime) {
     BuildSkills(*canvas.Find("LockerRoomPanel"), *menu.homeScreen);
     BuildSetups(canvas, menu);
     BuildQuit(canvas);
+    BuildLeaderboard(canvas, menu);
     BuildLinkPanels(canvas, menu);
   });
 }
