@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr platform::Color kOnBadge{22, 32, 42, 255};
-
 int Place(const std::string& index) {
   int place = 0;
   const auto [end, error] = std::from_chars(index.data(), index.data() + index.size(), place);
@@ -39,5 +37,5 @@ void LeaderBoardItemModel::PopulateLeaderBoardItemModel(const std::string& count
     // Without a sprite there is no badge to draw, and the place reads on the bar itself.
     smallBgImg->object().SetActive(iAmInside);
   }
-  if (positionIndexTxt) positionIndexTxt->SetColor(iAmInside ? kOnBadge : platform::Color::White());
+
 }

@@ -92,6 +92,7 @@ void MenuScene::BuildLeaderboard(Object& canvas, GameMenuManager& menu) {
         login->onClick.Invoke();
       return;
     }
+    menu.CurrentMenuState = GameMenuManager::MenuState::ProfileScreen;
     menu.homeScreen->SetActive(false);
     board.OpenLeaderBoard();
   });
