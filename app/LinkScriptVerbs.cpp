@@ -17,4 +17,6 @@ std::optional<std::string> OpenLink(const std::string& args) {
 
 }  // namespace
 
-void AddLinkVerbs(platform::Script& script) { script.AddVerb("link", OpenLink); }
+void AddLinkVerbs(platform::Script& script) {
+  script.AddVerb("link", OpenLink);
+}

@@ -32,11 +32,12 @@ void BackendGameServices::Send(HttpRequest request, std::function<void(const Htt
   for (std::uint64_t id : *answered_) pending_.erase(id);
   answered_->clear();
   const std::uint64_t id = ++lastRequest_;
-  pending_.emplace(id, platform::Runtime::Current().GetSystem<platform::HttpClient>().Send(
-                           std::move(request), [answered = answered_, id, done = std::move(done)](HttpReply reply) {
-                             answered->insert(id);
-                             done(reply);
-                           }));
+  pending_.emplace(
+      id, platform::Runtime::Current().GetSystem<platform::HttpClient>().Send(
+              std::move(request), [answered = answered_, id, done = std::move(done)](HttpReply reply) {
+                answered->insert(id);
+                done(reply);
+              }));
 }
 
 void BackendGameServices::Authenticate(Done done) {
@@ -56,12 +57,14 @@ void BackendGameServices::ReportScore(long long score, const std::string& leader
     if (done) done(false);
     return;
   }
-  HttpRequest request =
-      HttpRequest::Post(baseUrl_ + kScoresPath, {{"leaderboard_id", leaderboardId}, {"score", std::to_string(score)}});
+  HttpRequest request = HttpRequest::Post(
+      baseUrl_ + kScoresPath, {{"leaderboard_id", leaderboardId}, {"score", std::to_string(score)}});
   request.headers.push_back({"Authorization", playerToken_});
   Send(std::move(request), [done = std::move(done)](const HttpReply& reply) {
     if (done) done(!reply.Failed());
   });
 }
 
-void BackendGameServices::ShowLeaderboardUI() { platform::UrlOpener::Get().OpenURL(baseUrl_ + kLeaderboardsPath); }
+void BackendGameServices::ShowLeaderboardUI() {
+  platform::UrlOpener::Get().OpenURL(baseUrl_ + kLeaderboardsPath);
+}

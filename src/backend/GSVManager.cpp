@@ -28,7 +28,9 @@ void GSVManager::OnCreate() {
   Activate();
 }
 
-void GSVManager::OnDestroy() { *alive_ = false; }
+void GSVManager::OnDestroy() {
+  *alive_ = false;
+}
 
 void GSVManager::RegisterMethods(platform::MethodTable& table) const {
   table.Add("ReportAll", &GSVManager::ReportAll);
@@ -41,7 +43,8 @@ void GSVManager::UseServices(std::unique_ptr<platform::GameServices> services) {
 
 // A failure here is only told: the manager stays usable, and its calls then fail in the platform.
 void GSVManager::Activate() {
-  if (auto failure = services_->Activate()) platform::Log::Warning("game services could not be set up: {}", *failure);
+  if (auto failure = services_->Activate())
+    platform::Log::Warning("game services could not be set up: {}", *failure);
 }
 
 void GSVManager::Login() {
@@ -83,7 +86,9 @@ void GSVManager::ReportAll() {
 void GSVManager::ReportOne(const Report& report) {
   const int score = Player_Stats::GetKeyValue<int>(report.statistic);
   services_->ReportScore(score, GSVSIds::Id(report.leaderboard), [name = report.leaderboard](bool succeeded) {
-    if (succeeded) platform::Log::Message("{}", name);
-    else platform::Log::Warning("unable to {}", name);
+    if (succeeded)
+      platform::Log::Message("{}", name);
+    else
+      platform::Log::Warning("unable to {}", name);
   });
 }

@@ -14,8 +14,10 @@
 
 // The nine leaderboards; each id is a deployment setting.
 struct GSVSIds {
-  static constexpr std::string_view leaderboard_matches_won_single_player = "leaderboard_matches_won_single_player";
-  static constexpr std::string_view leaderboard_matches_won_multiplayer = "leaderboard_matches_won_multiplayer";
+  static constexpr std::string_view leaderboard_matches_won_single_player =
+      "leaderboard_matches_won_single_player";
+  static constexpr std::string_view leaderboard_matches_won_multiplayer =
+      "leaderboard_matches_won_multiplayer";
   static constexpr std::string_view leaderboard_max_runs = "leaderboard_max_runs";
   static constexpr std::string_view leaderboard_max_100s = "leaderboard_max_100s";
   static constexpr std::string_view leaderboard_max_50s = "leaderboard_max_50s";

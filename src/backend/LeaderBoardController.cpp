@@ -26,13 +26,15 @@ std::optional<std::string> IdText(const Json::Value& object) {
 }
 
 std::string TextOr(const Json::Value& object, const char* key, std::string fallback) {
-  if (object.is_object() && object.contains(key) && object[key].is_string()) return object[key].get<std::string>();
+  if (object.is_object() && object.contains(key) && object[key].is_string())
+    return object[key].get<std::string>();
   return fallback;
 }
 
 }  // namespace
 
-std::optional<std::string> LeaderBoardController::ScoreText(const Json::Value& row, std::string_view statistic) {
+std::optional<std::string> LeaderBoardController::ScoreText(const Json::Value& row,
+                                                            std::string_view statistic) {
   if (!row.is_object()) return std::nullopt;
   const auto found = row.find(std::string(statistic));
   if (found == row.end()) return std::nullopt;
@@ -67,17 +69,18 @@ LeaderBoardController::ScoresReading LeaderBoardController::ReadScores(const std
     }
     const bool inside = me && IdText(row) == me;
     if (inside) reading.place = k;
-    reading.rows.emplace_back(TextOr(row, "current_team", ""), row["username"].get<std::string>(), k, *score, inside);
+    reading.rows.emplace_back(TextOr(row, "current_team", ""), row["username"].get<std::string>(), k, *score,
+                              inside);
     ++k;
   }
   return reading;
 }
 
 void LeaderBoardController::OnEnable() {
-  completeListener_ =
-      QBWPFBackend::onGetScoresComplete.AddListener([this](const std::string& text) { onGetScoresComplete(text); });
-  failedListener_ =
-      QBWPFBackend::onGetScoresFailed.AddListener([this](const std::string& error) { onGetScoresFailed(error); });
+  completeListener_ = QBWPFBackend::onGetScoresComplete.AddListener(
+      [this](const std::string& text) { onGetScoresComplete(text); });
+  failedListener_ = QBWPFBackend::onGetScoresFailed.AddListener(
+      [this](const std::string& error) { onGetScoresFailed(error); });
 }
 
 void LeaderBoardController::OnDisable() {
@@ -101,7 +104,9 @@ void LeaderBoardController::ShowThesePositionHolder(int i) {
     backend->GetScore(kTopRows, std::string(Name(currentLeaderBoardParamemters)));
 }
 
-void LeaderBoardController::CloseLeaderBoard() { ScreenParts::Show(leaderBoardScreen, false); }
+void LeaderBoardController::CloseLeaderBoard() {
+  ScreenParts::Show(leaderBoardScreen, false);
+}
 
 void LeaderBoardController::ShowGameServicesLeaderboard() {
   if (GSVManager* services = GSVManager::GetInstance()) services->ShowLeaderboard();
@@ -109,7 +114,8 @@ void LeaderBoardController::ShowGameServicesLeaderboard() {
 
 void LeaderBoardController::onGetScoresComplete(const std::string& text) {
   ScoresReading reading = ReadScores(text, Name(currentLeaderBoardParamemters));
-  if (!reading.problem.empty()) platform::Log::Warning("the leaderboard reply is not whole: {}", reading.problem);
+  if (!reading.problem.empty())
+    platform::Log::Warning("the leaderboard reply is not whole: {}", reading.problem);
   modelList = std::move(reading.rows);
   DestroyRows();
   ScreenParts::Show(loadingScreen, false);
@@ -136,12 +142,13 @@ void LeaderBoardController::DestroyRows() {
 void LeaderBoardController::PopulateAll() {
   if (!leaderBoardItemViewPrefab || !contentParentForItemViewPrefab) return;
   for (const LeaderboardModel& model : modelList) {
-    platform::SceneObject* row = runtime().Instantiate(*leaderBoardItemViewPrefab, contentParentForItemViewPrefab);
+    platform::SceneObject* row =
+        runtime().Instantiate(*leaderBoardItemViewPrefab, contentParentForItemViewPrefab);
     if (!row) continue;
     row->SetActive(true);
     if (auto* view = row->GetComponent<LeaderBoardItemModel>())
-      view->PopulateLeaderBoardItemModel(model.country, model.userName, std::to_string(model.index), model.score,
-                                         model.iAmInside);
+      view->PopulateLeaderBoardItemModel(model.country, model.userName, std::to_string(model.index),
+                                         model.score, model.iAmInside);
   }
 }
 
@@ -149,8 +156,7 @@ void LeaderBoardController::PopulateMe(const Json::Value& userStat, bool inside,
   if (!myLeaderboardRank) return;
   const GameMenuManager* menu = GameMenuManager::GetSharedInstance();
   const int index = inside ? place : platform::CosmeticRandom::Range(kFakeIndexFrom, kFakeIndexTo + 1);
-  myLeaderboardRank->PopulateLeaderBoardItemModel(menu ? menu->SelectedTeamName : std::string(),
-                                                  TextOr(userStat, "username", ""), std::to_string(index),
-                                                  ScoreText(userStat, Name(currentLeaderBoardParamemters)).value_or("0"),
-                                                  true);
+  myLeaderboardRank->PopulateLeaderBoardItemModel(
+      menu ? menu->SelectedTeamName : std::string(), TextOr(userStat, "username", ""), std::to_string(index),
+      ScoreText(userStat, Name(currentLeaderBoardParamemters)).value_or("0"), true);
 }

@@ -32,8 +32,9 @@ class LeaderBoardController : public platform::Component {
     bo_total_wicket_taken = 8,
   };
   static constexpr std::array<std::string_view, 9> kParameterNames{
-      "s_total_matches_won", "m_total_matches_won", "ba_total_six",      "ba_total_four",        "ba_best_batting_figures",
-      "ba_thirty_scored",    "ba_fifty_scored",     "ba_hundred_scored", "bo_total_wicket_taken"};
+      "s_total_matches_won", "m_total_matches_won",     "ba_total_six",
+      "ba_total_four",       "ba_best_batting_figures", "ba_thirty_scored",
+      "ba_fifty_scored",     "ba_hundred_scored",       "bo_total_wicket_taken"};
   static std::string_view Name(leaderBoardParamemters parameter) {
     return kParameterNames[static_cast<std::size_t>(parameter)];
   }
@@ -44,7 +45,10 @@ class LeaderBoardController : public platform::Component {
 
   struct LeaderboardModel {
     LeaderboardModel(std::string country, std::string userName, int index, std::string score, bool iAmInside)
-        : index(index), userName(std::move(userName)), score(std::move(score)), country(std::move(country)),
+        : index(index),
+          userName(std::move(userName)),
+          score(std::move(score)),
+          country(std::move(country)),
           iAmInside(iAmInside) {}
     int index;
     std::string userName;

@@ -16,9 +16,9 @@ int Place(const std::string& index) {
 
 }  // namespace
 
-void LeaderBoardItemModel::PopulateLeaderBoardItemModel(const std::string& countryname, const std::string& UserName,
-                                                        const std::string& index, const std::string& score,
-                                                        bool iAmInside) {
+void LeaderBoardItemModel::PopulateLeaderBoardItemModel(const std::string& countryname,
+                                                        const std::string& UserName, const std::string& index,
+                                                        const std::string& score, bool iAmInside) {
   if (flag) flag->SetSprite("Flags/" + countryname);
   if (countryName) countryName->SetText(countryname);
   if (nameTxt) nameTxt->SetText(UserName);
@@ -37,5 +37,4 @@ void LeaderBoardItemModel::PopulateLeaderBoardItemModel(const std::string& count
     // Without a sprite there is no badge to draw, and the place reads on the bar itself.
     smallBgImg->object().SetActive(iAmInside);
   }
-
 }

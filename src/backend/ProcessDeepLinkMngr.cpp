@@ -70,8 +70,8 @@ void ProcessDeepLinkMngr::OnDestroy() {
 }
 
 std::string ProcessDeepLinkMngr::Describe() const {
-  return std::string("autoLink=") + (autoLink ? "true" : "false") + " matchMode=" + std::to_string(matchMode) +
-         " matchID=\"" + matchID + "\"";
+  return std::string("autoLink=") + (autoLink ? "true" : "false") +
+         " matchMode=" + std::to_string(matchMode) + " matchID=\"" + matchID + "\"";
 }
 
 void ProcessDeepLinkMngr::onDeepLinkActivated(const std::string& url) {
@@ -95,7 +95,8 @@ void ProcessDeepLinkMngr::onDeepLinkActivated(const std::string& url) {
       break;
   }
   platform::Log::Message("link {} room {} mode {}", Shown(url), reading.roomCode, Shown(reading.modeWord));
-  if (reading.matchMode < 0) platform::Log::Warning("the link's mode \"{}\" is not known", Shown(reading.modeWord));
+  if (reading.matchMode < 0)
+    platform::Log::Warning("the link's mode \"{}\" is not known", Shown(reading.modeWord));
   matchMode = reading.matchMode;
   matchID = reading.roomCode;
 

@@ -11,8 +11,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/ui/Event.h"
 
-class ProcessDeepLinkMngr : public platform::Component,
-                            public platform::SingleInstance<ProcessDeepLinkMngr> {
+class ProcessDeepLinkMngr : public platform::Component, public platform::SingleInstance<ProcessDeepLinkMngr> {
  public:
   static constexpr std::string_view kNoLink = "[None]";
   static constexpr std::string_view kChallengeWord = "cm";

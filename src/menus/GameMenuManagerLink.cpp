@@ -8,7 +8,8 @@
 
 void GameMenuManager::PlayGameWithFriendLink() {
   if (const ProcessDeepLinkMngr* links = ProcessDeepLinkMngr::Instance()) {
-    platform::Log::Message("link waiting {} room {} mode {}", links->autoLink, links->matchID, links->matchMode);
+    platform::Log::Message("link waiting {} room {} mode {}", links->autoLink, links->matchID,
+                           links->matchMode);
     if (links->autoLink) {
       ScreenParts::Show(deepLinkAutoConnectPanel, true);
       ChallangeMultiplayerMatch();

@@ -17,8 +17,8 @@ namespace {
 
 using Object = platform::SceneObject;
 
-constexpr const char* kTabCaptions[] = {"WINS", "ONLINE WINS", "SIXES", "FOURS", "BEST SCORE",
-                                        "THIRTIES", "FIFTIES", "HUNDREDS", "WICKETS"};
+constexpr const char* kTabCaptions[] = {"WINS",     "ONLINE WINS", "SIXES",    "FOURS",  "BEST SCORE",
+                                        "THIRTIES", "FIFTIES",     "HUNDREDS", "WICKETS"};
 
 constexpr const char* kRowTemplate = "LeaderboardRow";
 

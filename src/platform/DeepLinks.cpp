@@ -5,7 +5,9 @@
 
 namespace platform {
 
-DeepLinks& DeepLinks::Get() { return Runtime::Current().GetSystem<DeepLinks>(); }
+DeepLinks& DeepLinks::Get() {
+  return Runtime::Current().GetSystem<DeepLinks>();
+}
 
 bool DeepLinks::Listen(const std::filesystem::path& folder) {
   auto socket = std::make_unique<LinkSocket>(folder);

@@ -40,7 +40,9 @@ class SocketAddress {
   sockaddr_un address_{};
 };
 
-std::string Reason() { return std::strerror(errno); }
+std::string Reason() {
+  return std::strerror(errno);
+}
 
 bool SameUser(int fd) {
   ucred peer{};
@@ -122,8 +124,10 @@ bool LinkSocket::Read(Sender& sender, std::optional<std::string>& link) {
       return true;
     }
   }
-  if (sender.bytes.empty()) Log::Warning("an empty link was dropped");
-  else link = std::move(sender.bytes);
+  if (sender.bytes.empty())
+    Log::Warning("an empty link was dropped");
+  else
+    link = std::move(sender.bytes);
   return true;
 }
 

@@ -24,7 +24,8 @@ class LinkSocket {
 
   // Listens in `folder`, whose lock this game holds: a socket file left by a game that ended is
   // replaced; anything else in its place is left and nothing is listened on.
-  explicit LinkSocket(const std::filesystem::path& folder, std::chrono::milliseconds senderTimeout = kSenderTimeout);
+  explicit LinkSocket(const std::filesystem::path& folder,
+                      std::chrono::milliseconds senderTimeout = kSenderTimeout);
   LinkSocket(const LinkSocket&) = delete;
   LinkSocket& operator=(const LinkSocket&) = delete;
   ~LinkSocket();

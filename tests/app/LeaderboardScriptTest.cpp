@@ -20,7 +20,8 @@ using testing_support::TempFolder;
 const std::string kScreen = "Canvas/LeaderBoardScreen";
 
 void SetWins(int port, const std::string& token, int wins) {
-  const nlohmann::json stats = {{"singlePlayer", {{"total_matches_won", wins}}}, {"batsman", {{"total_six", wins * 2}}}};
+  const nlohmann::json stats = {{"singlePlayer", {{"total_matches_won", wins}}},
+                                {"batsman", {{"total_six", wins * 2}}}};
   RawHttp(port).Post("/api/v1/player_stat", token, {{"userStat", stats.dump()}});
 }
 
@@ -28,7 +29,9 @@ void SetWins(int port, const std::string& token, int wins) {
 void AddPlayer(int port, const std::string& name, int wins, const std::string& team) {
   RawHttp http(port);
   const std::string token = http.Post("/api/v1/auth/register", "",
-                                      {{"username", name}, {"password", "pass-" + name}, {"device_id", name},
+                                      {{"username", name},
+                                       {"password", "pass-" + name},
+                                       {"device_id", name},
                                        {"device_type", "Desktop"}})
                                 .Json()["data"]["token"];
   SetWins(port, token, wins);
@@ -52,7 +55,8 @@ TEST(LeaderboardScriptTest, TheTopTenHoldsThePlayerAndTheOwnRowFollows) {
   testing_support::AccountOnLocalServer account(temp.Path(), data);
   ASSERT_TRUE(account.running());
   // Twelve others: the player, with 9 wins, is fourth (behind 12, 11 and 10).
-  for (int i = 0; i < 12; ++i) AddPlayer(account.port(), "p" + std::to_string(i), 12 - i - (i >= 3), i % 2 ? "Australia" : "England");
+  for (int i = 0; i < 12; ++i)
+    AddPlayer(account.port(), "p" + std::to_string(i), 12 - i - (i >= 3), i % 2 ? "Australia" : "England");
   SetWins(account.port(), account.token, 9);
   RawHttp(account.port()).Get("/api/v1/team_match/get_by_team/India?filter=%7B%7D", account.token);
 
@@ -64,7 +68,8 @@ TEST(LeaderboardScriptTest, TheTopTenHoldsThePlayerAndTheOwnRowFollows) {
   ASSERT_TRUE(game.Send("dump " + kScreen + "/List"));
   ASSERT_TRUE(game.Send("dump " + kScreen + "/MyRank"));
   ASSERT_TRUE(game.Send("click " + kScreen + "/Tabs/Tab2"));
-  ASSERT_TRUE(RunUntil(game, kScreen + "/MyRank/Score", "text=\"18\"")) << "sixes: 9 wins, 18 sixes\n" << game.output();
+  ASSERT_TRUE(RunUntil(game, kScreen + "/MyRank/Score", "text=\"18\"")) << "sixes: 9 wins, 18 sixes\n"
+                                                                        << game.output();
   ASSERT_TRUE(game.Send("quit"));
   EXPECT_EQ(game.Finish(), 0) << game.output();
 
@@ -75,7 +80,8 @@ TEST(LeaderboardScriptTest, TheTopTenHoldsThePlayerAndTheOwnRowFollows) {
   std::istringstream lines(rows);
   int shown = 0, trophies = 0;
   for (std::string line; std::getline(lines, line);) {
-    shown += line.find("Position  text=\"") != std::string::npos && line.find("text=\"\"") == std::string::npos;
+    shown +=
+        line.find("Position  text=\"") != std::string::npos && line.find("text=\"\"") == std::string::npos;
     trophies += line.find("Trophy") != std::string::npos && line.find("(inactive)") == std::string::npos;
   }
   EXPECT_EQ(shown, 10) << "the top ten, the hidden template not counted\n" << rows;

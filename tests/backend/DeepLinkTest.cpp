@@ -167,7 +167,8 @@ TEST_F(DeepLinkTest, MalformedLinksAreNotTrusted) {
     if (!c.warning.empty()) {
       EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, c.warning));
     }
-    for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find('\n'), std::string::npos) << "no forged log line";
+    for (const auto& line : log.Lines())
+      EXPECT_EQ(line.text.find('\n'), std::string::npos) << "no forged log line";
   }
 }
 
@@ -191,13 +192,16 @@ TEST_F(DeepLinkTest, TheLandingPanelShowsTheRoomAndItsBackButtonDropsTheLink) {
   EXPECT_TRUE(Shown("Canvas/DeepLinkAutoConnectPanel"));
   EXPECT_TRUE(Shown("Canvas/ChallengePanel"));
   EXPECT_FALSE(Shown("Canvas/HomeScreen"));
-  EXPECT_EQ(Find("Canvas/DeepLinkAutoConnectPanel/Room")->GetComponent<platform::ui::Text>()->text(), "Room 7654321");
+  EXPECT_EQ(Find("Canvas/DeepLinkAutoConnectPanel/Room")->GetComponent<platform::ui::Text>()->text(),
+            "Room 7654321");
   EXPECT_EQ(network.connectsAsked, asked + 1);
 
   network.connected = true;
   Press("Canvas/DeepLinkAutoConnectPanel/BackButton");
   runtime.Step();
   EXPECT_FALSE(Shown("Canvas/DeepLinkAutoConnectPanel"));
+  EXPECT_FALSE(Shown("Canvas/ChallengePanel"));
+  EXPECT_TRUE(Shown("Canvas/HomeScreen"));
   EXPECT_FALSE(links.autoLink);
   EXPECT_EQ(Menu().CurrentMenuState, GameMenuManager::MenuState::OnMainMenuScreen);
   EXPECT_EQ(network.connectsAsked, asked + 1) << "already connected";

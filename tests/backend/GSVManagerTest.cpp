@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "BackendFixture.h"
 #include "RawHttp.h"
 #include "backend/BackendGameServices.h"
@@ -37,7 +39,8 @@ class GSVManagerTest : public BackendFixture {
     return shown;
   }
   bool SignedIn() {
-    return PumpUntil(runtime, [] { return GSVManager::loggedIn; }, 10);
+    return PumpUntil(
+        runtime, [] { return GSVManager::loggedIn; }, 10);
   }
 
   GSVManager* manager = nullptr;
@@ -57,26 +60,62 @@ TEST_F(GSVManagerTest, SignInShowsTheLeaderboardsAndReportsTheNineFiveSecondsLat
   runtime.RunFor(4.9);
   EXPECT_TRUE(Requests("/games/v1/scores").empty()) << "not before 5 s";
   runtime.RunFor(0.2);
-  ASSERT_TRUE(PumpUntil(runtime, [&] { return Requests("/games/v1/scores").size() >= 9; }, 10));
-  const auto reports = Requests("/games/v1/scores");
-  ASSERT_EQ(reports.size(), 9u);
+  ASSERT_TRUE(PumpUntil(
+      runtime, [&] { return Requests("/games/v1/scores").size() >= 9; }, 10));
+  // Sent side by side, they reach the server in any order.
+  std::map<std::string, std::string> reported;
+  for (const auto& report : Requests("/games/v1/scores"))
+    reported[report.Form("leaderboard_id").value_or("")] = report.Form("score").value_or("");
   const auto& ids = platform::DeploymentSettings::Get().leaderboardIds;
-  for (std::size_t i = 0; i < reports.size(); ++i) {
+  ASSERT_EQ(reported.size(), ids.size());
+  for (std::size_t i = 0; i < ids.size(); ++i) {
     SCOPED_TRACE(GSVManager::kReports[i].leaderboard);
-    EXPECT_EQ(reports[i].Form("leaderboard_id"), ids[i]);
-    EXPECT_EQ(reports[i].Form("leaderboard_id"), GSVSIds::Id(GSVManager::kReports[i].leaderboard));
-    const std::string expected = i == 2 ? "321" : i == 8 ? "17" : "0";
-    EXPECT_EQ(reports[i].Form("score"), expected) << "never stored reads as 0";
+    EXPECT_EQ(ids[i], GSVSIds::Id(GSVManager::kReports[i].leaderboard));
+    EXPECT_EQ(reported[ids[i]], i == 2 ? "321" : i == 8 ? "17" : "0") << "never stored reads as 0";
   }
   runtime.RunFor(0.5);
   EXPECT_TRUE(DebugLogged(log, "leaderboard_max_4s"));
+}
+
+// Another platform's service in the provider's place, keeping what it is asked in order.
+class RecordingServices : public platform::GameServices {
+ public:
+  std::optional<std::string> Activate() override { return std::nullopt; }
+  bool IsAuthenticated() const override { return signedIn; }
+  void Authenticate(Done done) override { done(signedIn = true); }
+  void ReportScore(long long score, const std::string& leaderboardId, Done done) override {
+    reports.emplace_back(leaderboardId, score);
+    done(true);
+  }
+  void ShowLeaderboardUI() override { ++screens; }
+
+  bool signedIn = false;
+  std::vector<std::pair<std::string, long long>> reports;
+  int screens = 0;
+};
+
+TEST_F(GSVManagerTest, AnotherProviderTakesTheNineReportsInTheirOrder) {
+  auto owned = std::make_unique<RecordingServices>();
+  RecordingServices& services = *owned;
+  manager->UseServices(std::move(owned));
+  Player_Stats::SetKeyValue<int>("_WicketsScored", 9);
+  manager->ShowLeaderboard();
+  EXPECT_TRUE(GSVManager::loggedIn);
+  EXPECT_EQ(services.screens, 1);
+  runtime.RunFor(5.1);
+  ASSERT_EQ(services.reports.size(), 9u);
+  for (std::size_t i = 0; i < services.reports.size(); ++i) {
+    EXPECT_EQ(services.reports[i].first, GSVSIds::Id(GSVManager::kReports[i].leaderboard));
+    EXPECT_EQ(services.reports[i].second, i == 6 ? 9 : 0);
+  }
 }
 
 TEST_F(GSVManagerTest, ASecondPressOpensTheScreenAtOnceAndReportsNothing) {
   manager->ShowLeaderboard();
   ASSERT_TRUE(SignedIn());
   runtime.RunFor(6);
-  ASSERT_TRUE(PumpUntil(runtime, [&] { return Requests("/games/v1/scores").size() >= 9; }, 10));
+  ASSERT_TRUE(PumpUntil(
+      runtime, [&] { return Requests("/games/v1/scores").size() >= 9; }, 10));
   server.ClearRequests();
 
   manager->ShowLeaderboard();
@@ -91,9 +130,11 @@ TEST_F(GSVManagerTest, AFailedSignInStaysSignedOutAndTheNextPressTriesAgain) {
   server.SetFault(Fault::ServerError, "games/v1/signin");
   platform::LogCapture log;
   manager->ShowLeaderboard();
-  ASSERT_TRUE(PumpUntil(runtime, [&] { return !Requests("/games/v1/signin").empty(); }, 10));
+  ASSERT_TRUE(PumpUntil(
+      runtime, [&] { return !Requests("/games/v1/signin").empty(); }, 10));
   runtime.RunFor(0.1);
-  PumpUntil(runtime, [] { return false; }, 0.3);
+  PumpUntil(
+      runtime, [] { return false; }, 0.3);
   EXPECT_FALSE(GSVManager::loggedIn);
   EXPECT_TRUE(DebugLogged(log, "Login: Not Logged In"));
   EXPECT_EQ(LeaderboardScreens(), 0u);
@@ -112,7 +153,9 @@ TEST_F(GSVManagerTest, AFailedReportIsOnlyLogged) {
   server.SetFault(Fault::ServerError, "games/v1/scores");
   platform::LogCapture log;
   runtime.RunFor(5.1);
-  ASSERT_TRUE(PumpUntil(runtime, [&] { return log.Contains(platform::LogLevel::Warning, "unable to leaderboard_max_4s"); }, 10));
+  ASSERT_TRUE(PumpUntil(
+      runtime, [&] { return log.Contains(platform::LogLevel::Warning, "unable to leaderboard_max_4s"); },
+      10));
   EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "unable to leaderboard_matches_won_single_player"));
   EXPECT_TRUE(GSVManager::loggedIn);
 }
@@ -126,10 +169,12 @@ TEST_F(GSVManagerTest, ASecondManagerRemovesItself) {
 
 TEST_F(GSVManagerTest, TheServerKeepsEachPlayersBestAndRefusesStrangers) {
   RawHttp http(server.port());
-  const std::string token = http.Post("/games/v1/signin", "", {{"player_id", "device-1"}}).Json()["data"]["token"];
+  const std::string token =
+      http.Post("/games/v1/signin", "", {{"player_id", "device-1"}}).Json()["data"]["token"];
   ASSERT_FALSE(token.empty());
   for (const char* score : {"30", "12"})
-    EXPECT_EQ(http.Post("/games/v1/scores", token, {{"leaderboard_id", "board.a"}, {"score", score}}).status, 200);
+    EXPECT_EQ(http.Post("/games/v1/scores", token, {{"leaderboard_id", "board.a"}, {"score", score}}).status,
+              200);
   const auto top = http.Get("/games/v1/leaderboard?id=board.a&limit=5").Json();
   ASSERT_EQ(top["data"]["scores"].size(), 1u);
   EXPECT_EQ(top["data"]["scores"][0]["score"], 30);
@@ -147,15 +192,18 @@ TEST_F(GSVManagerTest, TheServerKeepsEachPlayersBestAndRefusesStrangers) {
       {token, "board.a", "99999999999999999999", 400},
   };
   for (const Refusal& r : refusals)
-    EXPECT_EQ(http.Post("/games/v1/scores", r.token, {{"leaderboard_id", r.leaderboard}, {"score", r.score}}).Json()
+    EXPECT_EQ(http.Post("/games/v1/scores", r.token, {{"leaderboard_id", r.leaderboard}, {"score", r.score}})
+                  .Json()
                   .value("statusCode", 0),
               r.status)
         << r.leaderboard.substr(0, 20) << " " << r.score;
   EXPECT_EQ(http.Post("/games/v1/signin", "", {{"player_id", "a b"}}).Json().value("statusCode", 0), 400);
   // Signing in again replaces the old token.
-  const std::string again = http.Post("/games/v1/signin", "", {{"player_id", "device-1"}}).Json()["data"]["token"];
+  const std::string again =
+      http.Post("/games/v1/signin", "", {{"player_id", "device-1"}}).Json()["data"]["token"];
   EXPECT_NE(again, token);
-  EXPECT_EQ(http.Post("/games/v1/scores", token, {{"leaderboard_id", "board.a"}, {"score", "50"}}).status, 401);
+  EXPECT_EQ(http.Post("/games/v1/scores", token, {{"leaderboard_id", "board.a"}, {"score", "50"}}).status,
+            401);
   const auto page = http.Get("/games/v1/leaderboards");
   EXPECT_NE(page.body.find("<h2>board.a</h2>"), std::string::npos) << page.body;
   EXPECT_NE(page.body.find("<td>30</td>"), std::string::npos) << page.body;

@@ -11,8 +11,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-using testing_support::MenuFixture;
 using platform::Json;
+using testing_support::MenuFixture;
 using Board = LeaderBoardController;
 
 namespace {
@@ -28,8 +28,9 @@ std::string Reply(int count, int myPlace, const std::string& statistic = "s_tota
                     {"username", k == myPlace ? "zed" : "player" + std::to_string(k)},
                     {"current_team", k % 2 ? "Australia" : "India"},
                     {statistic, 100 - k}});
-  return Json::Value{{"statusCode", 200},
-                     {"data", {{"queryStat", rows}, {"userStat", {{"_id", "me"}, {"username", "zed"}, {statistic, 42}}}}}}
+  return Json::Value{
+      {"statusCode", 200},
+      {"data", {{"queryStat", rows}, {"userStat", {{"_id", "me"}, {"username", "zed"}, {statistic, 42}}}}}}
       .dump();
 }
 
@@ -41,9 +42,19 @@ struct RowView {
 
 RowView Read(const platform::SceneObject& row) {
   auto text = [&](const char* name) { return row.Find(name)->GetComponent<platform::ui::Text>()->text(); };
-  auto sprite = [&](const char* name) { return row.Find(name)->GetComponent<platform::ui::Image>()->sprite(); };
-  RowView view{text("Position"), text("Name"), text("Score"), text("Country"), sprite("Flag"), sprite("Bar"), {}, row.Find("Badge")->activeSelf()};
-  for (const char* trophy : {"Trophy1", "Trophy2", "Trophy3"}) view.trophies.push_back(row.Find(trophy)->activeSelf());
+  auto sprite = [&](const char* name) {
+    return row.Find(name)->GetComponent<platform::ui::Image>()->sprite();
+  };
+  RowView view{text("Position"),
+               text("Name"),
+               text("Score"),
+               text("Country"),
+               sprite("Flag"),
+               sprite("Bar"),
+               {},
+               row.Find("Badge")->activeSelf()};
+  for (const char* trophy : {"Trophy1", "Trophy2", "Trophy3"})
+    view.trophies.push_back(row.Find(trophy)->activeSelf());
   return view;
 }
 
@@ -147,7 +158,8 @@ TEST_F(LeaderBoardTest, EmptyAndDamagedRepliesStillShowTheOwnRow) {
 TEST_F(LeaderBoardTest, TabsAskForTheirStatisticAndTheReplyIsReadUnderTheCurrentOne) {
   const auto* tabs = Find(std::string(kScreen) + "/Tabs");
   ASSERT_EQ(tabs->childCount(), Board::kParameterNames.size());
-  EXPECT_FALSE(tabs->GetChild(0)->GetComponent<platform::ui::Button>()->interactable()) << "opens on the first";
+  EXPECT_FALSE(tabs->GetChild(0)->GetComponent<platform::ui::Button>()->interactable())
+      << "opens on the first";
   for (std::size_t i : {1, 2, 3, 4, 5, 6, 7, 8, 0}) {
     Press(std::string(kScreen) + "/Tabs/Tab" + std::to_string(i));
     EXPECT_EQ(board->currentLeaderBoardParamemters, static_cast<Board::leaderBoardParamemters>(i));

@@ -1,5 +1,3 @@
-#include "platform/LinkSocket.h"
-
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -11,6 +9,7 @@
 #include <thread>
 
 #include "platform/DeepLinks.h"
+#include "platform/LinkSocket.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/TempFolder.h"
@@ -92,7 +91,8 @@ TEST(LinkSocketTest, ReplacesAnEndedGamesSocketButNothingElse) {
     LinkSocket socket(folder.Path());
     EXPECT_TRUE(socket.listening()) << socket.problem();
   }
-  EXPECT_FALSE(std::filesystem::exists(folder.Path() / LinkSocket::kFileName)) << "removed when the game ends";
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / LinkSocket::kFileName))
+      << "removed when the game ends";
 
   std::ofstream(folder.Path() / LinkSocket::kFileName) << "a user's file";
   LinkSocket refused(folder.Path());
@@ -166,7 +166,8 @@ TEST(DeepLinksTest, RaisesOpenedAndHandedOverLinksOnTheNextFrame) {
   runtime.Step();
   ASSERT_FALSE(raised.empty());
   EXPECT_EQ(raised.front(), "scripted");
-  EXPECT_EQ(std::count(raised.begin(), raised.end(), "from a listener"), 0) << "opened during a frame waits for the next";
+  EXPECT_EQ(std::count(raised.begin(), raised.end(), "from a listener"), 0)
+      << "opened during a frame waits for the next";
   for (int i = 0; i < 100 && raised.size() < 3; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     runtime.Step();

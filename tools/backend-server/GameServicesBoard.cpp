@@ -18,7 +18,9 @@ Answer Status(int status, const std::string& message) {
   return {status, Json{{"statusCode", status}, {"message", message}}.dump()};
 }
 
-Answer Ok(Json data) { return {200, Json{{"statusCode", 200}, {"message", "OK"}, {"data", std::move(data)}}.dump()}; }
+Answer Ok(Json data) {
+  return {200, Json{{"statusCode", 200}, {"message", "OK"}, {"data", std::move(data)}}.dump()};
+}
 
 std::string NewToken() {
   unsigned char bytes[24];
@@ -37,11 +39,15 @@ std::optional<long long> Whole(const std::string& text, long long most) {
 }
 
 // A player as the page shows them: the start of the device's id.
-std::string Shown(const std::string& playerId) { return "Player " + playerId.substr(0, 8); }
+std::string Shown(const std::string& playerId) {
+  return "Player " + playerId.substr(0, 8);
+}
 
-std::vector<std::pair<std::string, long long>> Best(const std::map<std::string, long long>& board, std::size_t limit) {
+std::vector<std::pair<std::string, long long>> Best(const std::map<std::string, long long>& board,
+                                                    std::size_t limit) {
   std::vector<std::pair<std::string, long long>> rows(board.begin(), board.end());
-  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
   if (rows.size() > limit) rows.resize(limit);
   return rows;
 }
@@ -58,7 +64,8 @@ Answer GameServicesBoard::SignIn(const std::string& playerId) {
   if (!IsId(playerId)) return Status(400, "player_id must be 1 to 128 letters, digits and -._");
   std::lock_guard lock(mutex_);
   const auto known = tokenByPlayer_.find(playerId);
-  if (known == tokenByPlayer_.end() && tokenByPlayer_.size() >= kMaxPlayers) return Status(503, "Too many players");
+  if (known == tokenByPlayer_.end() && tokenByPlayer_.size() >= kMaxPlayers)
+    return Status(503, "Too many players");
   if (known != tokenByPlayer_.end()) playerByToken_.erase(known->second);
   const std::string token = NewToken();
   tokenByPlayer_[playerId] = token;
@@ -66,14 +73,16 @@ Answer GameServicesBoard::SignIn(const std::string& playerId) {
   return Ok({{"token", token}});
 }
 
-Answer GameServicesBoard::Report(const std::string& token, const std::string& leaderboardId, const std::string& score) {
+Answer GameServicesBoard::Report(const std::string& token, const std::string& leaderboardId,
+                                 const std::string& score) {
   if (!IsId(leaderboardId)) return Status(400, "leaderboard_id must be 1 to 128 letters, digits and -._");
   const auto value = Whole(score, 1'000'000'000'000LL);
   if (!value) return Status(400, "score must be a whole number from 0");
   std::lock_guard lock(mutex_);
   const auto player = playerByToken_.find(token);
   if (player == playerByToken_.end()) return Status(401, "Unauthorized");
-  if (!boards_.contains(leaderboardId) && boards_.size() >= kMaxLeaderboards) return Status(503, "Too many leaderboards");
+  if (!boards_.contains(leaderboardId) && boards_.size() >= kMaxLeaderboards)
+    return Status(503, "Too many leaderboards");
   long long& best = boards_[leaderboardId][player->second];
   best = std::max(best, *value);
   return Ok({{"leaderboard_id", leaderboardId}, {"best", best}});
