@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -152,6 +153,9 @@ std::optional<std::string> LinkSocket::Send(const std::filesystem::path& folder,
   if (!address.ok()) return Reason();
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return Reason();
+  // A game that has stopped reading (its queue full) makes this start give up, not hang.
+  const timeval patience{2, 0};
+  ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
   std::optional<std::string> failure;
   if (::connect(fd, address.get(), address.size()) != 0) {
     failure = "no game listens for links in " + folder.string() + " (" + Reason() + ")";

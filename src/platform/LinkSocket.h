@@ -38,7 +38,8 @@ class LinkSocket {
   // oversized and timed-out sends are dropped with a warning.
   std::vector<std::string> Receive();
 
-  // Hands `link` to the game listening in `folder`; the reason it could not, or nothing.
+  // Hands `link` to the game listening in `folder`, waiting at most two seconds for it to take the
+  // connection; the reason it could not, or nothing.
   static std::optional<std::string> Send(const std::filesystem::path& folder, std::string_view link);
 
  private:

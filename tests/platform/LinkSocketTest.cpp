@@ -149,6 +149,29 @@ TEST(LinkSocketTest, SendingSaysWhyItCouldNot) {
   EXPECT_TRUE(ReceiveAll(socket, 1, 20).empty());
 }
 
+TEST(LinkSocketTest, AGameThatStoppedReadingIsGivenUpOn) {
+  TempFolder folder;
+  // A listener that never takes a connection, its queue filled.
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string path = (folder.Path() / LinkSocket::kFileName).string();
+  std::copy(path.begin(), path.end(), address.sun_path);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  ASSERT_EQ(::listen(listener, 0), 0);
+  std::vector<int> queued;
+  for (int i = 0; i < 4; ++i) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    queued.push_back(fd);
+  }
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(LinkSocket::Send(folder.Path(), "link"));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  for (int fd : queued) ::close(fd);
+  ::close(listener);
+}
+
 TEST(DeepLinksTest, RaisesOpenedAndHandedOverLinksOnTheNextFrame) {
   TempFolder folder;
   platform::Runtime runtime;
