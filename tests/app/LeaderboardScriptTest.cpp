@@ -65,6 +65,7 @@ TEST(LeaderboardScriptTest, TheTopTenHoldsThePlayerAndTheOwnRowFollows) {
   std::ifstream script(std::string(CRICKET_SOURCE_DIR) + "/tests/scripts/leaderboard.script");
   for (std::string line; std::getline(script, line);) ASSERT_TRUE(game.Send(line));
   ASSERT_TRUE(RunUntil(game, kScreen + "/MyRank/Name", "text=\"ann\"")) << game.output();
+  ASSERT_TRUE(game.Send("layout-check"));
   ASSERT_TRUE(game.Send("dump " + kScreen + "/List"));
   ASSERT_TRUE(game.Send("dump " + kScreen + "/MyRank"));
   ASSERT_TRUE(game.Send("click " + kScreen + "/Tabs/Tab2"));
@@ -74,6 +75,7 @@ TEST(LeaderboardScriptTest, TheTopTenHoldsThePlayerAndTheOwnRowFollows) {
   EXPECT_EQ(game.Finish(), 0) << game.output();
 
   const std::string output = game.output();
+  EXPECT_NE(output.find("layout-check: ok"), std::string::npos) << "readable at 1280x720 and 1920x1080\n" << output;
   const auto list = output.find("List");
   ASSERT_NE(list, std::string::npos) << output;
   const std::string rows = output.substr(list, output.find("MyRank", list) - list);
