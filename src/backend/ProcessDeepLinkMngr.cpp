@@ -99,7 +99,12 @@ void ProcessDeepLinkMngr::onDeepLinkActivated(const std::string& url) {
     platform::Log::Warning("the link's mode \"{}\" is not known", Shown(reading.modeWord));
   matchMode = reading.matchMode;
   matchID = reading.roomCode;
+  RaiseForScene();
+}
 
+// On the start-up scene the menu acts on the link once it starts; the menu starts afresh with it,
+// out of any room; during a match the link only waits.
+void ProcessDeepLinkMngr::RaiseForScene() {
   const std::string& scene = runtime().sceneName();
   if (scene == SplashScene::kSceneName) {
     autoLink = true;

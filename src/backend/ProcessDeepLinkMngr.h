@@ -53,5 +53,7 @@ class ProcessDeepLinkMngr : public platform::Component, public platform::SingleI
   void OnDestroy() override;
 
  private:
+  void RaiseForScene();
+
   platform::ui::ListenerId linkListener_ = 0;
 };
