@@ -62,6 +62,10 @@ LeaderBoardController::ScoresReading LeaderBoardController::ReadScores(const std
   const std::optional<std::string> me = IdText(reading.userStat);
   int k = 0;
   for (const Json::Value& row : data["queryStat"]) {
+    if (k == kMaxRows) {
+      reading.problem = "more than " + std::to_string(kMaxRows) + " rows";
+      return reading;
+    }
     const auto score = ScoreText(row, statistic);
     if (!row.is_object() || !row.contains("username") || !row["username"].is_string() || !score) {
       reading.problem = "row " + std::to_string(k + 1) + " has no user name or score";

@@ -39,6 +39,8 @@ class LeaderBoardController : public platform::Component {
     return kParameterNames[static_cast<std::size_t>(parameter)];
   }
   static constexpr int kTopRows = 10;
+  // A reply is read no further: a server answers kTopRows, and no list is built without end.
+  static constexpr int kMaxRows = 100;
   // The made-up index of a user outside the returned rows: 250..499, shown as 251..500.
   static constexpr int kFakeIndexFrom = 250;
   static constexpr int kFakeIndexTo = 499;

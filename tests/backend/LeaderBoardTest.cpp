@@ -142,6 +142,7 @@ TEST_F(LeaderBoardTest, EmptyAndDamagedRepliesStillShowTheOwnRow) {
       {"a row whose score is a list", wrongScore.dump(), 1, "zed"},
       {"not JSON", "<html>", 0, ""},
       {"no data", R"({"statusCode":200})", 0, ""},
+      {"far too many rows", Reply(Board::kMaxRows + 50, -1), Board::kMaxRows, "zed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
