@@ -1,5 +1,6 @@
 // The backend leaderboard against the local backend server, as a signed-in player sees it: the
-// top ten of a statistic with the player among them, and the player's own row under the list.
+// top ten of a statistic with the player among them, the player's own row under the list, and the
+// game services the screen's button signs in to.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include "AccountOnLocalServer.h"
 #include "ScriptPipe.h"
 #include "backend/RawHttp.h"
+#include "platform/DeploymentSettings.h"
 
 namespace {
 
@@ -71,11 +73,32 @@ TEST(LeaderboardScriptTest, TheTopTenHoldsThePlayerAndTheOwnRowFollows) {
   ASSERT_TRUE(game.Send("click " + kScreen + "/Tabs/Tab2"));
   ASSERT_TRUE(RunUntil(game, kScreen + "/MyRank/Score", "text=\"18\"")) << "sixes: 9 wins, 18 sixes\n"
                                                                         << game.output();
+
+  // The game-services button signs the device in, and five seconds later its nine scores arrive.
+  ASSERT_TRUE(game.Send("click " + kScreen + "/GameServicesButton"));
+  const auto& ids = platform::DeploymentSettings::Get().leaderboardIds;
+  auto boardsWithScores = [&] {
+    std::size_t filled = 0;
+    for (const std::string& id : ids)
+      filled += !RawHttp(account.port())
+                     .Get("/games/v1/leaderboard?id=" + id + "&limit=10")
+                     .Json()["data"]["scores"]
+                     .empty();
+    return filled;
+  };
+  const auto start = std::chrono::steady_clock::now();
+  while (boardsWithScores() < ids.size() &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+    ASSERT_TRUE(game.Send("wait 0.5"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_EQ(boardsWithScores(), ids.size());
   ASSERT_TRUE(game.Send("quit"));
   EXPECT_EQ(game.Finish(), 0) << game.output();
 
   const std::string output = game.output();
-  EXPECT_NE(output.find("layout-check: ok"), std::string::npos) << "readable at 1280x720 and 1920x1080\n" << output;
+  EXPECT_NE(output.find("layout-check: ok"), std::string::npos) << "readable at 1280x720 and 1920x1080\n"
+                                                                << output;
   const auto list = output.find("List");
   ASSERT_NE(list, std::string::npos) << output;
   const std::string rows = output.substr(list, output.find("MyRank", list) - list);
