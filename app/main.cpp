@@ -17,6 +17,7 @@
 #include "ClockScriptVerbs.h"
 #include "GameScenes.h"
 #include "KitColours.h"
+#include "LinkScriptVerbs.h"
 #include "StrokeSamples.h"
 #include "MatchScriptVerbs.h"
 #include "MenuScriptVerbs.h"
@@ -26,7 +27,9 @@
 #include "platform/BackgroundWriter.h"
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
+#include "platform/DeepLinks.h"
 #include "platform/FatalError.h"
+#include "platform/LinkSocket.h"
 #include "platform/LogFile.h"
 #include "platform/PersistentFiles.h"
 #include "platform/PrefsStore.h"
@@ -138,7 +141,7 @@ int main(int argc, char** argv) {
   CLI::App app{"cricket: a 3D cricket game"};
   bool headless = false;
   std::uint64_t seed = 0;
-  std::string dataDir, assetsDir, scriptPath;
+  std::string dataDir, assetsDir, scriptPath, launchLink;
   glm::ivec2 windowSize(1280, 720);
   app.add_flag("--headless", headless, "run without a window");
   app.add_option_function<std::string>(
@@ -165,6 +168,7 @@ int main(int argc, char** argv) {
   app.add_option("--script", scriptPath, "drive the session from a script file or pipe")
       ->check(CLI::ExistingFile)
       ->check(ScriptSource());
+  app.add_option("link", launchLink, "a link of the game's to open, such as a friend's challenge");
   CLI11_PARSE(app, argc, argv);
   // Past a file-size limit a write fails, and is reported, instead of ending the game.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -173,6 +177,15 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = platform::DataFolder::Resolve(given(dataDir));
   // Two games on one folder would lose each other's updates and delete each other's saves.
   const platform::DataFolderLock folderLock(folder);
+  if (folderLock.outcome() == platform::DataFolderLock::Outcome::InUse && !launchLink.empty()) {
+    // A link followed while the game runs goes to that game, which opens it.
+    if (const auto failure = platform::LinkSocket::Send(folder, launchLink)) {
+      std::cerr << "cricket: the link could not be handed to the running game: " << *failure << '\n';
+      return 1;
+    }
+    std::cout << "cricket: the link was handed to the game already running on " << folder.string() << '\n';
+    return 0;
+  }
   if (folderLock.outcome() == platform::DataFolderLock::Outcome::InUse) {
     std::cerr << "cricket: the data folder " << folder.string() << " is " << folderLock.problem()
               << " (another game); close it or give this one another --data-dir\n";
@@ -196,6 +209,9 @@ int main(int argc, char** argv) {
   platform::Resources::ResolveRoot(given(assetsDir));
 
   platform::Runtime runtime({.seed = seed});
+  platform::DeepLinks& links = runtime.GetSystem<platform::DeepLinks>();
+  links.SetLaunchLink(launchLink);
+  links.Listen(folder);
   RegisterGameScenes(runtime);
   runtime.LoadScene("Splash");
   // Kept across scenes; its start is the game's.
@@ -240,6 +256,7 @@ int main(int argc, char** argv) {
   AddClockVerbs(runner);
   AddAdsVerbs(runner);
   AddAccountVerbs(runner);
+  AddLinkVerbs(runner);
   if (window)
     platform::window::AddWindowVerbs(runner, std::cout, [&window](const std::string& path) { return window->Screenshot(path); });
   else

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the backend's templates with a runtime: "Singleton/QBWPFBackEnd" (the REST client).
+// Registers the backend's templates with a runtime: "Singleton/QBWPFBackEnd" (the REST client) and
+// "Singleton/GSVManager" (the game services).
 #include "platform/Runtime.h"
 
 class BackendTemplates {

@@ -339,9 +339,14 @@ class GameMenuManager : public platform::Component, public platform::SingleInsta
   void InvokeLoadMenu();
   static constexpr double kLogoutReloadSeconds = 0.2;
 
-  // The entry from a received challenge link. No link can be pending yet (deep links and the
-  // multiplayer connection are still to come), so there is nothing to act on.
-  void PlayGameWithFriendLink() {}
+  // ---- Received links (GameMenuManagerLink.cpp) ----
+  // The landing panel shown while the link's room is joined.
+  platform::SceneObject* deepLinkAutoConnectPanel = nullptr;
+  platform::SceneObject* ChallengeMatch_MultiplayerPanel = nullptr;
+  // The entry from a received challenge link: with a link waiting, the landing panel over the
+  // challenge screen; then the multiplayer service is connected to if it is not.
+  void PlayGameWithFriendLink();
+  void ChallangeMultiplayerMatch();
 
   void DisableAllMultiplayerButtons();
   void EnableAllMultiplayerButtons();

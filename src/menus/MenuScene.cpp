@@ -71,6 +71,8 @@ void MenuScene::Build(platform::Runtime& runtime) {
     BuildSetups(canvas, menu);
     BuildQuit(canvas);
     BuildAds(canvas, menu);
+    BuildLeaderboard(canvas, menu);
+    BuildLinkPanels(canvas, menu);
   });
 }
 

@@ -53,4 +53,8 @@ class MenuScene {
   static void BuildDailyBonus(Object& canvas, GameMenuManager& menu);
   // MenuSceneLocker.cpp: the locker room's catalogues and cards, and the hub's item dialog.
   static void BuildLocker(Object& canvas, GameMenuManager& menu, LockerRoomController& locker);
+  // MenuSceneLeaderboard.cpp: the backend leaderboard and its home-screen button.
+  static void BuildLeaderboard(Object& canvas, GameMenuManager& menu);
+  // MenuSceneLinks.cpp: the landing panels of a received link.
+  static void BuildLinkPanels(Object& canvas, GameMenuManager& menu);
 };

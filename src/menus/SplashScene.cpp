@@ -1,5 +1,6 @@
 #include "menus/SplashScene.h"
 
+#include "backend/ProcessDeepLinkMngr.h"
 #include "hud/ScreenParts.h"
 #include "menus/SplashClip.h"
 #include "menus/SplashSequence.h"
@@ -20,6 +21,7 @@ void SplashScene::Build(platform::Runtime& runtime) {
     sequence.movingClip = {"Sounds/BowlerBowlingForce", 0.6f};
     sequence.scalingClip = {"Sounds/CrowdClap", 2.6f};
     splash.AddComponent<SplashClip>();
+    runtime.CreateObject("ProcessDeepLinkMngr").AddComponent<ProcessDeepLinkMngr>();
 
     platform::SceneObject& canvas = runtime.CreateObject("Canvas");
     canvas.AddComponent<platform::ui::Canvas>().SetLayoutFolder(kSceneName);

@@ -25,7 +25,18 @@ class PF_NetworkController : public platform::Component,
   bool isInternetDisconnected = false;
   // The room service is not built yet, so leaving is only counted.
   int roomsLeft = 0;
-  void LeaveRoom() { ++roomsLeft; }
+  bool inRoom = false;
+  bool InRoom() const { return inRoom; }
+  void LeaveRoom() {
+    ++roomsLeft;
+    inRoom = false;
+  }
+
+  // ---- Connection to the service (not built yet: asking is only counted) ----
+  bool connected = false;
+  int connectsAsked = 0;
+  bool IsConnected() const { return connected; }
+  void Connect() { ++connectsAsked; }
 
  protected:
   void OnCreate() override { ClaimKeptInstance(); }

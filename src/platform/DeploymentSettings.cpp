@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
@@ -16,7 +17,7 @@ namespace {
 
 using Settings = DeploymentSettings;
 
-enum class Kind { Page, Mail, Text };
+enum class Kind { Page, Mail, Text, Link };
 
 struct TextMember {
   Settings::Member names;
@@ -24,7 +25,7 @@ struct TextMember {
   Kind kind;
 };
 
-constexpr std::array<TextMember, 9> kTextMembers{{
+constexpr std::array<TextMember, 10> kTextMembers{{
     {Settings::kStorePage, &Settings::storePage, Kind::Page},
     {Settings::kSupportMail, &Settings::supportMail, Kind::Mail},
     {Settings::kPrivacyPolicyPage, &Settings::privacyPolicyPage, Kind::Page},
@@ -34,6 +35,7 @@ constexpr std::array<TextMember, 9> kTextMembers{{
     {Settings::kAdnovaAppId, &Settings::adnovaAppId, Kind::Text},
     {Settings::kClipnetGameId, &Settings::clipnetGameId, Kind::Text},
     {Settings::kAdsPlacementFile, &Settings::adsPlacementFile, Kind::Page},
+    {Settings::kDeepLinkAddress, &Settings::deepLinkAddress, Kind::Link},
 }};
 
 // Longer than any share text a store allows.
@@ -55,6 +57,9 @@ std::optional<std::string> Refusal(Kind kind, std::string_view value) {
     case Kind::Text:
       if (value.empty() || value.size() > kMaxText) return "empty or longer than 1024 bytes";
       break;
+    case Kind::Link:
+      if (!Settings::IsLinkAddress(value)) return "not a link address (scheme://host)";
+      break;
   }
   return std::nullopt;
 }
@@ -64,6 +69,25 @@ std::optional<int> BuildCode(std::string_view text) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), code);
   if (ec != std::errc() || end != text.data() + text.size() || code < 0) return std::nullopt;
   return code;
+}
+
+bool Within(std::string_view text, std::string_view extra) {
+  return std::all_of(text.begin(), text.end(), [extra](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || extra.find(c) != std::string_view::npos;
+  });
+}
+
+std::optional<std::string> ReadLeaderboardIds(const Json::Value& value, Settings& settings) {
+  if (!value.is_object()) return "\"leaderboardIds\" is not an object";
+  for (const auto& item : value.items()) {
+    const auto named = std::find(Settings::kLeaderboards.begin(), Settings::kLeaderboards.end(), item.key());
+    if (named == Settings::kLeaderboards.end()) return "unknown leaderboard \"" + item.key() + "\"";
+    if (!item.value().is_string() || !Settings::IsLeaderboardId(item.value().get_ref<const std::string&>()))
+      return "the id of \"" + item.key() + "\" is not 1 to 128 letters, digits and \"-._\"";
+    settings.leaderboardIds[static_cast<std::size_t>(named - Settings::kLeaderboards.begin())] =
+        item.value().get<std::string>();
+  }
+  return std::nullopt;
 }
 
 // The file's values over the defaults; the reason when the file is malformed.
@@ -79,6 +103,10 @@ std::optional<std::string> ReadFile(const std::string& text, Settings& settings,
       if (!value.is_number_unsigned() || value.get<std::uint64_t>() > std::numeric_limits<int>::max())
         return "\"buildCode\" is not a whole number from 0";
       settings.buildCode = value.get<int>();
+      continue;
+    }
+    if (key == Settings::kLeaderboardIds) {
+      if (auto refused = ReadLeaderboardIds(value, settings)) return refused;
       continue;
     }
     const auto member = std::find_if(kTextMembers.begin(), kTextMembers.end(),
@@ -113,6 +141,22 @@ void Override(Settings& settings, bool& shareTextGiven) {
 }
 
 }  // namespace
+
+bool DeploymentSettings::IsLinkAddress(std::string_view text) {
+  const auto separator = text.find("://");
+  if (text.size() > 256 || separator == std::string_view::npos || separator == 0) return false;
+  const std::string_view scheme = text.substr(0, separator);
+  const std::string_view rest = text.substr(separator + 3);
+  const bool schemeOk = std::islower(static_cast<unsigned char>(scheme[0])) &&
+                        std::none_of(scheme.begin(), scheme.end(),
+                                     [](char c) { return std::isupper(static_cast<unsigned char>(c)); }) &&
+                        Within(scheme, "+-.");
+  return schemeOk && !rest.empty() && rest[0] != '/' && Within(rest, "-._~/");
+}
+
+bool DeploymentSettings::IsLeaderboardId(std::string_view text) {
+  return !text.empty() && text.size() <= 128 && Within(text, "-._");
+}
 
 const DeploymentSettings& DeploymentSettings::Get() {
   static const DeploymentSettings settings = Load(Resources::LoadText(kResource));

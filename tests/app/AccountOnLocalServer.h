@@ -67,6 +67,7 @@ class AccountOnLocalServer {
   }
 
   bool running() const { return !token.empty(); }
+  int port() const { return server_.port(); }
   // The account's profile as the server holds it: "userStat", "teamMatch", "purchase".
   nlohmann::json Profile() { return RawHttp(server_.port()).Get("/api/v1/getProfile", token).Json()["data"]; }
 

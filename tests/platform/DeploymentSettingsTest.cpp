@@ -22,7 +22,7 @@ struct NoOverrides {
   ScopedEnv store{"CRICKET_STORE_PAGE", std::nullopt}, mail{"CRICKET_SUPPORT_MAIL", std::nullopt},
       privacy{"CRICKET_PRIVACY_PAGE", std::nullopt}, share{"CRICKET_SHARE_TEXT", std::nullopt},
       tigerleap{"CRICKET_TIGERLEAP_PAGE", std::nullopt}, stormwarden{"CRICKET_STORMWARDEN_PAGE", std::nullopt},
-      build{"CRICKET_BUILD_CODE", std::nullopt};
+      build{"CRICKET_BUILD_CODE", std::nullopt}, link{"CRICKET_DEEP_LINK_ADDRESS", std::nullopt};
 };
 
 }  // namespace
@@ -47,6 +47,17 @@ TEST(DeploymentSettings, TheFilesValuesStandAndTheShareTextFollowsTheStorePage) 
   EXPECT_EQ(settings.buildCode, 7);
   EXPECT_EQ(settings.privacyPolicyPage, DeploymentSettings().privacyPolicyPage);
   EXPECT_EQ(DeploymentSettings::Load(R"({"shareText": "Play with me"})").shareText, "Play with me");
+}
+
+TEST(DeploymentSettings, TheDeepLinkAddressAndTheLeaderboardIdsComeFromTheFile) {
+  NoOverrides clean;
+  const DeploymentSettings settings = DeploymentSettings::Load(
+      R"({"deepLinkAddress": "mygame://play/room", "leaderboardIds": {"leaderboard_max_6s": "CgkI-six_1.x"}})");
+  EXPECT_EQ(settings.deepLinkAddress, "mygame://play/room");
+  EXPECT_EQ(settings.leaderboardIds[7], "CgkI-six_1.x");
+  EXPECT_EQ(settings.leaderboardIds[0], DeploymentSettings().leaderboardIds[0]) << "the others keep their defaults";
+  ScopedEnv link("CRICKET_DEEP_LINK_ADDRESS", "other+game://join");
+  EXPECT_EQ(DeploymentSettings::Load(std::nullopt).deepLinkAddress, "other+game://join");
 }
 
 TEST(DeploymentSettings, EachVariableOverridesItsMemberAndARefusedOneKeepsTheFilesValue) {
@@ -75,7 +86,9 @@ TEST(DeploymentSettings, EachVariableOverridesItsMemberAndARefusedOneKeepsTheFil
   };
   const Refused refused[] = {{"CRICKET_STORE_PAGE", "javascript:alert(1)"}, {"CRICKET_STORE_PAGE", "mailto:a@b"},
                              {"CRICKET_SUPPORT_MAIL", "a@b?bcc=c@d"},      {"CRICKET_BUILD_CODE", "-1"},
-                             {"CRICKET_BUILD_CODE", "45x"},                {"CRICKET_SHARE_TEXT", std::string(2000, 'x')}};
+                             {"CRICKET_BUILD_CODE", "45x"},                {"CRICKET_SHARE_TEXT", std::string(2000, 'x')},
+                             {"CRICKET_DEEP_LINK_ADDRESS", "https://x.example?1"}, {"CRICKET_DEEP_LINK_ADDRESS", "Game://x"},
+                             {"CRICKET_DEEP_LINK_ADDRESS", "game:///x"}, {"CRICKET_DEEP_LINK_ADDRESS", "game://a b"}};
   for (const Refused& r : refused) {
     ScopedEnv given(r.variable, r.value);
     LogCapture log;
@@ -84,6 +97,7 @@ TEST(DeploymentSettings, EachVariableOverridesItsMemberAndARefusedOneKeepsTheFil
     EXPECT_EQ(settings.buildCode, 7) << r.variable;
     EXPECT_EQ(settings.supportMail, DeploymentSettings().supportMail) << r.variable;
     EXPECT_EQ(settings.shareText, "https://store.example/app") << r.variable;
+    EXPECT_EQ(settings.deepLinkAddress, DeploymentSettings().deepLinkAddress) << r.variable;
     EXPECT_TRUE(log.Contains(LogLevel::Warning, r.variable)) << r.variable;
   }
 }
@@ -104,6 +118,12 @@ TEST(DeploymentSettings, AMissingOrMalformedFileGivesTheDefaultsWithOneWarning) 
       R"({"buildCode": 4.5})",
       R"({"buildCode": 99999999999})",
       R"({"shareText": ""})",
+      R"({"deepLinkAddress": "game://room?1234567"})",
+      R"({"deepLinkAddress": 3})",
+      R"({"leaderboardIds": ["a"]})",
+      R"({"leaderboardIds": {"leaderboard_max_7s": "a"}})",
+      R"({"leaderboardIds": {"leaderboard_max_6s": "a b"}})",
+      R"({"leaderboardIds": {"leaderboard_max_6s": ""}})",
   };
   for (const auto& file : files) {
     LogCapture log;

@@ -10,6 +10,8 @@
 #include <map>
 #include <mutex>
 
+#include "backend-server/GameServicesBoard.h"
+
 namespace {
 
 using Fault = BackendServer::Fault;
@@ -19,6 +21,7 @@ using Response = HttpServer::Response;
 
 constexpr std::string_view kApi = "/api/v1/";
 constexpr std::string_view kTeamPrefix = "/api/v1/team_match/get_by_team/";
+constexpr std::string_view kGameServices = "/games/v1/";
 // A reply cut off in the middle of its document.
 constexpr std::string_view kMalformedBody = R"({"statusCode":200,"data":{"userStat":{"batsman":)";
 constexpr std::array<std::string_view, 2> kSecretFields = {"password", "Authorization"};
@@ -132,6 +135,7 @@ struct BackendServer::Impl {
 
   Options options;
   BackendStore store;
+  GameServicesBoard gameServices;
   HttpServer http;
   std::array<unsigned char, crypto_generichash_KEYBYTES> redactionKey{};
   int port = 0;
@@ -255,9 +259,28 @@ struct BackendServer::Impl {
     return response;
   }
 
+  // The game-services stand-in's paths, apart from the game's own API.
+  Response AnswerGameServices(const Received& request) {
+    const std::string path = request.path.substr(kGameServices.size());
+    GameServicesBoard::Answer answer;
+    if (request.method == "POST" && path == "signin")
+      answer = gameServices.SignIn(request.Form("player_id").value_or(""));
+    else if (request.method == "POST" && path == "scores")
+      answer = gameServices.Report(request.Header("Authorization").value_or(""),
+                                   request.Form("leaderboard_id").value_or(""), request.Form("score").value_or(""));
+    else if (request.method == "GET" && path == "leaderboard")
+      answer = gameServices.Top(request.Query("id").value_or(""), request.Query("limit").value_or("10"));
+    else if (request.method == "GET" && path == "leaderboards")
+      answer = gameServices.Page();
+    else
+      return Write({404, Status(404, "Not found")});
+    return {answer.status, std::move(answer.body), std::move(answer.contentType)};
+  }
+
   Response Answer(const Received& request, const std::string& peer, Fault fault) {
     if (fault == Fault::ServerError) return Write({500, Status(500, "Internal server error")});
     if (fault == Fault::MalformedJson) return {200, std::string(kMalformedBody)};
+    if (request.path.starts_with(kGameServices)) return AnswerGameServices(request);
     const Route* route = RouteFor(request);
     if (!route) return Write({404, Status(404, "Not found")});
 

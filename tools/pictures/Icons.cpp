@@ -84,17 +84,18 @@ void GoldBall(Canvas& c, vec2 centre, float radius) {
   c.Fill(Circle(centre + vec2(-radius * 0.4f, -radius * 0.4f), radius * 0.2f), kWhite.Alpha(0.6f));
 }
 
-Canvas Trophy() {
+Canvas Cup(Rgba light, Rgba shade) {
   Canvas c(128, 128);
-  const Rgba silver = Rgba::Hex(0xD5DBDB), shade = Rgba::Hex(0x909A9A);
   const Shape cup = Union(Polygon({vec2(32, 18), vec2(96, 18), vec2(88, 62), vec2(72, 78), vec2(56, 78), vec2(40, 62)}),
                           Union(Ring(vec2(32, 38), 14, 4), Ring(vec2(96, 38), 14, 4)));
   const Shape stand = Union(Box(vec2(58, 76), vec2(70, 96)), Box(vec2(40, 96), vec2(88, 112), 4));
   c.Fill(Grow(Union(cup, stand), 2), Rgba::Hex(0x5D6D7E));
-  c.Gradient(Union(cup, stand), silver, shade, 18, 112);
+  c.Gradient(Union(cup, stand), light, shade, 18, 112);
   c.Fill(Star(vec2(64, 42), 12, 5, 5), kGold);
   return c;
 }
+
+Canvas Trophy() { return Cup(Rgba::Hex(0xD5DBDB), Rgba::Hex(0x909A9A)); }
 
 Canvas Diamond() {
   Canvas c(128, 128);
@@ -170,6 +171,10 @@ void DrawIcons(const Sink& sink) {
   sink("Currency/GoldBall", ball);
   sink("Currency/Trophy", Trophy());
   sink("Currency/Diamond", Diamond());
+  // The leaderboard's first three places: gold, silver and bronze.
+  sink("Leaderboard/Trophy1", Cup(Rgba::Hex(0xFFE082), Rgba::Hex(0xC99700)));
+  sink("Leaderboard/Trophy2", Trophy());
+  sink("Leaderboard/Trophy3", Cup(Rgba::Hex(0xE0A872), Rgba::Hex(0x9C5B2A)));
   Canvas pack(256, 256);
   pack.Fill(Circle(vec2(128, 128), 120), Rgba::Hex(0x16202A, 0.8f));
   for (vec2 at : {vec2(84, 150), vec2(172, 150), vec2(128, 96), vec2(128, 170)}) GoldBall(pack, at, 44);

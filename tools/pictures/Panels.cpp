@@ -54,6 +54,10 @@ void DrawPanels(const Sink& sink) {
   sink("Rows/BatsmanSelectionHighlighted", Row(lit, true));
   sink("Rows/ScoreCardNormal", Row(row, false));
   sink("Rows/ScoreCardHighlighted", Row(lit, true));
+  // The leaderboard's rows: the user's own in a warm gold-lit tone, its place on a gold badge.
+  sink("Leaderboard/RowGrey", Row(row, false));
+  sink("Leaderboard/RowYellow", Plate(512, 64, Rgba::Hex(0x4A3F12), 6, Rgba::Hex(0xF2B705)));
+  sink("Leaderboard/BadgeYellow", Plate(96, 64, Rgba::Hex(0xA87A05), 10, Rgba::Hex(0xF2B705)));
   sink("Buttons/Primary", Plate(256, 96, Rgba::Hex(0xF2B705), 16, Rgba::Hex(0xFFE082)));
   sink("Buttons/Secondary", Plate(256, 96, Rgba::Hex(0x2C3E50), 16, Rgba::Hex(0x5D7489)));
   sink("Buttons/Destructive", Plate(256, 96, Rgba::Hex(0xC0392B), 16, Rgba::Hex(0xE57368)));
