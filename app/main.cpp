@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -18,6 +19,7 @@
 #include "StrokeSamples.h"
 #include "MatchScriptVerbs.h"
 #include "MenuScriptVerbs.h"
+#include "OnlineScriptVerbs.h"
 #include "economy/AnalyticsController.h"
 #include "platform/ApplicationQuit.h"
 #include "platform/BackgroundWriter.h"
@@ -162,7 +164,11 @@ int main(int argc, char** argv) {
   app.add_option("--script", scriptPath, "drive the session from a script file or pipe")
       ->check(CLI::ExistingFile)
       ->check(ScriptSource());
+  std::string relay;
+  app.add_option("--relay", relay, "the multiplayer relay, HOST:PORT (by default CRICKET_RELAY, else 127.0.0.1:7350)");
   CLI11_PARSE(app, argc, argv);
+  // The service reads the relay's address when the game's client is first made.
+  if (!relay.empty()) setenv("CRICKET_RELAY", relay.c_str(), 1);
   // Past a file-size limit a write fails, and is reported, instead of ending the game.
   std::signal(SIGXFSZ, SIG_IGN);
 
@@ -233,6 +239,7 @@ int main(int argc, char** argv) {
   AddMatchVerbs(runner);
   AddMenuVerbs(runner);
   AddClockVerbs(runner);
+  AddOnlineVerbs(runner);
   if (window)
     platform::window::AddWindowVerbs(runner, std::cout, [&window](const std::string& path) { return window->Screenshot(path); });
   else

@@ -339,10 +339,43 @@ class GameMenuManager : public platform::Component, public platform::SingleInsta
   void InvokeLoadMenu();
   static constexpr double kLogoutReloadSeconds = 0.2;
 
-  // The entry from a received challenge link. No link can be pending yet (deep links and the
-  // multiplayer connection are still to come), so there is nothing to act on.
-  void PlayGameWithFriendLink() {}
+  // ---- Online modes and room entry (GameMenuManagerOnline.cpp) ----
+  // Gold balls a quick online match and a challenge need.
+  int QuickMultiplayerMatchFee = 100;
+  int ChallengeMultiplayerMatchFee = 200;
+  platform::SceneObject* QuickMatch_MultiplayerPanel = nullptr;
+  platform::SceneObject* ChallengeMatch_MultiplayerPanel = nullptr;
+  platform::SceneObject* VRMatch_MultiplayerPanel = nullptr;
+  // Shown while a received challenge link is being joined.
+  platform::SceneObject* deepLinkAutoConnectPanel = nullptr;
+  // The older room entry's buttons, hidden at start.
+  platform::SceneObject* createRoomButton = nullptr;
+  platform::SceneObject* JoinRandomButton = nullptr;
+  platform::SceneObject* createMatchButton = nullptr;
+  platform::SceneObject* joinMatchbutton = nullptr;
+  // The quick online screen, or the dialog that the fee is more than the user holds.
+  void QuickMultiplayerMatch();
+  void ChallangeMultiplayerMatch();
+  void VRMultiplayerMatch();
+  void HideMultiplayerPanels();
+  // The entry from a received challenge link, then the connection if there is none.
+  void PlayGameWithFriendLink();
+  void CreateMatch();
+  void JoinMatch();
+  void EnableCreateRoomButton();
+  // The eleven of the team (of batting order 0 to 10), or the current one without a team name,
+  // listed and stored as the saved eleven.
+  void SelectTeam(const std::string& team = {});
+  // Publish the eleven as the room player's "TopElevenData"; they join or create no room.
+  void CreateRoom();
+  void JoinRoom();
+  void JoinOrCreateRoom();
+  void OnRoomCreated();
+  void OpenMatchMaking();
+  // The eleven as "*"-ended JSON records under the room player's "TopElevenData".
+  void PublishTopEleven();
 
+  // Shows the covers over the online buttons, or hides them.
   void DisableAllMultiplayerButtons();
   void EnableAllMultiplayerButtons();
   // The special click or the normal one, at full volume, through the sound service.
