@@ -46,6 +46,11 @@ std::pair<std::string, std::string> SplitFirst(const std::string& args) {
 
 Outcome OnlineUntil(const std::string& args) {
   auto [path, rest] = SplitFirst(args);
+  bool wantShown = true;
+  if (auto [word, after] = SplitFirst(rest); word == "active" || word == "inactive") {
+    wantShown = word == "active";
+    rest = after;
+  }
   double limit = platform::Script::kDefaultUntilLimit;
   if (!rest.empty()) {
     const auto seconds = platform::Script::ParseSeconds(rest);
@@ -57,11 +62,12 @@ Outcome OnlineUntil(const std::string& args) {
   const bool reached = Paced(
       [&] {
         const platform::SceneObject* o = runtime.Find(path);
-        return o && o->activeInHierarchy();
+        return (o && o->activeInHierarchy()) == wantShown;
       },
       limit);
   if (reached) return std::nullopt;
-  return "online-until " + path + ": not shown within " + std::to_string(static_cast<int>(limit)) + " s";
+  return "online-until " + path + (wantShown ? " active" : " inactive") + ": not reached within " +
+         std::to_string(static_cast<int>(limit)) + " s";
 }
 
 Outcome OnlineWait(const std::string& args) {

@@ -166,10 +166,11 @@ void PF_NetworkController::OnJoinedLobby() {
   if (lobby == kChallengeLobby) {
     isChallengeFriend = true;
     isVRMultiMode = false;
+    // Without a deep-link manager no link can be pending: the select page, not a stuck loading page.
     ProcessDeepLinkMngr* link = ProcessDeepLinkMngr::Instance();
     ChallengeMultiplayerSettings* challenge = challengeMultiplayerSettings();
-    if (!link || !challenge) return;
-    if (!link->autoLink) {
+    if (!challenge) return;
+    if (!link || !link->autoLink) {
       challenge->ShowRoomSelectScreen(false, "");
       return;
     }
