@@ -94,11 +94,12 @@ bool PF_NetworkController::IsMultiplayerAndBowling() const {
 
 void PF_NetworkController::Connect() {
   PF_NetworkController* self = Get();
-  if (!self) return;
+  if (!self || self->Client().state() != platform::net::ClientState::Disconnected) return;
   self->isConnecting = true;
   self->currentNetworkState = PF_NetworkState::Connecting;
-  if (!self->Client().Connect(self->gameVersion)) platform::Log::Warning("multiplayer: the connection cannot start");
+  // Covered first: a connection may be welcomed before Connect returns.
   if (GameMenuManager* menu = GameMenuManager::instance()) menu->DisableAllMultiplayerButtons();
+  if (!self->Client().Connect(self->gameVersion)) platform::Log::Warning("multiplayer: the connection cannot start");
 }
 
 void PF_NetworkController::DisconnectSkylane() { Client().Disconnect(); }

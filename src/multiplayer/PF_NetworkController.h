@@ -84,6 +84,7 @@ class PF_NetworkController : public platform::Component,
   // Whether the live controller's client is welcomed by the service.
   static bool IsConnected();
 
+  // Nothing while the client is connected or on its way.
   static void Connect();
   void DisconnectSkylane();
   static void JoinOrCreateQuickMatch();
