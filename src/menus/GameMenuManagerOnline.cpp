@@ -31,14 +31,14 @@ void GameMenuManager::QuickMultiplayerMatch() {
     if (PopUpsManager* popUps = PopUpsManager::Instance()) popUps->OpenNotEnoughBallToQuickMultiplayerPopUp();
     return;
   }
-  OpenOver(*this, QuickMatch_MultiplayerPanel, MenuState::OnQuickMultiPlayerScreen);
+  OpenOver(*this, QuickMatch_MultiplayerPanel, MenuState::OnQuickMatchScreen);
 }
 
 void GameMenuManager::ChallangeMultiplayerMatch() {
-  OpenOver(*this, ChallengeMatch_MultiplayerPanel, MenuState::OnQuickMultiPlayerScreen);
+  OpenOver(*this, ChallengeMatch_MultiplayerPanel, MenuState::OnQuickMatchScreen);
 }
 
-void GameMenuManager::VRMultiplayerMatch() { OpenOver(*this, VRMatch_MultiplayerPanel, MenuState::OnQuickMultiPlayerScreen); }
+void GameMenuManager::VRMultiplayerMatch() { OpenOver(*this, VRMatch_MultiplayerPanel, MenuState::OnQuickMatchScreen); }
 
 void GameMenuManager::HideMultiplayerPanels() {
   const auto showing = [](const platform::SceneObject* panel) { return panel && panel->activeInHierarchy(); };

@@ -26,6 +26,8 @@ using Object = platform::SceneObject;
 using Buttons = std::vector<platform::ui::Button*>;
 using Challenge = ChallengeMultiplayerSettings;
 
+constexpr int kStadiumsPerRow = 7;
+
 platform::ui::Button& Act(Object& parent, std::string name, std::string caption, std::function<void()> action,
                           bool special = false) {
   platform::ui::Button& button = ScreenParts::Press(parent, std::move(name), std::move(caption));
@@ -107,9 +109,18 @@ void BuildChallengeProperties(Object& panel, Challenge& challenge) {
   challenge.allOverButtonsImage = ChoiceButtons(page, "Overs", "OVERS", overs, [&challenge](int i) {
     challenge.SetOvers(Challenge::kOverChoices[static_cast<std::size_t>(i)].overs);
   });
-  std::vector<std::string> stadiums;
-  for (const auto& [stadium, name] : EnumEntries<Stadium>::values) stadiums.push_back(SetUpParts::StadiumLabel(stadium));
-  challenge.allStadiumButtons = ChoiceButtons(page, "Stadiums", "STADIUM", stadiums, [&challenge](int s) { challenge.SetStadium(s); });
+  // The stadiums in two rows.
+  Object& stadiums = ScreenParts::Node(page, "Stadiums");
+  ScreenParts::Label(stadiums, "Label", "STADIUM");
+  Object& rows = ScreenParts::Node(stadiums, "Grid");
+  int index = 0;
+  for (const auto& [stadium, name] : EnumEntries<Stadium>::values) {
+    const std::string row = index < kStadiumsPerRow ? "Row0" : "Row1";
+    Object& parent = rows.Find(row) ? *rows.Find(row) : ScreenParts::Node(rows, row);
+    challenge.allStadiumButtons.push_back(
+        &Act(parent, "Option" + std::to_string(index), SetUpParts::StadiumLabel(stadium), [&challenge, index] { challenge.SetStadium(index); }));
+    ++index;
+  }
   challenge.allPitchButtonsImage = ChoiceButtons(page, "Pitch", "PITCH", {"DRY", "DUSTY", "GREEN"}, [&challenge](int p) { challenge.SetPitch(p); });
   challenge.allDayTimeButtonsImage =
       ChoiceButtons(page, "Time", "TIME", {"DAY", "NIGHT", "DAY & NIGHT"}, [&challenge](int t) { challenge.SetMatchTime(t); });
