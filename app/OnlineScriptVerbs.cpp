@@ -45,7 +45,8 @@ std::pair<std::string, std::string> SplitFirst(const std::string& args) {
 }
 
 Outcome OnlineUntil(const std::string& args) {
-  auto [path, rest] = SplitFirst(args);
+  auto [first, rest] = SplitFirst(args);
+  const std::string path = first;
   bool wantShown = true;
   if (auto [word, after] = SplitFirst(rest); word == "active" || word == "inactive") {
     wantShown = word == "active";
@@ -78,7 +79,7 @@ Outcome OnlineWait(const std::string& args) {
 }
 
 Outcome Type(const std::string& args) {
-  auto [path, text] = SplitFirst(args);
+  const auto [path, text] = SplitFirst(args);
   const platform::SceneObject* object = platform::Runtime::Current().Find(path);
   auto* field = object ? object->GetComponent<platform::ui::InputField>() : nullptr;
   if (!field) return "type: no input field at \"" + path + "\"";

@@ -86,7 +86,7 @@ class GameMenuManager : public platform::Component, public platform::SingleInsta
   platform::SceneObject* matchMakingScreen = nullptr;
   platform::SceneObject* defalutTeamSelectionScreen = nullptr;
   platform::SceneObject* playerStatePanel = nullptr;
-  // Shown while the multiplayer service is not connected.
+  // The online buttons' covers, shown while the multiplayer service is not connected.
   std::vector<platform::SceneObject*> allMultiplayerButtons;
   platform::SceneObject* loginBtn = nullptr;
   platform::SceneObject* logOutBtn = nullptr;
@@ -375,7 +375,7 @@ class GameMenuManager : public platform::Component, public platform::SingleInsta
   // The eleven as "*"-ended JSON records under the room player's "TopElevenData".
   void PublishTopEleven();
 
-  // Shows the covers over the online buttons, or hides them.
+  // Shows the covers over the online buttons, which then take no press, or hides them.
   void DisableAllMultiplayerButtons();
   void EnableAllMultiplayerButtons();
   // The special click or the normal one, at full volume, through the sound service.

@@ -14,6 +14,7 @@
 #include "multiplayer/PF_NetworkController.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
 
 namespace {
 
@@ -60,13 +61,22 @@ void GameMenuManager::PlayGameWithFriendLink() {
   if (PF_NetworkController::Instance() && !PF_NetworkController::IsConnected()) PF_NetworkController::Connect();
 }
 
-void GameMenuManager::DisableAllMultiplayerButtons() {
-  for (platform::SceneObject* cover : allMultiplayerButtons) ScreenParts::Show(cover, true);
+namespace {
+
+// The cover shown over its button, which takes no press while it shows.
+void Cover(const std::vector<platform::SceneObject*>& covers, bool covered) {
+  for (platform::SceneObject* cover : covers) {
+    ScreenParts::Show(cover, covered);
+    platform::SceneObject* button = cover ? cover->parent() : nullptr;
+    if (auto* press = button ? button->GetComponent<platform::ui::Button>() : nullptr) press->SetInteractable(!covered);
+  }
 }
 
-void GameMenuManager::EnableAllMultiplayerButtons() {
-  for (platform::SceneObject* cover : allMultiplayerButtons) ScreenParts::Show(cover, false);
-}
+}  // namespace
+
+void GameMenuManager::DisableAllMultiplayerButtons() { Cover(allMultiplayerButtons, true); }
+
+void GameMenuManager::EnableAllMultiplayerButtons() { Cover(allMultiplayerButtons, false); }
 
 // ---- The older room entry ----
 

@@ -192,7 +192,7 @@ void BuildVR(Object& canvas, GameMenuManager& menu) {
   menu.VRMatch_MultiplayerPanel = &vr.object();
 }
 
-// Each online button, and over it the cover that takes its presses while the service is not reached.
+// Each online button, with the cover it shows, pressing nothing, while the service is not reached.
 void BuildModeButtons(Object& home, GameMenuManager& menu) {
   Object* screen = home.Find("ModeScreens/OnlineModes");
   if (!screen) return;
@@ -205,7 +205,7 @@ void BuildModeButtons(Object& home, GameMenuManager& menu) {
                            Mode{"ChallengeButton", "CHALLENGE", &GameMenuManager::ChallangeMultiplayerMatch},
                            Mode{"VRButton", "VR MATCH", &GameMenuManager::VRMultiplayerMatch}}) {
     platform::ui::Button& button = Act(*screen, mode.button, mode.caption, [&menu, open = mode.open] { (menu.*open)(); }, true);
-    Object& cover = ScreenParts::Press(button.object(), "Cover", "CONNECTING ...").object();
+    Object& cover = ScreenParts::Label(button.object(), "Cover", "CONNECTING ...").object();
     cover.SetActive(false);
     menu.allMultiplayerButtons.push_back(&cover);
   }

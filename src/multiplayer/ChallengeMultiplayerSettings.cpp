@@ -109,13 +109,8 @@ void ChallengeMultiplayerSettings::RegisterMethods(platform::MethodTable& table)
 }
 
 void ChallengeMultiplayerSettings::OnEnable() {
-  const GameMenuManager* menu = GameMenuManager::instance();
-  myTeam = menu ? GameMenuManager::LineUpOrder(menu->myTopEleven) : PlayerList{};
-  if (!myTeam.empty()) {
-    ScreenParts::Write(MyTeamName, myTeam.front()->teamName);
-    if (MyTeamFlag) MyTeamFlag->SetSprite("Flags/" + myTeam.front()->teamName);
-  }
-  PF_NetworkController::SetPlayerCustomProperties(PF_NetworkController::TeamProperties(myTeam));
+  myTeam = PF_NetworkController::PublishMenuEleven();
+  if (!myTeam.empty()) SetUpParts::ShowTeam(MyTeamName, MyTeamFlag, myTeam.front()->teamName);
   ShowRoomLoadingScreen("Loading ...");
   if (PF_NetworkController::IsConnected()) PF_NetworkController::JoinChallengeLobby();
   for (std::size_t i = 1; i < allStadiumButtons.size(); ++i)
@@ -280,13 +275,7 @@ void ChallengeMultiplayerSettings::ShowWaiting() {
 void ChallengeMultiplayerSettings::ShowOpponent() {
   ScreenParts::Show(waitingForOppTextObj, false);
   if (opponentTeamFromNetworkController.empty() || !opponentTeamFromNetworkController.front()) return;
-  const std::string& team = opponentTeamFromNetworkController.front()->teamName;
-  ScreenParts::Write(OpponentTeamName, team);
-  ScreenParts::ShowWidget(OpponentTeamName, true);
-  if (OpponentTeamFlag) {
-    OpponentTeamFlag->SetSprite("Flags/" + team);
-    ScreenParts::ShowWidget(OpponentTeamFlag, true);
-  }
+  SetUpParts::ShowTeam(OpponentTeamName, OpponentTeamFlag, opponentTeamFromNetworkController.front()->teamName);
 }
 
 void ChallengeMultiplayerSettings::ShowStartMatchScreen(const std::string& roomName, int state) {
@@ -391,20 +380,17 @@ void ChallengeMultiplayerSettings::LeaveMatch() {
   ShowRoomLoadingScreen("Quiting Match ...");
 }
 
-void ChallengeMultiplayerSettings::BackToMainMenu() {
-  if (GameMenuManager* menu = GameMenuManager::instance()) {
-    menu->CurrentMenuState = GameMenuManager::MenuState::OnMainMenuScreen;
-    menu->BackToMainMenu();
-  }
+void ChallengeMultiplayerSettings::ToMainMenu() {
+  if (GameMenuManager* menu = GameMenuManager::instance()) menu->BackToMainMenu();
   ScreenParts::Show(&object(), false);
+}
+
+void ChallengeMultiplayerSettings::BackToMainMenu() {
+  ToMainMenu();
   PF_NetworkController::LeaveRoom();
 }
 
 void ChallengeMultiplayerSettings::BackToMainMenuFromLoading() {
-  if (GameMenuManager* menu = GameMenuManager::instance()) {
-    menu->CurrentMenuState = GameMenuManager::MenuState::OnMainMenuScreen;
-    menu->BackToMainMenu();
-  }
-  ScreenParts::Show(&object(), false);
+  ToMainMenu();
   PF_NetworkController::Connect();
 }

@@ -155,6 +155,8 @@ class ChallengeMultiplayerSettings : public platform::Component,
 
  private:
   void ShowOnly(Object* page);
+  // The main menu's home screen again, this one hidden.
+  void ToMainMenu();
   void PublishSettings() const;
   void ShowSummary();
   void ShowWaiting();

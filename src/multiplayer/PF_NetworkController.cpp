@@ -376,6 +376,13 @@ void PF_NetworkController::FillTeamData(const PlayerList& players) {
   }
 }
 
+PlayerList PF_NetworkController::PublishMenuEleven() {
+  const GameMenuManager* menu = GameMenuManager::instance();
+  PlayerList eleven = menu ? GameMenuManager::LineUpOrder(menu->myTopEleven) : PlayerList{};
+  SetPlayerCustomProperties(TeamProperties(eleven));
+  return eleven;
+}
+
 PropertyTable PF_NetworkController::TeamProperties(const PlayerList& team) {
   PropertyTable table;
   int key = 0;

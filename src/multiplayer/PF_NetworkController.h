@@ -103,6 +103,8 @@ class PF_NetworkController : public platform::Component,
 
   // Empties my_team and refills it from the eleven in networked order, with fresh counters.
   void FillTeamData(const PlayerList& players);
+  // The menu's eleven in line-up order, published as the local player's properties.
+  static PlayerList PublishMenuEleven();
   // The own eleven as player properties: one record per player of `team`, then the team name.
   static platform::net::PropertyTable TeamProperties(const PlayerList& team);
 

@@ -33,13 +33,8 @@ std::string QuickMatchMultiplayerSetting::CounterLine(float secondsLeft) {
 void QuickMatchMultiplayerSetting::OnEnable() {
   ShowPreMatchMakingStatus("Joining Lobby...");
   isCounting = false;
-  const GameMenuManager* menu = GameMenuManager::instance();
-  myTeam = menu ? GameMenuManager::LineUpOrder(menu->myTopEleven) : PlayerList{};
-  if (!myTeam.empty()) {
-    ScreenParts::Write(MyTeamName, myTeam.front()->teamName);
-    if (MyTeamFlag) MyTeamFlag->SetSprite("Flags/" + myTeam.front()->teamName);
-  }
-  PF_NetworkController::SetPlayerCustomProperties(PF_NetworkController::TeamProperties(myTeam));
+  myTeam = PF_NetworkController::PublishMenuEleven();
+  if (!myTeam.empty()) SetUpParts::ShowTeam(MyTeamName, MyTeamFlag, myTeam.front()->teamName);
   PF_NetworkController::JoinOrCreateQuickMatch();
   ScreenParts::Show(waitingForOppTextObj, true);
   ScreenParts::ShowWidget(OpponentTeamName, false);
@@ -47,7 +42,7 @@ void QuickMatchMultiplayerSetting::OnEnable() {
   ScreenParts::Show(waitText, false);
   ScreenParts::Show(backButton, true);
   ScreenParts::Show(loadingScreen, false);
-  if (menu) StadiumSelected = menu->DefaultStadium;
+  if (const GameMenuManager* menu = GameMenuManager::instance()) StadiumSelected = menu->DefaultStadium;
 }
 
 void QuickMatchMultiplayerSetting::ShowPreMatchMakingStatus(const std::string& status) {
@@ -92,12 +87,7 @@ void QuickMatchMultiplayerSetting::CloseRoomAndHoldMessages() {
 }
 
 void QuickMatchMultiplayerSetting::ShowOpponent(const std::string& teamName) {
-  ScreenParts::Write(OpponentTeamName, teamName);
-  ScreenParts::ShowWidget(OpponentTeamName, true);
-  if (OpponentTeamFlag) {
-    OpponentTeamFlag->SetSprite("Flags/" + teamName);
-    ScreenParts::ShowWidget(OpponentTeamFlag, true);
-  }
+  SetUpParts::ShowTeam(OpponentTeamName, OpponentTeamFlag, teamName);
   ScreenParts::Show(waitingForOppTextObj, false);
   ScreenParts::ShowWidget(statusText, false);
   ScreenParts::ShowWidget(counterText, false);
@@ -187,10 +177,7 @@ void QuickMatchMultiplayerSetting::LoadSceneAsync() {
 
 void QuickMatchMultiplayerSetting::BackToMainMenu() {
   isCounting = false;
-  if (GameMenuManager* menu = GameMenuManager::instance()) {
-    menu->CurrentMenuState = GameMenuManager::MenuState::OnMainMenuScreen;
-    menu->BackToMainMenu();
-  }
+  if (GameMenuManager* menu = GameMenuManager::instance()) menu->BackToMainMenu();
   ScreenParts::Show(&object(), false);
   PF_NetworkController::LeaveRoom();
 }

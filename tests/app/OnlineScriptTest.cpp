@@ -64,14 +64,14 @@ class OnlineScript : public testing::Test {
 std::string HostChallenge(TwoPhones& phones) {
   phones.Send(0, Join(OnlineHome("India"),
                       {std::string("click ") + kOnlineModes + "ChallengeButton",
-                       std::string("online-until ") + kChallenge + "SelectPage 20",
+                       std::string("online-until ") + kChallenge + "SelectPage 20", "layout-check",
                        std::string("click ") + kChallenge + "SelectPage/CreateButton",
                        std::string("click ") + kChallenge + "PropertiesPage/Overs/Options/Option1",
                        std::string("click ") + kChallenge + "PropertiesPage/Pitch/Options/Option2",
-                       std::string("click ") + kChallenge + "PropertiesPage/Time/Options/Option1",
+                       std::string("click ") + kChallenge + "PropertiesPage/Time/Options/Option1", "layout-check",
                        std::string("click ") + kChallenge + "PropertiesPage/CreateButton",
                        "click Canvas/PopUps/Parent/MatchInfoPanel/PlayButton",
-                       std::string("online-until ") + kChallenge + "StartPage/RoomCode 20"}));
+                       std::string("online-until ") + kChallenge + "StartPage/RoomCode 20", "layout-check"}));
   return RoomCode(phones[0]);
 }
 
@@ -80,9 +80,20 @@ void JoinByCode(TwoPhones& phones, std::size_t phone, const std::string& team, c
   phones.Send(phone, Join(OnlineHome(team),
                           {std::string("click ") + kOnlineModes + "ChallengeButton",
                            std::string("online-until ") + kChallenge + "SelectPage 20",
-                           std::string("click ") + kChallenge + "SelectPage/JoinButton",
+                           std::string("click ") + kChallenge + "SelectPage/JoinButton", "layout-check",
                            std::string("type ") + kChallenge + "JoinPage/CodeInput " + code,
                            std::string("click ") + kChallenge + "JoinPage/JoinNowButton"}));
+}
+
+// The friend (phone 1, Australia) in the host's room, each phone's start page showing; the room's code.
+std::string FriendInHostsRoom(TwoPhones& phones) {
+  const std::string code = HostChallenge(phones);
+  if (code.size() != 7) return {};
+  JoinByCode(phones, 1, "Australia", code);
+  phones.Send(1, {std::string("online-until ") + kChallenge + "StartPage/HostAwaited 20", "layout-check", "online"});
+  phones.Send(0, {std::string("online-until ") + kChallenge + "StartPage/StartButton 20", "layout-check", "online"});
+  if (!phones[1].WaitFor("online: scene=MenuScene") || !phones[0].WaitFor("players=2")) return {};
+  return code;
 }
 
 }  // namespace
@@ -91,9 +102,9 @@ TEST_F(OnlineScript, TwoPhonesMeetInQuickMatchesAndBothLoadANetworkedMatchWithEa
   TwoPhones phones(folder.Path());
   ASSERT_TRUE(phones.ready());
   const std::string search = std::string("click ") + kOnlineModes + "QuickOnlineButton";
-  const std::vector<std::string> found{"online-until Canvas/QuickMultiplayerPanel/Found 40", "online-wait 4", "online"};
+  const std::vector<std::string> found{"online-until Canvas/QuickMultiplayerPanel/Found 40", "layout-check", "online-wait 4", "online"};
   // The first phone waits alone in its room before the second looks for one.
-  phones.Send(0, Join(OnlineHome("India"), {search, "online-until Canvas/QuickMultiplayerPanel/Counter 20", "online"}));
+  phones.Send(0, Join(OnlineHome("India"), {search, "online-until Canvas/QuickMultiplayerPanel/Counter 20", "layout-check", "online"}));
   ASSERT_TRUE(phones[0].WaitFor("players=1")) << phones[0].output();
   phones.Send(0, found);
   phones.Send(1, Join(Join(OnlineHome("Australia"), {search}), found));
@@ -143,12 +154,9 @@ TEST_F(OnlineScript, AQuickMatchWithNobodyToMeetPlaysAComputerSideInstead) {
 TEST_F(OnlineScript, AFriendJoinsByCodeTakesTheHostsSettingsAndStartChallengeMatchLoadsBoth) {
   TwoPhones phones(folder.Path());
   ASSERT_TRUE(phones.ready());
-  const std::string code = HostChallenge(phones);
-  ASSERT_EQ(code.size(), 7u) << phones[0].output();
-  JoinByCode(phones, 1, "Australia", code);
-  phones.Send(1, {std::string("online-until ") + kChallenge + "StartPage/HostAwaited 20", "online"});
-  phones.Send(0, {std::string("online-until ") + kChallenge + "StartPage/StartButton 20",
-                  std::string("click ") + kChallenge + "StartPage/StartButton", "online-wait 2", "online"});
+  const std::string code = FriendInHostsRoom(phones);
+  ASSERT_EQ(code.size(), 7u) << phones[0].output() << phones[1].output();
+  phones.Send(0, {std::string("click ") + kChallenge + "StartPage/StartButton", "online-wait 2", "online"});
   phones.Send(1, {"online-wait 3", "online"});
   ASSERT_TRUE(phones.WaitForAll("online: scene=Gameplay")) << phones[0].output() << phones[1].output();
 
@@ -169,24 +177,20 @@ TEST_F(OnlineScript, AFriendJoinsByCodeTakesTheHostsSettingsAndStartChallengeMat
 TEST_F(OnlineScript, JoinsThatCannotBeMadeTellWhyOnTheJoinPage) {
   TwoPhones phones(folder.Path(), {}, 3);
   ASSERT_TRUE(phones.ready());
-  const std::string code = HostChallenge(phones);
-  ASSERT_EQ(code.size(), 7u) << phones[0].output();
-  // Not a room: the code of no room at all.
-  const std::string other = code == "1000000" ? "1000001" : "1000000";
-  JoinByCode(phones, 2, "England", other);
-  phones.Send(2, {std::string("online-until ") + kChallenge + "JoinPage 20", std::string("dump ") + kChallenge + "JoinPage/Status"});
+  const std::string code = FriendInHostsRoom(phones);
+  ASSERT_EQ(code.size(), 7u) << phones[0].output() << phones[1].output();
+  const std::string notARoom = code == "1000000" ? "1000001" : "1000000";
+  const std::string join = std::string("click ") + kChallenge + "JoinPage/JoinNowButton";
+  const std::string status = std::string("dump ") + kChallenge + "JoinPage/Status";
+  const std::string onJoinPage = std::string("online-until ") + kChallenge + "JoinPage 20";
+  JoinByCode(phones, 2, "England", notARoom);
+  phones.Send(2, {onJoinPage, status});
   ASSERT_TRUE(phones[2].WaitFor("Status  text=\"Error : ")) << phones[2].output();
   EXPECT_NE(phones[2].output().find("Status  text=\"Error : No room of that name exists.\""), std::string::npos)
       << phones[2].output();
 
-  // A room two phones already hold is closed to a third.
-  JoinByCode(phones, 1, "Australia", code);
-  phones.Send(1, {std::string("online-until ") + kChallenge + "StartPage/HostAwaited 20", "online"});
-  ASSERT_TRUE(phones[1].WaitFor("online: scene=MenuScene")) << phones[1].output();
-  phones.Send(2, {std::string("click ") + kChallenge + "JoinPage/BackToSelect", std::string("click ") + kChallenge + "SelectPage/JoinButton",
-                  std::string("type ") + kChallenge + "JoinPage/CodeInput " + code,
-                  std::string("click ") + kChallenge + "JoinPage/JoinNowButton", "online-wait 1",
-                  std::string("online-until ") + kChallenge + "JoinPage 20", std::string("dump ") + kChallenge + "JoinPage/Status"});
+  // The room two phones hold is closed to a third.
+  phones.Send(2, {std::string("type ") + kChallenge + "JoinPage/CodeInput " + code, join, "online-wait 1", onJoinPage, status});
   ASSERT_TRUE(phones[2].WaitFor("Error : The room is")) << phones[2].output();
   const std::string third = phones[2].output();
   EXPECT_TRUE(third.find("Error : The room is closed.") != std::string::npos ||
@@ -197,13 +201,7 @@ TEST_F(OnlineScript, JoinsThatCannotBeMadeTellWhyOnTheJoinPage) {
 TEST_F(OnlineScript, TheHostSeesTheFriendLeaveWhenTheFriendsPhoneIsKilledInTheRoom) {
   TwoPhones phones(folder.Path());
   ASSERT_TRUE(phones.ready());
-  const std::string code = HostChallenge(phones);
-  ASSERT_EQ(code.size(), 7u) << phones[0].output();
-  JoinByCode(phones, 1, "Australia", code);
-  phones.Send(1, {std::string("online-until ") + kChallenge + "StartPage/HostAwaited 20", "online"});
-  phones.Send(0, {std::string("online-until ") + kChallenge + "StartPage/StartButton 20", "online"});
-  ASSERT_TRUE(phones[1].WaitFor("online: scene=MenuScene")) << phones[1].output();
-  ASSERT_TRUE(phones[0].WaitFor("players=2")) << phones[0].output();
+  ASSERT_EQ(FriendInHostsRoom(phones).size(), 7u) << phones[0].output() << phones[1].output();
   phones[1].Kill();
   phones.Send(0, {std::string("online-until ") + kChallenge + "StartPage/Teams/Opponent/Waiting 40",
                   std::string("dump ") + kChallenge + "StartPage", "online"});

@@ -25,9 +25,8 @@ class ChallengeScreen : public testing_support::MenuFixture {
   void SetUp() override {
     MenuFixture::SetUp();
     OpenMenuAs("India");
-    runtime.RunFor(0.5);
-    Press("Canvas/HomeScreen/ModeTabs/OnlineTab");
-    Press("Canvas/HomeScreen/ModeScreens/OnlineModes/ChallengeButton");
+    // No relay: the menu opens the screen as a received link does, past the covered button.
+    Menu().ChallangeMultiplayerMatch();
     runtime.Step();
     ASSERT_TRUE(Challenge::Instance());
   }
