@@ -107,7 +107,10 @@ void GameMenuManager::OnStart() {
   RestoreScreen();
   RestoreSavedEleven();
   OnMenuStateChanged();
-  if (PF_NetworkController* network = PF_NetworkController::Instance()) network->FillTeamData(myTopEleven);
+  if (PF_NetworkController* network = PF_NetworkController::Instance()) {
+    network->ReturnToMenu();
+    network->FillTeamData(myTopEleven);
+  }
   PlayGameWithFriendLink();
 }
 

@@ -247,6 +247,13 @@ void PF_NetworkController::LeaveRoom() {
   self->Client().LeaveRoom(true);
 }
 
+// A fallback match keeps its closed room with the queue paused, where nothing would reach the menu.
+void PF_NetworkController::ReturnToMenu() {
+  if (!client_ || client_->isMessageQueueRunning()) return;
+  client_->SetMessageQueueRunning(true);
+  if (client_->InRoom()) client_->LeaveRoom();
+}
+
 void PF_NetworkController::SetPlayerCustomProperties(PropertyTable table) {
   PF_NetworkController* self = Get();
   if (!self) return;

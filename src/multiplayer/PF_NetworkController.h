@@ -96,6 +96,8 @@ class PF_NetworkController : public platform::Component,
   static void JoinRoomChallange(const std::string& roomID);
   void JoinRoomVRMulti(const std::string& roomID_digital);
   static void LeaveRoom();
+  // The menu has started: a queue a match left paused runs again, and that match's room is left.
+  void ReturnToMenu();
   static void SetPlayerCustomProperties(platform::net::PropertyTable table);
   bool IsMaster() const;
   // Raises event 4 with a Statement of the message, to everyone, the sender too.

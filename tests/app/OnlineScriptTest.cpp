@@ -98,8 +98,14 @@ std::string FriendInHostsRoom(TwoPhones& phones) {
 
 }  // namespace
 
-TEST_F(OnlineScript, TwoPhonesMeetInQuickMatchesAndBothLoadANetworkedMatchWithEachOthersEleven) {
-  TwoPhones phones(folder.Path());
+class QuickMatches : public OnlineScript, public testing::WithParamInterface<std::vector<std::string>> {};
+
+INSTANTIATE_TEST_SUITE_P(Links, QuickMatches,
+                         testing::Values(std::vector<std::string>{}, std::vector<std::string>{"--drop", "0.1", "--delay", "0.3", "--delay-ms", "100", "--seed", "5"}),
+                         [](const auto& info) { return info.param.empty() ? std::string("Clean") : std::string("Lossy"); });
+
+TEST_P(QuickMatches, TwoPhonesMeetInQuickMatchesAndBothLoadANetworkedMatchWithEachOthersEleven) {
+  TwoPhones phones(folder.Path(), GetParam());
   ASSERT_TRUE(phones.ready());
   const std::string search = std::string("click ") + kOnlineModes + "QuickOnlineButton";
   const std::vector<std::string> found{"online-until Canvas/QuickMultiplayerPanel/Found 40", "layout-check", "online-wait 4", "online"};

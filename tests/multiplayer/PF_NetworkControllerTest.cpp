@@ -116,6 +116,19 @@ TEST_F(NetworkController, ASecondControllerDestroysItselfAndTheFirstKeepsItsStat
   EXPECT_EQ(controllers, 1);
 }
 
+TEST_F(NetworkController, BackOnTheMenuAMatchsPausedQueueRunsAndItsRoomIsLeft) {
+  ConnectBoth();
+  OtherHosts("QuickMatches", "fallback");
+  ASSERT_TRUE(mine->JoinRoom("fallback"));
+  ASSERT_TRUE(Until([&] { return mine->InRoom(); }));
+  mine->SetMessageQueueRunning(false);
+  OpenMenu();
+  EXPECT_TRUE(mine->isMessageQueueRunning());
+  ASSERT_TRUE(Until([&] { return mine->IsConnectedAndReady(); })) << "the room is left and the master reached";
+  EXPECT_FALSE(mine->InRoom());
+  EXPECT_TRUE(Until([&] { return heard.Has("left 2"); })) << "the other phone sees it go";
+}
+
 TEST_F(NetworkController, TheVRRoomListShowsOnlyOpenVisibleRoomsOfTheVRApplicationOnceEach) {
   PF_NetworkController& network = Controller();
   network.OnRoomListUpdate({Room("1234567V")});
