@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -22,6 +23,7 @@
 #include "MatchScriptVerbs.h"
 #include "MenuScriptVerbs.h"
 #include "backend/QBWPFBackend.h"
+#include "OnlineScriptVerbs.h"
 #include "economy/AnalyticsController.h"
 #include "platform/ApplicationQuit.h"
 #include "platform/BackgroundWriter.h"
@@ -169,7 +171,11 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile)
       ->check(ScriptSource());
   app.add_option("link", launchLink, "a link of the game's to open, such as a friend's challenge");
+  std::string relay;
+  app.add_option("--relay", relay, "the multiplayer relay, HOST:PORT (by default CRICKET_RELAY, else 127.0.0.1:7350)");
   CLI11_PARSE(app, argc, argv);
+  // The service reads the relay's address when the game's client is first made.
+  if (!relay.empty()) setenv("CRICKET_RELAY", relay.c_str(), 1);
   // Past a file-size limit a write fails, and is reported, instead of ending the game.
   std::signal(SIGXFSZ, SIG_IGN);
 
@@ -257,6 +263,7 @@ int main(int argc, char** argv) {
   AddAdsVerbs(runner);
   AddAccountVerbs(runner);
   AddLinkVerbs(runner);
+  AddOnlineVerbs(runner);
   if (window)
     platform::window::AddWindowVerbs(runner, std::cout, [&window](const std::string& path) { return window->Screenshot(path); });
   else

@@ -110,8 +110,7 @@ void ProcessDeepLinkMngr::RaiseForScene() {
     autoLink = true;
   } else if (scene == MenuScene::kSceneName) {
     autoLink = true;
-    if (PF_NetworkController* network = PF_NetworkController::Instance(); network && network->InRoom())
-      network->LeaveRoom();
+    PF_NetworkController::LeaveRoom();
     runtime().LoadScene(MenuScene::kSceneName);
   }
 }

@@ -12,6 +12,7 @@
 #include "menus/MenuModesController.h"
 #include "menus/PopUpsManager.h"
 #include "menus/OwnedTeams.h"
+#include "multiplayer/PF_NetworkController.h"
 #include "platform/Log.h"
 #include "platform/MethodTable.h"
 #include "platform/PersistentFiles.h"
@@ -106,6 +107,11 @@ void GameMenuManager::OnStart() {
   RestoreScreen();
   RestoreSavedEleven();
   OnMenuStateChanged();
+  if (PF_NetworkController* network = PF_NetworkController::Instance()) {
+    network->ReturnToMenu();
+    network->FillTeamData(myTopEleven);
+  }
+  PlayGameWithFriendLink();
 }
 
 // A match may lower the resolution and the frame rate; the menu puts back the start-up's.
@@ -181,14 +187,6 @@ void GameMenuManager::OnMenuStateChanged() {
   ScreenParts::Show(matchMakingScreen, shown->matchMakingScreen);
   ScreenParts::Show(defalutTeamSelectionScreen, shown->defalutTeamSelectionScreen);
   ScreenParts::Show(playerStatePanel, shown->playerStatePanel);
-}
-
-void GameMenuManager::DisableAllMultiplayerButtons() {
-  for (platform::SceneObject* button : allMultiplayerButtons) ScreenParts::Show(button, true);
-}
-
-void GameMenuManager::EnableAllMultiplayerButtons() {
-  for (platform::SceneObject* button : allMultiplayerButtons) ScreenParts::Show(button, false);
 }
 
 void GameMenuManager::_ButtonClick(bool isSpecialClick) {

@@ -86,7 +86,7 @@ class GameMenuManager : public platform::Component, public platform::SingleInsta
   platform::SceneObject* matchMakingScreen = nullptr;
   platform::SceneObject* defalutTeamSelectionScreen = nullptr;
   platform::SceneObject* playerStatePanel = nullptr;
-  // Shown while the multiplayer service is not connected.
+  // The online buttons' covers, shown while the multiplayer service is not connected.
   std::vector<platform::SceneObject*> allMultiplayerButtons;
   platform::SceneObject* loginBtn = nullptr;
   platform::SceneObject* logOutBtn = nullptr;
@@ -339,15 +339,43 @@ class GameMenuManager : public platform::Component, public platform::SingleInsta
   void InvokeLoadMenu();
   static constexpr double kLogoutReloadSeconds = 0.2;
 
-  // ---- Received links (GameMenuManagerLink.cpp) ----
-  // The landing panel shown while the link's room is joined.
-  platform::SceneObject* deepLinkAutoConnectPanel = nullptr;
+  // ---- Online modes and room entry (GameMenuManagerOnline.cpp) ----
+  // Gold balls a quick online match and a challenge need.
+  int QuickMultiplayerMatchFee = 100;
+  int ChallengeMultiplayerMatchFee = 200;
+  platform::SceneObject* QuickMatch_MultiplayerPanel = nullptr;
   platform::SceneObject* ChallengeMatch_MultiplayerPanel = nullptr;
-  // The entry from a received challenge link: with a link waiting, the landing panel over the
-  // challenge screen; then the multiplayer service is connected to if it is not.
-  void PlayGameWithFriendLink();
+  platform::SceneObject* VRMatch_MultiplayerPanel = nullptr;
+  // Shown while a received challenge link is being joined.
+  platform::SceneObject* deepLinkAutoConnectPanel = nullptr;
+  // The older room entry's buttons, hidden at start.
+  platform::SceneObject* createRoomButton = nullptr;
+  platform::SceneObject* JoinRandomButton = nullptr;
+  platform::SceneObject* createMatchButton = nullptr;
+  platform::SceneObject* joinMatchbutton = nullptr;
+  // The quick online screen, or the dialog that the fee is more than the user holds.
+  void QuickMultiplayerMatch();
   void ChallangeMultiplayerMatch();
+  void VRMultiplayerMatch();
+  void HideMultiplayerPanels();
+  // The entry from a received challenge link, then the connection if there is none.
+  void PlayGameWithFriendLink();
+  void CreateMatch();
+  void JoinMatch();
+  void EnableCreateRoomButton();
+  // The eleven of the team (of batting order 0 to 10), or the current one without a team name,
+  // listed and stored as the saved eleven.
+  void SelectTeam(const std::string& team = {});
+  // Publish the eleven as the room player's "TopElevenData"; they join or create no room.
+  void CreateRoom();
+  void JoinRoom();
+  void JoinOrCreateRoom();
+  void OnRoomCreated();
+  void OpenMatchMaking();
+  // The eleven as "*"-ended JSON records under the room player's "TopElevenData".
+  void PublishTopEleven();
 
+  // Shows the covers over the online buttons, which then take no press, or hides them.
   void DisableAllMultiplayerButtons();
   void EnableAllMultiplayerButtons();
   // The special click or the normal one, at full volume, through the sound service.

@@ -87,6 +87,10 @@ void MatchHandOver::LoadGameplay() {
     analytics->MatchStarted();
     analytics->GameMode();
   }
+  LoadPreparedGameplay();
+}
+
+void MatchHandOver::LoadPreparedGameplay() {
   if (QBWPFBackend* backend = QBWPFBackend::GetInstance()) backend->PostUpdatePurchase();
   platform::Runtime::Current().LoadScene(GameplayScene::kSceneName);
 }

@@ -41,4 +41,6 @@ class MatchHandOver {
   static void RequestTeamMatch();
   // A single-player match loads: the analytics told, the purchases posted, "Gameplay" loaded.
   static void LoadGameplay();
+  // The match as written loads, networked or not: the purchases posted, "Gameplay" loaded.
+  static void LoadPreparedGameplay();
 };

@@ -15,6 +15,7 @@
 #include "menus/GameMenuManager.h"
 #include "menus/MainMenuAudioController.h"
 #include "menus/MenuModesController.h"
+#include "multiplayer/ChallengeMatchStarter.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/audio/AudioSource.h"
@@ -42,6 +43,8 @@ MainMenuAudioController& BuildAudio(Object& audio) {
 
 void MenuScene::Register(platform::Runtime& runtime) {
   runtime.registry().AddScene(kSceneName, [](platform::Runtime& rt) { Build(rt); });
+  runtime.registry().AddTemplate(ChallengeMatchStarter::kTemplateName,
+                                 [](platform::SceneObject& object) { object.AddComponent<ChallengeMatchStarter>(); });
 }
 
 void MenuScene::Build(platform::Runtime& runtime) {
@@ -69,6 +72,7 @@ void MenuScene::Build(platform::Runtime& runtime) {
     BuildLocker(canvas, menu, locker);
     BuildSkills(*canvas.Find("LockerRoomPanel"), *menu.homeScreen);
     BuildSetups(canvas, menu);
+    BuildOnline(canvas, menu);
     BuildQuit(canvas);
     BuildAds(canvas, menu);
     BuildLeaderboard(canvas, menu);
@@ -127,8 +131,8 @@ MenuScene::Object& MenuScene::BuildPanel(Object& canvas, const char* name, const
   return panel;
 }
 
-// The locker room's and the online modes' buttons open their panels over the hidden home screen;
-// what those panels hold comes with them.
+// The locker room's button opens its panel over the hidden home screen; what the panel holds comes
+// with it.
 void MenuScene::BuildPanels(Object& canvas, GameMenuManager& menu) {
   using State = GameMenuManager::MenuState;
   struct Mode {
@@ -141,9 +145,6 @@ void MenuScene::BuildPanels(Object& canvas, GameMenuManager& menu) {
   };
   const Mode modes[] = {
       {"OfflineModes", "LockerRoomButton", "LOCKER ROOM", "LockerRoomPanel", "LOCKER ROOM", State::PlayerCustomizationScreen},
-      {"OnlineModes", "QuickOnlineButton", "QUICK ONLINE", "QuickMultiplayerPanel", "QUICK ONLINE MATCH", State::OnQuickMatchScreen},
-      {"OnlineModes", "ChallengeButton", "CHALLENGE", "ChallengePanel", "CHALLENGE A FRIEND", State::OnQuickMatchScreen},
-      {"OnlineModes", "VRButton", "VR MATCH", "VRMatchPanel", "MATCH AGAINST VR", State::OnQuickMatchScreen},
   };
   for (const Mode& mode : modes) {
     Object& panel = BuildPanel(canvas, mode.panel, mode.heading, menu);

@@ -33,6 +33,9 @@ class MenuScene {
   // MenuSceneSetups.cpp: the mode buttons, the quick-match and test-match set-ups and their
   // confirmation dialog; after the pop-up hub.
   static void BuildSetups(Object& canvas, GameMenuManager& menu);
+  // MenuSceneOnline.cpp: the network controller, the online buttons with their covers, the quick
+  // online match's search, the challenge screen and the VR match panel; after the set-ups.
+  static void BuildOnline(Object& canvas, GameMenuManager& menu);
   // MenuSceneSettings.cpp
   static void BuildSettings(Object& canvas, Object& audio, GameMenuManager& menu);
   // MenuSceneSkills.cpp: the locker room's skill cards, the home screen's skill bar and team strength.

@@ -15,6 +15,7 @@
 #include "menus/StadiumButtonManager.h"
 #include "menus/StadiumSelectionManager.h"
 #include "menus/TestMatchScreenController.h"
+#include "multiplayer/ChallengeMultiplayerSettings.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -297,7 +298,8 @@ void BuildTestMatch(Object& canvas, GameMenuManager& menu, Quick& quick) {
   LoadingOverlay(screen, test.loadingScreen, test.loadingText, test.loadingSlider);
 }
 
-// Its "play" is the quick match's, which the test match takes while it shows.
+// Its "play" is the quick match's, which the test match takes while it shows, and the challenge's
+// while that shows.
 void BuildConfirmation(Object& canvas, Quick& quick) {
   Object* root = canvas.Find("PopUps");
   PopUpsManager* hub = root ? root->GetComponent<PopUpsManager>() : nullptr;
@@ -324,7 +326,11 @@ void BuildConfirmation(Object& canvas, Quick& quick) {
   hub->SP_Match = &ScreenParts::Label(dialog, "SinglePlayer", "SINGLE PLAYER").object();
   hub->MP_Match = &ScreenParts::Label(dialog, "Multiplayer", "ONLINE").object();
   Action(dialog, "CloseButton", "X", [hub] { hub->ClosePopUpManager(); });
-  Action(dialog, "PlayButton", "PLAY", [&quick] { quick.CreateQuickOfflineMatch(); }, true);
+  Action(dialog, "PlayButton", "PLAY", [&quick] {
+    ChallengeMultiplayerSettings* challenge = ChallengeMultiplayerSettings::Instance();
+    if (challenge && challenge->object().activeInHierarchy()) challenge->CreateChallengeAFriendMatch();
+    else quick.CreateQuickOfflineMatch();
+  }, true);
 }
 
 // The home screen's mode buttons, first among its offline modes.

@@ -154,3 +154,11 @@ void SetUpParts::PayAndStart(platform::Component& screen, int fee, const Loading
   screen.Invoke("LoadNextScene", MatchHandOver::kLoadDelay);
   if (AdsManagerQW* ads = AdsManagerQW::Instance()) ads->AdnovaShowInterstitial_PauseScreen();
 }
+
+void SetUpParts::ShowTeam(platform::ui::Text* name, platform::ui::Image* flag, const std::string& team) {
+  ScreenParts::Write(name, team);
+  ScreenParts::ShowWidget(name, true);
+  if (!flag) return;
+  flag->SetSprite("Flags/" + team);
+  ScreenParts::ShowWidget(flag, true);
+}

@@ -54,6 +54,8 @@ class SetUpParts {
   static std::string DayTimeLabel(DayTime dayTime);
   static std::string FeeLine(int fee, int balls);
   static void ShowLoading(Object* screen, platform::ui::Text* text, platform::ui::Image* slider);
+  // A team's name and its round flag ("Flags/" + name), both shown.
+  static void ShowTeam(platform::ui::Text* name, platform::ui::Image* flag, const std::string& team);
   // The menu's default team choice, opened from a set-up screen.
   static void ChangeTeam(GameMenuManager::MenuState from);
   // Charges the fee, closes the confirmation, shows the loading overlay, asks the backend for the team's match record

@@ -1,43 +1,168 @@
 #pragma once
-// The network connection controller. So far only whether the match is played between two
-// phones and which side this phone plays.
+// The phone's one connection to the multiplayer service and all its matchmaking: the connection
+// with the game version, the three lobbies, room creation and joins, the VR room list, the own
+// eleven published as player properties and the opponent's read back, and what the menu, a match
+// and the VR screen do when the connection or the opponent goes. It hears the service's callbacks
+// and hands their results to the online set-up screens. Kept across scene loads; a second one
+// destroys itself. Whatever a peer sends is checked before it is used.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/PF_Player.h"
+#include "match/MatchController.h"
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
+#include "platform/net/NetCallbacks.h"
+#include "platform/net/NetTypes.h"
+
+namespace platform::net {
+class NetClient;
+}
+
+class QuickMatchMultiplayerSetting;
+class ChallengeMultiplayerSettings;
+class VRMultiplayerSettings;
+class MultiplayerPlayerName;
 
 class PF_NetworkController : public platform::Component,
-                             public platform::SingleInstance<PF_NetworkController> {
+                             public platform::SingleInstance<PF_NetworkController>,
+                             public platform::net::NetCallbacks {
  public:
-  // The live controller, or nullptr before the multiplayer service is used.
+  enum class PF_NetworkState { None = 0, Connecting = 1, Connected = 2, Disconnecting = 3, Disconnected = 4 };
+
+  static constexpr std::string_view kQuickMatchLobby = "QuickMatches";
+  static constexpr std::string_view kChallengeLobby = "ChallengeFriend";
+  static constexpr std::string_view kVRLobby = "Mob X VR";
+  static constexpr std::string_view kTeamNameKey = "TeamName";
+  static constexpr std::string_view kGameLoadedKey = "GameLoaded";
+  static constexpr int kElevenSize = 11;
+
+  // The live controller, or nullptr before the menu made one.
   static PF_NetworkController* Instance() { return Get(); }
 
   bool isMultiplayerMatch = false;
+  int maxPlayersPerRoom = 2;
+  bool allowRandomJoin = false;
+  bool createOnFailedToJoin = false;
+  // The own eleven in networked order.
+  PlayerList my_team;
+  bool isConnecting = false;
+  std::string gameVersion = "1.1";
+  PF_NetworkState currentNetworkState = PF_NetworkState::Disconnected;
+  // This phone's connection dropped, or the other player left: the match is over for this phone.
+  bool isInternetDisconnected = false;
+  // The VR lobby's last room list, as delivered.
+  std::vector<platform::net::RoomInfo> allRooms;
+  std::string vrParityString = "V";
+  std::string mobParityString = "M";
+  bool joinQuickMatch_Lobby = false;
+  bool joinChallengeFriend_Lobby = false;
+  bool joinVRMultiMode_Lobby = false;
+  bool isChallengeFriend = false;
+  bool isVRMultiMode = false;
+
+  // The set-up screens of the scene shown, or nullptr.
+  static QuickMatchMultiplayerSetting* quickMatchMultiplayerSetting();
+  static ChallengeMultiplayerSettings* challengeMultiplayerSettings();
+  static VRMultiplayerSettings* vrMultiplayerSettings();
+
   // The live controller says the match is played between two phones.
   static bool MultiplayerMatch() { return Get() && Get()->isMultiplayerMatch; }
-
   // A multiplayer match in which this phone's side bats (resp. bowls).
   bool IsMultiplayerAndBatting() const;
   bool IsMultiplayerAndBowling() const;
   // The live controller says this phone bowls in a two-phone match.
   static bool MultiplayerBowling() { return Get() && Get()->IsMultiplayerAndBowling(); }
 
-  // ---- Leaving a match's room ----
-  // This phone's connection dropped, or the other player left: the match is over for this phone.
-  bool isInternetDisconnected = false;
-  // The room service is not built yet, so leaving is only counted.
-  int roomsLeft = 0;
-  bool inRoom = false;
-  bool InRoom() const { return inRoom; }
-  void LeaveRoom() {
-    ++roomsLeft;
-    inRoom = false;
-  }
+  // ---- The service ----
+  // The client every call goes through: the runtime's own unless one was given.
+  platform::net::NetClient& Client();
+  void UseClient(platform::net::NetClient& client);
+  // Whether the live controller's client is welcomed by the service.
+  static bool IsConnected();
 
-  // ---- Connection to the service (not built yet: asking is only counted) ----
-  bool connected = false;
-  int connectsAsked = 0;
-  bool IsConnected() const { return connected; }
-  void Connect() { ++connectsAsked; }
+  // Nothing while the client is connected or on its way.
+  static void Connect();
+  void DisconnectSkylane();
+  static void JoinOrCreateQuickMatch();
+  static void JoinChallengeLobby();
+  static void JoinVRLobby();
+  void JoinLobbyOnAutoConnect();
+  static void CreateChallengeMatchRoom();
+  static void CreateVRMatchRoom();
+  static void JoinRoomChallange(const std::string& roomID);
+  void JoinRoomVRMulti(const std::string& roomID_digital);
+  static void LeaveRoom();
+  // The menu has started: a queue a match left paused runs again, and that match's room is left.
+  void ReturnToMenu();
+  static void SetPlayerCustomProperties(platform::net::PropertyTable table);
+  bool IsMaster() const;
+  // Raises event 4 with a Statement of the message, to everyone, the sender too.
+  void Speak(const std::string& message);
+
+  // Empties my_team and refills it from the eleven in networked order, with fresh counters.
+  void FillTeamData(const PlayerList& players);
+  // The menu's eleven in line-up order, published as the local player's properties.
+  static PlayerList PublishMenuEleven();
+  // The own eleven as player properties: one record per player of `team`, then the team name.
+  static platform::net::PropertyTable TeamProperties(const PlayerList& team);
+
+  // What one room player's properties say of its eleven; `error` tells why nothing came of them.
+  struct ElevenReading {
+    std::string teamName;
+    std::vector<MultiplayerPlayerName> players;
+    std::string error;
+    bool ok() const { return error.empty(); }
+  };
+  static ElevenReading ReadEleven(const platform::net::PropertyTable& properties);
+  // The other player's eleven, handed to the screen of the current mode.
+  void GetOpponentTeamSquad();
+
+  // ---- The VR room list ----
+  struct RoomEntry {
+    platform::net::RoomInfo room_info;
+    std::string code;
+  };
+  // Entries of the VR screen, and their 7-character codes, in the same order.
+  std::vector<RoomEntry> roomRecordList;
+  std::vector<std::string> roomRecordDigitalNamesList;
+  void RefreshRoomList();
+  // The name of a room this phone creates in VR mode: seven digits and "M", none of allRooms'.
+  std::string NewVRRoomName() const;
+  static std::string NewChallengeRoomName();
+
+  // ---- The service's callbacks ----
+  void OnConnectedToMaster() override;
+  void OnDisconnected(platform::net::DisconnectCause cause) override;
+  void OnJoinedLobby() override;
+  void OnLeftLobby() override;
+  void OnRoomListUpdate(const std::vector<platform::net::RoomInfo>& rooms) override;
+  void OnJoinRandomFailed(platform::net::NetFailure failure, const std::string& message) override;
+  void OnCreatedRoom() override;
+  void OnCreateRoomFailed(platform::net::NetFailure failure, const std::string& message) override;
+  void OnJoinedRoom() override;
+  void OnJoinRoomFailed(platform::net::NetFailure failure, const std::string& message) override;
+  void OnPlayerEnteredRoom(const platform::net::Player& player) override;
+  void OnPlayerLeftRoom(const platform::net::Player& player) override;
+  void OnLeftRoom() override;
+  void OnEvent(const platform::net::NetEvent& event) override;
 
  protected:
-  void OnCreate() override { ClaimKeptInstance(); }
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  void ClearJoinFlags();
+  void JoinWishedLobby();
+  std::string RoomName() const;
+  void ShowChallengeStart(bool masterState, int masterValue, int otherValue);
+  void AddRoomEntry(const platform::net::RoomInfo& room);
+  void RemoveRoomEntry(const std::string& roomName);
+  void RemoveEntryAt(std::size_t index);
+  PlayerList MakeEleven(const ElevenReading& reading) const;
+
+  platform::net::NetClient* client_ = nullptr;
 };

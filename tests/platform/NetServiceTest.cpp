@@ -227,6 +227,20 @@ TEST_P(NetRooms, PlayerPropertiesAreCarriedInAndEveryCopyKeptCurrent) {
   EXPECT_EQ(b->currentRoom()->FindPlayer(1)->properties, a->localProperties()) << "a new arrival gets the merged table";
 }
 
+// A set-up screen may change its properties in the frame it asks for a room.
+TEST_P(NetRooms, PropertiesSetWhileTheRoomIsJoinedReachTheRoom) {
+  ConnectBoth();
+  a->SetLocalPlayerProperties({{"p_totalOvers", 2}});
+  ASSERT_TRUE(a->CreateRoom("late", {}));
+  a->SetLocalPlayerProperties({{"p_totalOvers", 5}, {"p_pitchSelected", 2}});
+  ASSERT_TRUE(Until([&] { return a->InRoom(); }));
+  EXPECT_EQ(a->currentRoom()->FindPlayer(a->localActor())->properties, a->localProperties());
+  Join(*b, "late");
+  const PropertyTable& seen = b->currentRoom()->FindPlayer(1)->properties;
+  EXPECT_EQ(seen.at("p_totalOvers"), NetValue(5));
+  EXPECT_EQ(seen.at("p_pitchSelected"), NetValue(2));
+}
+
 TEST_P(NetRooms, BufferedCallsAndCreationsReplayToALateArrivalInOrder) {
   ConnectBoth();
   Create(*a, "replay");

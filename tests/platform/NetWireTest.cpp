@@ -30,7 +30,7 @@ std::vector<wire::ClientMessage> EveryClientMessage() {
           wire::DestroyObject{0x00020001},
           wire::SendRpc{0x00010001, "RPC_BallParametersSync", RpcTarget::OthersBuffered,
                         {std::int32_t{4}, 0.75f, glm::vec3(0.1f, 0.0f, 17.5f), std::int32_t{-3}}},
-          wire::SendEvent{4, EventReceivers::All, {std::string("hello"), true}}};
+          wire::SendEvent{4, EventReceivers::All, {std::int64_t{638000000000000000}, std::int32_t{2}, std::string("hello")}}};
 }
 
 std::vector<wire::ServerMessage> EveryServerMessage() {
@@ -49,7 +49,7 @@ std::vector<wire::ServerMessage> EveryServerMessage() {
           wire::ObjectCreated{0, {0x00010001, "RTM_MatchSynchronizer", {}, {1, 0, 0, 0}}},
           wire::ObjectDestroyed{0x00010001},
           wire::RpcCall{2, 0x00010001, "RPC_TakeRun", {1.25f}},
-          wire::EventRaised{1, 4, {std::string("statement")}},
+          wire::EventRaised{1, 4, {std::int64_t{-1}, std::int32_t{1}, std::string("statement")}},
           wire::RoomLeft{}};
 }
 
@@ -162,6 +162,33 @@ TEST(NetWire, MalformedPacketsAreRefusedWithAReason) {
     EXPECT_FALSE(decoded.message) << c.name;
     EXPECT_FALSE(decoded.error.empty()) << c.name;
     EXPECT_FALSE(decoded.otherVersion) << c.name;
+  }
+}
+
+// Each value type keeps its tag number for good, so older peers read what they always read.
+TEST(NetWire, ValueTypesKeepTheirTagsAndTheirFullRange) {
+  struct Case {
+    NetValue value;
+    std::uint8_t tag;
+    std::size_t bytes;
+  };
+  const std::vector<Case> cases{
+      {true, 0, 1},
+      {std::int32_t{-7}, 1, 4},
+      {0.5f, 2, 4},
+      {std::string("ab"), 3, 6},
+      {glm::vec3(1.0f, 2.0f, 3.0f), 4, 12},
+      {std::numeric_limits<std::int64_t>::min(), 5, 8},
+      {std::numeric_limits<std::int64_t>::max(), 5, 8},
+      {std::int64_t{0x0000000100000000}, 5, 8},
+  };
+  for (const Case& c : cases) {
+    const auto packet = Encoded(wire::ClientMessage{wire::SendEvent{4, EventReceivers::All, {c.value}}});
+    ASSERT_GE(packet.size(), c.bytes + 1);
+    EXPECT_EQ(packet[packet.size() - c.bytes - 1], c.tag) << TypeName(TypeOf(c.value));
+    const auto decoded = WireCodec::DecodeClient(packet);
+    ASSERT_TRUE(decoded.message) << decoded.error;
+    EXPECT_EQ(std::get<wire::SendEvent>(*decoded.message).content.front(), c.value) << TypeName(TypeOf(c.value));
   }
 }
 

@@ -126,6 +126,15 @@ void NetClient::On(const wire::RoomJoined& m) {
   lobby_.reset();
   roomList_.clear();
   state_ = ClientState::InRoom;
+  // Properties set while the entry was under way went with no message: they follow now.
+  Player& local = *room_->FindPlayer(localActor_);
+  PropertyTable later;
+  for (const auto& [key, value] : localProperties_)
+    if (const auto had = local.properties.find(key); had == local.properties.end() || had->second != value) later.emplace(key, value);
+  if (!later.empty()) {
+    local.properties = localProperties_;
+    Send(wire::SetPlayerProperties{later});
+  }
   if (m.created) Tell([](NetCallbacks& t) { t.OnCreatedRoom(); });
   Tell([](NetCallbacks& t) { t.OnJoinedRoom(); });
 }

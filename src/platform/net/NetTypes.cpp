@@ -12,6 +12,7 @@ std::string_view TypeName(NetType type) {
     case NetType::Float: return "float32";
     case NetType::String: return "string";
     case NetType::Vector3: return "vector3";
+    case NetType::Int64: return "int64";
   }
   return "unknown";
 }

@@ -11,9 +11,9 @@
 namespace platform::net {
 
 // A remote-call argument, an event's content item or a player property value.
-using NetValue = std::variant<bool, std::int32_t, float, std::string, glm::vec3>;
-// In the order of NetValue's alternatives; the wire carries these numbers.
-enum class NetType : std::uint8_t { Bool, Int, Float, String, Vector3 };
+using NetValue = std::variant<bool, std::int32_t, float, std::string, glm::vec3, std::int64_t>;
+// In the order of NetValue's alternatives; the wire carries these numbers, so new types go last.
+enum class NetType : std::uint8_t { Bool, Int, Float, String, Vector3, Int64 };
 
 inline NetType TypeOf(const NetValue& value) { return static_cast<NetType>(value.index()); }
 std::string_view TypeName(NetType type);

@@ -1,6 +1,6 @@
 #pragma once
 // The remote calls one component class receives, by name, each with the argument types it takes
-// (bool, int, float, std::string, glm::vec3; by value or const reference). A call is made only when
+// (bool, int, float, std::string, glm::vec3, std::int64_t; by value or const reference). A call is made only when
 // its arguments match those types one for one.
 #include <functional>
 #include <map>
@@ -30,6 +30,8 @@ template <>
 struct NetTypeOf<std::string> : std::integral_constant<NetType, NetType::String> {};
 template <>
 struct NetTypeOf<glm::vec3> : std::integral_constant<NetType, NetType::Vector3> {};
+template <>
+struct NetTypeOf<std::int64_t> : std::integral_constant<NetType, NetType::Int64> {};
 
 class RpcTable {
  public:

@@ -117,6 +117,11 @@ class Writer {
   void Item(float v) { Float(v); }
   void Item(const std::string& v) { Str(v); }
   void Item(glm::vec3 v) { Vec3(v); }
+  void Item(std::int64_t v) {
+    const auto bits = static_cast<std::uint64_t>(v);
+    Number(static_cast<std::uint32_t>(bits));
+    Number(static_cast<std::uint32_t>(bits >> 32));
+  }
 };
 
 class Reader {
@@ -249,6 +254,10 @@ class Reader {
         glm::vec3 v;
         Vec3(v);
         return v;
+      }
+      case NetType::Int64: {
+        const std::uint64_t low = Number();
+        return static_cast<std::int64_t>(low | (static_cast<std::uint64_t>(Number()) << 32));
       }
       default: Fail(fmt::format("unknown value type {}", type)); return false;
     }

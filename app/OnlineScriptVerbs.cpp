@@ -1,0 +1,127 @@
+#include "OnlineScriptVerbs.h"
+
+#include <chrono>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "data/CurrentMatchTeam.h"
+#include "data/PF_Player.h"
+#include "match/MatchController.h"
+#include "multiplayer/PF_NetworkController.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "platform/Script.h"
+#include "platform/net/NetClient.h"
+#include "platform/ui/InputField.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Outcome = std::optional<std::string>;
+
+// Steps frames no faster than the game's own clock runs, until done or the wall-clock limit.
+bool Paced(const std::function<bool()>& done, double limitSeconds) {
+  platform::Runtime& runtime = platform::Runtime::Current();
+  const auto start = Clock::now();
+  const auto limit = start + std::chrono::duration<double>(limitSeconds);
+  double gameSeconds = 0;
+  while (!done()) {
+    if (Clock::now() >= limit) return false;
+    runtime.Step();
+    gameSeconds += runtime.unscaledDeltaTime();
+    std::this_thread::sleep_until(start + std::chrono::duration<double>(gameSeconds));
+  }
+  return true;
+}
+
+std::pair<std::string, std::string> SplitFirst(const std::string& args) {
+  const std::size_t space = args.find(' ');
+  if (space == std::string::npos) return {args, {}};
+  return {args.substr(0, space), args.substr(space + 1)};
+}
+
+Outcome OnlineUntil(const std::string& args) {
+  auto [first, rest] = SplitFirst(args);
+  const std::string path = first;
+  bool wantShown = true;
+  if (auto [word, after] = SplitFirst(rest); word == "active" || word == "inactive") {
+    wantShown = word == "active";
+    rest = after;
+  }
+  double limit = platform::Script::kDefaultUntilLimit;
+  if (!rest.empty()) {
+    const auto seconds = platform::Script::ParseSeconds(rest);
+    if (!seconds) return platform::Script::SecondsRefused("online-until: the limit", rest);
+    limit = *seconds;
+  }
+  if (path.empty()) return std::string("online-until needs a path");
+  platform::Runtime& runtime = platform::Runtime::Current();
+  const bool reached = Paced(
+      [&] {
+        const platform::SceneObject* o = runtime.Find(path);
+        return (o && o->activeInHierarchy()) == wantShown;
+      },
+      limit);
+  if (reached) return std::nullopt;
+  return "online-until " + path + (wantShown ? " active" : " inactive") + ": not reached within " +
+         std::to_string(static_cast<int>(limit)) + " s";
+}
+
+Outcome OnlineWait(const std::string& args) {
+  const auto seconds = platform::Script::ParseSeconds(args);
+  if (!seconds) return platform::Script::SecondsRefused("online-wait: the time", args);
+  Paced([] { return false; }, *seconds);
+  return std::nullopt;
+}
+
+Outcome Type(const std::string& args) {
+  const auto [path, text] = SplitFirst(args);
+  const platform::SceneObject* object = platform::Runtime::Current().Find(path);
+  auto* field = object ? object->GetComponent<platform::ui::InputField>() : nullptr;
+  if (!field) return "type: no input field at \"" + path + "\"";
+  if (!object->activeInHierarchy()) return "type: \"" + path + "\" is not shown";
+  field->SetText(text);
+  platform::Runtime::Current().Step();
+  return std::nullopt;
+}
+
+std::string TeamLine(const MatchController::TeamRef& team) {
+  if (!team) return "none";
+  std::string line = team->TeamName + "(" + std::to_string(team->Playing11.size());
+  if (!team->Playing11.empty() && team->Playing11.front()) line += "," + team->Playing11.front()->playerName;
+  return line + ")";
+}
+
+Outcome Status(const std::string&) {
+  platform::Runtime& runtime = platform::Runtime::Current();
+  std::ostringstream line;
+  line << "online: scene=" << runtime.sceneName();
+  PF_NetworkController* network = PF_NetworkController::Instance();
+  if (network) {
+    platform::net::NetClient& client = network->Client();
+    const platform::net::Room* room = client.currentRoom();
+    line << " connected=" << client.IsConnected() << " room=" << (room ? room->name : "none")
+         << " players=" << (room ? room->playerCount() : 0) << " queue=" << (client.isMessageQueueRunning() ? "running" : "paused")
+         << " networked=" << network->isMultiplayerMatch;
+  }
+  if (const MatchController* match = MatchController::Get())
+    line << " type=" << static_cast<int>(match->_currentMatchType) << " fake=" << match->isFakeMultiplayer
+         << " my=" << TeamLine(match->myTeam) << " enemy=" << TeamLine(match->enemyTeam) << " overs=" << match->totalOvers
+         << " difficulty=" << static_cast<int>(match->matchDifficulty) << " stadium=" << static_cast<int>(match->matchStadium)
+         << " pitch=" << static_cast<int>(match->matchPitchCondition) << " time=" << static_cast<int>(match->matchDayTime);
+  std::cout << line.str() << std::endl;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void AddOnlineVerbs(platform::Script& script) {
+  script.AddVerb("online-until", OnlineUntil);
+  script.AddVerb("online-wait", OnlineWait);
+  script.AddVerb("type", Type);
+  script.AddVerb("online", Status);
+}

@@ -1,0 +1,218 @@
+// Phones meet through the relay as players do: each its own game process, data folder and seed,
+// driven through the menu's online screens by script lines.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/TwoPhones.h"
+#include "platform/TempFolder.h"
+
+using testing_support::TwoPhones;
+
+namespace {
+
+constexpr const char* kOnlineModes = "Canvas/HomeScreen/ModeScreens/OnlineModes/";
+constexpr const char* kChallenge = "Canvas/ChallengePanel/";
+
+// The menu with the team's eleven, on the online tab once the service has been reached.
+std::vector<std::string> OnlineHome(const std::string& team) {
+  return {"tutorial off",
+          "menu " + team,
+          "wait 0.5",
+          "click Canvas/HomeScreen/ModeTabs/OnlineTab",
+          std::string("online-until ") + kOnlineModes + "ChallengeButton/Cover inactive 20"};
+}
+
+std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The last "online:" line that names the scene.
+std::string StatusIn(const std::string& output, const std::string& scene) {
+  const std::string mark = "online: scene=" + scene;
+  const std::size_t at = output.rfind(mark);
+  if (at == std::string::npos) return {};
+  return output.substr(at, output.find('\n', at) - at);
+}
+
+std::string Field(const std::string& status, const std::string& name) {
+  std::smatch match;
+  // A value runs up to the next " word=" (team and player names hold spaces).
+  const std::regex pattern(" " + name + "=(.*?)(?= [a-z]+=|$)");
+  return std::regex_search(status, match, pattern) ? match[1].str() : std::string();
+}
+
+// The seven-digit room code the host's start page shows.
+std::string RoomCode(testing_support::ScriptPipe& host) {
+  host.Send(std::string("dump ") + kChallenge + "StartPage/RoomCode/Code");
+  if (!host.WaitFor("Code  text=\"")) return {};
+  std::smatch match;
+  const std::string out = host.output();
+  const std::regex code("Code  text=\"([0-9]{7})\"");
+  return std::regex_search(out, match, code) ? match[1].str() : std::string();
+}
+
+class OnlineScript : public testing::Test {
+ protected:
+  testing_support::TempFolder folder;
+};
+
+// The host makes a five-over room on a green pitch at night; returns its code.
+std::string HostChallenge(TwoPhones& phones) {
+  phones.Send(0, Join(OnlineHome("India"),
+                      {std::string("click ") + kOnlineModes + "ChallengeButton",
+                       std::string("online-until ") + kChallenge + "SelectPage 20", "layout-check",
+                       std::string("click ") + kChallenge + "SelectPage/CreateButton",
+                       std::string("click ") + kChallenge + "PropertiesPage/Overs/Options/Option1",
+                       std::string("click ") + kChallenge + "PropertiesPage/Pitch/Options/Option2",
+                       std::string("click ") + kChallenge + "PropertiesPage/Time/Options/Option1", "layout-check",
+                       std::string("click ") + kChallenge + "PropertiesPage/CreateButton",
+                       "click Canvas/PopUps/Parent/MatchInfoPanel/PlayButton",
+                       std::string("online-until ") + kChallenge + "StartPage/RoomCode 20", "layout-check"}));
+  return RoomCode(phones[0]);
+}
+
+// The friend types the code on the join page and joins.
+void JoinByCode(TwoPhones& phones, std::size_t phone, const std::string& team, const std::string& code) {
+  phones.Send(phone, Join(OnlineHome(team),
+                          {std::string("click ") + kOnlineModes + "ChallengeButton",
+                           std::string("online-until ") + kChallenge + "SelectPage 20",
+                           std::string("click ") + kChallenge + "SelectPage/JoinButton", "layout-check",
+                           std::string("type ") + kChallenge + "JoinPage/CodeInput " + code,
+                           std::string("click ") + kChallenge + "JoinPage/JoinNowButton"}));
+}
+
+// The friend (phone 1, Australia) in the host's room, each phone's start page showing; the room's code.
+std::string FriendInHostsRoom(TwoPhones& phones) {
+  const std::string code = HostChallenge(phones);
+  if (code.size() != 7) return {};
+  JoinByCode(phones, 1, "Australia", code);
+  phones.Send(1, {std::string("online-until ") + kChallenge + "StartPage/HostAwaited 20", "layout-check", "online"});
+  phones.Send(0, {std::string("online-until ") + kChallenge + "StartPage/StartButton 20", "layout-check", "online"});
+  if (!phones[1].WaitFor("online: scene=MenuScene") || !phones[0].WaitFor("players=2")) return {};
+  return code;
+}
+
+}  // namespace
+
+class QuickMatches : public OnlineScript, public testing::WithParamInterface<std::vector<std::string>> {};
+
+INSTANTIATE_TEST_SUITE_P(Links, QuickMatches,
+                         testing::Values(std::vector<std::string>{}, std::vector<std::string>{"--drop", "0.1", "--delay", "0.3", "--delay-ms", "100", "--seed", "5"}),
+                         [](const auto& info) { return info.param.empty() ? std::string("Clean") : std::string("Lossy"); });
+
+TEST_P(QuickMatches, TwoPhonesMeetInQuickMatchesAndBothLoadANetworkedMatchWithEachOthersEleven) {
+  TwoPhones phones(folder.Path(), GetParam());
+  ASSERT_TRUE(phones.ready());
+  const std::string search = std::string("click ") + kOnlineModes + "QuickOnlineButton";
+  const std::vector<std::string> found{"online-until Canvas/QuickMultiplayerPanel/Found 40", "layout-check", "online-wait 4", "online"};
+  // The first phone waits alone in its room before the second looks for one.
+  phones.Send(0, Join(OnlineHome("India"), {search, "online-until Canvas/QuickMultiplayerPanel/Counter 20", "layout-check", "online"}));
+  ASSERT_TRUE(phones[0].WaitFor("players=1")) << phones[0].output();
+  phones.Send(0, found);
+  phones.Send(1, Join(Join(OnlineHome("Australia"), {search}), found));
+  ASSERT_TRUE(phones.WaitForAll("online: scene=Gameplay")) << phones[0].output() << phones[1].output();
+
+  const std::string india = StatusIn(phones[0].output(), "Gameplay");
+  const std::string australia = StatusIn(phones[1].output(), "Gameplay");
+  for (const std::string& status : {india, australia}) {
+    EXPECT_EQ(Field(status, "networked"), "1") << status;
+    EXPECT_EQ(Field(status, "type"), "2") << status;
+    EXPECT_EQ(Field(status, "fake"), "0") << status;
+    EXPECT_EQ(Field(status, "overs"), "2") << status;
+    EXPECT_EQ(Field(status, "difficulty"), "0") << status;
+    EXPECT_EQ(Field(status, "players"), "2") << status;
+    EXPECT_EQ(Field(status, "queue"), "paused") << "the queue holds the calls until the match is ready: " << status;
+  }
+  EXPECT_EQ(Field(india, "room"), Field(australia, "room"));
+  EXPECT_EQ(Field(india, "my"), Field(australia, "enemy"));
+  EXPECT_EQ(Field(india, "enemy"), Field(australia, "my"));
+  EXPECT_NE(Field(india, "my").find("India(11,"), std::string::npos) << india;
+  EXPECT_NE(Field(india, "enemy").find("Australia(11,"), std::string::npos) << india;
+}
+
+TEST_F(OnlineScript, AQuickMatchWithNobodyToMeetPlaysAComputerSideInstead) {
+  TwoPhones phones(folder.Path(), {}, 1);
+  ASSERT_TRUE(phones.ready());
+  phones.Send(0, Join(OnlineHome("India"),
+                      {std::string("click ") + kOnlineModes + "QuickOnlineButton",
+                       "online-until Canvas/QuickMultiplayerPanel/Counter 20", "wait 0.5", "dump Canvas/QuickMultiplayerPanel/Counter",
+                       "wait 1", "dump Canvas/QuickMultiplayerPanel/Counter", "wait 24",
+                       "dump Canvas/QuickMultiplayerPanel/Found", "wait 4", "online"}));
+  ASSERT_TRUE(phones[0].WaitFor("online: scene=Gameplay")) << phones[0].output();
+  const std::string out = phones[0].output();
+  EXPECT_NE(out.find("text=\"Time Left : 29 secs\""), std::string::npos) << out;
+  EXPECT_NE(out.find("text=\"Time Left : 28 secs\""), std::string::npos) << out;
+  EXPECT_NE(out.find("Found  text=\"OPPONENT FOUND"), std::string::npos) << "shown as a found opponent: " << out;
+  const std::string status = StatusIn(out, "Gameplay");
+  EXPECT_EQ(Field(status, "networked"), "0") << status;
+  EXPECT_EQ(Field(status, "type"), "1") << status;
+  EXPECT_EQ(Field(status, "fake"), "1") << status;
+  EXPECT_EQ(Field(status, "overs"), "2") << status;
+  EXPECT_EQ(Field(status, "difficulty"), "0") << status;
+  EXPECT_EQ(Field(status, "enemy").find("India("), std::string::npos) << "never the own team: " << status;
+  EXPECT_NE(Field(status, "enemy").find("(11,"), std::string::npos) << status;
+}
+
+TEST_F(OnlineScript, AFriendJoinsByCodeTakesTheHostsSettingsAndStartChallengeMatchLoadsBoth) {
+  TwoPhones phones(folder.Path());
+  ASSERT_TRUE(phones.ready());
+  const std::string code = FriendInHostsRoom(phones);
+  ASSERT_EQ(code.size(), 7u) << phones[0].output() << phones[1].output();
+  phones.Send(0, {std::string("click ") + kChallenge + "StartPage/StartButton", "online-wait 2", "online"});
+  phones.Send(1, {"online-wait 3", "online"});
+  ASSERT_TRUE(phones.WaitForAll("online: scene=Gameplay")) << phones[0].output() << phones[1].output();
+
+  const std::string host = StatusIn(phones[0].output(), "Gameplay");
+  const std::string guest = StatusIn(phones[1].output(), "Gameplay");
+  for (const std::string& status : {host, guest}) {
+    EXPECT_EQ(Field(status, "room"), code) << status;
+    EXPECT_EQ(Field(status, "networked"), "1") << status;
+    EXPECT_EQ(Field(status, "type"), "3") << status;
+    EXPECT_EQ(Field(status, "overs"), "5") << status;
+    EXPECT_EQ(Field(status, "pitch"), "2") << status;
+    EXPECT_EQ(Field(status, "time"), "1") << status;
+  }
+  EXPECT_EQ(Field(host, "my"), Field(guest, "enemy"));
+  EXPECT_EQ(Field(host, "enemy"), Field(guest, "my"));
+}
+
+TEST_F(OnlineScript, JoinsThatCannotBeMadeTellWhyOnTheJoinPage) {
+  TwoPhones phones(folder.Path(), {}, 3);
+  ASSERT_TRUE(phones.ready());
+  const std::string code = FriendInHostsRoom(phones);
+  ASSERT_EQ(code.size(), 7u) << phones[0].output() << phones[1].output();
+  const std::string notARoom = code == "1000000" ? "1000001" : "1000000";
+  const std::string join = std::string("click ") + kChallenge + "JoinPage/JoinNowButton";
+  const std::string status = std::string("dump ") + kChallenge + "JoinPage/Status";
+  const std::string onJoinPage = std::string("online-until ") + kChallenge + "JoinPage 20";
+  JoinByCode(phones, 2, "England", notARoom);
+  phones.Send(2, {onJoinPage, status});
+  ASSERT_TRUE(phones[2].WaitFor("Status  text=\"Error : ")) << phones[2].output();
+  EXPECT_NE(phones[2].output().find("Status  text=\"Error : No room of that name exists.\""), std::string::npos)
+      << phones[2].output();
+
+  // The room two phones hold is closed to a third.
+  phones.Send(2, {std::string("type ") + kChallenge + "JoinPage/CodeInput " + code, join, "online-wait 1", onJoinPage, status});
+  ASSERT_TRUE(phones[2].WaitFor("Error : The room is")) << phones[2].output();
+  const std::string third = phones[2].output();
+  EXPECT_TRUE(third.find("Error : The room is closed.") != std::string::npos ||
+              third.find("Error : The room is full.") != std::string::npos)
+      << third;
+}
+
+TEST_F(OnlineScript, TheHostSeesTheFriendLeaveWhenTheFriendsPhoneIsKilledInTheRoom) {
+  TwoPhones phones(folder.Path());
+  ASSERT_TRUE(phones.ready());
+  ASSERT_EQ(FriendInHostsRoom(phones).size(), 7u) << phones[0].output() << phones[1].output();
+  phones[1].Kill();
+  phones.Send(0, {std::string("online-until ") + kChallenge + "StartPage/Teams/Opponent/Waiting 40",
+                  std::string("dump ") + kChallenge + "StartPage", "online"});
+  ASSERT_TRUE(phones[0].WaitFor("players=1")) << phones[0].output();
+  const std::string out = phones[0].output();
+  EXPECT_NE(out.find("OpponentLeft  text=\"Opponent Has Left The Match!\\nFind Other!\""), std::string::npos) << out;
+  EXPECT_NE(out.find("StartButton (inactive)"), std::string::npos) << out;
+}
