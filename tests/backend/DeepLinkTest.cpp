@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "backend/DeepLinkSettings.h"
 #include "backend/ProcessDeepLinkMngr.h"
 #include "match/GameplayScene.h"
 #include "menus/MenuFixture.h"
@@ -7,7 +10,11 @@
 #include "multiplayer/PF_NetworkController.h"
 #include "platform/DeepLinks.h"
 #include "platform/DeploymentSettings.h"
+#include "platform/DeviceInfo.h"
 #include "platform/Log.h"
+#include "platform/NetWorld.h"
+#include "platform/net/NetClient.h"
+#include "platform/net/NetService.h"
 
 using testing_support::MenuFixture;
 using Verdict = ProcessDeepLinkMngr::Reading::Verdict;
@@ -78,11 +85,37 @@ class DeepLinkTest : public MenuFixture {
     runtime.Step();
     runtime.Step();
   }
-  PF_NetworkController& Network() {
-    auto& network = runtime.CreateObject("Network").AddComponent<PF_NetworkController>();
-    runtime.Step();
+  void TearDown() override {
+    // Back to the runtime's own client, which outlives the controller.
+    if (PF_NetworkController* network = PF_NetworkController::Instance())
+      network->UseClient(runtime.GetSystem<platform::net::NetService>().Client());
+    platform::DeviceInfo::Get().SetReachability(std::nullopt);
+    MenuFixture::TearDown();
+  }
+  // The controller, its client on the in-process hub (or the game's own, which reaches no relay here
+  // and so stays connecting).
+  PF_NetworkController& Network(bool onHub = true) {
+    if (!PF_NetworkController::Instance()) {
+      runtime.CreateObject("Network").AddComponent<PF_NetworkController>();
+      runtime.Step();
+    }
+    PF_NetworkController& network = *PF_NetworkController::Instance();
+    if (onHub) network.UseClient(client);
     return network;
   }
+  bool Until(const std::function<bool()>& done) {
+    for (int frame = 0; frame < 600; ++frame) {
+      runtime.Step();
+      if (done()) return true;
+    }
+    return false;
+  }
+  static bool Connecting() {
+    return PF_NetworkController::Instance()->Client().state() != platform::net::ClientState::Disconnected;
+  }
+
+  testing_support::HubWorld world;
+  platform::net::NetClient client{runtime, world.Connect()};
 };
 
 TEST_F(DeepLinkTest, WithoutALaunchLinkNothingWaits) {
@@ -117,14 +150,17 @@ TEST_F(DeepLinkTest, ALinkOpenedOnTheMenuLeavesTheRoomAndReloadsTheMenu) {
   ProcessDeepLinkMngr& links = Start();
   PF_NetworkController& network = Network();
   OpenMenu();
-  network.inRoom = true;
+  PF_NetworkController::Connect();
+  ASSERT_TRUE(Until([&] { return client.IsConnectedAndReady(); }));
+  ASSERT_TRUE(client.CreateRoom("3141592", {.maxPlayers = 2}));
+  ASSERT_TRUE(Until([&] { return client.InRoom(); }));
   const auto* before = Find("GameMenuManager");
   Open(kAddress + "?2468024?vrm");
   EXPECT_TRUE(links.autoLink);
   EXPECT_EQ(links.matchMode, 2);
   EXPECT_EQ(links.matchID, "2468024");
-  EXPECT_EQ(network.roomsLeft, 1);
-  EXPECT_FALSE(network.InRoom());
+  EXPECT_TRUE(Until([&] { return !client.InRoom(); })) << "the room is left";
+  (void)network;
   EXPECT_EQ(runtime.sceneName(), MenuScene::kSceneName);
   EXPECT_NE(Find("GameMenuManager"), before) << "the menu starts afresh with the link";
 }
@@ -184,9 +220,8 @@ TEST_F(DeepLinkTest, AnUnknownModeWaitsWithModeMinusOne) {
 
 TEST_F(DeepLinkTest, TheLandingPanelShowsTheRoomAndItsBackButtonDropsTheLink) {
   ProcessDeepLinkMngr& links = Start(kAddress + "?7654321?cm");
-  PF_NetworkController& network = Network();
+  Network(false);
   OpenMenuAs("India");
-  const int asked = network.connectsAsked;
   Menu().PlayGameWithFriendLink();
   runtime.Step();
   EXPECT_TRUE(Shown("Canvas/DeepLinkAutoConnectPanel"));
@@ -194,9 +229,8 @@ TEST_F(DeepLinkTest, TheLandingPanelShowsTheRoomAndItsBackButtonDropsTheLink) {
   EXPECT_FALSE(Shown("Canvas/HomeScreen"));
   EXPECT_EQ(Find("Canvas/DeepLinkAutoConnectPanel/Room")->GetComponent<platform::ui::Text>()->text(),
             "Room 7654321");
-  EXPECT_EQ(network.connectsAsked, asked + 1);
+  EXPECT_TRUE(Connecting()) << "the entry connects";
 
-  network.connected = true;
   Press("Canvas/DeepLinkAutoConnectPanel/BackButton");
   runtime.Step();
   EXPECT_FALSE(Shown("Canvas/DeepLinkAutoConnectPanel"));
@@ -204,7 +238,6 @@ TEST_F(DeepLinkTest, TheLandingPanelShowsTheRoomAndItsBackButtonDropsTheLink) {
   EXPECT_TRUE(Shown("Canvas/HomeScreen"));
   EXPECT_FALSE(links.autoLink);
   EXPECT_EQ(Menu().CurrentMenuState, GameMenuManager::MenuState::OnMainMenuScreen);
-  EXPECT_EQ(network.connectsAsked, asked + 1) << "already connected";
 
   Menu().PlayGameWithFriendLink();
   runtime.Step();
@@ -213,12 +246,16 @@ TEST_F(DeepLinkTest, TheLandingPanelShowsTheRoomAndItsBackButtonDropsTheLink) {
 
 TEST_F(DeepLinkTest, TheBackButtonConnectsWhenNotConnected) {
   Start(kAddress + "?7654321?cm");
-  PF_NetworkController& network = Network();
+  Network();
   OpenMenuAs("India");
   Menu().PlayGameWithFriendLink();
-  const int asked = network.connectsAsked;
-  Press("Canvas/DeepLinkAutoConnectPanel/BackButton");
-  EXPECT_EQ(network.connectsAsked, asked + 1);
+  ASSERT_TRUE(Until([&] { return client.IsConnectedAndReady(); }));
+  // Offline, so the menu does not reconnect by itself.
+  platform::DeviceInfo::Get().SetReachability(platform::NetworkReachability::NotReachable);
+  client.Disconnect();
+  ASSERT_TRUE(Until([&] { return !Connecting(); }));
+  Find("Canvas/DeepLinkAutoConnectPanel")->GetComponent<DeepLinkSettings>()->BackToMainMenuFromLoading();
+  EXPECT_TRUE(Connecting());
 }
 
 TEST_F(DeepLinkTest, AUserWithoutAnElevenIsSentToChooseATeam) {
