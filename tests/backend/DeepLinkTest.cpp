@@ -140,9 +140,9 @@ TEST_F(DeepLinkTest, ALaunchLinkWaitsForTheMenuAndSurvivesTheSceneChange) {
 
 TEST_F(DeepLinkTest, ASecondManagerRemovesItself) {
   ProcessDeepLinkMngr& first = Start();
-  auto& second = runtime.CreateObject("Another").AddComponent<ProcessDeepLinkMngr>();
+  runtime.CreateObject("Another").AddComponent<ProcessDeepLinkMngr>();
   runtime.Step();
-  EXPECT_TRUE(second.IsDestroyed());
+  EXPECT_EQ(Find("Another"), nullptr);
   EXPECT_EQ(ProcessDeepLinkMngr::Instance(), &first);
 }
 

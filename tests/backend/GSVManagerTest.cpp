@@ -161,9 +161,9 @@ TEST_F(GSVManagerTest, AFailedReportIsOnlyLogged) {
 }
 
 TEST_F(GSVManagerTest, ASecondManagerRemovesItself) {
-  auto& second = runtime.CreateObject("Another").AddComponent<GSVManager>();
+  runtime.CreateObject("Another").AddComponent<GSVManager>();
   runtime.Step();
-  EXPECT_TRUE(second.IsDestroyed());
+  EXPECT_EQ(runtime.Find("Another"), nullptr);
   EXPECT_EQ(GSVManager::GetInstance(), manager);
 }
 
