@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "data/PF_BackendData.h"
+#include "data/PF_Player.h"
 #include "data/PF_Team.h"
 #include "data/PlayerMaker.h"
 #include "hud/GUIManager.h"
@@ -177,7 +178,9 @@ std::optional<std::string> StartOnlineMatch(const std::string& args) {
   platform::net::NetClient& client = service.Client();
   if (client.state() == ClientState::Disconnected && !client.Connect(kGameVersion))
     return std::string("online-match: the connection cannot be started");
-  if (!RunUntilReal([&] { return client.IsConnectedAndReady(); }, kNetworkLimit))
+  const bool ready = RunUntilReal(
+      [&] { return client.IsConnectedAndReady() || client.state() == ClientState::Disconnected; }, kNetworkLimit);
+  if (!ready || !client.IsConnectedAndReady())
     return "online-match: the relay at " + parsed->relay + " did not answer";
 
   GameMenuManager::SaveTeamChoice(*team);
@@ -276,7 +279,10 @@ std::optional<std::string> PlayToFirstBall(const std::string& args, std::ostream
       },
       *limit);
   if (!reached) return std::string("online-start: the first ball was not reached (see the log)");
-  out << "online-start: first ball, " << (*batting ? "batting" : "bowling") << '\n';
+  const MatchController& match = *MatchController::Get();
+  const auto name = [](const std::shared_ptr<PF_Player>& player) { return player ? player->playerName : "nobody"; };
+  out << "online-start: first ball, " << (*batting ? "batting" : "bowling") << ": " << name(match.striker)
+      << " and " << name(match.nonStriker) << " against " << name(match.bowler) << '\n';
   return std::nullopt;
 }
 

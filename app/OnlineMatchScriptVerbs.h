@@ -11,7 +11,8 @@
 // called when this phone calls, batting chosen when it wins, the first two rows as openers, the
 // offered bowler confirmed; it fails when this phone has not reached its first ball (the batting
 // controls, or the delivery buttons offered) within LIMIT seconds of wall-clock time (60 by
-// default). It prints "online-start: first ball, batting" (or "bowling").
+// default). It prints "online-start: first ball, batting: STRIKER and NON-STRIKER against BOWLER"
+// (or "bowling: ..."), the players by roster name.
 #include <ostream>
 
 namespace platform {
