@@ -1,0 +1,246 @@
+// The synchroniser in a networked match scene: the loading handshake between this game's client
+// and a second client of the same relay (the other phone, its queue paused so that its copy of the
+// synchroniser is made only when a test lets it, as a journal of what arrives), and the match
+// flow's steps on the calls the other phone sends.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "data/MatchData.h"
+#include "hud/GUIMenuBlockers.h"
+#include "match/GameplayGame.h"
+#include "multiplayer/PF_NetworkController.h"
+#include "multiplayer/RTM_MatchSynchronizer.h"
+#include "platform/NetWorld.h"
+#include "platform/net/NetClient.h"
+#include "platform/net/NetService.h"
+#include "platform/net/NetworkBehaviour.h"
+
+using Gate = GUIMenuBlockers::BlockerMenus;
+using platform::net::NetValue;
+using platform::net::Player;
+
+namespace {
+
+// The other phone's copy of the synchroniser: what reaches it of the toss, in order.
+class OtherPhone : public platform::net::NetworkBehaviour {
+ public:
+  static inline std::vector<std::string> heard;
+  void TossDecisions(bool called, bool won) {
+    heard.push_back(std::string("toss ") + (called ? "called" : "not called") + (won ? " won" : " lost"));
+  }
+
+ protected:
+  void RegisterRpcs(platform::net::RpcTable& table) const override {
+    table.Add("RPC_TossDecisions", &OtherPhone::TossDecisions);
+  }
+};
+
+class NetworkedMatch : public testing::Test {
+ protected:
+  void SetUp() override {
+    OtherPhone::heard.clear();
+    RTM_MatchSynchronizer::RegisterTemplate(game.runtime);
+    auto& service = game.runtime.GetSystem<platform::net::NetService>();
+    ASSERT_TRUE(service.UseRelay("127.0.0.1:" + std::to_string(world.relay.port())));
+    mine = &service.Client();
+    other = std::make_unique<platform::net::NetClient>(game.runtime, world.Connect());
+    ASSERT_TRUE(mine->Connect("1.1"));
+    ASSERT_TRUE(other->Connect("1.1"));
+    ASSERT_TRUE(Until([&] { return mine->IsConnectedAndReady() && other->IsConnectedAndReady(); }));
+    mine->SetLocalPlayerProperties({{RTM_MatchSynchronizer::kGameLoaded, false}});
+    other->SetLocalPlayerProperties({{RTM_MatchSynchronizer::kGameLoaded, false}});
+    ASSERT_TRUE(mine->CreateRoom("Nets"));
+    ASSERT_TRUE(Until([&] { return mine->InRoom(); }));
+    ASSERT_TRUE(other->JoinRoom("Nets"));
+    ASSERT_TRUE(Until([&] { return other->InRoom() && mine->currentRoom()->playerCount() == 2; }));
+    other->SetMessageQueueRunning(false);
+    network = &game.runtime.CreateObject("PF_NetworkController").AddComponent<PF_NetworkController>();
+    network->isMultiplayerMatch = true;
+    mine->SetMessageQueueRunning(false);
+    game.LoadMatch(MatchMode::ODI, 2, "India", "Australia", 5, true);
+    // The match is networked from here on, as a set-up's hand-over leaves it.
+    network->isMultiplayerMatch = true;
+    gates = GUIMenuBlockers::Instance();
+    ASSERT_NE(gates, nullptr);
+    ASSERT_TRUE(Until([] { return RTM_MatchSynchronizer::Instance() != nullptr; }));
+    sync = RTM_MatchSynchronizer::Instance();
+  }
+  void TearDown() override { network->isMultiplayerMatch = false; }
+
+  // Frames with the relay serviced, until done holds (false after a few seconds).
+  bool Until(const std::function<bool()>& done) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > limit) return false;
+      world.Service();
+      game.runtime.Step();
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+  }
+  // Enough frames for anything sent to have arrived.
+  void Settle() {
+    for (int i = 0; i < 60; ++i) {
+      world.Service();
+      game.runtime.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  // The other phone has loaded its scene.
+  void OtherLoaded() { other->SetLocalPlayerProperties({{RTM_MatchSynchronizer::kGameLoaded, true}}); }
+  // The other phone's copy of the synchroniser is the journal; its queue runs from now on.
+  void OtherListens() {
+    game.runtime.registry().AddTemplate(RTM_MatchSynchronizer::kTemplate,
+                                        [](platform::SceneObject& o) { o.AddComponent<OtherPhone>(); });
+    other->SetMessageQueueRunning(true);
+  }
+  std::string Opponent(int i) const { return MatchController::Get()->enemyTeam->Playing11.at(i)->playerName; }
+
+  testing_support::RelayWorld world;
+  testing_support::GameplayGame game{7};
+  platform::net::NetClient* mine = nullptr;
+  std::unique_ptr<platform::net::NetClient> other;
+  PF_NetworkController* network = nullptr;
+  GUIMenuBlockers* gates = nullptr;
+  RTM_MatchSynchronizer* sync = nullptr;
+};
+
+}  // namespace
+
+TEST(AllPlayersLoaded, OnlyAPlayerWithGameLoadedTrueCounts) {
+  const auto with = [](std::optional<NetValue> loaded) {
+    Player p;
+    if (loaded) p.properties[RTM_MatchSynchronizer::kGameLoaded] = *loaded;
+    return p;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Player> players;
+    bool loaded;
+    int counted;
+  };
+  const Case cases[] = {
+      {"both loaded", {with(true), with(true)}, true, 2},
+      {"the second still in the set-up", {with(true), with(false)}, false, 1},
+      {"the first without the property", {with(std::nullopt), with(true)}, false, 0},
+      {"a number is not a yes", {with(true), with(NetValue(std::int32_t{1}))}, false, 1},
+      {"a text is not a yes", {with(NetValue(std::string("true"))), with(true)}, false, 0},
+      {"no players", {}, true, 0},
+  };
+  for (const Case& c : cases) {
+    int counted = -1;
+    EXPECT_EQ(RTM_MatchSynchronizer::AllPlayersLoaded(c.players, counted), c.loaded) << c.name;
+    EXPECT_EQ(counted, c.counted) << c.name;
+  }
+}
+
+TEST(TossSides, TheMasterCallsWhenItsFlagSaysSoAndTheOtherPhoneOtherwise) {
+  EXPECT_TRUE(GUIMenuBlockers::CallsTheToss(true, true));
+  EXPECT_FALSE(GUIMenuBlockers::CallsTheToss(true, false));
+  EXPECT_FALSE(GUIMenuBlockers::CallsTheToss(false, true));
+  EXPECT_TRUE(GUIMenuBlockers::CallsTheToss(false, false));
+}
+
+TEST_F(NetworkedMatch, APhoneStillLoadingKeepsTheOtherBehindTheWaitPanel) {
+  Settle();
+  EXPECT_EQ(mine->localProperties().at(RTM_MatchSynchronizer::kGameLoaded), NetValue(true));
+  EXPECT_FALSE(sync->allPlayersJoined);
+  EXPECT_TRUE(gates->multiplayerWaitShown);
+  EXPECT_FALSE(gates->firstScreenContinue->activeSelf());
+  EXPECT_EQ(sync->counterP, 1);
+
+  OtherLoaded();
+  ASSERT_TRUE(Until([&] { return sync->allPlayersJoined; }));
+  EXPECT_FALSE(gates->multiplayerWaitShown);
+  EXPECT_TRUE(gates->firstScreenContinue->activeSelf());
+  EXPECT_EQ(sync->counterP, 2);
+}
+
+TEST_F(NetworkedMatch, TheMasterSendsItsTossDrawOnceAndItReachesALateListener) {
+  OtherLoaded();
+  ASSERT_TRUE(Until([&] { return sync->allPlayersJoined; }));
+  Settle();
+  OtherListens();
+  ASSERT_TRUE(Until([] { return !OtherPhone::heard.empty(); }));
+  Settle();
+  const std::string drawn = std::string("toss ") + (gates->tossCalledByMasterClient ? "called" : "not called") +
+                            (gates->tossWonByMasterClient ? " won" : " lost");
+  EXPECT_EQ(OtherPhone::heard, std::vector<std::string>{drawn});
+}
+
+TEST_F(NetworkedMatch, TheOpponentsOpenersWaitForTheOpenGateAndStartTheInningsWithoutOne) {
+  MatchController& match = *MatchController::Get();
+  match.StartNewInnings(false);
+  struct Case {
+    const char* name;
+    Gate open;
+    bool started;
+  };
+  const Case cases[] = {{"the bowler gate open", Gate::bm_Inning_BowlerSelect, false}, {"no gate", Gate::bm_None, true}};
+  for (const Case& c : cases) {
+    sync->opponentInningStartSelectionComplete = false;
+    gates->firstBallPending = false;
+    gates->currentBlocker = c.open;
+    gates->SwitchMultiplayerWait(true);
+    sync->RPC_OpponentInningStartSelectionComplete(Opponent(0), Opponent(1));
+    EXPECT_TRUE(sync->opponentInningStartSelectionComplete || c.started) << c.name;
+    EXPECT_FALSE(gates->multiplayerWaitShown) << c.name;
+    EXPECT_EQ(gates->currentBlocker, c.open) << c.name;
+    EXPECT_EQ(gates->firstBallPending, c.started) << c.name;
+    EXPECT_EQ(match.striker->playerName, Opponent(0)) << c.name;
+    EXPECT_EQ(match.nonStriker->playerName, Opponent(1)) << c.name;
+  }
+}
+
+TEST_F(NetworkedMatch, OpenersThatAreNotInTheOpponentsSideAreDropped) {
+  MatchController::Get()->StartNewInnings(false);
+  gates->currentBlocker = Gate::bm_None;
+  for (const auto& [first, second] : std::vector<std::pair<std::string, std::string>>{
+           {"Nobody", Opponent(1)}, {Opponent(0), "Nobody"}, {Opponent(0), Opponent(0)}, {"", ""}}) {
+    sync->RPC_OpponentInningStartSelectionComplete(first, second);
+    EXPECT_FALSE(sync->opponentInningStartSelectionComplete) << first << ", " << second;
+    EXPECT_FALSE(gates->firstBallPending) << first << ", " << second;
+  }
+}
+
+TEST_F(NetworkedMatch, ANewBowlerOnAWicketWaitsUntilTheBowlerGateIsOpen) {
+  MatchController& match = *MatchController::Get();
+  match.StartNewInnings(true);
+  MatchData& board = *MatchData::Instance();
+  const auto bowler = match.enemyTeam->Playing11.at(10);
+  struct Case {
+    const char* name;
+    Gate open;
+    bool remembered;
+  };
+  const Case cases[] = {{"the batsman gate open", Gate::bm_WicketDown_BatsmanSelect, true},
+                        {"the bowler gate open", Gate::bm_OverComplete_BowlerSelect, false}};
+  for (const Case& c : cases) {
+    sync->mp_NewBowlerSelectionOnOutCalled = false;
+    gates->currentBlocker = c.open;
+    sync->RPC_NewBowlerSelectionOnOut(bowler->playerName, 2, bowler->teamName, bowler->DisplayThisName);
+    EXPECT_EQ(sync->mp_NewBowlerSelectionOnOutCalled, c.remembered) << c.name;
+    if (c.remembered) {
+      EXPECT_EQ(board.NextBowlerSelected->playerName, bowler->playerName) << c.name;
+      EXPECT_EQ(gates->currentBlocker, c.open) << c.name;
+    } else {
+      EXPECT_EQ(match.bowler->playerName, bowler->playerName) << c.name;
+      EXPECT_EQ(match.bowler->_playerAttributes.playerLevel, 2) << c.name;
+    }
+  }
+}
+
+TEST_F(NetworkedMatch, ASentPlayerTheRosterDoesNotHaveOrANegativeLevelIsDropped) {
+  MatchController::Get()->StartNewInnings(true);
+  const auto bowler = MatchController::Get()->enemyTeam->Playing11.at(10);
+  gates->currentBlocker = Gate::bm_WicketDown_BatsmanSelect;
+  sync->RPC_NewBowlerSelectionOnOut("Nobody", 1, bowler->teamName, "Nobody");
+  sync->RPC_NewBowlerSelectionOnOut(bowler->playerName, -1, bowler->teamName, bowler->DisplayThisName);
+  sync->RPC_NewBowlerSelectionOnOut(bowler->playerName, 1, "Atlantis", bowler->DisplayThisName);
+  EXPECT_FALSE(sync->mp_NewBowlerSelectionOnOutCalled);
+}
