@@ -147,6 +147,9 @@ void GUIMenuBlockers::EnableBlockerMenu(BlockerMenus blocker, bool hideGameUI, f
   // The side's own count: the replay-confirmed one stays short of ten with replays off.
   const auto batting = match ? match->BattingTeam() : nullptr;
   if (wicketGate && batting && batting->WicketsLost >= 10) return;
+  // A phone that lost its connection opens no more gates: the disconnection screen is up.
+  const PF_NetworkController* network = PF_NetworkController::Instance();
+  if (Networked() && network->isInternetDisconnected) return;
   ScreenParts::Show(blockerMenuParent, true);
   for (platform::SceneObject* panel : blockerPanels) ScreenParts::Show(panel, false);
   const auto index = static_cast<std::size_t>(blocker);
@@ -185,6 +188,7 @@ void GUIMenuBlockers::EnableBlockerMenu(BlockerMenus blocker, bool hideGameUI, f
     default:
       break;
   }
+  if (Networked()) OpenNetworkedGate(blocker);
   SaveTheGame();
 }
 
@@ -525,7 +529,9 @@ void GUIMenuBlockers::CloseOpeningBowler() {
 }
 
 void GUIMenuBlockers::CloseOverBowler() {
-  if (overEndFlow == OverEndFlow::isBowling__Out) {
+  if (Networked()) {
+    CloseNetworkedOverBowler();
+  } else if (overEndFlow == OverEndFlow::isBowling__Out) {
     EnableBlockerMenu(BlockerMenus::bm_WicketDown_BatsmanSelect, true, 0);
     SelectBowlerFunc();
     if (const MatchData* board = MatchData::Instance()) ShowCardControl(board->BattingTeamCard, 2);
@@ -538,7 +544,9 @@ void GUIMenuBlockers::CloseOverBowler() {
 }
 
 void GUIMenuBlockers::CloseNewBatsman() {
-  if (overEndFlow == OverEndFlow::isBatting__Out) {
+  if (Networked()) {
+    CloseNetworkedNewBatsman();
+  } else if (overEndFlow == OverEndFlow::isBatting__Out) {
     if (MatchData* board = MatchData::Instance()) board->BowlerSelection();
     EnableBlockerMenu(BlockerMenus::bm_OverComplete_BowlerSelect, true, 0);
     if (const MatchData* board = MatchData::Instance()) ShowCardControl(board->BowlingTeamCard, 4);
@@ -565,6 +573,7 @@ void GUIMenuBlockers::CloseOverSummary() {
     OverCompleteHide();
   ClearBallStrips();
   match->PerBallFullOverData.clear();
+  OtherArriveAtOverComplete = false;
 }
 
 void GUIMenuBlockers::FadeToDrawnResult() {
@@ -599,6 +608,7 @@ void GUIMenuBlockers::CloseInningsBreak() {
     field->SetField(0, true);
   }
   HidePitchMarker();
+  if (Networked() && match->lastInnings) WaitAtLastInningsStart();
 }
 
 void GUIMenuBlockers::OverCompleteHide() {
@@ -608,6 +618,11 @@ void GUIMenuBlockers::OverCompleteHide() {
     case OverEndFlow::isBowling__Out:
       if (MatchData* board = MatchData::Instance()) board->BowlerSelection();
       EnableBlockerMenu(BlockerMenus::bm_OverComplete_BowlerSelect, true, 0);
+      // The batting phone's new batsman comes first: his arrival lifts this wait.
+      if (overEndFlow == OverEndFlow::isBowling__Out && PF_NetworkController::MultiplayerBowling()) {
+        ShowBowlingCardContinue(false);
+        SwitchMultiplayerWait(true);
+      }
       break;
     case OverEndFlow::isBatting__Out:
       EnableBlockerMenu(BlockerMenus::bm_WicketDown_BatsmanSelect, true, 0);

@@ -194,6 +194,13 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   // Two phones: what the blocker panels' creation does, and the opened gates' waits.
   void SetUpNetworkedMatch();
   void OpenNetworkedGate(BlockerMenus blocker);
+  void OpenNetworkedBowlerGate();
+  void OpenNetworkedBatsmanGate();
+  void OpenNetworkedInningsBreak();
+  void CloseNetworkedOverBowler();
+  void CloseNetworkedNewBatsman();
+  // The last innings' first choices: each phone waits for the other's.
+  void WaitAtLastInningsStart();
   static bool Networked();
   static bool OpponentHasChosen();
   void TellTheChoice(bool bat);

@@ -3,6 +3,7 @@
 #include "data/MatchData.h"
 #include "hud/GUIMenuBlockers.h"
 #include "hud/ScreenParts.h"
+#include "match/Controller.h"
 #include "match/MatchController.h"
 #include "multiplayer/PF_NetworkController.h"
 #include "multiplayer/RTM_MatchSynchronizer.h"
@@ -13,6 +14,7 @@
 #include "platform/net/NetService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "presentation/CameraManager.h"
 #include "presentation/CutSceneManager.h"
 #include "presentation/PF_SoundManager.h"
 
@@ -156,4 +158,143 @@ void GUIMenuBlockers::ShowBattingCardConfirm(bool show) const {
 
 void GUIMenuBlockers::ShowBowlingCardContinue(bool show) const {
   if (const MatchData* board = MatchData::Instance()) ShowCardChild(board->BowlingTeamCard, 4, show);
+}
+
+// ---- The gates' waits ----
+
+namespace {
+
+bool UserBowls() {
+  const MatchController* match = MatchController::Get();
+  return match && match->myInningType == MatchController::InningType::Bowling;
+}
+
+void NextBall() {
+  if (Controller* delivery = Controller::Instance()) delivery->NextBall(CameraManager::CameraStyle::c_BowlerCam, false);
+}
+
+RTM_MatchSynchronizer* MutableSync() { return RTM_MatchSynchronizer::Instance(); }
+
+}  // namespace
+
+void GUIMenuBlockers::OpenNetworkedGate(BlockerMenus blocker) {
+  switch (blocker) {
+    case BlockerMenus::bm_OverComplete_MatchStats:
+      if (!OtherArriveAtOverComplete) SwitchMultiplayerWait(true);
+      if (const RTM_MatchSynchronizer* sync = Sync()) sync->CallReachAtOverCompleteRPC();
+      break;
+    case BlockerMenus::bm_OverComplete_BowlerSelect:
+      OpenNetworkedBowlerGate();
+      break;
+    case BlockerMenus::bm_WicketDown_BatsmanSelect:
+      OpenNetworkedBatsmanGate();
+      break;
+    case BlockerMenus::bm_InningComplete_MatchStats:
+      OpenNetworkedInningsBreak();
+      break;
+    default:
+      break;
+  }
+}
+
+// The bowling phone chooses; the batting phone waits for its bowler.
+void GUIMenuBlockers::OpenNetworkedBowlerGate() {
+  const bool bowls = UserBowls();
+  ShowBowlingCardContinue(bowls);
+  if (!bowls) SwitchMultiplayerWait(true);
+  if (bowls && overEndFlow == OverEndFlow::isBowling__Out) {
+    SwitchMultiplayerWait(true);
+    if (const RTM_MatchSynchronizer* sync = Sync()) sync->CallBowlerReadyForBowlerSelectionOnOverCompleteRPC();
+  }
+}
+
+// The batting phone chooses once the bowling phone has reached its own gate.
+void GUIMenuBlockers::OpenNetworkedBatsmanGate() {
+  if (UserBowls()) {
+    SwitchMultiplayerWait(true);
+    ShowBattingCardConfirm(false);
+    if (overEndFlow == OverEndFlow::none)
+      if (const RTM_MatchSynchronizer* sync = Sync()) sync->CallReachedBatsmanSelectionRPC();
+    return;
+  }
+  ShowBattingCardConfirm(true);
+  const bool waitForReach = overEndFlow == OverEndFlow::none && !OtherReachedBatsmanSelectionVal;
+  const bool waitForBowler = overEndFlow == OverEndFlow::isBatting__Out && !bowlingSideReadyOnOverCompleteOut;
+  if (waitForReach || waitForBowler) {
+    SwitchMultiplayerWait(true);
+    ShowBattingCardConfirm(false);
+  }
+}
+
+void GUIMenuBlockers::OpenNetworkedInningsBreak() {
+  if (!otherReadyAtInningComplete) {
+    SwitchMultiplayerWait(true);
+    if (const MatchData* board = MatchData::Instance())
+      if (board->InningsCompleteGO && board->InningsCompleteGO->childCount() > 4)
+        board->InningsCompleteGO->GetChild(4)->SetActive(false);
+  }
+  if (const RTM_MatchSynchronizer* sync = Sync()) sync->CallReadyAtInningCompleteRPC();
+}
+
+void GUIMenuBlockers::CloseNetworkedOverBowler() {
+  MatchData* board = MatchData::Instance();
+  RTM_MatchSynchronizer* sync = MutableSync();
+  const bool bowls = UserBowls();
+  if (overEndFlow != OverEndFlow::isBowling__Out) {
+    overEndFlow = OverEndFlow::none;
+    SelectBowlerFunc();
+    NextBall();
+    if (bowls && sync && board) sync->CallNewBowlerSelectionRPC(board->LastBowlerSelected);
+    return;
+  }
+  if (sync && sync->mp_NewBatsmanSelectionOnOverEndCalled) {
+    if (board) board->BatsmanSelected();
+    sync->mp_NewBatsmanSelectionOnOverEndCalled = false;
+    ShowBattingCardConfirm(true);
+    NextBall();
+  } else {
+    if (board) board->BatsmanSelection();
+    EnableBlockerMenu(BlockerMenus::bm_WicketDown_BatsmanSelect, true, 0);
+    ShowBattingCardConfirm(false);
+  }
+  SelectBowlerFunc();
+  if (sync && board) sync->CallNewBowlerSelectionOnOutRPC(board->LastBowlerSelected);
+}
+
+void GUIMenuBlockers::CloseNetworkedNewBatsman() {
+  MatchData* board = MatchData::Instance();
+  RTM_MatchSynchronizer* sync = MutableSync();
+  if (overEndFlow != OverEndFlow::isBatting__Out) {
+    if (overEndFlow == OverEndFlow::isBowling__Out) NextBall();
+    EnableGameplayPanel(false);
+    if (!UserBowls() && sync && board) sync->CallNewBatsmanSelectionRPC(board->LastBatsmanSelected);
+    return;
+  }
+  if (sync && sync->mp_NewBowlerSelectionOnOutCalled) {
+    // The bowler came first: he is taken as his gate's close would take him, and the over starts.
+    if (board) board->BowlerSelected();
+    sync->mp_NewBowlerSelectionOnOutCalled = false;
+    ShowBowlingCardContinue(true);
+    overEndFlow = OverEndFlow::none;
+    SelectBowlerFunc();
+    NextBall();
+  } else {
+    if (board) board->BowlerSelection();
+    EnableBlockerMenu(BlockerMenus::bm_OverComplete_BowlerSelect, true, 0);
+    ShowBowlingCardContinue(false);
+  }
+  if (sync && board) sync->CallNewBatsmanSelectionOnOverEndRPC(board->LastBatsmanSelected);
+}
+
+void GUIMenuBlockers::WaitAtLastInningsStart() {
+  if (!UserBowls()) {
+    if (!Opponent_LastInn_FirstBowlerSelected) {
+      SwitchMultiplayerWait(true);
+      ShowBattingCardConfirm(false);
+    }
+    if (const RTM_MatchSynchronizer* sync = Sync()) sync->CallInningCompleteTickClickedRPC();
+  } else if (!Opponent_LastInnings_InningsCompleteClick) {
+    SwitchMultiplayerWait(true);
+    ShowBowlingCardContinue(false);
+  }
 }

@@ -244,3 +244,90 @@ TEST_F(NetworkedMatch, ASentPlayerTheRosterDoesNotHaveOrANegativeLevelIsDropped)
   sync->RPC_NewBowlerSelectionOnOut(bowler->playerName, 1, "Atlantis", bowler->DisplayThisName);
   EXPECT_FALSE(sync->mp_NewBowlerSelectionOnOutCalled);
 }
+
+// Each gate that both phones pass together: whether opening it leaves this phone waiting and its
+// confirming control offered, by the side it plays and what the other phone has reported.
+TEST_F(NetworkedMatch, OpeningAGateWaitsOnlyForWhatTheOtherPhoneHasNotReportedYet) {
+  using Flow = GUIMenuBlockers::OverEndFlow;
+  MatchData& board = *MatchData::Instance();
+  platform::SceneObject* confirm = board.BattingTeamCard->parent()->GetChild(2);
+  platform::SceneObject* cont = board.BowlingTeamCard->parent()->GetChild(4);
+  struct Case {
+    const char* name;
+    Gate gate;
+    bool userBats;
+    Flow flow;
+    bool reported;  // the other phone's report for this gate has arrived
+    bool waits;
+    platform::SceneObject* control;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"over summary, the other phone not there yet", Gate::bm_OverComplete_MatchStats, true, Flow::isBatting_Normal,
+       false, true, nullptr, false},
+      {"over summary, the other phone there first", Gate::bm_OverComplete_MatchStats, true, Flow::isBatting_Normal,
+       true, false, nullptr, false},
+      {"bowler gate, bowling", Gate::bm_OverComplete_BowlerSelect, false, Flow::isBowling_Normal, false, false, cont,
+       true},
+      {"bowler gate, batting", Gate::bm_OverComplete_BowlerSelect, true, Flow::isBatting_Normal, false, true, cont,
+       false},
+      {"batsman gate in the over, bowling", Gate::bm_WicketDown_BatsmanSelect, false, Flow::none, false, true, confirm,
+       false},
+      {"batsman gate in the over, batting before the report", Gate::bm_WicketDown_BatsmanSelect, true, Flow::none,
+       false, true, confirm, false},
+      {"batsman gate in the over, batting after the report", Gate::bm_WicketDown_BatsmanSelect, true, Flow::none, true,
+       false, confirm, true},
+      {"batsman gate at the over's end, batting before the bowler gate", Gate::bm_WicketDown_BatsmanSelect, true,
+       Flow::isBatting__Out, false, true, confirm, false},
+      {"batsman gate at the over's end, batting after it", Gate::bm_WicketDown_BatsmanSelect, true,
+       Flow::isBatting__Out, true, false, confirm, true},
+  };
+  for (const Case& c : cases) {
+    MatchController::Get()->StartNewInnings(c.userBats);
+    gates->HideBlockerMenu();
+    gates->SwitchMultiplayerWait(false);
+    gates->overEndFlow = c.flow;
+    gates->OtherArriveAtOverComplete = c.reported;
+    gates->OtherReachedBatsmanSelectionVal = c.reported;
+    gates->bowlingSideReadyOnOverCompleteOut = c.reported;
+    gates->EnableBlockerMenu(c.gate, true, 0);
+    EXPECT_EQ(gates->multiplayerWaitShown, c.waits) << c.name;
+    if (c.control) {
+      EXPECT_EQ(c.control->activeSelf(), c.offered) << c.name;
+    }
+  }
+}
+
+TEST_F(NetworkedMatch, TheOtherPhonesReportLiftsTheWaitOnlyAtTheOverSummary) {
+  for (const Gate open : {Gate::bm_OverComplete_MatchStats, Gate::bm_OverComplete_BowlerSelect}) {
+    gates->currentBlocker = open;
+    gates->OtherArriveAtOverComplete = false;
+    gates->SwitchMultiplayerWait(true);
+    sync->RPC_CallReachAtOverComplete();
+    EXPECT_TRUE(gates->OtherArriveAtOverComplete);
+    EXPECT_EQ(gates->multiplayerWaitShown, open != Gate::bm_OverComplete_MatchStats);
+  }
+}
+
+TEST_F(NetworkedMatch, ANewBatsmanAtTheOversEndIsAppliedAtTheBatsmanGateAndRememberedElsewhere) {
+  MatchController::Get()->StartNewInnings(false);
+  MatchData& board = *MatchData::Instance();
+  const auto batsman = MatchController::Get()->enemyTeam->Playing11.at(4);
+  struct Case {
+    const char* name;
+    Gate open;
+    bool remembered;
+    bool continueShown;
+  };
+  const Case cases[] = {{"the bowler gate", Gate::bm_OverComplete_BowlerSelect, true, true},
+                        {"the over summary", Gate::bm_OverComplete_MatchStats, true, false},
+                        {"the batsman gate", Gate::bm_WicketDown_BatsmanSelect, false, false}};
+  for (const Case& c : cases) {
+    sync->mp_NewBatsmanSelectionOnOverEndCalled = false;
+    gates->currentBlocker = c.open;
+    gates->ShowBowlingCardContinue(false);
+    sync->RPC_NewBatsmanSelectionOnOverEnd(batsman->playerName, 1, batsman->teamName, batsman->DisplayThisName);
+    EXPECT_EQ(sync->mp_NewBatsmanSelectionOnOverEndCalled, c.remembered) << c.name;
+    EXPECT_EQ(board.BowlingTeamCard->parent()->GetChild(4)->activeSelf(), c.continueShown) << c.name;
+  }
+}
