@@ -221,6 +221,14 @@ void MatchData::SetReward(int shownBalls, int shownTrophies, int credit, bool wi
   CreditGoldBallsUpTo(credit);
 }
 
+void MatchData::CreditTrophiesUpTo(int target) {
+  const int credit = target - creditedTrophies_;
+  Currency* wallet = Wallet();
+  if (credit <= 0 || !wallet) return;
+  wallet->IncreaseTrophies(credit);
+  creditedTrophies_ = target;
+}
+
 void MatchData::CreditGoldBallsUpTo(int target) {
   const int credit = target - creditedGoldBalls_;
   if (credit <= 0) return;
@@ -263,6 +271,7 @@ void MatchData::DoubleTheReward() {
 void MatchData::DoubleTheRewardOtherplayerLeft() {
   if (PopUpsManager* popUps = PopUpsManager::Instance()) Write(popUps->msg, ScoreFormat::Whole(2 * goldBalls));
   CreditGoldBallsUpTo(2 * goldBalls);
+  CreditTrophiesUpTo(2 * trophies);
   Write(GoldBallsText, ScoreFormat::Whole(2 * goldBalls));
   Write(TrophiesText, ScoreFormat::Whole(2 * trophies));
   Show(doubleRewardBtn2, false);
@@ -294,6 +303,8 @@ void MatchData::MP_OtherPlayerLeftMatch() {
   goldBalls = 100;
   trophies = 3;
   CreditGoldBallsUpTo(creditedGoldBalls_ + goldBalls);
+  // The screen shows the trophies won; they reach the wallet as the gold balls do.
+  CreditTrophiesUpTo(trophies);
   CountCareer(Player_Stats::MultiplayerMatchesWon, Player_Stats::MultiplayerMatchesWon,
               Player_Stats::key_multiplayerMatchesWonWRTTeam, team);
 }

@@ -6,7 +6,9 @@
 #include "data/CM_BowlingStats.h"
 #include "data/CM_FeildingStats.h"
 #include "data/PF_Player.h"
+#include "data/MatchData.h"
 #include "data/PlayerMaker.h"
+#include "match/GameplayScene.h"
 #include "match/MatchController.h"
 #include "multiplayer/RTM_MatchSynchronizer.h"
 #include "platform/Json.h"
@@ -14,6 +16,36 @@
 #include "platform/Runtime.h"
 #include "platform/net/NetClient.h"
 #include "platform/net/NetService.h"
+
+void PF_NetworkController::OnCreate() {
+  if (!ClaimKeptInstance()) return;
+  runtime().GetSystem<platform::net::NetService>().Client().AddCallbackTarget(watch_);
+  watching_ = true;
+}
+
+void PF_NetworkController::OnDestroy() {
+  if (watching_) runtime().GetSystem<platform::net::NetService>().Client().RemoveCallbackTarget(watch_);
+  watching_ = false;
+}
+
+namespace {
+// The scoreboard of a networked match still being played in the match scene.
+MatchData* MatchStillOn() {
+  const MatchController* match = MatchController::Get();
+  if (platform::Runtime::Current().sceneName() != GameplayScene::kSceneName || !match || match->isMatchComplete ||
+      !PF_NetworkController::MultiplayerMatch())
+    return nullptr;
+  return MatchData::Instance();
+}
+}  // namespace
+
+void PF_NetworkController::OpponentLeftInMatch() {
+  if (MatchData* board = MatchStillOn()) board->MP_OtherPlayerLeftMatch();
+}
+
+void PF_NetworkController::DisconnectedInMatch() {
+  if (MatchData* board = MatchStillOn()) board->MP_MyInternetDisconnected();
+}
 
 bool PF_NetworkController::IsMultiplayerAndBatting() const {
   const MatchController* match = MatchController::Get();

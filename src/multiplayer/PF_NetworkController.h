@@ -7,6 +7,7 @@
 
 #include "platform/Component.h"
 #include "platform/SingleInstance.h"
+#include "platform/net/NetCallbacks.h"
 #include "platform/net/NetTypes.h"
 
 class PF_Player;
@@ -65,6 +66,24 @@ class PF_NetworkController : public platform::Component,
   int roomsLeft = 0;
   void LeaveRoom() { ++roomsLeft; }
 
+  // In the match scene, while a networked match is not complete: the other player leaving ends it
+  // as a win for this phone (MatchData.MP_OtherPlayerLeftMatch), this phone's connection ending
+  // as a loss (MP_MyInternetDisconnected).
+  static void OpponentLeftInMatch();
+  static void DisconnectedInMatch();
+
  protected:
-  void OnCreate() override { ClaimKeptInstance(); }
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  // What the game's client reports that ends a match early; it outlives the match's objects,
+  // which the client ends with the room.
+  class MatchWatch : public platform::net::NetCallbacks {
+   public:
+    void OnPlayerLeftRoom(const platform::net::Player&) override { OpponentLeftInMatch(); }
+    void OnDisconnected(platform::net::DisconnectCause) override { DisconnectedInMatch(); }
+  };
+  MatchWatch watch_;
+  bool watching_ = false;
 };

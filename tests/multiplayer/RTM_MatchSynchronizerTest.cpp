@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/net/NetClient.h"
 #include "platform/net/NetService.h"
 #include "platform/net/NetworkBehaviour.h"
+#include "platform/ui/Text.h"
 
 using Gate = GUIMenuBlockers::BlockerMenus;
 using platform::net::NetValue;
@@ -46,9 +48,9 @@ class NetworkedMatch : public testing::Test {
     OtherPhone::heard.clear();
     RTM_MatchSynchronizer::RegisterTemplate(game.runtime);
     auto& service = game.runtime.GetSystem<platform::net::NetService>();
-    ASSERT_TRUE(service.UseRelay("127.0.0.1:" + std::to_string(world.relay.port())));
+    ASSERT_TRUE(service.UseRelay("127.0.0.1:" + std::to_string(world->relay.port())));
     mine = &service.Client();
-    other = std::make_unique<platform::net::NetClient>(game.runtime, world.Connect());
+    other = std::make_unique<platform::net::NetClient>(game.runtime, world->Connect());
     ASSERT_TRUE(mine->Connect("1.1"));
     ASSERT_TRUE(other->Connect("1.1"));
     ASSERT_TRUE(Until([&] { return mine->IsConnectedAndReady() && other->IsConnectedAndReady(); }));
@@ -77,7 +79,7 @@ class NetworkedMatch : public testing::Test {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done()) {
       if (std::chrono::steady_clock::now() > limit) return false;
-      world.Service();
+      if (world) world->Service();
       game.runtime.Step();
       std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
@@ -86,7 +88,7 @@ class NetworkedMatch : public testing::Test {
   // Enough frames for anything sent to have arrived.
   void Settle() {
     for (int i = 0; i < 60; ++i) {
-      world.Service();
+      if (world) world->Service();
       game.runtime.Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -101,7 +103,8 @@ class NetworkedMatch : public testing::Test {
   }
   std::string Opponent(int i) const { return MatchController::Get()->enemyTeam->Playing11.at(i)->playerName; }
 
-  testing_support::RelayWorld world;
+  // Ended by a test whose connection is lost.
+  std::optional<testing_support::RelayWorld> world{std::in_place};
   testing_support::GameplayGame game{7};
   platform::net::NetClient* mine = nullptr;
   std::unique_ptr<platform::net::NetClient> other;
@@ -330,4 +333,33 @@ TEST_F(NetworkedMatch, ANewBatsmanAtTheOversEndIsAppliedAtTheBatsmanGateAndRemem
     EXPECT_EQ(sync->mp_NewBatsmanSelectionOnOverEndCalled, c.remembered) << c.name;
     EXPECT_EQ(board.BowlingTeamCard->parent()->GetChild(4)->activeSelf(), c.continueShown) << c.name;
   }
+}
+
+TEST_F(NetworkedMatch, TheOtherPlayerLeavingMidMatchShowsTheOpponentLeftScreen) {
+  MatchData& board = *MatchData::Instance();
+  ASSERT_TRUE(other->LeaveRoom());
+  ASSERT_TRUE(Until([&] { return board.ForfeitScreen_GO->activeInHierarchy(); }));
+  EXPECT_TRUE(network->isInternetDisconnected);
+  EXPECT_FALSE(gates->multiplayerWaitShown);
+  EXPECT_EQ(board.GoldBallsText->text(), "100");
+}
+
+TEST_F(NetworkedMatch, TheOtherPlayerLeavingAfterTheResultChangesNothing) {
+  MatchData& board = *MatchData::Instance();
+  MatchController::Get()->isMatchComplete = true;
+  ASSERT_TRUE(other->LeaveRoom());
+  ASSERT_TRUE(Until([&] { return mine->currentRoom()->playerCount() == 1; }));
+  Settle();
+  EXPECT_FALSE(board.ForfeitScreen_GO->activeInHierarchy());
+  EXPECT_FALSE(network->isInternetDisconnected);
+}
+
+TEST_F(NetworkedMatch, LosingTheOwnConnectionMidMatchShowsTheDisconnectionScreen) {
+  MatchData& board = *MatchData::Instance();
+  world.reset();
+  ASSERT_TRUE(Until([&] { return board.MyInternetDisconnected_GO->activeInHierarchy(); }));
+  EXPECT_FALSE(board.ForfeitScreen_GO->activeInHierarchy());
+  // No gate opens any more on this phone.
+  gates->EnableBlockerMenu(Gate::bm_OverComplete_MatchStats, true, 0);
+  EXPECT_NE(gates->currentBlocker, Gate::bm_OverComplete_MatchStats);
 }
