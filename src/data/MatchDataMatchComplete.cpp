@@ -277,8 +277,10 @@ void MatchData::DoubleTheRewardOtherplayerLeft() {
   Show(doubleRewardBtn2, false);
 }
 
-// The first steps of both interruptions: the connection is marked lost and the match's panels go.
+// The first steps of both interruptions: the connection is marked lost and the match's panels go,
+// with any cut-scene and its skip control, which would otherwise run on over the screen.
 void MatchData::LeaveMatchScreens() {
+  if (CutSceneManager* scenes = CutSceneManager::Instance()) scenes->DisableAllCutScenes();
   if (PF_NetworkController* network = PF_NetworkController::Instance()) network->isInternetDisconnected = true;
   if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) {
     gates->MP_HideBlockerMenuParent();
