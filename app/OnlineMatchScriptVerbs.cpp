@@ -15,6 +15,7 @@
 #include "data/PF_Team.h"
 #include "data/PlayerMaker.h"
 #include "hud/GUIManager.h"
+#include "hud/GUIMenuBlockers.h"
 #include "match/GameplayScene.h"
 #include "match/MatchController.h"
 #include "menus/GameMenuManager.h"
@@ -37,14 +38,21 @@ using platform::net::NetFailure;
 constexpr double kNetworkLimit = 60.0;
 constexpr const char* kGameVersion = "1.1";
 
+// This phone can only wait for the other one: outside a match, or behind the wait panel.
+bool WaitingForTheOther() {
+  const GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
+  return !gates || gates->multiplayerWaitShown;
+}
+
 // Frames of the game while the other phone and the relay work in real time; true once done holds.
+// The game runs at full speed through its own cut-scenes and yields the processor while it waits.
 bool RunUntilReal(const std::function<bool()>& done, double limitSeconds) {
   platform::Runtime& runtime = platform::Runtime::Current();
   const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
   while (!done()) {
     if (std::chrono::steady_clock::now() > limit) return false;
     runtime.Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (WaitingForTheOther()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   return true;
 }
@@ -262,6 +270,10 @@ void AnswerStart(bool& openersTapped) {
   if (Clickable(std::string(kBattingSheet) + "/ConfirmButton")) platform::ui::TryClick(std::string(kBattingSheet) + "/ConfirmButton");
   for (const char* path : kStartAnswers)
     if (Clickable(path)) platform::ui::TryClick(path);
+  // The batsman skips his walk to the crease.
+  const GUIManager* display = GUIManager::Instance();
+  if (bats && display && display->skipWalk && display->skipWalk->activeInHierarchy())
+    platform::ui::TryClick(*display->skipWalk);
 }
 
 std::optional<std::string> PlayToFirstBall(const std::string& args, std::ostream& out) {
@@ -278,7 +290,13 @@ std::optional<std::string> PlayToFirstBall(const std::string& args, std::ostream
         return batting.has_value();
       },
       *limit);
-  if (!reached) return std::string("online-start: the first ball was not reached (see the log)");
+  if (!reached) {
+    const GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
+    std::string where = "online-start: the first ball was not reached: gate " +
+                        std::to_string(gates ? static_cast<int>(gates->currentBlocker) : -1);
+    if (WaitingForTheOther()) where += ", waiting for the other phone";
+    return where;
+  }
   const MatchController& match = *MatchController::Get();
   const auto name = [](const std::shared_ptr<PF_Player>& player) { return player ? player->playerName : "nobody"; };
   out << "online-start: first ball, " << (*batting ? "batting" : "bowling") << ": " << name(match.striker)

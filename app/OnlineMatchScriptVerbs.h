@@ -9,7 +9,7 @@
 //   online-start [LIMIT]
 // plays the gates to the innings' first ball as a player would: the line-up continued, heads
 // called when this phone calls, batting chosen when it wins, the first two rows as openers, the
-// offered bowler confirmed; it fails when this phone has not reached its first ball (the batting
+// offered bowler confirmed, the batsman's walk to the crease skipped; it fails when this phone has not reached its first ball (the batting
 // controls, or the delivery buttons offered) within LIMIT seconds of wall-clock time (60 by
 // default). It prints "online-start: first ball, batting: STRIKER and NON-STRIKER against BOWLER"
 // (or "bowling: ..."), the players by roster name.

@@ -74,7 +74,7 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   bool Opponent_LastInn_FirstBowlerSelected = false;
   bool OtherReachedBatsmanSelectionVal = false;
   // Both phones have loaded the scene: the line-up's continue, and on the master client the toss
-  // draw, sent once.
+  // draw, sent once. The other phone offers the continue once the draw has arrived too.
   void EnableMultiplayerMenus();
   void MP_TossDecisions(bool tossCalMC, bool tossWonMC);
   void MP_HeadTailSelectionComplete();
@@ -207,6 +207,9 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   // The bat or bowl choice came from the other phone: nothing to send.
   bool choiceFromOtherPhone_ = false;
   bool masterClient_ = false;
+  bool bothLoaded_ = false;
+  bool tossDrawn_ = false;
+  void OfferTheLineUpContinue();
 
   // Five-day gates: openings and continuations.
   void OpenOverSummaryTestMatch();

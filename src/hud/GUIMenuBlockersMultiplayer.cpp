@@ -56,18 +56,30 @@ void GUIMenuBlockers::SetUpNetworkedMatch() {
 }
 
 void GUIMenuBlockers::EnableMultiplayerMenus() {
-  ScreenParts::Show(firstScreenContinue, true);
-  SwitchMultiplayerWait(false);
-  if (!masterClient_) return;
-  tossCalledByMasterClient = platform::Random::Range(0, 100) < 50;
-  tossWonByMasterClient = platform::Random::Range(0, 100) < 50;
-  if (const RTM_MatchSynchronizer* sync = Sync())
-    sync->CallTossDecisionsRPC(tossCalledByMasterClient, tossWonByMasterClient);
+  bothLoaded_ = true;
+  if (masterClient_) {
+    tossCalledByMasterClient = platform::Random::Range(0, 100) < 50;
+    tossWonByMasterClient = platform::Random::Range(0, 100) < 50;
+    tossDrawn_ = true;
+    if (const RTM_MatchSynchronizer* sync = Sync())
+      sync->CallTossDecisionsRPC(tossCalledByMasterClient, tossWonByMasterClient);
+  }
+  OfferTheLineUpContinue();
 }
 
 void GUIMenuBlockers::MP_TossDecisions(bool tossCalMC, bool tossWonMC) {
   tossCalledByMasterClient = tossCalMC;
   tossWonByMasterClient = tossWonMC;
+  tossDrawn_ = true;
+  OfferTheLineUpContinue();
+}
+
+// The other phone may find both loaded before the master does: it goes on to the toss only once
+// the master's draw has told it who calls, so that the two phones never both call or both wait.
+void GUIMenuBlockers::OfferTheLineUpContinue() {
+  if (!bothLoaded_ || !tossDrawn_) return;
+  ScreenParts::Show(firstScreenContinue, true);
+  SwitchMultiplayerWait(false);
 }
 
 bool GUIMenuBlockers::CallsTheToss(bool isMasterClient, bool calledByMaster) { return isMasterClient == calledByMaster; }

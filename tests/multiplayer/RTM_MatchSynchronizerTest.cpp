@@ -20,6 +20,7 @@
 #include "platform/net/NetClient.h"
 #include "platform/net/NetService.h"
 #include "platform/net/NetworkBehaviour.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 using Gate = GUIMenuBlockers::BlockerMenus;
@@ -35,10 +36,16 @@ class OtherPhone : public platform::net::NetworkBehaviour {
   void TossDecisions(bool called, bool won) {
     heard.push_back(std::string("toss ") + (called ? "called" : "not called") + (won ? " won" : " lost"));
   }
+  void ReachedToss() { heard.push_back("reached the toss"); }
+  void Called() { heard.push_back("called"); }
+  void Chose(bool bats) { heard.push_back(bats ? "bats" : "bowls"); }
 
  protected:
   void RegisterRpcs(platform::net::RpcTable& table) const override {
     table.Add("RPC_TossDecisions", &OtherPhone::TossDecisions);
+    table.Add("RPC_ReachedTossWait", &OtherPhone::ReachedToss);
+    table.Add("RPC_HeadTailSelectionComplete", &OtherPhone::Called);
+    table.Add("RPC_BatBowlSelectionComplete", &OtherPhone::Chose);
   }
 };
 
@@ -362,4 +369,45 @@ TEST_F(NetworkedMatch, LosingTheOwnConnectionMidMatchShowsTheDisconnectionScreen
   // No gate opens any more on this phone.
   gates->EnableBlockerMenu(Gate::bm_OverComplete_MatchStats, true, 0);
   EXPECT_NE(gates->currentBlocker, Gate::bm_OverComplete_MatchStats);
+}
+
+// The toss on this phone, the room's master: by the drawn flag it calls or waits, and only the
+// calling phone's call and the winner's choice go to the other phone.
+TEST_F(NetworkedMatch, TheCallerWaitsForTheOtherPhoneAtTheTossAndOnlyItsCallIsSent) {
+  ASSERT_TRUE(mine->IsMasterClient());
+  OtherListens();
+  for (const bool calls : {true, false}) {
+    OtherPhone::heard.clear();
+    gates->iAmWaiting = true;
+    gates->SwitchMultiplayerWait(false);
+    gates->MP_TossDecisions(calls, true);
+    gates->GoToTossFunc();
+    EXPECT_EQ(gates->tossSelection->activeSelf(), calls) << calls;
+    EXPECT_EQ(gates->tossWait->activeSelf(), !calls) << calls;
+    EXPECT_EQ(gates->multiplayerWaitShown, calls) << calls;
+    EXPECT_FALSE(gates->tossButtons[0]->interactable()) << calls;
+    if (calls) {
+      sync->RPC_ReachedTossWait();
+      EXPECT_FALSE(gates->multiplayerWaitShown);
+      EXPECT_TRUE(gates->tossButtons[0]->interactable());
+    }
+    gates->SelectHeadsOrTails();
+    Settle();
+    EXPECT_EQ(OtherPhone::heard, calls ? std::vector<std::string>{"called"} : std::vector<std::string>{"reached the toss"})
+        << calls;
+    gates->HideBlockerMenu();
+  }
+}
+
+TEST_F(NetworkedMatch, TheWinnersChoiceIsSentAndTheOtherPhoneTakesTheOtherSideWithoutSending) {
+  OtherListens();
+  gates->SelectBatting();
+  EXPECT_EQ(MatchController::Get()->myInningType, MatchController::InningType::Batting);
+  EXPECT_EQ(gates->currentBlocker, Gate::bm_Inning_OpenerSelect);
+  gates->HideBlockerMenu();
+  sync->RPC_BatBowlSelectionComplete(true);
+  EXPECT_EQ(MatchController::Get()->myInningType, MatchController::InningType::Bowling);
+  EXPECT_EQ(gates->currentBlocker, Gate::bm_Inning_BowlerSelect);
+  Settle();
+  EXPECT_EQ(OtherPhone::heard, std::vector<std::string>{"bats"});
 }
