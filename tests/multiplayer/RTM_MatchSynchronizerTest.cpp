@@ -63,10 +63,12 @@ class NetworkedMatch : public testing::Test {
     ASSERT_TRUE(Until([&] { return mine->IsConnectedAndReady() && other->IsConnectedAndReady(); }));
     mine->SetLocalPlayerProperties({{RTM_MatchSynchronizer::kGameLoaded, false}});
     other->SetLocalPlayerProperties({{RTM_MatchSynchronizer::kGameLoaded, false}});
-    ASSERT_TRUE(mine->CreateRoom("Nets"));
-    ASSERT_TRUE(Until([&] { return mine->InRoom(); }));
-    ASSERT_TRUE(other->JoinRoom("Nets"));
-    ASSERT_TRUE(Until([&] { return other->InRoom() && mine->currentRoom()->playerCount() == 2; }));
+    platform::net::NetClient& host = ThisPhoneIsMaster() ? *mine : *other;
+    platform::net::NetClient& guest = ThisPhoneIsMaster() ? *other : *mine;
+    ASSERT_TRUE(host.CreateRoom("Nets"));
+    ASSERT_TRUE(Until([&] { return host.InRoom(); }));
+    ASSERT_TRUE(guest.JoinRoom("Nets"));
+    ASSERT_TRUE(Until([&] { return guest.InRoom() && host.currentRoom()->playerCount() == 2; }));
     other->SetMessageQueueRunning(false);
     network = &game.runtime.CreateObject("PF_NetworkController").AddComponent<PF_NetworkController>();
     network->isMultiplayerMatch = true;
@@ -76,10 +78,20 @@ class NetworkedMatch : public testing::Test {
     network->isMultiplayerMatch = true;
     gates = GUIMenuBlockers::Instance();
     ASSERT_NE(gates, nullptr);
+    if (!ThisPhoneIsMaster()) {
+      // The other phone makes the synchroniser, its own copy being the journal.
+      game.runtime.registry().AddTemplate(RTM_MatchSynchronizer::kTemplate,
+                                          [](platform::SceneObject& o) { o.AddComponent<OtherPhone>(); });
+      platform::SceneObject* made = other->InstantiateRoomObject(RTM_MatchSynchronizer::kTemplate);
+      ASSERT_NE(made, nullptr);
+      otherCopy = made->GetComponent<OtherPhone>();
+      RTM_MatchSynchronizer::RegisterTemplate(game.runtime);
+    }
     ASSERT_TRUE(Until([] { return RTM_MatchSynchronizer::Instance() != nullptr; }));
     sync = RTM_MatchSynchronizer::Instance();
   }
   void TearDown() override { network->isMultiplayerMatch = false; }
+  virtual bool ThisPhoneIsMaster() const { return true; }
 
   // Frames with the relay serviced, until done holds (false after a few seconds).
   bool Until(const std::function<bool()>& done) {
@@ -118,6 +130,13 @@ class NetworkedMatch : public testing::Test {
   PF_NetworkController* network = nullptr;
   GUIMenuBlockers* gates = nullptr;
   RTM_MatchSynchronizer* sync = nullptr;
+  // The other phone's synchroniser when it is the master.
+  OtherPhone* otherCopy = nullptr;
+};
+
+class NetworkedMatchAsGuest : public NetworkedMatch {
+ protected:
+  bool ThisPhoneIsMaster() const override { return false; }
 };
 
 }  // namespace
@@ -376,7 +395,7 @@ TEST_F(NetworkedMatch, LosingTheOwnConnectionMidMatchShowsTheDisconnectionScreen
 TEST_F(NetworkedMatch, TheCallerWaitsForTheOtherPhoneAtTheTossAndOnlyItsCallIsSent) {
   ASSERT_TRUE(mine->IsMasterClient());
   OtherListens();
-  for (const bool calls : {true, false}) {
+  for (const bool calls : {false, true}) {
     OtherPhone::heard.clear();
     gates->iAmWaiting = true;
     gates->SwitchMultiplayerWait(false);
@@ -410,4 +429,22 @@ TEST_F(NetworkedMatch, TheWinnersChoiceIsSentAndTheOtherPhoneTakesTheOtherSideWi
   EXPECT_EQ(gates->currentBlocker, Gate::bm_Inning_BowlerSelect);
   Settle();
   EXPECT_EQ(OtherPhone::heard, std::vector<std::string>{"bats"});
+}
+
+// The guest may find both phones loaded before the master does: it goes on only once the master's
+// toss draw has told it who calls.
+TEST_F(NetworkedMatchAsGuest, TheGuestOffersTheLineUpOnlyOnceTheMastersDrawHasArrived) {
+  ASSERT_FALSE(mine->IsMasterClient());
+  OtherLoaded();
+  ASSERT_TRUE(Until([&] { return sync->allPlayersJoined; }));
+  Settle();
+  EXPECT_TRUE(gates->multiplayerWaitShown);
+  EXPECT_FALSE(gates->firstScreenContinue->activeSelf());
+
+  ASSERT_TRUE(otherCopy->CallRpc("RPC_TossDecisions", platform::net::RpcTarget::OthersBuffered, false, true));
+  ASSERT_TRUE(Until([&] { return gates->firstScreenContinue->activeSelf(); }));
+  EXPECT_FALSE(gates->multiplayerWaitShown);
+  // The master does not call, so this phone does; the master wins.
+  EXPECT_TRUE(gates->MyTossCall());
+  EXPECT_FALSE(gates->MyTossWin());
 }
