@@ -9,7 +9,6 @@
 #include "data/MatchData.h"
 #include "data/PF_PlayerBowlingData.h"
 #include "data/PlayerCharacteristics.h"
-#include "data/PlayerMaker.h"
 #include "data/ScoreboardScreens.h"
 #include "hud/AutoplayManager.h"
 #include "hud/AutoplayScreen.h"
@@ -473,8 +472,6 @@ Interface BuildServices(platform::Runtime& runtime) {
   GUIMenuBlockers& gates = runtime.CreateObject("GUIMenuBlockers").AddComponent<GUIMenuBlockers>();
   AutoplayManager& autoplay = runtime.CreateObject("AutoplayManager").AddComponent<AutoplayManager>();
   runtime.CreateObject("MatchState").AddComponent<MatchStateManager>();
-  // Players the other phone names are made from the roster.
-  runtime.CreateObject("PlayerMaker").AddComponent<PlayerMaker>();
   InfoCanvasManager& banners = runtime.CreateObject("InfoCanvasManager").AddComponent<InfoCanvasManager>();
   CameraManager& cameras = runtime.CreateObject("CameraManager").AddComponent<CameraManager>();
   runtime.CreateObject("ActionReplayManager").AddComponent<ActionReplayManager>();

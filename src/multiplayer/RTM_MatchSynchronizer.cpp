@@ -5,7 +5,6 @@
 #include "data/CurrentMatchTeam.h"
 #include "data/MatchData.h"
 #include "data/PF_Player.h"
-#include "data/PlayerMaker.h"
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
 #include "match/MatchController.h"
@@ -47,17 +46,18 @@ std::shared_ptr<PF_Player> OpponentPlayer(const std::string& name, const char* c
   return player;
 }
 
-// A player sent by the other phone, as its record has him; nullptr (logged) when the roster has
-// no such player or the level is negative (the skills bound a level above the highest).
-std::shared_ptr<PF_Player> MadePlayer(const std::string& name, int level, const std::string& team,
-                                      const std::string& shown, const char* call) {
-  const PlayerMaker* maker = PlayerMaker::GetSharedInstance();
-  std::shared_ptr<PF_Player> player =
-      maker && level >= 0 && !shown.empty() ? maker->MakeAplayer(name, level, team, shown) : nullptr;
-  if (!player)
-    platform::Log::Warning("network: {} sends \"{}\" of \"{}\" at level {}, who cannot be made; dropped", call, name,
-                           team, level);
-  return player;
+// A new batsman or bowler the other phone chose: always of its side, so the player of that side
+// (whose figures the scorecards hold) is taken; nullptr (logged) when the side has no such player,
+// the team is not the side's or the level is negative.
+std::shared_ptr<PF_Player> SentPlayer(const std::string& name, int level, const std::string& team, const char* call) {
+  const MatchController* match = MatchController::Get();
+  const bool sideOk = match && match->enemyTeam && match->enemyTeam->TeamName == team && level >= 0;
+  if (!sideOk) {
+    platform::Log::Warning("network: {} sends \"{}\" of \"{}\" at level {}, not of the opponent's side; dropped", call,
+                           name, team, level);
+    return nullptr;
+  }
+  return OpponentPlayer(name, call);
 }
 
 }  // namespace
@@ -233,8 +233,8 @@ void RTM_MatchSynchronizer::RPC_BatsmanReadyForFirstBall() {
 }
 
 void RTM_MatchSynchronizer::RPC_NewBatsmanSelection(const std::string& name, int level, const std::string& team,
-                                                    const std::string& shown) {
-  const auto player = MadePlayer(name, level, team, shown, "RPC_NewBatsmanSelection");
+                                                    const std::string& /*shown*/) {
+  const auto player = SentPlayer(name, level, team, "RPC_NewBatsmanSelection");
   MatchData* board = MatchData::Instance();
   if (!player || !board) return;
   board->NextBatsmanSelected = player;
@@ -244,8 +244,8 @@ void RTM_MatchSynchronizer::RPC_NewBatsmanSelection(const std::string& name, int
 }
 
 void RTM_MatchSynchronizer::RPC_NewBowlerSelection(const std::string& name, int level, const std::string& team,
-                                                   const std::string& shown) {
-  const auto player = MadePlayer(name, level, team, shown, "RPC_NewBowlerSelection");
+                                                   const std::string& /*shown*/) {
+  const auto player = SentPlayer(name, level, team, "RPC_NewBowlerSelection");
   MatchData* board = MatchData::Instance();
   GUIMenuBlockers* gates = Gates();
   if (!player || !board || !gates) return;
@@ -257,8 +257,8 @@ void RTM_MatchSynchronizer::RPC_NewBowlerSelection(const std::string& name, int 
 }
 
 void RTM_MatchSynchronizer::RPC_NewBowlerSelectionOnOut(const std::string& name, int level, const std::string& team,
-                                                        const std::string& shown) {
-  const auto player = MadePlayer(name, level, team, shown, "RPC_NewBowlerSelectionOnOut");
+                                                        const std::string& /*shown*/) {
+  const auto player = SentPlayer(name, level, team, "RPC_NewBowlerSelectionOnOut");
   MatchData* board = MatchData::Instance();
   GUIMenuBlockers* gates = Gates();
   if (!player || !board || !gates) return;
@@ -274,8 +274,8 @@ void RTM_MatchSynchronizer::RPC_NewBowlerSelectionOnOut(const std::string& name,
 }
 
 void RTM_MatchSynchronizer::RPC_NewBatsmanSelectionOnOverEnd(const std::string& name, int level,
-                                                             const std::string& team, const std::string& shown) {
-  const auto player = MadePlayer(name, level, team, shown, "RPC_NewBatsmanSelectionOnOverEnd");
+                                                             const std::string& team, const std::string& /*shown*/) {
+  const auto player = SentPlayer(name, level, team, "RPC_NewBatsmanSelectionOnOverEnd");
   MatchData* board = MatchData::Instance();
   GUIMenuBlockers* gates = Gates();
   if (!player || !board || !gates) return;

@@ -258,17 +258,19 @@ TEST_F(NetworkedMatch, ANewBowlerOnAWicketWaitsUntilTheBowlerGateIsOpen) {
       EXPECT_EQ(board.NextBowlerSelected->playerName, bowler->playerName) << c.name;
       EXPECT_EQ(gates->currentBlocker, c.open) << c.name;
     } else {
-      EXPECT_EQ(match.bowler->playerName, bowler->playerName) << c.name;
-      EXPECT_EQ(match.bowler->_playerAttributes.playerLevel, 2) << c.name;
+      // The side's own player, whose figures the scorecards show.
+      EXPECT_EQ(match.bowler, bowler) << c.name;
     }
   }
 }
 
-TEST_F(NetworkedMatch, ASentPlayerTheRosterDoesNotHaveOrANegativeLevelIsDropped) {
+TEST_F(NetworkedMatch, ASentPlayerNotOfTheOpponentsSideOrOfANegativeLevelIsDropped) {
   MatchController::Get()->StartNewInnings(true);
   const auto bowler = MatchController::Get()->enemyTeam->Playing11.at(10);
   gates->currentBlocker = Gate::bm_WicketDown_BatsmanSelect;
   sync->RPC_NewBowlerSelectionOnOut("Nobody", 1, bowler->teamName, "Nobody");
+  sync->RPC_NewBowlerSelectionOnOut(MatchController::Get()->myTeam->Playing11.at(10)->playerName, 1,
+                                    MatchController::Get()->myTeam->TeamName, "Mine");
   sync->RPC_NewBowlerSelectionOnOut(bowler->playerName, -1, bowler->teamName, bowler->DisplayThisName);
   sync->RPC_NewBowlerSelectionOnOut(bowler->playerName, 1, "Atlantis", bowler->DisplayThisName);
   EXPECT_FALSE(sync->mp_NewBowlerSelectionOnOutCalled);
