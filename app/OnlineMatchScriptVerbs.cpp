@@ -29,6 +29,7 @@
 #include "platform/net/NetService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Click.h"
+#include "presentation/CutSceneManager.h"
 
 namespace {
 
@@ -295,6 +296,9 @@ std::optional<std::string> PlayToFirstBall(const std::string& args, std::ostream
     std::string where = "online-start: the first ball was not reached: gate " +
                         std::to_string(gates ? static_cast<int>(gates->currentBlocker) : -1);
     if (WaitingForTheOther()) where += ", waiting for the other phone";
+    if (gates && gates->firstBallPending) where += ", the innings' first ball on its way";
+    if (const CutSceneManager* scenes = CutSceneManager::Instance())
+      where += ", cut-scene " + std::to_string(static_cast<int>(scenes->currentCutScene));
     return where;
   }
   const MatchController& match = *MatchController::Get();
@@ -304,9 +308,30 @@ std::optional<std::string> PlayToFirstBall(const std::string& args, std::ostream
   return std::nullopt;
 }
 
+// "online-until PATH [LIMIT]": the game runs, yielding the processor, until the object is shown.
+std::optional<std::string> UntilShownReal(const std::string& args) {
+  const std::string text = Trim(args);
+  const auto space = text.find(' ');
+  const std::string path = text.substr(0, space);
+  const std::string limitWord = space == std::string::npos ? "" : Trim(text.substr(space + 1));
+  if (path.empty()) return std::string("online-until needs: PATH [LIMIT]");
+  const std::optional<double> limit =
+      limitWord.empty() ? std::optional<double>(kNetworkLimit) : platform::Script::ParseSeconds(limitWord);
+  if (!limit) return platform::Script::SecondsRefused("online-until: the limit", limitWord);
+  platform::Runtime& runtime = platform::Runtime::Current();
+  const auto limitAt = std::chrono::steady_clock::now() + std::chrono::duration<double>(*limit);
+  while (!Shown(path)) {
+    if (std::chrono::steady_clock::now() > limitAt) return "online-until: " + path + " was not shown within the limit";
+    runtime.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void AddOnlineMatchVerbs(platform::Script& script, std::ostream& out) {
   script.AddVerb("online-match", StartOnlineMatch);
   script.AddVerb("online-start", [&out](const std::string& args) { return PlayToFirstBall(args, out); });
+  script.AddVerb("online-until", UntilShownReal);
 }

@@ -13,6 +13,10 @@
 // controls, or the delivery buttons offered) within LIMIT seconds of wall-clock time (60 by
 // default). It prints "online-start: first ball, batting: STRIKER and NON-STRIKER against BOWLER"
 // (or "bowling: ..."), the players by roster name.
+//   online-until PATH [LIMIT]
+// lets the game run until the object at PATH is shown, as `until PATH active` does, but bounded by
+// LIMIT seconds of wall-clock time (60 by default): what the other phone or the relay does takes
+// real time.
 #include <ostream>
 
 namespace platform {

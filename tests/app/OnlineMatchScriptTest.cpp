@@ -3,76 +3,33 @@
 // winner's choice to bat or bowl, the openers and the opening bowler.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-
-#include <chrono>
-#include <fstream>
+#include <optional>
 #include <regex>
-#include <sstream>
 #include <string>
-#include <thread>
+#include <utility>
+#include <vector>
 
 #include "app/RunCricket.h"
+#include "app/ScriptPipe.h"
 #include "platform/TempFolder.h"
 #include "relay/RelayProcess.h"
 
 namespace {
 
-using testing_support::TempFolder;
-
-// One game on its script; what it printed, once it has ended (or been stopped at the deadline).
-class Phone {
- public:
-  Phone(const TempFolder& folder, const std::string& name, const std::string& script, int seed)
-      : data_(folder.Path() / name), output_(folder.Path() / (name + ".out")) {
-    const std::string scriptPath = (folder.Path() / (name + ".script")).string();
-    std::ofstream(scriptPath) << script;
-    pid_ = testing_support::Spawn({CRICKET_BINARY, "--headless", "--seed", std::to_string(seed), "--data-dir",
-                                   data_.string(), "--script", scriptPath},
-                                  output_);
-  }
-  ~Phone() { Stop(); }
-  Phone(const Phone&) = delete;
-  Phone& operator=(const Phone&) = delete;
-
-  // The exit code, or -1 when the game had to be stopped at the deadline.
-  int Wait(std::chrono::steady_clock::time_point deadline) {
-    while (pid_ > 0) {
-      int status = 0;
-      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      }
-      if (std::chrono::steady_clock::now() > deadline) {
-        Stop();
-        return -1;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+// The two games, each driven line by line through its pipe, so that neither leaves the room
+// before the other has got where the test looks.
+struct TwoPhones {
+  explicit TwoPhones(const std::string& relay)
+      : india(folder.Path() / "india", {"--seed", "3"}), australia(folder.Path() / "australia", {"--seed", "4"}) {
+    for (auto [phone, line] : {std::pair{&india, "India vs Australia"}, {&australia, "Australia vs India"}}) {
+      phone->Send("tutorial off");
+      phone->Send("online-match " + relay + " Nets " + line + " 2");
+      phone->Send("online-start 50");
     }
-    return -1;
   }
-  std::string Output() const {
-    std::ifstream in(output_);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
- private:
-  void Stop() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    ::waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-  std::filesystem::path data_, output_;
-  pid_t pid_ = -1;
+  testing_support::TempFolder folder;
+  testing_support::ScriptPipe india, australia;
 };
-
-std::string Script(const std::string& relay, const std::string& team, const std::string& opponent) {
-  return "tutorial off\nonline-match " + relay + " Nets " + team + " vs " + opponent + " 2\nonline-start 90\nquit\n";
-}
 
 struct FirstBall {
   std::string side, striker, nonStriker, bowler;
@@ -85,21 +42,17 @@ std::optional<FirstBall> ReadFirstBall(const std::string& out) {
   return FirstBall{m[1], m[2], m[3], m[4]};
 }
 
+constexpr const char* kFirstBall = "online-start: first ball";
+
 }  // namespace
 
 TEST(OnlineMatchScript, TwoGamesPlayOneTossAndReachTheFirstBallWithTheSameOpenersAndBowler) {
   testing_support::RelayProcess relay({"--host", "127.0.0.1", "--port", "0"});
   ASSERT_FALSE(relay.address().empty()) << "the relay did not start";
-  TempFolder folder;
-  Phone india(folder, "india", Script(relay.address(), "India", "Australia"), 3);
-  Phone australia(folder, "australia", Script(relay.address(), "Australia", "India"), 4);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
-  const int indiaCode = india.Wait(deadline);
-  const int australiaCode = australia.Wait(deadline);
-  const std::string indiaOut = india.Output(), australiaOut = australia.Output();
-  ASSERT_EQ(indiaCode, 0) << indiaOut;
-  ASSERT_EQ(australiaCode, 0) << australiaOut;
-
+  TwoPhones phones(relay.address());
+  ASSERT_TRUE(phones.india.WaitFor(kFirstBall)) << phones.india.output();
+  ASSERT_TRUE(phones.australia.WaitFor(kFirstBall)) << phones.australia.output();
+  const std::string indiaOut = phones.india.output(), australiaOut = phones.australia.output();
   const auto indiaBall = ReadFirstBall(indiaOut), australiaBall = ReadFirstBall(australiaOut);
   ASSERT_TRUE(indiaBall && australiaBall) << indiaOut << australiaOut;
   // One side bats, the other bowls, and both see the same three players out there.
@@ -109,6 +62,33 @@ TEST(OnlineMatchScript, TwoGamesPlayOneTossAndReachTheFirstBallWithTheSameOpener
   EXPECT_EQ(indiaBall->bowler, australiaBall->bowler);
   EXPECT_NE(indiaBall->striker, indiaBall->nonStriker);
   for (const std::string* out : {&indiaOut, &australiaOut}) EXPECT_EQ(out->find("dropped"), std::string::npos) << *out;
+  for (testing_support::ScriptPipe* phone : {&phones.india, &phones.australia}) {
+    phone->Send("quit");
+    EXPECT_EQ(phone->Finish(), 0) << phone->output();
+  }
+}
+
+// The other game killed at the first ball: the one left shows the opponent-left screen with its
+// reward; the relay ending shows the disconnection screen.
+TEST(OnlineMatchScript, TheOtherGameKilledLeavesTheWinScreenAndTheRelayEndingTheDisconnectionScreen) {
+  std::optional<testing_support::RelayProcess> relay(std::in_place, std::vector<std::string>{"--host", "127.0.0.1", "--port", "0"});
+  ASSERT_FALSE(relay->address().empty()) << "the relay did not start";
+  TwoPhones phones(relay->address());
+  ASSERT_TRUE(phones.india.WaitFor(kFirstBall)) << phones.india.output();
+  ASSERT_TRUE(phones.australia.WaitFor(kFirstBall)) << phones.australia.output();
+  phones.australia.Kill();
+  phones.india.Send("online-until Canvas/ForfeitScreen 50");
+  phones.india.Send("dump Canvas/ForfeitScreen");
+  ASSERT_TRUE(phones.india.WaitFor("GoldBalls  text=\"100\"")) << phones.india.output();
+  EXPECT_NE(phones.india.output().find("Trophies  text=\"3\""), std::string::npos) << phones.india.output();
+  relay.reset();
+  phones.india.Send("wait 1");
+  phones.india.Send("dump Canvas/InternetDisconnectedScreen");
+  phones.india.Send("quit");
+  EXPECT_EQ(phones.india.Finish(), 0) << phones.india.output();
+  // The opponent-left screen, once up, stays: the connection lost after it shows no second screen.
+  EXPECT_NE(phones.india.output().find("InternetDisconnectedScreen (inactive)"), std::string::npos)
+      << phones.india.output();
 }
 
 // Refused lines name what is wrong, before anything is connected.

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/RunCricket.h"
 #include "platform/FileBytes.h"
@@ -20,14 +21,16 @@ namespace testing_support {
 
 class ScriptPipe {
  public:
-  // Starts the game on the data folder; false from running() when it could not be started.
-  explicit ScriptPipe(const std::filesystem::path& dataFolder)
+  // Starts the game on the data folder (with more options, if given); false from running() when it
+  // could not be started.
+  explicit ScriptPipe(const std::filesystem::path& dataFolder, const std::vector<std::string>& options = {})
       : pipe_(dataFolder / "drive.fifo"), output_(dataFolder / "drive.out") {
     std::filesystem::create_directories(dataFolder);
     if (::mkfifo(pipe_.c_str(), 0600) != 0) return;
-    pid_ =
-        Spawn({CRICKET_BINARY, "--headless", "--data-dir", dataFolder.string(), "--script", pipe_.string()},
-              output_);
+    std::vector<std::string> words{CRICKET_BINARY, "--headless", "--data-dir", dataFolder.string(), "--script",
+                                   pipe_.string()};
+    words.insert(words.end(), options.begin(), options.end());
+    pid_ = Spawn(words, output_);
     // The game opens the pipe once it has started; until then there is no reader to write to.
     for (const auto start = Clock::now(); pid_ > 0 && Clock::now() - start < kPatience;) {
       writer_ = ::open(pipe_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
