@@ -24,6 +24,7 @@
 #include "MenuScriptVerbs.h"
 #include "backend/QBWPFBackend.h"
 #include "OnlineScriptVerbs.h"
+#include "OnlineMatchScriptVerbs.h"
 #include "economy/AnalyticsController.h"
 #include "platform/ApplicationQuit.h"
 #include "platform/BackgroundWriter.h"
@@ -258,6 +259,7 @@ int main(int argc, char** argv) {
   platform::AddInputVerbs(runner);
   platform::ui::AddUiVerbs(runner, std::cout);
   AddMatchVerbs(runner);
+  AddOnlineMatchVerbs(runner, std::cout);
   AddMenuVerbs(runner);
   AddClockVerbs(runner);
   AddAdsVerbs(runner);

@@ -224,7 +224,8 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   platform::ui::Image* MyInternetDisconnected_TeamFlag = nullptr;
   platform::ui::Text* MyInternetDisconnected_TeamName = nullptr;
 
-  // The other player left: a win, with its own reward screen (100 gold balls credited).
+  // The other player left: a win, with its own reward screen (100 gold balls and 3 trophies
+  // credited, once).
   void MP_OtherPlayerLeftMatch();
   // This phone lost its connection: a loss, no reward; the opponent-left screen, once up, stays.
   void MP_MyInternetDisconnected();
@@ -419,8 +420,11 @@ class MatchData : public platform::Component, public platform::SingleInstance<Ma
   bool matchEndReported_ = false;
   bool opponentLeftCounted_ = false;
   bool disconnectCounted_ = false;
-  // Credits what `target` lacks over the gold balls already credited.
+  // Trophies the opponent-left screen credited.
+  int creditedTrophies_ = 0;
+  // Credits what `target` lacks over the gold balls (trophies) already credited.
   void CreditGoldBallsUpTo(int target);
+  void CreditTrophiesUpTo(int target);
   void LeaveMatchScreens();
   // Limited-overs screen: sides, rows, the result and rewards; the report of the end.
   void FillMatchCompleteScreen(MatchController& match);

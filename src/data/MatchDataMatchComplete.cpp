@@ -221,6 +221,14 @@ void MatchData::SetReward(int shownBalls, int shownTrophies, int credit, bool wi
   CreditGoldBallsUpTo(credit);
 }
 
+void MatchData::CreditTrophiesUpTo(int target) {
+  const int credit = target - creditedTrophies_;
+  Currency* wallet = Wallet();
+  if (credit <= 0 || !wallet) return;
+  wallet->IncreaseTrophies(credit);
+  creditedTrophies_ = target;
+}
+
 void MatchData::CreditGoldBallsUpTo(int target) {
   const int credit = target - creditedGoldBalls_;
   if (credit <= 0) return;
@@ -263,13 +271,16 @@ void MatchData::DoubleTheReward() {
 void MatchData::DoubleTheRewardOtherplayerLeft() {
   if (PopUpsManager* popUps = PopUpsManager::Instance()) Write(popUps->msg, ScoreFormat::Whole(2 * goldBalls));
   CreditGoldBallsUpTo(2 * goldBalls);
+  CreditTrophiesUpTo(2 * trophies);
   Write(GoldBallsText, ScoreFormat::Whole(2 * goldBalls));
   Write(TrophiesText, ScoreFormat::Whole(2 * trophies));
   Show(doubleRewardBtn2, false);
 }
 
-// The first steps of both interruptions: the connection is marked lost and the match's panels go.
+// The first steps of both interruptions: the connection is marked lost and the match's panels go,
+// with any cut-scene and its skip control, which would otherwise run on over the screen.
 void MatchData::LeaveMatchScreens() {
+  if (CutSceneManager* scenes = CutSceneManager::Instance()) scenes->DisableAllCutScenes();
   if (PF_NetworkController* network = PF_NetworkController::Instance()) network->isInternetDisconnected = true;
   if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) {
     gates->MP_HideBlockerMenuParent();
@@ -294,6 +305,8 @@ void MatchData::MP_OtherPlayerLeftMatch() {
   goldBalls = 100;
   trophies = 3;
   CreditGoldBallsUpTo(creditedGoldBalls_ + goldBalls);
+  // The screen shows the trophies won; they reach the wallet as the gold balls do.
+  CreditTrophiesUpTo(trophies);
   CountCareer(Player_Stats::MultiplayerMatchesWon, Player_Stats::MultiplayerMatchesWon,
               Player_Stats::key_multiplayerMatchesWonWRTTeam, team);
 }

@@ -16,6 +16,7 @@
 #include "match/WicketsManager.h"
 #include "menus/MenuModesController.h"
 #include "multiplayer/PF_NetworkController.h"
+#include "multiplayer/RTM_MatchSynchronizer.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/render/ScreenFade.h"
@@ -125,7 +126,10 @@ void PrepareChoices() {
 
 void GUIMenuBlockers::OnCreate() {
   ClaimInstance();
-  ScreenParts::Show(firstScreenContinue, true);
+  if (Networked())
+    SetUpNetworkedMatch();
+  else
+    ScreenParts::Show(firstScreenContinue, true);
 }
 
 void GUIMenuBlockers::OnStart() {
@@ -143,6 +147,9 @@ void GUIMenuBlockers::EnableBlockerMenu(BlockerMenus blocker, bool hideGameUI, f
   // The side's own count: the replay-confirmed one stays short of ten with replays off.
   const auto batting = match ? match->BattingTeam() : nullptr;
   if (wicketGate && batting && batting->WicketsLost >= 10) return;
+  // A phone that lost its connection opens no more gates: the disconnection screen is up.
+  const PF_NetworkController* network = PF_NetworkController::Instance();
+  if (Networked() && network->isInternetDisconnected) return;
   ScreenParts::Show(blockerMenuParent, true);
   for (platform::SceneObject* panel : blockerPanels) ScreenParts::Show(panel, false);
   const auto index = static_cast<std::size_t>(blocker);
@@ -181,6 +188,7 @@ void GUIMenuBlockers::EnableBlockerMenu(BlockerMenus blocker, bool hideGameUI, f
     default:
       break;
   }
+  if (Networked()) OpenNetworkedGate(blocker);
   SaveTheGame();
 }
 
@@ -209,12 +217,16 @@ void GUIMenuBlockers::GoToToss() { HideBlockerMenu(); }
 void GUIMenuBlockers::GoToTossFunc() {
   if (PF_SoundManager* sound = PF_SoundManager::GetInstance()) sound->StopCommentarySequence();
   EnableBlockerMenu(BlockerMenus::bm_Toss_HeadTailSelect, true, 0);
-  TossSelect();
+  if (Networked() && !MyTossCall())
+    TossWait();
+  else
+    TossSelect();
 }
 
 void GUIMenuBlockers::TossSelect() {
   ScreenParts::Show(tossSelection, true);
   ScreenParts::Show(tossWait, false);
+  if (Networked() && iAmWaiting) SwitchMultiplayerWait(true);
 }
 
 void GUIMenuBlockers::CommentryForHeadsnTails(bool isHeads) {
@@ -228,9 +240,21 @@ void GUIMenuBlockers::CheckWhoWonToss() {
   if (!playerWonToss) AIwillBatFirst = platform::Random::Range(0, 100) > 74;
 }
 
-void GUIMenuBlockers::SelectHeadsOrTails() { HideBlockerMenu(); }
+void GUIMenuBlockers::SelectHeadsOrTails() {
+  if (Networked() && MyTossCall())
+    if (const RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->CallHeadTailSelectionCompleteRPC();
+  HideBlockerMenu();
+}
 
 void GUIMenuBlockers::SelectHeadOrTailsFunc() {
+  if (Networked()) {
+    EnableBlockerMenu(BlockerMenus::bm_Toss_BatBowlSelect, true, 0);
+    if (MyTossWin())
+      BatBowlSelect();
+    else
+      BatBowlWait();
+    return;
+  }
   if (playerWonToss) {
     EnableBlockerMenu(BlockerMenus::bm_Toss_BatBowlSelect, true, 0);
     BatBowlSelect();
@@ -258,21 +282,29 @@ void GUIMenuBlockers::BatBowlSelect() {
 }
 
 void GUIMenuBlockers::SelectBatting() {
-  AnnounceChoice(true, TossWinnerName());
+  TellTheChoice(true);
   HideBlockerMenu();
   StartInnings(true);
 }
 
 void GUIMenuBlockers::SelectBowling() {
-  AnnounceChoice(false, TossWinnerName());
+  TellTheChoice(false);
   HideBlockerMenu();
   StartInnings(false);
+}
+
+// The other phone's choice was announced as it arrived; the winner's phone sends its own.
+void GUIMenuBlockers::TellTheChoice(bool bat) {
+  if (choiceFromOtherPhone_) return;
+  if (Networked())
+    if (const RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->CallBatBallSelectionCompleteRPC(bat);
+  AnnounceChoice(bat, TossWinnerName());
 }
 
 std::string GUIMenuBlockers::TossWinnerName() const {
   const MatchController* match = MatchController::Get();
   if (!match) return "";
-  return TeamName(AIwonTheToss ? match->enemyTeam : match->myTeam);
+  return TeamName(AIwonTheToss && !Networked() ? match->enemyTeam : match->myTeam);
 }
 
 void GUIMenuBlockers::StartInnings(bool userBats) {
@@ -328,6 +360,8 @@ void GUIMenuBlockers::EnableSkipInitBowl() {
 
 void GUIMenuBlockers::StartInningsPlay() {
   runtime().SetTimeScale(1);
+  // The opponent's choice is spent on this innings; the next one waits for a new one.
+  if (RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->opponentInningStartSelectionComplete = false;
   const MatchController* match = MatchController::Get();
   if (!match || MenuModesController::matchMode == MatchMode::None) return;
   if (CameraManager* cameras = CameraManager::Instance()) cameras->DisableAllCameras();
@@ -465,6 +499,10 @@ void GUIMenuBlockers::CloseLineUp() {
 void GUIMenuBlockers::CloseOpeners() {
   const MatchController* match = MatchController::Get();
   const bool userBats = match && match->myInningType == MatchController::InningType::Batting;
+  if (Networked()) {
+    if (OpponentHasChosen()) EnableSkipInitBats();
+    return;
+  }
   if (userBats)
     EnableBlockerMenu(BlockerMenus::bm_Inning_BowlerSelect, true, 0);
   else
@@ -478,6 +516,12 @@ void GUIMenuBlockers::CloseOpeners() {
 void GUIMenuBlockers::CloseOpeningBowler() {
   const MatchController* match = MatchController::Get();
   const bool userBats = match && match->myInningType == MatchController::InningType::Batting;
+  if (Networked()) {
+    if (match && match->lastInnings)
+      if (const RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->CallLastInnFirstBowlerSelectedRPC();
+    if (OpponentHasChosen()) EnableSkipInitBowl();
+    return;
+  }
   if (userBats)
     EnableSkipInitBats();
   else
@@ -485,7 +529,9 @@ void GUIMenuBlockers::CloseOpeningBowler() {
 }
 
 void GUIMenuBlockers::CloseOverBowler() {
-  if (overEndFlow == OverEndFlow::isBowling__Out) {
+  if (Networked()) {
+    CloseNetworkedOverBowler();
+  } else if (overEndFlow == OverEndFlow::isBowling__Out) {
     EnableBlockerMenu(BlockerMenus::bm_WicketDown_BatsmanSelect, true, 0);
     SelectBowlerFunc();
     if (const MatchData* board = MatchData::Instance()) ShowCardControl(board->BattingTeamCard, 2);
@@ -498,7 +544,9 @@ void GUIMenuBlockers::CloseOverBowler() {
 }
 
 void GUIMenuBlockers::CloseNewBatsman() {
-  if (overEndFlow == OverEndFlow::isBatting__Out) {
+  if (Networked()) {
+    CloseNetworkedNewBatsman();
+  } else if (overEndFlow == OverEndFlow::isBatting__Out) {
     if (MatchData* board = MatchData::Instance()) board->BowlerSelection();
     EnableBlockerMenu(BlockerMenus::bm_OverComplete_BowlerSelect, true, 0);
     if (const MatchData* board = MatchData::Instance()) ShowCardControl(board->BowlingTeamCard, 4);
@@ -525,6 +573,7 @@ void GUIMenuBlockers::CloseOverSummary() {
     OverCompleteHide();
   ClearBallStrips();
   match->PerBallFullOverData.clear();
+  OtherArriveAtOverComplete = false;
 }
 
 void GUIMenuBlockers::FadeToDrawnResult() {
@@ -559,6 +608,7 @@ void GUIMenuBlockers::CloseInningsBreak() {
     field->SetField(0, true);
   }
   HidePitchMarker();
+  if (Networked() && match->lastInnings) WaitAtLastInningsStart();
 }
 
 void GUIMenuBlockers::OverCompleteHide() {
@@ -568,6 +618,11 @@ void GUIMenuBlockers::OverCompleteHide() {
     case OverEndFlow::isBowling__Out:
       if (MatchData* board = MatchData::Instance()) board->BowlerSelection();
       EnableBlockerMenu(BlockerMenus::bm_OverComplete_BowlerSelect, true, 0);
+      // The batting phone's new batsman comes first: his arrival lifts this wait.
+      if (overEndFlow == OverEndFlow::isBowling__Out && PF_NetworkController::MultiplayerBowling()) {
+        ShowBowlingCardContinue(false);
+        SwitchMultiplayerWait(true);
+      }
       break;
     case OverEndFlow::isBatting__Out:
       EnableBlockerMenu(BlockerMenus::bm_WicketDown_BatsmanSelect, true, 0);

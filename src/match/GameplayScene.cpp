@@ -530,6 +530,7 @@ void BuildCanvas(platform::Runtime& runtime, const Interface& parts) {
   AutoplayScreen::Build(canvas, parts.autoplay);
   PauseControls::Build(canvas, parts.display, board);
   BuildBanners(canvas, parts.banners);
+  GatePanels::BuildWaitPanel(canvas, parts.gates);
 }
 }  // namespace
 

@@ -428,7 +428,7 @@ PF_NetworkController::ElevenReading PF_NetworkController::ReadEleven(const Prope
   return reading;
 }
 
-PlayerList PF_NetworkController::MakeEleven(const ElevenReading& reading) const {
+PlayerList PF_NetworkController::MakeEleven(const ElevenReading& reading) {
   const PlayerMaker* maker = PlayerMaker::GetSharedInstance();
   if (!maker) return {};
   PlayerList eleven;

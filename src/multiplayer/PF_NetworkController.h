@@ -76,6 +76,8 @@ class PF_NetworkController : public platform::Component,
   bool IsMultiplayerAndBowling() const;
   // The live controller says this phone bowls in a two-phone match.
   static bool MultiplayerBowling() { return Get() && Get()->IsMultiplayerAndBowling(); }
+  static bool MultiplayerBatting() { return Get() && Get()->IsMultiplayerAndBatting(); }
+  static bool MultiplayerBatting() { return Get() && Get()->IsMultiplayerAndBatting(); }
 
   // ---- The service ----
   // The client every call goes through: the runtime's own unless one was given.
@@ -118,6 +120,8 @@ class PF_NetworkController : public platform::Component,
     bool ok() const { return error.empty(); }
   };
   static ElevenReading ReadEleven(const platform::net::PropertyTable& properties);
+  // The read eleven's players made from the roster; empty (logged) when one is not in it.
+  static PlayerList MakeEleven(const ElevenReading& reading);
   // The other player's eleven, handed to the screen of the current mode.
   void GetOpponentTeamSquad();
 
@@ -150,6 +154,12 @@ class PF_NetworkController : public platform::Component,
   void OnLeftRoom() override;
   void OnEvent(const platform::net::NetEvent& event) override;
 
+  // In the match scene, while a networked match is not complete: the other player leaving ends it
+  // as a win for this phone (MatchData.MP_OtherPlayerLeftMatch), this phone's connection ending
+  // as a loss (MP_MyInternetDisconnected).
+  static void OpponentLeftInMatch();
+  static void DisconnectedInMatch();
+
  protected:
   void OnCreate() override;
   void OnDestroy() override;
@@ -162,7 +172,6 @@ class PF_NetworkController : public platform::Component,
   void AddRoomEntry(const platform::net::RoomInfo& room);
   void RemoveRoomEntry(const std::string& roomName);
   void RemoveEntryAt(std::size_t index);
-  PlayerList MakeEleven(const ElevenReading& reading) const;
 
   platform::net::NetClient* client_ = nullptr;
 };

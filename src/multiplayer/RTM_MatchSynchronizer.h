@@ -1,20 +1,94 @@
 #pragma once
-// The in-match synchroniser of two phones. So far only the innings-start handshake flag and the
-// fielder messages (stop, has fielded, the fielder sent after a struck ball), run-input messages and
-// the keeper's verdicts and requests for them, which the remote-call code will send; the fielders
-// and the keeper's messages sent are kept in order.
+// The in-match synchroniser of two phones: a room-owned network object that carries each decision
+// only one phone can make to the other, which replays it, and the loading handshake that starts
+// the match once both phones carry "GameLoaded". Every call goes to the others, buffered, under its
+// wire name; a received call whose values are out of range (a player not in the side, an empty
+// name) is logged and dropped.
+#include <memory>
+#include <string>
 #include <vector>
 
-#include "platform/Component.h"
 #include "platform/SingleInstance.h"
+#include "platform/net/NetTypes.h"
+#include "platform/net/NetworkBehaviour.h"
 
-class RTM_MatchSynchronizer : public platform::Component,
+class PF_Player;
+namespace platform {
+class Runtime;
+}
+namespace platform::net {
+class NetClient;
+class NetworkView;
+}  // namespace platform::net
+
+class RTM_MatchSynchronizer : public platform::net::NetworkBehaviour,
                               public platform::SingleInstance<RTM_MatchSynchronizer> {
  public:
-  static RTM_MatchSynchronizer* Instance() { return Get(); }
+  static constexpr const char* kTemplate = "RTM_MatchSynchronizer";
+  static constexpr const char* kGameLoaded = "GameLoaded";
 
-  // The other phone has finished its innings-start choice.
+  static RTM_MatchSynchronizer* Instance() { return Get(); }
+  static void RegisterTemplate(platform::Runtime& runtime);
+
+  platform::net::NetworkView* skylaneView = nullptr;
+  bool sceneJoinedWait = false;
+  // The other phone has chosen its innings-start players; read and cleared by the blocker panels.
   bool opponentInningStartSelectionComplete = false;
+  // The bowler arrived while this batting phone still chose a new batsman at an over's end.
+  bool mp_NewBowlerSelectionOnOutCalled = false;
+  // The batsman arrived while this bowling phone still chose the over's bowler.
+  bool mp_NewBatsmanSelectionOnOverEndCalled = false;
+  bool allPlayersJoined = false;
+  int counterP = 0;
+
+  // Every player of the list carries "GameLoaded" true; `counted` is how many passed before the
+  // first that did not.
+  static bool AllPlayersLoaded(const std::vector<platform::net::Player>& players, int& counted);
+  bool CheckAllPlayerLoadedLevel();
+
+  // ---- The match flow and the panels: sending ----
+  void CallTossDecisionsRPC(bool tossCalledByMasterClient, bool tossWonByMasterClient) const;
+  void CallHeadTailSelectionCompleteRPC() const;
+  void CallBatBallSelectionCompleteRPC(bool isBatting) const;
+  void CallReachedTossRPC() const;
+  void CallReachedBatBowlRPC() const;
+  void CallOpponentInningStartSelectionCompleteRPC(const std::string& player1, const std::string& player2) const;
+  void CallBatsmanReadyForFirstBallRPC() const;
+  void CallNewBatsmanSelectionRPC(const std::shared_ptr<PF_Player>& player) const;
+  void CallNewBowlerSelectionRPC(const std::shared_ptr<PF_Player>& player) const;
+  void CallNewBowlerSelectionOnOutRPC(const std::shared_ptr<PF_Player>& player) const;
+  void CallNewBatsmanSelectionOnOverEndRPC(const std::shared_ptr<PF_Player>& player) const;
+  void CallReachedBatsmanSelectionRPC() const;
+  void CallBowlerReadyForBowlerSelectionOnOverCompleteRPC() const;
+  void CallReadyAtInningCompleteRPC() const;
+  void CallInningCompleteTickClickedRPC() const;
+  void CallLastInnFirstBowlerSelectedRPC() const;
+  void CallBatsmanClickRPC(const std::string& PlayerName) const;
+  void CallBowlerClickRPC(const std::string& PlayerName) const;
+  void CallReachAtOverCompleteRPC() const;
+
+  // ---- The match flow and the panels: received from the other phone ----
+  void RPC_TossDecisions(bool tossCalMC, bool tossWonMC);
+  void RPC_HeadTailSelectionComplete();
+  void RPC_BatBowlSelectionComplete(bool opponentIsBatting);
+  void RPC_ReachedTossWait();
+  void RPC_ReachedBatBowl();
+  void RPC_OpponentInningStartSelectionComplete(const std::string& player1, const std::string& player2);
+  void RPC_BatsmanReadyForFirstBall();
+  void RPC_NewBatsmanSelection(const std::string& name, int level, const std::string& team, const std::string& shown);
+  void RPC_NewBowlerSelection(const std::string& name, int level, const std::string& team, const std::string& shown);
+  void RPC_NewBowlerSelectionOnOut(const std::string& name, int level, const std::string& team,
+                                   const std::string& shown);
+  void RPC_NewBatsmanSelectionOnOverEnd(const std::string& name, int level, const std::string& team,
+                                        const std::string& shown);
+  void RPC_ReachedBatsmanSelection();
+  void RPC_BowlerReadyForBowlerSelectionOnOverComplete();
+  void RPC_ReadyAtInningComplete();
+  void RPC_InningCompleteTickClickedComplete();
+  void RPC_LastInnFirstBowlerSelectComplete();
+  void RPC_BatsmanClick(const std::string& PlayerName);
+  void RPC_BowlerClick(const std::string& PlayerName);
+  void RPC_CallReachAtOverComplete();
 
   void CallStopFielder(bool StopFielder);
   // The batting phone's fielder has collected or caught the ball.
@@ -56,14 +130,21 @@ class RTM_MatchSynchronizer : public platform::Component,
   std::vector<FielderGoToChase> fieldersGoToChaseSent;
   void CallFielderGoToChase(int fielderIndex, bool catchable);
 
-  // The display's controls: the batting phone's back-to-crease press and first-ball confirmation,
-  // the bowling phone's field setter (opened or closed, each step, the preset applied).
+  // The display's controls: the batting phone's back-to-crease press, the bowling phone's field
+  // setter (opened or closed, each step, the preset applied).
   void CallBackToTheCreaseRPC() {}
-  void CallBatsmanReadyForFirstBallRPC() {}
   void CallEnableFieldSetterRPC(bool) {}
   void CallFieldChangeRPC(bool) {}
   void CallFieldApplyRPC(int) {}
 
  protected:
-  void OnCreate() override { ClaimInstance(); }
+  void OnCreate() override { ClaimLatestInstance(); }
+  void OnStart() override;
+  void OnFrame() override;
+  void RegisterRpcs(platform::net::RpcTable& table) const override;
+
+ private:
+  template <class... A>
+  void Send(const char* wireName, A&&... args) const;
+  void SendPlayer(const char* wireName, const std::shared_ptr<PF_Player>& player) const;
 };

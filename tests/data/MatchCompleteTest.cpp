@@ -243,6 +243,21 @@ TEST_F(MatchComplete, OpponentLeavingThenLostConnectionKeepsTheWinScreenAndCount
   EXPECT_FALSE(board->doubleRewardBtn2->activeSelf());
 }
 
+// The screen's +100 gold balls and +3 trophies reach the wallet once, however often the other
+// phone's departure is heard, and the doubling video brings each up to twice as much.
+TEST_F(MatchComplete, TheOpponentLeavingCreditsItsBallsAndTrophiesOnce) {
+  const int startTrophies = wallet->GetTrophies();
+  board->MP_OtherPlayerLeftMatch();
+  board->MP_OtherPlayerLeftMatch();
+  EXPECT_EQ(Credited(), 100);
+  EXPECT_EQ(wallet->GetTrophies() - startTrophies, 3);
+  EXPECT_EQ(board->TrophiesText->text(), "3");
+  board->DoubleTheRewardOtherplayerLeft();
+  board->DoubleTheRewardOtherplayerLeft();
+  EXPECT_EQ(Credited(), 200);
+  EXPECT_EQ(wallet->GetTrophies() - startTrophies, 6);
+}
+
 TEST_F(MatchComplete, AFiveDayMatchDrawnInTheSecondInningsShowsTwoCardsAndCountsNothing) {
   MenuModesController::matchMode = MatchMode::TestMatch;
   match->CurrentInning = MatchController::InningNumber::SecondInning;

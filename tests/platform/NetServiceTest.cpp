@@ -524,6 +524,24 @@ TEST(NetGameClient, ReachesTheRelayTheSettingNames) {
   EXPECT_EQ(client.state(), ClientState::OnMaster);
 }
 
+// A relay named by the game (a script's) is reached instead of the setting's, until the client is made.
+TEST(NetGameClient, ReachesARelayNamedBeforeItIsMadeInsteadOfTheSettings) {
+  EnetRelay relay({.host = "127.0.0.1", .port = 0, .maxPeers = 4});
+  testing_support::ScopedEnv setting("CRICKET_RELAY", "127.0.0.1:9");
+  Runtime rt{{.seed = 1}};
+  NetService& service = rt.GetSystem<NetService>();
+  ASSERT_TRUE(service.UseRelay("127.0.0.1:" + std::to_string(relay.port())));
+  NetClient& client = service.Client();
+  EXPECT_FALSE(service.UseRelay("127.0.0.1:1")) << "the client is made";
+  ASSERT_TRUE(client.Connect("1.1"));
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!client.IsConnectedAndReady() && std::chrono::steady_clock::now() < limit) {
+    relay.Service(1);
+    rt.Step();
+  }
+  EXPECT_EQ(client.state(), ClientState::OnMaster);
+}
+
 TEST(NetGameClient, AnAddressThatIsNotHostAndPortCannotBeReached) {
   Runtime rt{{.seed = 1}};
   Journal journal;
