@@ -16,7 +16,6 @@
 #include "platform/SceneObject.h"
 #include "platform/Script.h"
 #include "platform/net/NetClient.h"
-#include "platform/ui/InputField.h"
 
 namespace {
 
@@ -78,17 +77,6 @@ Outcome OnlineWait(const std::string& args) {
   return std::nullopt;
 }
 
-Outcome Type(const std::string& args) {
-  const auto [path, text] = SplitFirst(args);
-  const platform::SceneObject* object = platform::Runtime::Current().Find(path);
-  auto* field = object ? object->GetComponent<platform::ui::InputField>() : nullptr;
-  if (!field) return "type: no input field at \"" + path + "\"";
-  if (!object->activeInHierarchy()) return "type: \"" + path + "\" is not shown";
-  field->SetText(text);
-  platform::Runtime::Current().Step();
-  return std::nullopt;
-}
-
 std::string TeamLine(const MatchController::TeamRef& team) {
   if (!team) return "none";
   std::string line = team->TeamName + "(" + std::to_string(team->Playing11.size());
@@ -122,6 +110,5 @@ Outcome Status(const std::string&) {
 void AddOnlineVerbs(platform::Script& script) {
   script.AddVerb("online-until", OnlineUntil);
   script.AddVerb("online-wait", OnlineWait);
-  script.AddVerb("type", Type);
   script.AddVerb("online", Status);
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "backend/LeaderBoardController.h"
 #include "backend/QBWPFBackend.h"
 #include "data/PF_BackendData.h"
 #include "hud/ScreenParts.h"
@@ -101,7 +102,7 @@ void UserRegistrationController::OpenSignUpScreen(const std::string& target) {
     return;
   }
   if (target == "leaderboard") {
-    ScreenParts::Show(leaderboard, true);
+    if (leaderboard) leaderboard->OpenLeaderBoard();
   } else if (target == "playerstats") {
     if (GameMenuManager* menu = GameMenuManager::instance()) menu->ShowPlayerStats();
   }

@@ -22,6 +22,8 @@ class InputField;
 }
 }  // namespace platform
 
+class LeaderBoardController;
+
 class UserRegistrationController : public platform::Component,
                                    public platform::SingleInstance<UserRegistrationController> {
  public:
@@ -38,8 +40,8 @@ class UserRegistrationController : public platform::Component,
   platform::SceneObject* confirmantionPanel = nullptr;
   platform::ui::InputField* nameInputField = nullptr;
   platform::ui::InputField* pswdInputField = nullptr;
-  // The backend leaderboard's screen, shown for the "leaderboard" target once signed in.
-  platform::SceneObject* leaderboard = nullptr;
+  // The backend leaderboard, opened for the "leaderboard" target once signed in.
+  LeaderBoardController* leaderboard = nullptr;
   // Where a successful account step leads: "leaderboard", "playerstats" or "menu".
   std::string checkForLeaderboardOtherwisePlayerStats;
 

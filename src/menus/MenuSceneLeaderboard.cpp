@@ -3,6 +3,7 @@
 #include <string>
 
 #include "backend/LeaderBoardController.h"
+#include "backend/UserRegistrationController.h"
 #include "backend/LeaderBoardItemModel.h"
 #include "data/PF_BackendData.h"
 #include "hud/ScreenParts.h"
@@ -82,14 +83,15 @@ void MenuScene::BuildLeaderboard(Object& canvas, GameMenuManager& menu) {
   ScreenParts::Label(loading, "Message", "Loading...");
   board.loadingScreen = &loading;
 
-  // Signed in, the leaderboard opens; signed out, the account screen comes first.
+  // Signed in, the leaderboard opens; signed out, the account screen comes first and opens it after.
   Object* corner = canvas.Find("HomeScreen/Corner");
   platform::ui::Button& open = ScreenParts::Press(*corner, "LeaderboardButton", "LEADERBOARD");
-  open.onClick.AddListener([&board, &menu] {
+  UserRegistrationController* account = UserRegistrationController::GetInstance();
+  if (account) account->leaderboard = &board;
+  open.onClick.AddListener([&board, &menu, account] {
     PF_BackendData* roster = PF_BackendData::GetSharedInstance();
     if (!roster || roster->Token().empty()) {
-      if (auto* login = menu.loginBtn ? menu.loginBtn->GetComponent<platform::ui::Button>() : nullptr)
-        login->onClick.Invoke();
+      if (account) account->OpenSignUpScreen("leaderboard");
       return;
     }
     menu.CurrentMenuState = GameMenuManager::MenuState::ProfileScreen;
