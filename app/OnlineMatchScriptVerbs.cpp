@@ -20,6 +20,7 @@
 #include "match/MatchController.h"
 #include "menus/GameMenuManager.h"
 #include "menus/MatchHandOver.h"
+#include "multiplayer/MultiplayerPlayerName.h"
 #include "multiplayer/PF_NetworkController.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"

@@ -56,8 +56,11 @@ ChallengeMultiplayerSettings* PF_NetworkController::challengeMultiplayerSettings
 }
 VRMultiplayerSettings* PF_NetworkController::vrMultiplayerSettings() { return VRMultiplayerSettings::Instance(); }
 
-// Each phone loads its own scenes: nothing here follows the master's.
-void PF_NetworkController::OnCreate() { ClaimKeptInstance(); }
+// Each phone loads its own scenes: nothing here follows the master's. The game's client reports
+// to the controller from its creation, so a loss is heard even before anything is asked of it.
+void PF_NetworkController::OnCreate() {
+  if (ClaimKeptInstance()) Client();
+}
 
 void PF_NetworkController::OnDestroy() {
   if (client_ && Get() == this) client_->RemoveCallbackTarget(*this);

@@ -77,7 +77,6 @@ class PF_NetworkController : public platform::Component,
   // The live controller says this phone bowls in a two-phone match.
   static bool MultiplayerBowling() { return Get() && Get()->IsMultiplayerAndBowling(); }
   static bool MultiplayerBatting() { return Get() && Get()->IsMultiplayerAndBatting(); }
-  static bool MultiplayerBatting() { return Get() && Get()->IsMultiplayerAndBatting(); }
 
   // ---- The service ----
   // The client every call goes through: the runtime's own unless one was given.

@@ -125,7 +125,7 @@ TEST_P(QuickMatches, TwoPhonesMeetInQuickMatchesAndBothLoadANetworkedMatchWithEa
     EXPECT_EQ(Field(status, "overs"), "2") << status;
     EXPECT_EQ(Field(status, "difficulty"), "0") << status;
     EXPECT_EQ(Field(status, "players"), "2") << status;
-    EXPECT_EQ(Field(status, "queue"), "paused") << "the queue holds the calls until the match is ready: " << status;
+    EXPECT_EQ(Field(status, "queue"), "running") << "the match scene, once ready, runs the calls held: " << status;
   }
   EXPECT_EQ(Field(india, "room"), Field(australia, "room"));
   EXPECT_EQ(Field(india, "my"), Field(australia, "enemy"));
