@@ -18,6 +18,7 @@
 #include "match/WicketsManager.h"
 #include "menus/MenuModesController.h"
 #include "menus/SettingController.h"
+#include "multiplayer/RTM_MatchSynchronizer.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/SecurePrefs.h"
@@ -269,6 +270,7 @@ platform::Routine Controller::BowlerRunupStart() {
       replay_FieldIndex = field->FieldUnderUse;
       if (UserBowlsOnline()) mp_FieldIndex = field->FieldUnderUse;
     }
+    if (UserBowlsOnline()) SendDelivery();
     if (replay) {
       replay->Save_BallParameters_Replay(replay_SI, replay_speedFill, replay_PitchPos, replay_FieldIndex);
       const MatchController* match = Match();
@@ -468,10 +470,27 @@ void Controller::MP_OtherIsReady() {
   mp_OtherReady = true;
 }
 
-void Controller::MP_SetBall() {
-  if (ballOnPitchPosition) ballOnPitchPosition->SetPosition(mp_PitchPos);
+void Controller::SendDelivery() {
+  MP_ApplyDelivery();
+  if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->SwitchMultiplayerWait(true);
+  if (const RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance())
+    sync->CallBallParametersSyncRPC(mp_SI, mp_speedFill, mp_PitchPos, mp_FieldIndex);
+}
+
+void Controller::MP_ApplyDelivery() {
+  platform::Random::Seed(RTM_MatchSynchronizer::CarriedSeed(
+      {static_cast<float>(mp_SI), mp_speedFill, mp_PitchPos.x, mp_PitchPos.y, mp_PitchPos.z,
+       static_cast<float>(mp_FieldIndex)}));
   SetBallDirection(mp_SI);
   SetSpeedFactor(mp_speedFill);
+  // The direction's own bounce point is drawn first; the bowler's choice replaces it.
+  if (ballOnPitchPosition) ballOnPitchPosition->SetPosition(mp_PitchPos);
+  if (FielderManager* field = FielderManager::Instance(); field && field->FieldUnderUse != mp_FieldIndex)
+    field->SetField(mp_FieldIndex, true);
+}
+
+void Controller::MP_SetBall() {
+  MP_ApplyDelivery();
   GUIManager* display = GUIManager::Instance();
   if (!display) {
     BowlerUICallBack();

@@ -317,6 +317,8 @@ class BattingShotSelection : public platform::Component {
   void ShowMissedTiming(bool late) const;
   void StartPlay(float delay, const BattingShotInformation& version, float speed, bool advance);
   void RecordShot(const BattingShotInformation& version, float delay, float speed, bool advance) const;
+  // Batting phone of a two-phone match: the chosen version and the shot it makes, to the other phone.
+  void SendShot(const BattingShotInformation& version, float delay, float speed, bool advance) const;
   void AddBucketWindow(const ShotList& pool, float lo, float hi);
   void AddDefenceShots();
   // A replay plays the recorded shot: its hit, delay, speed, advance and timing.

@@ -1,0 +1,282 @@
+// The synchroniser's calls as the other phone hears them (wire name, argument types and order),
+// nothing sent while a replay re-runs a ball, and each call received handed to its component, or
+// dropped when a value is out of its range.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+
+#include "hud/GUIManager.h"
+#include "hud/GUIMenuBlockers.h"
+#include "match/Controller.h"
+#include "match/StartedMatch.h"
+#include "multiplayer/PF_NetworkController.h"
+#include "multiplayer/SyncLink.h"
+#include "play/BatsmanRunnerControl.h"
+#include "play/BattingAnimationKeys.h"
+#include "play/BattingInputManager.h"
+#include "play/BattingShotSelection.h"
+#include "play/FielderAI.h"
+#include "play/FielderManager.h"
+#include "play/WicketKeeperControl.h"
+#include "presentation/ActionReplayManager.h"
+
+namespace {
+
+using testing_support::SyncLink;
+using platform::net::NetValue;
+using I = std::int32_t;
+
+struct Sent {
+  std::function<void(const RTM_MatchSynchronizer&)> send;
+  std::string heard;
+};
+
+// Each ball call as the other phone hears it: wire name, argument types and values in order.
+std::vector<Sent> BallCalls() {
+  using S = const RTM_MatchSynchronizer&;
+  return {
+      {[](S s) { s.CallBallParametersSyncRPC(-1, 0.5f, {0.25f, 0, -8.5f}, 3); },
+       "RPC_BallParametersSync(int32 -1, float32 0.5, vector3 0.25,0,-8.5, int32 3)"},
+      {[](S s) { s.CallBallThrownRPC(); }, "RPC_BallThrown()"},
+      {[](S s) { s.CallBatAnimParametersSyncRPC(41, true, "{v}", 0.125f, 1.5f, false, {-0.5f, 0, -9}, "{s}", 47); },
+       "RPC_BatAnimParametersSync1(int32 41, bool true, string {v}, float32 0.125, float32 1.5, bool false, "
+       "vector3 -0.5,0,-9, string {s}, float32 47)"},
+      {[](S s) { s.CallShotParametersSyncRPC(95, 0.25f, 0.75f); }, "RPC_ShotParametersSync(float32 95, float32 0.25, float32 0.75)"},
+      {[](S s) { s.CallTakeRunRPC(1.5f); }, "RPC_TakeRun(float32 1.5)"},
+      {[](S s) { s.CallCancelRunRPC(2.5f); }, "RPC_CancelRun(float32 2.5)"},
+      {[](S s) { s.CallTakeAnotherRunRPC(3.5f); }, "RPC_TakeAnotherRun(float32 3.5)"},
+      {[](S s) { s.CallKeeperCollectedOnRun(true, 2); }, "RPC_KeeperCollectedOnRun(bool true, int32 2)"},
+      {[](S s) { s.CallKeeperCollectedOnStump(false); }, "RPC_KeeperCollectedOnStump(bool false)"},
+      {[](S s) { s.CallFielderGoToChase(6, true); }, "RPC_FielderGoToChase(int32 6, bool true)"},
+      {[](S s) { s.CallBallBounceOnShot(true); }, "RPC_BallBounceOnShot(bool true)"},
+      {[](S s) { s.CallFielderHasFielded(); }, "RPC_FielderHasFielded()"},
+      {[](S s) { s.CallStopFielder(true); }, "RPC_StopFielder(bool true)"},
+      {[](S s) { s.CallEnableFieldSetterRPC(true); }, "RPC_EnableFieldSetter(bool true)"},
+      {[](S s) { s.CallFieldChangeRPC(false); }, "RPC_FieldChange(bool false)"},
+      {[](S s) { s.CallFieldApplyRPC(4); }, "RPC_FieldApplyClick(int32 4)"},
+      {[](S s) { s.CallWideBallRPC(true); }, "RPC_WideBallCall(bool true)"},
+      {[](S s) { s.CallBowlerSideSwitchRPC(); }, "RPC_CallBowlerSideSwitch()"},
+      {[](S s) { s.CallBackToTheCreaseRPC(); }, "RPC_CallBackToTheCrease()"},
+  };
+}
+
+struct Phone {
+  platform::Runtime runtime{{.seed = 1}};
+  SyncLink link{runtime};
+};
+
+TEST(MatchSynchronizerCalls, EachBallCallReachesTheOtherPhoneByItsWireNameWithItsArgumentsInOrder) {
+  Phone phone;
+  std::vector<std::string> expected;
+  for (const Sent& call : BallCalls()) {
+    call.send(phone.link.sync());
+    expected.push_back(call.heard);
+  }
+  EXPECT_EQ(phone.link.Heard(), expected);
+}
+
+TEST(MatchSynchronizerCalls, AnActionReplaySendsNothing) {
+  Phone phone;
+  ActionReplayManager& replay = phone.runtime.CreateObject("Replay").AddComponent<ActionReplayManager>();
+  replay.isInReplayMode = true;
+  for (const Sent& call : BallCalls()) call.send(phone.link.sync());
+  EXPECT_TRUE(phone.link.Heard().empty());
+  replay.isInReplayMode = false;
+  phone.link.sync().CallBallThrownRPC();
+  EXPECT_EQ(phone.link.Heard(), std::vector<std::string>{"RPC_BallThrown()"}) << "live again";
+}
+
+// This phone in a started two-phone match, the other phone's calls coming in over the link.
+class Received : public testing_support::StartedMatch {
+ protected:
+  Received() : StartedMatchWith(2) {}
+  void SetUp() override {
+    StartedMatchWith::SetUp();
+    match_->_currentMatchType = MatchController::MatchTypes::MultiplayerRandomMatch;
+    network_ = &scene_.runtime.CreateObject("Network").AddComponent<PF_NetworkController>();
+    network_->isMultiplayerMatch = true;
+    link_ = std::make_unique<SyncLink>(scene_.runtime);
+  }
+  void TearDown() override { network_->isMultiplayerMatch = false; }
+
+  Controller& delivery() const { return *Controller::Instance(); }
+  FielderManager& field() const { return *FielderManager::Instance(); }
+  BattingAnimationKeys& striker() const { return *delivery().battingShotSelection->brControl->shotAnimator; }
+
+  PF_NetworkController* network_ = nullptr;
+  std::unique_ptr<SyncLink> link_;
+};
+
+struct Receipt {
+  const char* name;
+  std::string method;
+  std::vector<NetValue> args;
+};
+
+TEST_F(Received, EachCallIsHandedToItsReceiver) {
+  struct Case {
+    Receipt call;
+    std::function<void()> before;
+    std::function<void()> check;
+  };
+  const glm::vec3 pitch{0.25f, 0, -8.5f};
+  const Case cases[] = {
+      {{"delivery", "RPC_BallParametersSync", {I{-1}, 0.625f, pitch, I{1}}},
+       [&] { delivery().ballState = Controller::BallState::bs_Bowled; },
+       [&] {
+         EXPECT_EQ(delivery().mp_SI, -1);
+         EXPECT_FLOAT_EQ(delivery().mp_speedFill, 0.625f);
+         EXPECT_EQ(delivery().mp_PitchPos, pitch);
+         EXPECT_EQ(delivery().mp_FieldIndex, 1);
+         EXPECT_TRUE(delivery().mp_OtherReady);
+       }},
+      {{"thrown", "RPC_BallThrown", {}},
+       [&] {
+         delivery().mp_OtherReady = false;
+         GUIMenuBlockers::Instance()->SwitchMultiplayerWait(true);
+       },
+       [&] {
+         EXPECT_TRUE(delivery().mp_OtherReady);
+         EXPECT_FALSE(GUIMenuBlockers::Instance()->multiplayerWaitShown);
+       }},
+      {{"shot parameters", "RPC_ShotParametersSync", {95.0f, 0.25f, 0.75f}}, nullptr,
+       [&] {
+         EXPECT_FLOAT_EQ(striker().mp_angle, 95);
+         EXPECT_FLOAT_EQ(striker().mp_height, 0.25f);
+         EXPECT_FLOAT_EQ(striker().mp_speed, 0.75f);
+       }},
+      {{"stumping", "RPC_KeeperCollectedOnStump", {true}}, nullptr,
+       [&] { EXPECT_EQ(WicketKeeperControl::Instance()->mp_StumpOutCheck, WicketKeeperControl::MP_StumpOutCheck::isOut); }},
+      {{"run-out", "RPC_KeeperCollectedOnRun", {false, I{2}}}, nullptr,
+       [&] {
+         EXPECT_EQ(WicketKeeperControl::Instance()->mp_RunOutCheck, WicketKeeperControl::MP_RunOutCheck::isNotOut);
+         EXPECT_EQ(WicketKeeperControl::Instance()->mp_runCount, 2);
+       }},
+      {{"chaser", "RPC_FielderGoToChase", {I{3}, true}}, nullptr,
+       [&] {
+         EXPECT_EQ(field().mp_FielderIndex, 3);
+         EXPECT_TRUE(field().mp_Catchable);
+         EXPECT_EQ(field().mp_ActivateFielder, std::vector<FielderAI*>{field().fielders[3]});
+       }},
+      {{"bounce", "RPC_BallBounceOnShot", {true}}, nullptr,
+       [&] {
+         EXPECT_TRUE(delivery().mp_BallBounce);
+         EXPECT_TRUE(delivery().MP_LockBallBounce);
+       }},
+      {{"fielded", "RPC_FielderHasFielded", {}}, [&] { field().mp_ActivateFielder = {field().fielders[2]}; },
+       [&] {
+         EXPECT_FLOAT_EQ(field().fielders[2]->runSpeed, RTM_MatchSynchronizer::kFieldedRunSpeed);
+         EXPECT_NE(field().fielders[1]->runSpeed, RTM_MatchSynchronizer::kFieldedRunSpeed);
+       }},
+      {{"boundary", "RPC_StopFielder", {true}},
+       [&] {
+         match_->myInningType = MatchController::InningType::Bowling;
+         field().mp_ActivateFielder = {field().fielders[4]};
+         field().fielders[4]->fielderMode = FielderAI::FielderMode::fm_Chase;
+       },
+       [&] {
+         EXPECT_NE(field().fielders[4]->fielderMode, FielderAI::FielderMode::fm_Chase);
+         match_->myInningType = MatchController::InningType::Batting;
+       }},
+      {{"next field", "RPC_FieldChange", {true}}, [&] { field().fieldIndex = 0; },
+       [&] { EXPECT_EQ(field().fieldIndex, 1); }},
+      {{"field applied", "RPC_FieldApplyClick", {I{2}}}, nullptr, [&] { EXPECT_EQ(field().FieldUnderUse, 2); }},
+      {{"wide", "RPC_WideBallCall", {true}}, nullptr, [&] { EXPECT_TRUE(delivery().mp_iswide); }},
+      {{"side switch", "RPC_CallBowlerSideSwitch", {}}, [&] { delivery().isOverTheWicket = true; },
+       [&] { EXPECT_FALSE(delivery().isOverTheWicket); }},
+      {{"back to the crease", "RPC_CallBackToTheCrease", {}},
+       [&] { delivery().ballState = Controller::BallState::bs_Runup; },
+       [&] { EXPECT_TRUE(GUIManager::Instance()->is_mpGetBackInCrease); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call.name);
+    if (c.before) c.before();
+    link_->FromOther(c.call.method, c.call.args);
+    c.check();
+  }
+}
+
+TEST_F(Received, TheFieldSetterIsShownToWatchWithoutItsButtons) {
+  GUIManager& display = *GUIManager::Instance();
+  platform::SceneObject& panel = scene_.runtime.CreateObject("FieldSetter");
+  display.fieldSetterPanel = &panel;
+  display.FieldSetterNextBtn = &panel.CreateChild("Next");
+  link_->FromOther("RPC_EnableFieldSetter", {true});
+  EXPECT_TRUE(panel.activeSelf());
+  EXPECT_FALSE(display.FieldSetterNextBtn->activeSelf());
+  link_->FromOther("RPC_EnableFieldSetter", {false});
+  EXPECT_FALSE(panel.activeSelf());
+  EXPECT_TRUE(display.FieldSetterNextBtn->activeSelf());
+}
+
+// The three run calls carry one float each: only the wire name tells the run type.
+TEST_F(Received, TheRunCallsAreToldApartByTheirWireName) {
+  using Run = BattingInputManager::MPRunType;
+  BattingInputManager& input = *BattingInputManager::Instance();
+  const std::pair<const char*, Run> runs[] = {
+      {"RPC_TakeRun", Run::takeFirst}, {"RPC_TakeAnotherRun", Run::takeAnother}, {"RPC_CancelRun", Run::cancel}};
+  float dist = 20;
+  for (const auto& [method, type] : runs) {
+    SCOPED_TRACE(method);
+    link_->FromOther(method, {dist});
+    EXPECT_EQ(input.mp_runType, type);
+    EXPECT_FLOAT_EQ(input.mp_ballDis, dist);
+    dist += 5;
+  }
+}
+
+TEST_F(Received, TheShotIsReplayedAtFullSpeedWhateverSlowedTheBall) {
+  scene_.runtime.SetTimeScale(0.25f);
+  GUIMenuBlockers::Instance()->SwitchMultiplayerWait(true);
+  link_->FromOther("RPC_BatAnimParametersSync1",
+                   {I{12}, true, std::string("{}"), 0.0f, 1.0f, false, glm::vec3(-0.3f, 0, -9.4f), std::string("{}"), 47.0f});
+  EXPECT_EQ(scene_.runtime.timeScale(), 1.0f);
+  EXPECT_FALSE(GUIMenuBlockers::Instance()->multiplayerWaitShown);
+}
+
+TEST_F(Received, ValuesOutOfTheirRangeAreDroppedUnapplied) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const glm::vec3 pitch{0.25f, 0, -8.5f};
+  const Receipt cases[] = {
+      {"direction", "RPC_BallParametersSync", {I{2}, 0.5f, pitch, I{0}}},
+      {"speed fill not a number", "RPC_BallParametersSync", {I{0}, nan, pitch, I{0}}},
+      {"speed fill above the meter", "RPC_BallParametersSync", {I{0}, 3.0f, pitch, I{0}}},
+      {"pitch point", "RPC_BallParametersSync", {I{0}, 0.5f, glm::vec3(inf, 0, 0), I{0}}},
+      {"pitch point far off", "RPC_BallParametersSync", {I{0}, 0.5f, glm::vec3(0, 0, 5000), I{0}}},
+      {"field preset", "RPC_BallParametersSync", {I{0}, 0.5f, pitch, I{99}}},
+      {"shot parameters", "RPC_ShotParametersSync", {nan, 0.5f, 0.5f}},
+      {"shot's batsman", "RPC_BatAnimParametersSync1",
+       {I{12}, true, std::string("{}"), 0.0f, 1.0f, false, glm::vec3(nan, 0, 0), std::string("{}"), 47.0f}},
+      {"runs below", "RPC_KeeperCollectedOnRun", {true, I{-1}}},
+      {"runs above", "RPC_KeeperCollectedOnRun", {false, I{WicketKeeperControl::kMaxRemoteRuns + 1}}},
+      {"fielder", "RPC_FielderGoToChase", {I{9}, true}},
+      {"fielder below", "RPC_FielderGoToChase", {I{-1}, false}},
+      {"applied preset", "RPC_FieldApplyClick", {I{-2}}},
+      {"applied preset above", "RPC_FieldApplyClick", {I{1000}}},
+      {"run time", "RPC_TakeRun", {inf}},
+      {"a wrong type", "RPC_WideBallCall", {I{1}}},
+      {"too many arguments", "RPC_BallBounceOnShot", {true, true}},
+  };
+  Controller& c = delivery();
+  WicketKeeperControl& keeper = *WicketKeeperControl::Instance();
+  BattingInputManager& input = *BattingInputManager::Instance();
+  field().SetField(1, true);
+  scene_.runtime.SetTimeScale(0.5f);
+  for (const Receipt& bad : cases) {
+    SCOPED_TRACE(bad.name);
+    link_->FromOther(bad.method, bad.args);
+    EXPECT_FALSE(c.mp_OtherReady);
+    EXPECT_FLOAT_EQ(striker().mp_angle, 0);
+    EXPECT_EQ(scene_.runtime.timeScale(), 0.5f);
+    EXPECT_EQ(keeper.mp_RunOutCheck, WicketKeeperControl::MP_RunOutCheck::none);
+    EXPECT_TRUE(field().mp_ActivateFielder.empty());
+    EXPECT_EQ(field().FieldUnderUse, 1);
+    EXPECT_EQ(input.mp_runType, BattingInputManager::MPRunType::none);
+    EXPECT_FALSE(c.mp_iswide);
+    EXPECT_FALSE(c.MP_LockBallBounce);
+  }
+}
+
+}  // namespace
