@@ -463,7 +463,8 @@ void Controller::MP_ParametersReceived(int sI, float speedFill, glm::vec3 pitchP
   mp_PitchPos = pitchPos;
   mp_FieldIndex = fieldIndex;
   mp_OtherReady = true;
-  if (ballState == BallState::bs_Runup) MP_SetBall();
+  // Received during a replay, the delivery waits for the live run-up.
+  if (ballState == BallState::bs_Runup && !ActionReplayManager::Running()) MP_SetBall();
 }
 
 void Controller::MP_OtherIsReady() {
@@ -478,9 +479,8 @@ void Controller::SendDelivery() {
 }
 
 void Controller::MP_ApplyDelivery() {
-  platform::Random::Seed(RTM_MatchSynchronizer::CarriedSeed(
-      {static_cast<float>(mp_SI), mp_speedFill, mp_PitchPos.x, mp_PitchPos.y, mp_PitchPos.z,
-       static_cast<float>(mp_FieldIndex)}));
+  RTM_MatchSynchronizer::SeedDrawsFrom({static_cast<float>(mp_SI), mp_speedFill, mp_PitchPos.x, mp_PitchPos.y,
+                                        mp_PitchPos.z, static_cast<float>(mp_FieldIndex)});
   SetBallDirection(mp_SI);
   SetSpeedFactor(mp_speedFill);
   // The direction's own bounce point is drawn first; the bowler's choice replaces it.

@@ -68,8 +68,11 @@ class RTM_MatchSynchronizer : public platform::net::NetworkBehaviour,
   void RPC_WideBallCall(bool isWide);
   void RPC_CallBowlerSideSwitch();
   void RPC_CallBackToTheCrease();
-  // A seed for the game's draws made from values both phones hold bit for bit.
+  // A seed for the game's draws made from values both phones hold bit for bit; seeding from them
+  // at the same moment of a ball makes both phones draw alike from there (never in a replay,
+  // which draws aside).
   static std::uint64_t CarriedSeed(std::initializer_list<float> values);
+  static void SeedDrawsFrom(std::initializer_list<float> values);
   // A fielder who has fielded walks back at this speed on the other phone.
   static constexpr float kFieldedRunSpeed = 0.18f;
 

@@ -8,6 +8,7 @@
 #include "match/Controller.h"
 #include "multiplayer/RTM_MatchSynchronizer.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "play/BatsmanRunnerControl.h"
 #include "play/BattingAnimationKeys.h"
@@ -103,6 +104,11 @@ std::uint64_t RTM_MatchSynchronizer::CarriedSeed(std::initializer_list<float> va
     }
   }
   return hash;
+}
+
+void RTM_MatchSynchronizer::SeedDrawsFrom(std::initializer_list<float> values) {
+  if (ActionReplayManager::Running() || platform::Random::Detached()) return;
+  platform::Random::Seed(CarriedSeed(values));
 }
 
 // ---- Sending ----
