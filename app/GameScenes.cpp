@@ -6,6 +6,7 @@
 #include "match/MatchTemplates.h"
 #include "menus/MenuScene.h"
 #include "menus/SplashScene.h"
+#include "multiplayer/RTM_MatchSynchronizer.h"
 #include "presentation/PresentationTemplates.h"
 
 void RegisterGameScenes(platform::Runtime& runtime) {
@@ -13,6 +14,7 @@ void RegisterGameScenes(platform::Runtime& runtime) {
   DataTemplates::Register(runtime);
   MatchTemplates::Register(runtime);
   PresentationTemplates::Register(runtime);
+  RTM_MatchSynchronizer::RegisterTemplate(runtime);
   GameplayScene::Register(runtime);
   MenuScene::Register(runtime);
   SplashScene::Register(runtime);

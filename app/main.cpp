@@ -18,6 +18,7 @@
 #include "StrokeSamples.h"
 #include "MatchScriptVerbs.h"
 #include "MenuScriptVerbs.h"
+#include "OnlineMatchScriptVerbs.h"
 #include "economy/AnalyticsController.h"
 #include "platform/ApplicationQuit.h"
 #include "platform/BackgroundWriter.h"
@@ -231,6 +232,7 @@ int main(int argc, char** argv) {
   platform::AddInputVerbs(runner);
   platform::ui::AddUiVerbs(runner, std::cout);
   AddMatchVerbs(runner);
+  AddOnlineMatchVerbs(runner, std::cout);
   AddMenuVerbs(runner);
   AddClockVerbs(runner);
   if (window)

@@ -9,6 +9,7 @@
 #include "match/PerBallData.h"
 #include "menus/MenuModesController.h"
 #include "multiplayer/PF_NetworkController.h"
+#include "multiplayer/RTM_MatchSynchronizer.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
@@ -60,6 +61,22 @@ MatchData::PlayerRef ByDisplayName(const MatchData::TeamRef& team, const std::st
   for (const auto& p : team->Playing11)
     if (p && p->DisplayThisName == name) return p;
   return nullptr;
+}
+
+// A tap on this phone's own sheet, replayed on the other phone's.
+void MirrorBatsmanTap(const std::string& name) {
+  if (!PF_NetworkController::MultiplayerBatting()) return;
+  if (const RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->CallBatsmanClickRPC(name);
+}
+
+// The innings-start choice is told to the other phone; this phone waits unless the other phone
+// has already chosen.
+void TellInningsStartChoice(const std::string& player1, const std::string& player2) {
+  const RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance();
+  if (!sync) return;
+  if (!sync->opponentInningStartSelectionComplete)
+    if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->SwitchMultiplayerWait(true);
+  sync->CallOpponentInningStartSelectionCompleteRPC(player1, player2);
 }
 
 bool SamePlayer(const MatchData::PlayerRef& a, const MatchData::PlayerRef& b) {
@@ -153,10 +170,12 @@ void MatchData::SelectBatsman(Object* Entry) {
     HighlightBattingRow(Entry, true);
     Batsman = Entry;
     if (!PF_NetworkController::MultiplayerMatch()) Show(confirm, true);
+    MirrorBatsmanTap(name);
     return;
   }
 
   if (isStriker || isNonStriker) {
+    MirrorBatsmanTap(name);
     Write(Entry, {1}, "");
     HighlightBattingRow(Entry, false);
     Show(confirm, false);
@@ -193,6 +212,7 @@ void MatchData::SelectBatsman(Object* Entry) {
   }
   HighlightBattingRow(Entry, true);
   if (match->striker && match->nonStriker && !PF_NetworkController::MultiplayerBowling()) Show(confirm, true);
+  MirrorBatsmanTap(name);
 }
 
 void MatchData::BatsmanInInnings(const PlayerRef& player) {
@@ -241,6 +261,9 @@ void MatchData::BatsmanSelected() {
   isBatsmanSelected = true;
 
   const auto blocker = OpenBlocker();
+  if (blocker == GUIMenuBlockers::BlockerMenus::bm_Inning_OpenerSelect && PF_NetworkController::MultiplayerBatting() &&
+      match->striker && match->nonStriker)
+    TellInningsStartChoice(match->striker->playerName, match->nonStriker->playerName);
   if (blocker != GUIMenuBlockers::BlockerMenus::bm_Inning_OpenerSelect && match->PreviousBallDataStats &&
       match->PreviousBallDataStats->wicket != Wicket::None && delivery && delivery->battingShotSelection)
     for (BatsmanRunnerControl* runner : delivery->battingShotSelection->strinkerNonStriker)
@@ -398,6 +421,8 @@ void MatchData::FindAnyBowler(const PlayerRef& LastBowler) {
 
 void MatchData::SelectBowler(Object* Entry) {
   ChooseBowlerRow(Entry, true);
+  if (!Entry || Bowler != Entry || !PF_NetworkController::MultiplayerBowling()) return;
+  if (const RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->CallBowlerClickRPC(Read(Entry, {0}));
 }
 
 void MatchData::ChooseBowlerRow(Object* Entry, bool withinCap) {
@@ -428,6 +453,8 @@ void MatchData::BowlerSelected() {
   } else if (!match->bowler) {
     return;
   }
+  if (PF_NetworkController::MultiplayerBowling() && OpenBlocker() == GUIMenuBlockers::BlockerMenus::bm_Inning_BowlerSelect)
+    TellInningsStartChoice(match->bowler->playerName, "");
   PreviousBowler = Bowler;
   AllowTochooseBowler(false);
   if (!PF_NetworkController::MultiplayerMatch() && UserBats()) GetFieldForAI();

@@ -16,6 +16,7 @@
 #include "match/WicketsManager.h"
 #include "menus/MenuModesController.h"
 #include "multiplayer/PF_NetworkController.h"
+#include "multiplayer/RTM_MatchSynchronizer.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/render/ScreenFade.h"
@@ -125,7 +126,10 @@ void PrepareChoices() {
 
 void GUIMenuBlockers::OnCreate() {
   ClaimInstance();
-  ScreenParts::Show(firstScreenContinue, true);
+  if (Networked())
+    SetUpNetworkedMatch();
+  else
+    ScreenParts::Show(firstScreenContinue, true);
 }
 
 void GUIMenuBlockers::OnStart() {
@@ -209,12 +213,16 @@ void GUIMenuBlockers::GoToToss() { HideBlockerMenu(); }
 void GUIMenuBlockers::GoToTossFunc() {
   if (PF_SoundManager* sound = PF_SoundManager::GetInstance()) sound->StopCommentarySequence();
   EnableBlockerMenu(BlockerMenus::bm_Toss_HeadTailSelect, true, 0);
-  TossSelect();
+  if (Networked() && !MyTossCall())
+    TossWait();
+  else
+    TossSelect();
 }
 
 void GUIMenuBlockers::TossSelect() {
   ScreenParts::Show(tossSelection, true);
   ScreenParts::Show(tossWait, false);
+  if (Networked() && iAmWaiting) SwitchMultiplayerWait(true);
 }
 
 void GUIMenuBlockers::CommentryForHeadsnTails(bool isHeads) {
@@ -228,9 +236,21 @@ void GUIMenuBlockers::CheckWhoWonToss() {
   if (!playerWonToss) AIwillBatFirst = platform::Random::Range(0, 100) > 74;
 }
 
-void GUIMenuBlockers::SelectHeadsOrTails() { HideBlockerMenu(); }
+void GUIMenuBlockers::SelectHeadsOrTails() {
+  if (Networked() && MyTossCall())
+    if (const RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->CallHeadTailSelectionCompleteRPC();
+  HideBlockerMenu();
+}
 
 void GUIMenuBlockers::SelectHeadOrTailsFunc() {
+  if (Networked()) {
+    EnableBlockerMenu(BlockerMenus::bm_Toss_BatBowlSelect, true, 0);
+    if (MyTossWin())
+      BatBowlSelect();
+    else
+      BatBowlWait();
+    return;
+  }
   if (playerWonToss) {
     EnableBlockerMenu(BlockerMenus::bm_Toss_BatBowlSelect, true, 0);
     BatBowlSelect();
@@ -258,21 +278,29 @@ void GUIMenuBlockers::BatBowlSelect() {
 }
 
 void GUIMenuBlockers::SelectBatting() {
-  AnnounceChoice(true, TossWinnerName());
+  TellTheChoice(true);
   HideBlockerMenu();
   StartInnings(true);
 }
 
 void GUIMenuBlockers::SelectBowling() {
-  AnnounceChoice(false, TossWinnerName());
+  TellTheChoice(false);
   HideBlockerMenu();
   StartInnings(false);
+}
+
+// The other phone's choice was announced as it arrived; the winner's phone sends its own.
+void GUIMenuBlockers::TellTheChoice(bool bat) {
+  if (choiceFromOtherPhone_) return;
+  if (Networked())
+    if (const RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->CallBatBallSelectionCompleteRPC(bat);
+  AnnounceChoice(bat, TossWinnerName());
 }
 
 std::string GUIMenuBlockers::TossWinnerName() const {
   const MatchController* match = MatchController::Get();
   if (!match) return "";
-  return TeamName(AIwonTheToss ? match->enemyTeam : match->myTeam);
+  return TeamName(AIwonTheToss && !Networked() ? match->enemyTeam : match->myTeam);
 }
 
 void GUIMenuBlockers::StartInnings(bool userBats) {
@@ -328,6 +356,8 @@ void GUIMenuBlockers::EnableSkipInitBowl() {
 
 void GUIMenuBlockers::StartInningsPlay() {
   runtime().SetTimeScale(1);
+  // The opponent's choice is spent on this innings; the next one waits for a new one.
+  if (RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->opponentInningStartSelectionComplete = false;
   const MatchController* match = MatchController::Get();
   if (!match || MenuModesController::matchMode == MatchMode::None) return;
   if (CameraManager* cameras = CameraManager::Instance()) cameras->DisableAllCameras();
@@ -465,6 +495,10 @@ void GUIMenuBlockers::CloseLineUp() {
 void GUIMenuBlockers::CloseOpeners() {
   const MatchController* match = MatchController::Get();
   const bool userBats = match && match->myInningType == MatchController::InningType::Batting;
+  if (Networked()) {
+    if (OpponentHasChosen()) EnableSkipInitBats();
+    return;
+  }
   if (userBats)
     EnableBlockerMenu(BlockerMenus::bm_Inning_BowlerSelect, true, 0);
   else
@@ -478,6 +512,12 @@ void GUIMenuBlockers::CloseOpeners() {
 void GUIMenuBlockers::CloseOpeningBowler() {
   const MatchController* match = MatchController::Get();
   const bool userBats = match && match->myInningType == MatchController::InningType::Batting;
+  if (Networked()) {
+    if (match && match->lastInnings)
+      if (const RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->CallLastInnFirstBowlerSelectedRPC();
+    if (OpponentHasChosen()) EnableSkipInitBowl();
+    return;
+  }
   if (userBats)
     EnableSkipInitBats();
   else

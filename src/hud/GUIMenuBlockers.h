@@ -5,8 +5,9 @@
 // (or absent) drives nothing, so callers that only clear the gate (the next ball) stay harmless.
 // While autoplay runs a close keeps autoplay's time scale and drives its step all the same: that
 // is how autoplay closes each over.
-// Also the start of each innings: line-up, toss, bat or bowl, openers and bowler. So far single
-// player: the two-phone waits and messages come with the multiplayer match.
+// Also the start of each innings: line-up, toss, bat or bowl, openers and bowler. In a two-phone
+// match both phones pass each gate together: each tells the other through the synchroniser when it
+// reaches a gate or chooses, and waits behind the wait panel until the other has caught up.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +17,10 @@
 #include "platform/Component.h"
 #include "platform/SceneObject.h"
 #include "platform/SingleInstance.h"
+
+namespace platform::ui {
+class Button;
+}
 
 class GUIMenuBlockers : public platform::Component, public platform::SingleInstance<GUIMenuBlockers> {
  public:
@@ -53,6 +58,44 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   platform::SceneObject* multiplayerWait = nullptr;
   bool multiplayerWaitShown = false;
   void SwitchMultiplayerWait(bool show);
+
+  // ---- Two phones ----
+  // Not clickable until the other phone has reached the same step.
+  std::vector<platform::ui::Button*> tossButtons;
+  std::vector<platform::ui::Button*> batBowlButtons;
+  // The toss caller still waits for the other phone to reach the toss.
+  bool iAmWaiting = true;
+  bool tossCalledByMasterClient = false;
+  bool tossWonByMasterClient = false;
+  bool OtherArriveAtOverComplete = false;
+  bool bowlingSideReadyOnOverCompleteOut = false;
+  bool otherReadyAtInningComplete = false;
+  bool Opponent_LastInnings_InningsCompleteClick = false;
+  bool Opponent_LastInn_FirstBowlerSelected = false;
+  bool OtherReachedBatsmanSelectionVal = false;
+  // Both phones have loaded the scene: the line-up's continue, and on the master client the toss
+  // draw, sent once.
+  void EnableMultiplayerMenus();
+  void MP_TossDecisions(bool tossCalMC, bool tossWonMC);
+  void MP_HeadTailSelectionComplete();
+  void MP_BatBowlSelectionComplete(bool opponentIsBatting);
+  void TossWait();
+  void BatBowlWait();
+  void OtherReachedTossWait();
+  void OtherReachedBatBowl();
+  void OtherReachedBatsmanSelection();
+  void BowlingSideReadyOnOverCompleteOut();
+  void OtherReachedAtInningComplete();
+  void Opponent_LastInnings_InningsCompleteClickComplete();
+  void Opponent_LastInn_FirstBowlerSelectComplete();
+  // This phone calls (wins) the toss: the master client when the master's flag says so, the
+  // other phone otherwise.
+  static bool CallsTheToss(bool isMasterClient, bool tossCalledByMasterClient);
+  bool MyTossCall() const;
+  bool MyTossWin() const;
+  // The batting card's confirm and the bowling card's continue.
+  void ShowBattingCardConfirm(bool show) const;
+  void ShowBowlingCardContinue(bool show) const;
 
   // Ignored for the new-batsman gates once the batting side has lost ten wickets, replays on or
   // off.
@@ -148,6 +191,15 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   void StartInningsPlay();
   // The side whose name goes with the user's bat or bowl choice.
   std::string TossWinnerName() const;
+  // Two phones: what the blocker panels' creation does, and the opened gates' waits.
+  void SetUpNetworkedMatch();
+  void OpenNetworkedGate(BlockerMenus blocker);
+  static bool Networked();
+  static bool OpponentHasChosen();
+  void TellTheChoice(bool bat);
+  // The bat or bowl choice came from the other phone: nothing to send.
+  bool choiceFromOtherPhone_ = false;
+  bool masterClient_ = false;
 
   // Five-day gates: openings and continuations.
   void OpenOverSummaryTestMatch();

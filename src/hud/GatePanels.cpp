@@ -74,6 +74,7 @@ void BuildOwnPanels(SceneObject& backdrop, GUIMenuBlockers& gates, MatchData& bo
   Parts::Picture(*toss.selection, "Coin");
   gates.tossSelection = toss.selection;
   gates.tossWait = toss.wait;
+  gates.tossButtons = {toss.first, toss.second};
   toss.first->onClick.AddListener([&gates] {
     gates.CommentryForHeadsnTails(true);
     gates.SelectHeadsOrTails();
@@ -87,6 +88,7 @@ void BuildOwnPanels(SceneObject& backdrop, GUIMenuBlockers& gates, MatchData& bo
                                      {"BatButton", "BowlButton"}, {"BAT", "BOWL"});
   gates.batBowlSelection = batBowl.selection;
   gates.batBowlWait = batBowl.wait;
+  gates.batBowlButtons = {batBowl.first, batBowl.second};
   batBowl.first->onClick.AddListener([&gates] { gates.SelectBatting(); });
   batBowl.second->onClick.AddListener([&gates] { gates.SelectBowling(); });
 
@@ -112,6 +114,13 @@ void WireScreens(GUIMenuBlockers& gates, MatchData& board) {
 }
 
 }  // namespace
+
+void GatePanels::BuildWaitPanel(SceneObject& canvas, GUIMenuBlockers& gates) {
+  SceneObject& wait = Parts::Node(canvas, kMultiplayerWait, false);
+  wait.AddComponent<platform::ui::Image>().SetColor({0, 0, 0, 170});
+  Parts::Label(Parts::Node(wait, "Panel"), "Text", kWaiting);
+  gates.multiplayerWait = &wait;
+}
 
 void GatePanels::Build(SceneObject& canvas, GUIMenuBlockers& gates, MatchData& board) {
   canvas.runtime().Build([&] {

@@ -15,6 +15,9 @@
 //     17 the computer's toss decision. The scoreboard's screens stay children of the canvas.
 //     Every panel starts hidden, the line-up screen too: its gate shows it after the opening
 //     camera.
+//   - "MultiplayerWait", the full-screen panel of a two-phone match that covers everything while
+//     this phone waits for the other (BuildWaitPanel, built last so that it draws over the rest).
+//   - tossButtons and batBowlButtons, the two buttons of each choice.
 //   - firstScreenContinue (the line-up's continue, which calls GoToToss) and the toss and
 //     bat/bowl views.
 // Clicks: heads or tails announce the call, then SelectHeadsOrTails; bat and bowl call
@@ -36,6 +39,8 @@ class GatePanels {
   static constexpr const char* kBatBowl = "BatBowlPanel";
   static constexpr const char* kAiToss = "AiTossPanel";
   static constexpr const char* kWicketSummary = "WicketSummaryPanel";
+  static constexpr const char* kMultiplayerWait = "MultiplayerWait";
 
   static void Build(platform::SceneObject& canvas, GUIMenuBlockers& gates, MatchData& board);
+  static void BuildWaitPanel(platform::SceneObject& canvas, GUIMenuBlockers& gates);
 };

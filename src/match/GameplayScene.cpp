@@ -9,6 +9,7 @@
 #include "data/MatchData.h"
 #include "data/PF_PlayerBowlingData.h"
 #include "data/PlayerCharacteristics.h"
+#include "data/PlayerMaker.h"
 #include "data/ScoreboardScreens.h"
 #include "hud/AutoplayManager.h"
 #include "hud/AutoplayScreen.h"
@@ -472,6 +473,8 @@ Interface BuildServices(platform::Runtime& runtime) {
   GUIMenuBlockers& gates = runtime.CreateObject("GUIMenuBlockers").AddComponent<GUIMenuBlockers>();
   AutoplayManager& autoplay = runtime.CreateObject("AutoplayManager").AddComponent<AutoplayManager>();
   runtime.CreateObject("MatchState").AddComponent<MatchStateManager>();
+  // Players the other phone names are made from the roster.
+  runtime.CreateObject("PlayerMaker").AddComponent<PlayerMaker>();
   InfoCanvasManager& banners = runtime.CreateObject("InfoCanvasManager").AddComponent<InfoCanvasManager>();
   CameraManager& cameras = runtime.CreateObject("CameraManager").AddComponent<CameraManager>();
   runtime.CreateObject("ActionReplayManager").AddComponent<ActionReplayManager>();
@@ -529,6 +532,7 @@ void BuildCanvas(platform::Runtime& runtime, const Interface& parts) {
   AutoplayScreen::Build(canvas, parts.autoplay);
   PauseControls::Build(canvas, parts.display, board);
   BuildBanners(canvas, parts.banners);
+  GatePanels::BuildWaitPanel(canvas, parts.gates);
 }
 }  // namespace
 

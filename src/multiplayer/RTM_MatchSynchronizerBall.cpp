@@ -66,10 +66,6 @@ void RTM_MatchSynchronizer::SendBall(const std::string& method, A&&... args) con
   CallRpc(method, RpcTarget::OthersBuffered, std::forward<A>(args)...);
 }
 
-void RTM_MatchSynchronizer::RegisterRpcs(RpcTable& table) const {
-  RegisterBallRpcs(table);
-}
-
 void RTM_MatchSynchronizer::RegisterBallRpcs(RpcTable& table) const {
   using S = RTM_MatchSynchronizer;
   table.Add("RPC_BallParametersSync", &S::RPC_BallParametersSync);

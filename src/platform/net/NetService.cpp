@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/net/EnetTransport.h"
 #include "platform/net/NetClient.h"
@@ -23,8 +24,15 @@ void NetService::Pump() {
 }
 
 NetClient& NetService::Client() {
-  if (!own_) own_ = std::make_unique<NetClient>(runtime_, std::make_unique<EnetTransport>(RelayAddress()));
+  if (!own_)
+    own_ = std::make_unique<NetClient>(runtime_, std::make_unique<EnetTransport>(relay_.empty() ? RelayAddress() : relay_));
   return *own_;
+}
+
+bool NetService::UseRelay(std::string address) {
+  if (own_) return false;
+  relay_ = std::move(address);
+  return true;
 }
 
 std::string NetService::RelayAddress() {

@@ -25,6 +25,9 @@ class NetService : public RuntimeSystem {
   void Pump() override;
   NetClient& Client();
   static std::string RelayAddress();
+  // The relay the game's own client will reach instead of RelayAddress(); false (nothing changed)
+  // once that client is made.
+  bool UseRelay(std::string address);
 
  private:
   friend class NetClient;
@@ -34,6 +37,7 @@ class NetService : public RuntimeSystem {
   Runtime& runtime_;
   std::vector<NetClient*> clients_;
   std::unique_ptr<NetClient> own_;
+  std::string relay_;
 };
 
 }  // namespace platform::net

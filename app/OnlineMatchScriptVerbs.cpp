@@ -1,0 +1,288 @@
+#include "OnlineMatchScriptVerbs.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <functional>
+#include <ostream>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "data/PF_BackendData.h"
+#include "data/PF_Team.h"
+#include "data/PlayerMaker.h"
+#include "hud/GUIManager.h"
+#include "match/GameplayScene.h"
+#include "match/MatchController.h"
+#include "menus/GameMenuManager.h"
+#include "menus/MatchHandOver.h"
+#include "multiplayer/PF_NetworkController.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "platform/Script.h"
+#include "platform/net/NetCallbacks.h"
+#include "platform/net/NetClient.h"
+#include "platform/net/NetService.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Click.h"
+
+namespace {
+
+using platform::net::ClientState;
+using platform::net::NetFailure;
+
+constexpr double kNetworkLimit = 60.0;
+constexpr const char* kGameVersion = "1.1";
+
+// Frames of the game while the other phone and the relay work in real time; true once done holds.
+bool RunUntilReal(const std::function<bool()>& done, double limitSeconds) {
+  platform::Runtime& runtime = platform::Runtime::Current();
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > limit) return false;
+    runtime.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+// The failures of the room entry, heard while the verb waits.
+class RoomEntry : public platform::net::NetCallbacks {
+ public:
+  explicit RoomEntry(platform::net::NetClient& client) : client_(client) { client_.AddCallbackTarget(*this); }
+  ~RoomEntry() override { client_.RemoveCallbackTarget(*this); }
+  RoomEntry(const RoomEntry&) = delete;
+  RoomEntry& operator=(const RoomEntry&) = delete;
+
+  void OnJoinRoomFailed(NetFailure failure, const std::string& message) override { Failed(failure, message); }
+  void OnCreateRoomFailed(NetFailure failure, const std::string& message) override { Failed(failure, message); }
+
+  std::optional<NetFailure> failure;
+  std::string message;
+
+ private:
+  void Failed(NetFailure f, const std::string& m) {
+    failure = f;
+    message = m;
+  }
+  platform::net::NetClient& client_;
+};
+
+// Joins the named room, or creates it when there is none yet; two phones racing to create it
+// end up in the same room.
+std::optional<std::string> EnterRoom(platform::net::NetClient& client, const std::string& room) {
+  RoomEntry entry(client);
+  constexpr int kAttempts = 4;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    entry.failure.reset();
+    const bool asked = attempt % 2 == 0 ? client.JoinRoom(room)
+                                        : client.CreateRoom(room, platform::net::RoomOptions{.maxPlayers = 2});
+    if (!asked) return "online-match: the room \"" + room + "\" cannot be asked for now";
+    if (!RunUntilReal([&] { return client.InRoom() || entry.failure.has_value(); }, kNetworkLimit))
+      return std::string("online-match: the relay did not answer the room entry");
+    if (client.InRoom()) return std::nullopt;
+    const bool retry = *entry.failure == NetFailure::RoomNotFound || *entry.failure == NetFailure::RoomNameTaken;
+    if (!retry) return "online-match: the room \"" + room + "\" cannot be entered: " + entry.message;
+    if (!RunUntilReal([&] { return client.IsConnectedAndReady(); }, kNetworkLimit))
+      return std::string("online-match: the relay did not return this phone to its lobby");
+  }
+  return "online-match: the room \"" + room + "\" could be neither joined nor created";
+}
+
+const platform::net::Player* OtherPlayer(const platform::net::NetClient& client) {
+  const platform::net::Room* room = client.currentRoom();
+  if (!room) return nullptr;
+  for (const platform::net::Player& player : room->players)
+    if (player.actorNumber != client.localActor()) return &player;
+  return nullptr;
+}
+
+bool OtherHasTeam(const platform::net::NetClient& client) {
+  const platform::net::Player* other = OtherPlayer(client);
+  return other && other->properties.contains("TeamName") && other->properties.contains("10");
+}
+
+struct OnlineArgs {
+  std::string relay;
+  std::string room;
+  std::string team;
+  std::string opponent;
+  int overs = 2;
+};
+
+std::string Trim(const std::string& s) {
+  const auto first = s.find_first_not_of(' ');
+  return first == std::string::npos ? "" : s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+bool OneDayOvers(int overs) {
+  constexpr std::array kOvers{2, 5, 10, 15, 20, 30, 50};
+  return std::find(kOvers.begin(), kOvers.end(), overs) != kOvers.end();
+}
+
+std::optional<OnlineArgs> ParseOnline(const std::string& args, std::string& error) {
+  error = "online-match needs: HOST:PORT ROOM TEAM vs OPPONENT [OVERS]";
+  const auto first = args.find(' ');
+  const auto second = first == std::string::npos ? first : args.find(' ', first + 1);
+  const auto vs = args.find(" vs ");
+  if (second == std::string::npos || vs == std::string::npos || vs < second) return std::nullopt;
+  OnlineArgs parsed;
+  parsed.relay = args.substr(0, first);
+  parsed.room = args.substr(first + 1, second - first - 1);
+  parsed.team = Trim(args.substr(second + 1, vs - second - 1));
+  std::string rest = Trim(args.substr(vs + 4));
+  const auto last = rest.find_last_of(' ');
+  const std::string oversWord = last == std::string::npos ? "" : rest.substr(last + 1);
+  int overs = 0;
+  const auto [end, ec] = std::from_chars(oversWord.data(), oversWord.data() + oversWord.size(), overs);
+  if (!oversWord.empty() && ec == std::errc() && end == oversWord.data() + oversWord.size()) {
+    if (!OneDayOvers(overs)) {
+      error = "online-match: OVERS must be one of 2, 5, 10, 15, 20, 30, 50; got \"" + oversWord + "\"";
+      return std::nullopt;
+    }
+    parsed.overs = overs;
+    rest = Trim(rest.substr(0, last));
+  }
+  parsed.opponent = rest;
+  const auto colon = parsed.relay.rfind(':');
+  if (colon == std::string::npos || colon == 0 || colon + 1 == parsed.relay.size()) {
+    error = "online-match: the relay must be HOST:PORT, got \"" + parsed.relay + "\"";
+    return std::nullopt;
+  }
+  if (parsed.team.empty() || parsed.opponent.empty()) return std::nullopt;
+  return parsed;
+}
+
+PF_NetworkController& Controller() {
+  if (PF_NetworkController* network = PF_NetworkController::Instance()) return *network;
+  return platform::Runtime::Current().CreateObject("PF_NetworkController").AddComponent<PF_NetworkController>();
+}
+
+std::optional<std::string> StartOnlineMatch(const std::string& args) {
+  std::string error;
+  const std::optional<OnlineArgs> parsed = ParseOnline(args, error);
+  if (!parsed) return error;
+  platform::Runtime& runtime = platform::Runtime::Current();
+  PF_BackendData* roster = PF_BackendData::GetSharedInstance();
+  const auto team = roster ? roster->GetTeamData(parsed->team) : nullptr;
+  if (!team) return "online-match: no team \"" + parsed->team + "\"";
+  // Players of the other phone are made from the roster, by the menu's player maker.
+  if (!RunUntilReal([] { return PlayerMaker::GetSharedInstance() != nullptr; }, kNetworkLimit))
+    return std::string("online-match: the menu did not open");
+  auto& service = runtime.GetSystem<platform::net::NetService>();
+  if (!service.UseRelay(parsed->relay) && !service.Client().IsConnected())
+    return std::string("online-match: the game's connection is already made to another relay");
+  platform::net::NetClient& client = service.Client();
+  if (client.state() == ClientState::Disconnected && !client.Connect(kGameVersion))
+    return std::string("online-match: the connection cannot be started");
+  if (!RunUntilReal([&] { return client.IsConnectedAndReady(); }, kNetworkLimit))
+    return "online-match: the relay at " + parsed->relay + " did not answer";
+
+  GameMenuManager::SaveTeamChoice(*team);
+  PF_NetworkController& network = Controller();
+  network.FillTeamData(team->GetPlayersList(PF_NetworkController::kElevenSize));
+  PF_NetworkController::SetPlayerCustomProperties(network.TeamProperties());
+  if (const auto refused = EnterRoom(client, parsed->room)) return refused;
+  if (!RunUntilReal([&] { return OtherHasTeam(client); }, kNetworkLimit))
+    return std::string("online-match: no other player came with his eleven");
+  const PF_NetworkController::OpponentSquad squad = PF_NetworkController::GetOpponentTeamSquad();
+  if (squad.players.size() != PF_NetworkController::kElevenSize)
+    return std::string("online-match: the other player's eleven cannot be read (see the log)");
+  if (squad.teamName != parsed->opponent)
+    return "online-match: the other player brings \"" + squad.teamName + "\", not \"" + parsed->opponent + "\"";
+
+  MatchHandOver::Choices choices;
+  choices.mode = MatchMode::ODI;
+  choices.type = MatchTypes::ChallangeAFriend;
+  choices.myTeamName = parsed->team;
+  choices.myTeam = network.my_team;
+  choices.enemyTeamName = squad.teamName;
+  choices.enemyTeam = squad.players;
+  choices.overs = parsed->overs;
+  choices.difficulty = MatchDifficulty::Easy;
+  if (!MatchHandOver::Write(choices)) return std::string("online-match: the match cannot be set up (see the log)");
+  MatchHandOver::RequestTeamMatch();
+  // No call may reach a scene that is not ready: the synchroniser resumes the queue.
+  client.SetMessageQueueRunning(false);
+  runtime.LoadScene(GameplayScene::kSceneName);
+  runtime.Step();
+  return std::nullopt;
+}
+
+// ---- Playing the gates to the first ball ----
+
+bool Shown(const std::string& path) {
+  const platform::SceneObject* object = platform::Runtime::Current().Find(path);
+  return object && object->activeInHierarchy();
+}
+
+bool Clickable(const std::string& path) {
+  const platform::SceneObject* object = platform::Runtime::Current().Find(path);
+  const auto* button = object ? object->GetComponent<platform::ui::Button>() : nullptr;
+  return object && object->activeInHierarchy() && button && button->interactable();
+}
+
+std::optional<bool> AtFirstBall() {
+  const GUIManager* display = GUIManager::Instance();
+  const MatchController* match = MatchController::Get();
+  if (!display || !match || MatchController::Get()->isMatchComplete) return std::nullopt;
+  if (match->myInningType == MatchController::InningType::Batting) {
+    const bool ready = (display->batsmanUIPanel && display->batsmanUIPanel->activeInHierarchy()) ||
+                       (display->TaptocontinueFirstBallOfMatch &&
+                        display->TaptocontinueFirstBallOfMatch->activeInHierarchy());
+    return ready ? std::optional<bool>(true) : std::nullopt;
+  }
+  for (const platform::ui::Button* button : display->ballDirectionButtons)
+    if (button && button->interactable() && button->object().activeInHierarchy()) return false;
+  return std::nullopt;
+}
+
+constexpr std::array<const char*, 4> kStartAnswers{
+    "Canvas/LineupScreen/ContinueButton",
+    "Canvas/Gates/TossPanel/Selection/HeadsButton",
+    "Canvas/Gates/BatBowlPanel/Selection/BatButton",
+    "Canvas/BowlerSelectionPanel/SelectionControls/ConfirmButton",
+};
+constexpr const char* kBattingSheet = "Canvas/BatsmanSelectionPanel";
+
+// One answer to what is offered; the batting sheet's openers are tapped once.
+void AnswerStart(bool& openersTapped) {
+  const MatchController* match = MatchController::Get();
+  const bool bats = match && match->myInningType == MatchController::InningType::Batting;
+  if (bats && !openersTapped && Shown(kBattingSheet) && Shown(std::string(kBattingSheet) + "/BattingEntries/Row1")) {
+    for (const char* row : {"/BattingEntries/Row0", "/BattingEntries/Row1"})
+      platform::ui::TryClick(std::string(kBattingSheet) + row);
+    openersTapped = true;
+  }
+  if (Clickable(std::string(kBattingSheet) + "/ConfirmButton")) platform::ui::TryClick(std::string(kBattingSheet) + "/ConfirmButton");
+  for (const char* path : kStartAnswers)
+    if (Clickable(path)) platform::ui::TryClick(path);
+}
+
+std::optional<std::string> PlayToFirstBall(const std::string& args, std::ostream& out) {
+  const std::optional<double> limit =
+      args.empty() ? std::optional<double>(kNetworkLimit) : platform::Script::ParseSeconds(Trim(args));
+  if (!limit) return platform::Script::SecondsRefused("online-start: the limit", args);
+  if (!GUIManager::Instance()) return std::string("online-start: no match is being played");
+  bool openersTapped = false;
+  std::optional<bool> batting;
+  const bool reached = RunUntilReal(
+      [&] {
+        batting = AtFirstBall();
+        if (!batting) AnswerStart(openersTapped);
+        return batting.has_value();
+      },
+      *limit);
+  if (!reached) return std::string("online-start: the first ball was not reached (see the log)");
+  out << "online-start: first ball, " << (*batting ? "batting" : "bowling") << '\n';
+  return std::nullopt;
+}
+
+}  // namespace
+
+void AddOnlineMatchVerbs(platform::Script& script, std::ostream& out) {
+  script.AddVerb("online-match", StartOnlineMatch);
+  script.AddVerb("online-start", [&out](const std::string& args) { return PlayToFirstBall(args, out); });
+}
