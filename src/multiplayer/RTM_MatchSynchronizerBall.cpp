@@ -234,10 +234,11 @@ void RTM_MatchSynchronizer::RPC_KeeperCollectedOnStump(bool stumpOut) {
 }
 
 void RTM_MatchSynchronizer::RPC_FielderGoToChase(int fieldIndex, bool catchable) {
+  // The nine of the field and the bowler after them.
+  constexpr int kLastFielder = static_cast<int>(FielderManager::kFieldPositions);
   FielderManager* field = FielderManager::Instance();
-  const int fielders = field ? static_cast<int>(field->fielders.size()) : 0;
-  if (Dropped("RPC_FielderGoToChase", fieldIndex >= 0 && fieldIndex < fielders, "fielder {} of {}", fieldIndex,
-              fielders))
+  if (Dropped("RPC_FielderGoToChase", field && fieldIndex >= 0 && fieldIndex <= kLastFielder, "fielder {}",
+              fieldIndex))
     return;
   field->mp_FielderIndex = fieldIndex;
   field->mp_Catchable = catchable;

@@ -300,6 +300,9 @@ class BattingShotSelection : public platform::Component {
   bool MP_SelectShotOnRPC(int shotFrame, bool hit, const std::string& versionJson, float delay, float speed,
                           bool advance, float x, float y, float z, const std::string& shotJson, float timing);
   void MP_SelectShotAfterRPC();
+  // The stroke entry as the other phone gets it: its own limits without its versions (the version
+  // played goes on its own), which would make it longer than a call's text may be.
+  static std::string StrokeTextForTheOtherPhone(const BattingShot& stroke);
   void MP_ResetShotParameters();
 
   // "shot <Stroke>_<n> hit" (or "miss"), or "shot none".

@@ -354,6 +354,12 @@ void BattingShotSelection::CompleteChoice(bool advance) {
   StartPlay(delay, version, speed, advance);
 }
 
+std::string BattingShotSelection::StrokeTextForTheOtherPhone(const BattingShot& stroke) {
+  BattingShot bare = stroke;
+  bare.shotVariety.clear();
+  return platform::Json::ToText(bare);
+}
+
 void BattingShotSelection::SendShot(const BattingShotInformation& version, float delay, float speed,
                                     bool advance) const {
   const PF_NetworkController* network = PF_NetworkController::Instance();
@@ -363,7 +369,7 @@ void BattingShotSelection::SendShot(const BattingShotInformation& version, float
   const glm::vec3 shot = keys->CreateShotParams();
   sync->CallBatAnimParametersSyncRPC(ball ? ball->ballMovePoints : 0, hitSuccess, platform::Json::ToText(version),
                                      delay, speed, advance, brControl->object().position(),
-                                     keys->battingShot ? platform::Json::ToText(*keys->battingShot) : std::string(),
+                                     keys->battingShot ? StrokeTextForTheOtherPhone(*keys->battingShot) : std::string(),
                                      shotEarlyLate);
   sync->CallShotParametersSyncRPC(shot.x, shot.y, shot.z);
 }

@@ -277,6 +277,8 @@ void FielderManager::SendSomeoneToTheRestingBall(platform::SceneObject& ball) {
 // ---- Orders and queries while the ball is in play ----
 
 void FielderManager::mp_FindActiveFielderGoToChase() {
+  // The bowler, the batting phone's tenth fielder, may be sent before he joins the field here.
+  if (mp_FielderIndex == static_cast<int>(kFieldPositions)) AddCurrentBowlerAsCandidate();
   if (mp_FielderIndex < 0 || mp_FielderIndex >= static_cast<int>(fielders.size())) {
     platform::Log::Warning("the other phone sent fielder {}, who is not among the {}; nobody is added",
                            mp_FielderIndex, fielders.size());

@@ -159,6 +159,17 @@ TEST_F(Received, EachCallIsHandedToItsReceiver) {
          EXPECT_TRUE(field().mp_Catchable);
          EXPECT_EQ(field().mp_ActivateFielder, std::vector<FielderAI*>{field().fielders[3]});
        }},
+      {{"the bowler as the tenth fielder", "RPC_FielderGoToChase", {I{9}, false}},
+       [&] {
+         field().mp_ActivateFielder.clear();
+         platform::SceneObject& bowler = scene_.runtime.CreateObject("Bowler");
+         bowler.AddComponent<FielderAI>();
+         delivery().BowlerGameobject = &bowler;
+       },
+       [&] {
+         FielderAI* bowler = delivery().BowlerGameobject->GetComponent<FielderAI>();
+         EXPECT_EQ(field().mp_ActivateFielder, std::vector<FielderAI*>{bowler}) << "sent before he joined the field";
+       }},
       {{"bounce", "RPC_BallBounceOnShot", {true}}, nullptr,
        [&] {
          EXPECT_TRUE(delivery().mp_BallBounce);
@@ -251,7 +262,7 @@ TEST_F(Received, ValuesOutOfTheirRangeAreDroppedUnapplied) {
        {I{12}, true, std::string("{}"), 0.0f, 1.0f, false, glm::vec3(nan, 0, 0), std::string("{}"), 47.0f}},
       {"runs below", "RPC_KeeperCollectedOnRun", {true, I{-1}}},
       {"runs above", "RPC_KeeperCollectedOnRun", {false, I{WicketKeeperControl::kMaxRemoteRuns + 1}}},
-      {"fielder", "RPC_FielderGoToChase", {I{9}, true}},
+      {"fielder", "RPC_FielderGoToChase", {I{10}, true}},
       {"fielder below", "RPC_FielderGoToChase", {I{-1}, false}},
       {"applied preset", "RPC_FieldApplyClick", {I{-2}}},
       {"applied preset above", "RPC_FieldApplyClick", {I{1000}}},

@@ -7,7 +7,9 @@
 #include "match/DeliveryScene.h"
 #include "multiplayer/PF_NetworkController.h"
 #include "multiplayer/RTM_MatchSynchronizer.h"
+#include "platform/Json.h"
 #include "platform/Random.h"
+#include "platform/net/WireMessages.h"
 #include "play/BattingAnimationKeys.h"
 #include "play/BattingScene.h"
 #include "presentation/ActionReplayManager.h"
@@ -79,6 +81,22 @@ TEST(TwoPhoneDraws, FromTheLaunchBothPhonesDrawAlikeButAReplayDrawsAside) {
   EXPECT_EQ(platform::Random::Value(), live) << "the replay leaves the game's draws alone";
   replay.isInReplayMode = false;
   network.isMultiplayerMatch = false;
+}
+
+// Every stroke of the catalogue goes to the other phone within a call's text, and comes back as
+// the same stroke with its limits.
+TEST(TwoPhoneDraws, EveryStrokeFitsTheCallThatCarriesTheShot) {
+  testing_support::BattingScene scene;
+  ASSERT_FALSE(scene.shots().battingShots.empty());
+  for (const auto& stroke : scene.shots().battingShots) {
+    const std::string text = BattingShotSelection::StrokeTextForTheOtherPhone(*stroke);
+    EXPECT_LE(text.size(), platform::net::wire::kMaxText);
+    BattingShotSelection::BattingShot back;
+    ASSERT_TRUE(platform::Json::FromText(text, back).ok);
+    EXPECT_EQ(back.shotName, stroke->shotName);
+    EXPECT_EQ(back.minAngle, stroke->minAngle);
+    EXPECT_EQ(back.maxLoftedHeight, stroke->maxLoftedHeight);
+  }
 }
 
 }  // namespace
