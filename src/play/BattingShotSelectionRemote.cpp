@@ -74,6 +74,8 @@ bool BattingShotSelection::MP_SelectShotOnRPC(int shotFrame, bool hit, const std
     return reject("timing out of range");
 
   if (brControl) brControl->object().SetPosition(glm::vec3(x, y, z));
+  // Whether the other phone's stroke met the ball, whenever it is played here.
+  mp_hitSuccess = hit;
   mp_bsi = *local;
   bestShotVersion = *local;
   mp_bs = std::move(entry);
@@ -90,7 +92,6 @@ bool BattingShotSelection::MP_SelectShotOnRPC(int shotFrame, bool hit, const std
     return true;
   }
   mp_shotFrame = shotFrame;
-  mp_hitSuccess = hit;
   mp_animSpeed = speed;
   mp_advance = advance;
   mp_timeDiff = delay;

@@ -32,13 +32,12 @@ void BowlingAnimationKeys::DetermineBall() {
   Controller* controller = Controller::Instance();
   if (!controller) return;
   ballID = controller->StartBall();
-  // The bowling phone's run-up waits for the batting phone's ball.
+  // The delivery is used up: the next run-up waits for the next one. The bowling phone's run-up
+  // waits for this ball.
   const PF_NetworkController* network = PF_NetworkController::Instance();
   if (!network || !network->IsMultiplayerAndBatting()) return;
-  if (ActionReplayManager::Running())
-    controller->mp_OtherReady = false;
-  else if (const RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance())
-    sync->CallBallThrownRPC();
+  controller->mp_OtherReady = false;
+  if (const RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->CallBallThrownRPC();
 }
 
 void BowlingAnimationKeys::ThrowBallBowler() {

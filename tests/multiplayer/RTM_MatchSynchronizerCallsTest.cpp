@@ -16,6 +16,7 @@
 #include "play/BattingAnimationKeys.h"
 #include "play/BattingInputManager.h"
 #include "play/BattingShotSelection.h"
+#include "play/BowlingAnimationKeys.h"
 #include "play/FielderAI.h"
 #include "play/FielderManager.h"
 #include "play/WicketKeeperControl.h"
@@ -206,6 +207,16 @@ TEST_F(Received, EachCallIsHandedToItsReceiver) {
     link_->FromOther(c.call.method, c.call.args);
     c.check();
   }
+}
+
+// The batting phone's ball is determined: the bowling phone's run-up may go, and this phone's
+// next run-up waits for the next delivery instead of playing this one again.
+TEST_F(Received, TheBattingPhonesBallUsesUpItsDeliveryAndFreesTheOtherRunUp) {
+  BowlingAnimationKeys& keys = scene_.runtime.CreateObject("BowlerKeys").AddComponent<BowlingAnimationKeys>();
+  delivery().mp_OtherReady = true;
+  keys.DetermineBall();
+  EXPECT_FALSE(delivery().mp_OtherReady);
+  EXPECT_EQ(link_->Heard(), std::vector<std::string>{"RPC_BallThrown()"});
 }
 
 TEST_F(Received, TheFieldSetterIsShownToWatchWithoutItsButtons) {

@@ -53,6 +53,7 @@ TEST(RemoteShot, ASoundShotWaitsForItsPointOrPlaysAtOnceWhenTheBallIsPast) {
   const int saves = ActionReplayManager::instance()->batAnimSaves;
   ASSERT_TRUE(Send(scene, shot));
   EXPECT_EQ(shots.mp_shotFrame, -1) << "the local ball is past the shot's point: played at once";
+  EXPECT_TRUE(shots.mp_hitSuccess) << "the keeper here waits for no stumping verdict on a hit";
   EXPECT_EQ(ActionReplayManager::instance()->batAnimSaves, saves + 1);
   EXPECT_FLOAT_EQ(shots.playDelay, 0);
 }
