@@ -360,6 +360,8 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   platform::Routine BowlerRunupStart();
   // Bowling phone of a two-phone match: the delivery as chosen, applied here and sent.
   void SendDelivery();
+  // The game's draws seeded from the carried delivery.
+  void MP_SeedDraws() const;
   void ComputerChoosesDelivery();
   // After three balls of four or more the computer sets another field (single-player, user batting).
   void ChangeFieldAfterBigHits();

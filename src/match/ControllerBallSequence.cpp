@@ -350,6 +350,8 @@ int Controller::StartBall() {
   if (release && ballCurrentPoint)
     releaseDistance = std::abs(release->position().z - ballCurrentPoint->position().z);
   inPlay = true;
+  // Both phones draw the delivery's factors alike, however many draws the run-up took on each.
+  if (Multiplayer()) MP_SeedDraws();
   if (!enableBallPlaceAI) DrawFactors();
   StoreFactors();
   if (ball && release && ballOnPitchPosition && ballEndPosition && ballWicketsPosition)
@@ -478,9 +480,13 @@ void Controller::SendDelivery() {
     sync->CallBallParametersSyncRPC(mp_SI, mp_speedFill, mp_PitchPos, mp_FieldIndex);
 }
 
-void Controller::MP_ApplyDelivery() {
+void Controller::MP_SeedDraws() const {
   RTM_MatchSynchronizer::SeedDrawsFrom({static_cast<float>(mp_SI), mp_speedFill, mp_PitchPos.x, mp_PitchPos.y,
                                         mp_PitchPos.z, static_cast<float>(mp_FieldIndex)});
+}
+
+void Controller::MP_ApplyDelivery() {
+  MP_SeedDraws();
   SetBallDirection(mp_SI);
   SetSpeedFactor(mp_speedFill);
   // The direction's own bounce point is drawn first; the bowler's choice replaces it.

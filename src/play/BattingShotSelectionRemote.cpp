@@ -83,7 +83,10 @@ bool BattingShotSelection::MP_SelectShotOnRPC(int shotFrame, bool hit, const std
   hitSuccess = hit;
   const Controller* c = Controller::Instance();
   const Ball* localBall = c ? c->ball : nullptr;
-  if (hit && localBall && shotFrame < localBall->ballMovePoints) {
+  // Only this delivery's ball, once released, can be past the shot's point: the shot may come
+  // while this phone's bowler is still running in.
+  const bool released = c && c->ballState == Controller::BallState::bs_Bowled;
+  if (hit && localBall && released && shotFrame < localBall->ballMovePoints) {
     StartPlay(0, *mp_bsi, speed, advance);
     mp_shotFrame = -1;
     if (ActionReplayManager* replay = ActionReplayManager::instance(); replay && !ActionReplayManager::Running())
