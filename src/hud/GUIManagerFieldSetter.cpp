@@ -7,7 +7,7 @@
 #include "multiplayer/PF_NetworkController.h"
 #include "multiplayer/RTM_MatchSynchronizer.h"
 #include "platform/SecurePrefs.h"
-#include "platform/CosmeticRandom.h"
+#include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Slider.h"
@@ -116,7 +116,7 @@ void GUIManager::DisableFieldSetter() {
   ScreenParts::Show(fieldSetterPanel, false);
   if (!changeFieldCommentryPlay) return;
   changeFieldCommentryPlay = false;
-  if (platform::CosmeticRandom::Range(0, 10) > 3) return;
+  if (platform::Random::Range(0, 10) > 3) return;
   if (PF_SoundManager* sound = PF_SoundManager::GetInstance())
     sound->PlayCommentarySequence(PF_SoundManager::CommentarySequenceTypes::c_FieldChange);
 }

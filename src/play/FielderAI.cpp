@@ -10,7 +10,7 @@
 #include "match/PerBallData.h"
 #include "multiplayer/PF_NetworkController.h"
 #include "multiplayer/RTM_MatchSynchronizer.h"
-#include "platform/CosmeticRandom.h"
+#include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/animation/Animator.h"
@@ -238,7 +238,7 @@ void FielderAI::ThrowOrCelebrate() {
     if (match) match->Out(MatchController::WicketType::CatchOut, StrikerPlayer(), me);
   } else {
     SetBallState(Controller::BallState::bs_Thrown);
-    if (platform::CosmeticRandom::Range(0, 50) <= 24)
+    if (platform::Random::Range(0, 50) <= 24)
       if (PF_SoundManager* sound = PF_SoundManager::GetInstance())
         sound->PlayCommentarySequence(PF_SoundManager::CommentarySequenceTypes::c_GoodFielding);
   }
