@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "ClockScriptVerbs.h"
+#include "PaceScriptVerbs.h"
 #include "GameScenes.h"
 #include "KitColours.h"
 #include "StrokeSamples.h"
@@ -235,6 +236,7 @@ int main(int argc, char** argv) {
   AddOnlineMatchVerbs(runner, std::cout);
   AddMenuVerbs(runner);
   AddClockVerbs(runner);
+  AddPaceVerbs(runner);
   if (window)
     platform::window::AddWindowVerbs(runner, std::cout, [&window](const std::string& path) { return window->Screenshot(path); });
   else

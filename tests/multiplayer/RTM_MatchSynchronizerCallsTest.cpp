@@ -168,8 +168,8 @@ TEST_F(Received, EachCallIsHandedToItsReceiver) {
          delivery().BowlerGameobject = &bowler;
        },
        [&] {
-         FielderAI* bowler = delivery().BowlerGameobject->GetComponent<FielderAI>();
-         EXPECT_EQ(field().mp_ActivateFielder, std::vector<FielderAI*>{bowler}) << "sent before he joined the field";
+         EXPECT_TRUE(field().mp_ActivateFielder.empty()) << "he still runs in here";
+         EXPECT_TRUE(field().mp_BowlerSentToChase);
        }},
       {{"bounce", "RPC_BallBounceOnShot", {true}}, nullptr,
        [&] {
