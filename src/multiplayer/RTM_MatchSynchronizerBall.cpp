@@ -26,8 +26,9 @@ namespace {
 
 // Beyond the ground's largest distance from the pitch's centre: no point of a ball is further.
 constexpr float kMaxPosition = 200.0f;
+// The delivery buttons: left, straight, right, and 2 for the slow ball.
 constexpr int kLowestDirection = -1;
-constexpr int kHighestDirection = 1;
+constexpr int kHighestDirection = 2;
 // The bowler's meter fills to 1; a little above stands for rounding on the other phone.
 constexpr float kMaxSpeedFill = 1.01f;
 

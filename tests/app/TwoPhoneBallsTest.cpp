@@ -1,6 +1,6 @@
 // Two games with different seeds meet through the relay, one bats and one bowls live, each as a
 // player does (the bowler picks his deliveries, the batsman swipes at each ball), and both end
-// with the same score and the same balls of the over.
+// with the same score and the same six balls of the over.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -80,18 +80,19 @@ class Phone {
   pid_t pid_ = -1;
 };
 
-constexpr int kBalls = 3;
+constexpr int kBalls = 6;
 
 std::string Batting() {
   std::string lines;
   for (int i = 0; i < kBalls; ++i)
-    lines += "until Ball/BallObject active 90\nwait 0.4\nswipe 960 380 " + std::to_string(860 + 100 * i) +
+    lines += "until Ball/BallObject active 90\nwait 0.4\nswipe 960 380 " + std::to_string(760 + 80 * i) +
              " 780 0.05\nuntil Ball/BallObject inactive 30\n";
   return lines;
 }
 
 std::string Bowling() {
-  return "bowl straight 0.5 90\nbowl left 0.4 90\nbowl right 0.6 90\n";
+  return "bowl straight 0.5 90\nbowl left 0.4 90\nbowl right 0.6 90\nbowl slow 0.5 90\nbowl straight 0.7 90\n"
+         "bowl right 0.3 90\n";
 }
 
 // What both phones show once the balls are played: the score and the over's balls.
@@ -120,7 +121,8 @@ TEST(TwoPhoneBalls, ABattingAndABowlingGameOfDifferentSeedsPlayTheSameBalls) {
   ASSERT_FALSE(australiaSide.empty()) << australia.Output();
   ASSERT_NE(indiaSide, australiaSide);
   for (auto [phone, batting] : {std::pair{&india, indiaSide == "batting"}, std::pair{&australia, australiaSide == "batting"}}) {
-    phone->Say((batting ? Batting() : Bowling()) + kBallLog);
+    // Played against each other, the games keep to the wall clock as phones do.
+    phone->Say("realtime on\n" + (batting ? Batting() : Bowling()) + kBallLog);
     phone->End();
   }
   EXPECT_EQ(india.Wait(deadline), 0) << india.Output();
@@ -128,7 +130,7 @@ TEST(TwoPhoneBalls, ABattingAndABowlingGameOfDifferentSeedsPlayTheSameBalls) {
   const std::string indiaLog = BallLog(india.Output()), australiaLog = BallLog(australia.Output());
   ASSERT_FALSE(indiaLog.empty()) << india.Output();
   EXPECT_EQ(indiaLog, australiaLog);
-  EXPECT_NE(indiaLog.find("Overs  text=\"0.3"), std::string::npos) << indiaLog;
+  EXPECT_NE(indiaLog.find("Overs  text=\"1.0"), std::string::npos) << indiaLog;
   for (const Phone* phone : {&india, &australia})
     EXPECT_EQ(phone->Output().find("dropped"), std::string::npos) << phone->Output();
 }

@@ -123,6 +123,9 @@ TEST_F(Received, EachCallIsHandedToItsReceiver) {
   };
   const glm::vec3 pitch{0.25f, 0, -8.5f};
   const Case cases[] = {
+      {{"slow ball", "RPC_BallParametersSync", {I{2}, 0.5f, pitch, I{0}}},
+       [&] { delivery().ballState = Controller::BallState::bs_Bowled; },
+       [&] { EXPECT_EQ(delivery().mp_SI, 2); }},
       {{"delivery", "RPC_BallParametersSync", {I{-1}, 0.625f, pitch, I{1}}},
        [&] { delivery().ballState = Controller::BallState::bs_Bowled; },
        [&] {
@@ -262,7 +265,8 @@ TEST_F(Received, ValuesOutOfTheirRangeAreDroppedUnapplied) {
   const float inf = std::numeric_limits<float>::infinity();
   const glm::vec3 pitch{0.25f, 0, -8.5f};
   const Receipt cases[] = {
-      {"direction", "RPC_BallParametersSync", {I{2}, 0.5f, pitch, I{0}}},
+      {"direction", "RPC_BallParametersSync", {I{3}, 0.5f, pitch, I{0}}},
+      {"direction below", "RPC_BallParametersSync", {I{-2}, 0.5f, pitch, I{0}}},
       {"speed fill not a number", "RPC_BallParametersSync", {I{0}, nan, pitch, I{0}}},
       {"speed fill above the meter", "RPC_BallParametersSync", {I{0}, 3.0f, pitch, I{0}}},
       {"pitch point", "RPC_BallParametersSync", {I{0}, 0.5f, glm::vec3(inf, 0, 0), I{0}}},
