@@ -16,6 +16,7 @@
 #include "AdsScriptVerbs.h"
 #include "AccountScriptVerbs.h"
 #include "ClockScriptVerbs.h"
+#include "PaceScriptVerbs.h"
 #include "GameScenes.h"
 #include "KitColours.h"
 #include "LinkScriptVerbs.h"
@@ -266,6 +267,7 @@ int main(int argc, char** argv) {
   AddAccountVerbs(runner);
   AddLinkVerbs(runner);
   AddOnlineVerbs(runner);
+  AddPaceVerbs(runner);
   if (window)
     platform::window::AddWindowVerbs(runner, std::cout, [&window](const std::string& path) { return window->Screenshot(path); });
   else

@@ -14,6 +14,8 @@
 #include "match/MatchEvents.h"
 #include "match/PerBallData.h"
 #include "match/WicketsManager.h"
+#include "multiplayer/PF_NetworkController.h"
+#include "multiplayer/RTM_MatchSynchronizer.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -386,7 +388,15 @@ void Ball::CheckWideOnce() {
   const Controller* controller = Controller::Instance();
   MatchController* match = MatchController::Get();
   if (!controller || !match) return;
-  const bool wide = controller->CheckWide(ballObject->position(), wicketWasHit, batsmanWasHit);
+  bool wide = controller->CheckWide(ballObject->position(), wicketWasHit, batsmanWasHit);
+  // The batting phone judges the wide; the bowling phone takes its verdict.
+  if (const PF_NetworkController* network = PF_NetworkController::Instance(); network && network->isMultiplayerMatch) {
+    if (network->IsMultiplayerAndBowling()) {
+      wide = controller->mp_iswide;
+    } else if (const RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) {
+      sync->CallWideBallRPC(wide);
+    }
+  }
   match->SetWideBall(wide);
 }
 

@@ -7,6 +7,8 @@
 #include "match/Controller.h"
 #include "match/MatchController.h"
 #include "match/MatchEvents.h"
+#include "multiplayer/PF_NetworkController.h"
+#include "multiplayer/RTM_MatchSynchronizer.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "play/FielderManager.h"
@@ -70,6 +72,8 @@ void BallAfterHit::MarkBounce() {
   if (ActionReplayManager::Running()) return;
   bounced = true;
   if (controller) controller->bouncedThisPlay = true;
+  if (const PF_NetworkController* network = PF_NetworkController::Instance(); network && network->IsMultiplayerAndBatting())
+    if (const RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->CallBallBounceOnShot(true);
   MatchEvents::Publish(match_events::BallBounced{true});
 }
 

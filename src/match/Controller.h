@@ -256,6 +256,9 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   void MP_ParametersReceived(int sI, float speedFill, glm::vec3 pitchPos, int fieldIndex);
   void MP_OtherIsReady();
   void MP_SetBall();
+  // Both phones build the delivery from the carried values alone: the game's draws are seeded
+  // from them, then the direction, the speed, the pitch point and the field are applied.
+  void MP_ApplyDelivery();
   void MP_BallBounce(bool ballBounce);
   void MP_ClearInningData();
   void MP_ResetBallParameters();
@@ -355,6 +358,10 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   platform::Routine BowlerSideCam(float wait);
   platform::Routine NextBallStart(float wait, CameraStyle cameraStyle, bool transition);
   platform::Routine BowlerRunupStart();
+  // Bowling phone of a two-phone match: the delivery as chosen, applied here and sent.
+  void SendDelivery();
+  // The game's draws seeded from the carried delivery.
+  void MP_SeedDraws() const;
   void ComputerChoosesDelivery();
   // After three balls of four or more the computer sets another field (single-player, user batting).
   void ChangeFieldAfterBigHits();

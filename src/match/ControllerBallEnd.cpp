@@ -84,6 +84,7 @@ void Controller::ClearTheFieldersBall(FielderManager& field) const {
   field.mp_IsCatchOut = false;
   field.currentActiveFielder_mp = nullptr;
   field.mp_ActivateFielder.clear();
+  field.mp_BowlerSentToChase = false;
 }
 
 Controller::BallEnd Controller::ReplayForTheBall() {

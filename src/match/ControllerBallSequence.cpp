@@ -18,6 +18,7 @@
 #include "match/WicketsManager.h"
 #include "menus/MenuModesController.h"
 #include "menus/SettingController.h"
+#include "multiplayer/RTM_MatchSynchronizer.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/SecurePrefs.h"
@@ -269,6 +270,7 @@ platform::Routine Controller::BowlerRunupStart() {
       replay_FieldIndex = field->FieldUnderUse;
       if (UserBowlsOnline()) mp_FieldIndex = field->FieldUnderUse;
     }
+    if (UserBowlsOnline()) SendDelivery();
     if (replay) {
       replay->Save_BallParameters_Replay(replay_SI, replay_speedFill, replay_PitchPos, replay_FieldIndex);
       const MatchController* match = Match();
@@ -348,6 +350,8 @@ int Controller::StartBall() {
   if (release && ballCurrentPoint)
     releaseDistance = std::abs(release->position().z - ballCurrentPoint->position().z);
   inPlay = true;
+  // Both phones draw the delivery's factors alike, however many draws the run-up took on each.
+  if (Multiplayer()) MP_SeedDraws();
   if (!enableBallPlaceAI) DrawFactors();
   StoreFactors();
   if (ball && release && ballOnPitchPosition && ballEndPosition && ballWicketsPosition)
@@ -461,17 +465,38 @@ void Controller::MP_ParametersReceived(int sI, float speedFill, glm::vec3 pitchP
   mp_PitchPos = pitchPos;
   mp_FieldIndex = fieldIndex;
   mp_OtherReady = true;
-  if (ballState == BallState::bs_Runup) MP_SetBall();
+  // Received during a replay, the delivery waits for the live run-up.
+  if (ballState == BallState::bs_Runup && !ActionReplayManager::Running()) MP_SetBall();
 }
 
 void Controller::MP_OtherIsReady() {
   mp_OtherReady = true;
 }
 
-void Controller::MP_SetBall() {
-  if (ballOnPitchPosition) ballOnPitchPosition->SetPosition(mp_PitchPos);
+void Controller::SendDelivery() {
+  MP_ApplyDelivery();
+  if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->SwitchMultiplayerWait(true);
+  if (const RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance())
+    sync->CallBallParametersSyncRPC(mp_SI, mp_speedFill, mp_PitchPos, mp_FieldIndex);
+}
+
+void Controller::MP_SeedDraws() const {
+  RTM_MatchSynchronizer::SeedDrawsFrom({static_cast<float>(mp_SI), mp_speedFill, mp_PitchPos.x, mp_PitchPos.y,
+                                        mp_PitchPos.z, static_cast<float>(mp_FieldIndex)});
+}
+
+void Controller::MP_ApplyDelivery() {
+  MP_SeedDraws();
   SetBallDirection(mp_SI);
   SetSpeedFactor(mp_speedFill);
+  // The direction's own bounce point is drawn first; the bowler's choice replaces it.
+  if (ballOnPitchPosition) ballOnPitchPosition->SetPosition(mp_PitchPos);
+  if (FielderManager* field = FielderManager::Instance(); field && field->FieldUnderUse != mp_FieldIndex)
+    field->SetField(mp_FieldIndex, true);
+}
+
+void Controller::MP_SetBall() {
+  MP_ApplyDelivery();
   GUIManager* display = GUIManager::Instance();
   if (!display) {
     BowlerUICallBack();

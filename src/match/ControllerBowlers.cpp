@@ -4,6 +4,7 @@
 #include "hud/GUIManager.h"
 #include "match/Controller.h"
 #include "match/ControllerInternal.h"
+#include "multiplayer/RTM_MatchSynchronizer.h"
 #include "platform/SceneObject.h"
 #include "platform/animation/Animator.h"
 #include "play/BatsmanRunnerControl.h"
@@ -106,6 +107,8 @@ void Controller::BowlerSwitchSide() {
   if (battingShotSelection) battingShotSelection->PlaceNonStrikerAtBowlersEnd();
   AdjustNonStrikerRotation();
   if (GUIManager* display = GUIManager::Instance()) display->BowlerSideSwitchButton();
+  if (UserBowlsOnline())
+    if (const RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->CallBowlerSideSwitchRPC();
 }
 
 void Controller::MoveStartToSide() {

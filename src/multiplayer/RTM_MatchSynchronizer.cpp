@@ -13,8 +13,6 @@
 #include "platform/SceneObject.h"
 #include "platform/net/NetClient.h"
 #include "platform/net/NetworkView.h"
-#include "play/BattingInputManager.h"
-#include "play/WicketKeeperControl.h"
 
 using platform::net::NetValue;
 using platform::net::RpcTarget;
@@ -181,6 +179,7 @@ void RTM_MatchSynchronizer::RegisterRpcs(platform::net::RpcTable& table) const {
   table.Add("RPC_BatsmanClick", &S::RPC_BatsmanClick);
   table.Add("RPC_BowlerClick", &S::RPC_BowlerClick);
   table.Add("RPC_CallReachAtOverComplete", &S::RPC_CallReachAtOverComplete);
+  RegisterBallRpcs(table);
 }
 
 void RTM_MatchSynchronizer::RPC_TossDecisions(bool tossCalMC, bool tossWonMC) {
@@ -327,65 +326,4 @@ void RTM_MatchSynchronizer::RPC_CallReachAtOverComplete() {
   if (!gates) return;
   gates->OtherArriveAtOverComplete = true;
   if (gates->currentBlocker == Gate::bm_OverComplete_MatchStats) HideWait();
-}
-
-// ---- The ball ----
-
-void RTM_MatchSynchronizer::CallStopFielder(bool) {}
-
-void RTM_MatchSynchronizer::CallFielderHasFielded() {}
-
-void RTM_MatchSynchronizer::CallTakeRunRPC(float) {}
-
-void RTM_MatchSynchronizer::CallTakeAnotherRunRPC(float) {}
-
-void RTM_MatchSynchronizer::CallCancelRunRPC(float) {}
-
-void RTM_MatchSynchronizer::CallKeeperCollectedOnStump(bool stumpOut) {
-  keeperMessagesSent.push_back({KeeperMessage::Kind::StumpVerdict, stumpOut, 0});
-}
-
-void RTM_MatchSynchronizer::CallKeeperCollectedOnRun(bool runOut, int runCount) {
-  keeperMessagesSent.push_back({KeeperMessage::Kind::RunVerdict, runOut, runCount});
-}
-
-void RTM_MatchSynchronizer::CallKeeperVerdictRequest(bool runOut) {
-  keeperMessagesSent.push_back(
-      {runOut ? KeeperMessage::Kind::RunVerdictRequest : KeeperMessage::Kind::StumpVerdictRequest, false, 0});
-}
-
-namespace {
-using RunType = BattingInputManager::MPRunType;
-
-void RunInput(RunType type, float sinceLaunch) {
-  if (BattingInputManager* input = BattingInputManager::Instance()) input->MP_RunInput(type, sinceLaunch);
-}
-}  // namespace
-
-void RTM_MatchSynchronizer::RPC_TakeRun(float sinceLaunch) {
-  RunInput(RunType::takeFirst, sinceLaunch);
-}
-
-void RTM_MatchSynchronizer::RPC_TakeAnotherRun(float sinceLaunch) {
-  RunInput(RunType::takeAnother, sinceLaunch);
-}
-
-void RTM_MatchSynchronizer::RPC_CancelRun(float sinceLaunch) {
-  RunInput(RunType::cancel, sinceLaunch);
-}
-
-void RTM_MatchSynchronizer::RPC_KeeperCollectedOnStump(bool stumpOut) {
-  if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->MP_CheckStumpOut(stumpOut);
-}
-
-void RTM_MatchSynchronizer::RPC_KeeperCollectedOnRun(bool runOut, int runCount) {
-  if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->MP_CheckRunOut(runOut, runCount);
-}
-
-void RTM_MatchSynchronizer::RPC_KeeperVerdictRequest(bool runOut) {
-  if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->MP_ResendVerdict(runOut);
-}
-
-void RTM_MatchSynchronizer::CallFielderGoToChase(int fielderIndex, bool catchable) {
-  fieldersGoToChaseSent.push_back({fielderIndex, catchable});
 }

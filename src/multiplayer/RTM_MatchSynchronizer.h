@@ -4,6 +4,9 @@
 // the match once both phones carry "GameLoaded". Every call goes to the others, buffered, under its
 // wire name; a received call whose values are out of range (a player not in the side, an empty
 // name) is logged and dropped.
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,52 +93,60 @@ class RTM_MatchSynchronizer : public platform::net::NetworkBehaviour,
   void RPC_BowlerClick(const std::string& PlayerName);
   void RPC_CallReachAtOverComplete();
 
-  void CallStopFielder(bool StopFielder);
-  // The batting phone's fielder has collected or caught the ball.
-  void CallFielderHasFielded();
+  // ---- The ball: the delivery, the shot, the running, the keeper, the fielders, the field ----
+  // Nothing is sent while an action replay re-runs a ball.
+  void CallBallParametersSyncRPC(int mp_SI, float mp_speedFill, glm::vec3 pitchPosition, int mp_FieldIndex) const;
+  void CallBallThrownRPC() const;
+  void CallBatAnimParametersSyncRPC(int shotFrame, bool hitSuccess, const std::string& bsi, float timeDiff,
+                                    float animSpeed, bool advance, glm::vec3 batsmanPosition, const std::string& bs,
+                                    float timing) const;
+  void CallShotParametersSyncRPC(float angle, float height, float speed) const;
   // The batting phone's run inputs, with its seconds since the struck ball's launch.
-  void CallTakeRunRPC(float sinceLaunch);
-  void CallTakeAnotherRunRPC(float sinceLaunch);
-  void CallCancelRunRPC(float sinceLaunch);
-  // The batting phone's stumping and run-out verdicts (with the judged runner's runs).
-  void CallKeeperCollectedOnStump(bool stumpOut);
-  void CallKeeperCollectedOnRun(bool runOut, int runCount);
-  // The bowling phone asks again for a stumping or run-out verdict it has waited too long for
-  // ("RPC_KeeperVerdictRequest").
-  void CallKeeperVerdictRequest(bool runOut);
+  void CallTakeRunRPC(float dist) const;
+  void CallCancelRunRPC(float dist) const;
+  void CallTakeAnotherRunRPC(float dist) const;
+  void CallKeeperCollectedOnRun(bool runOut, int runCount) const;
+  void CallKeeperCollectedOnStump(bool stumpOut) const;
+  void CallFielderGoToChase(int fieldIndex, bool catchable) const;
+  void CallBallBounceOnShot(bool ballBounce) const;
+  void CallFielderHasFielded() const;
+  void CallStopFielder(bool StopFielder) const;
+  void CallEnableFieldSetterRPC(bool isEnable) const;
+  void CallFieldChangeRPC(bool isNext) const;
+  void CallFieldApplyRPC(int mp_FieldIndex) const;
+  void CallWideBallRPC(bool isWide) const;
+  void CallBowlerSideSwitchRPC() const;
+  void CallBackToTheCreaseRPC() const;
 
-  // Received from the batting phone. The run inputs go to the batting input, which checks their
-  // time; the keeper's run-out verdict goes to the keeper, who bounds its runs and checks it
-  // against the local runners.
-  void RPC_TakeRun(float sinceLaunch);
-  void RPC_TakeAnotherRun(float sinceLaunch);
-  void RPC_CancelRun(float sinceLaunch);
-  void RPC_KeeperCollectedOnStump(bool stumpOut);
+  // Received from the other phone; a value out of its range is logged and the call dropped.
+  void RPC_BallParametersSync(int mp_SI, float mp_speedFill, glm::vec3 pitchPosition, int mp_FieldIndex);
+  void RPC_BallThrown();
+  void RPC_BatAnimParametersSync1(int shotFrame, bool hitSuccess, const std::string& bsi, float timeDiff,
+                                  float animSpeed, bool advance, glm::vec3 batsmanPosition, const std::string& bs,
+                                  float timing);
+  void RPC_ShotParametersSync(float angle, float height, float speed);
+  void RPC_TakeRun(float dist);
+  void RPC_CancelRun(float dist);
+  void RPC_TakeAnotherRun(float dist);
   void RPC_KeeperCollectedOnRun(bool runOut, int runCount);
-  void RPC_KeeperVerdictRequest(bool runOut);
-
-  // The keeper's messages handed to the remote-call code, in order.
-  struct KeeperMessage {
-    enum class Kind { StumpVerdict, RunVerdict, StumpVerdictRequest, RunVerdictRequest };
-    Kind kind = Kind::StumpVerdict;
-    bool out = false;
-    int runCount = 0;
-  };
-  std::vector<KeeperMessage> keeperMessagesSent;
-
-  struct FielderGoToChase {
-    int fielderIndex = 0;
-    bool catchable = false;
-  };
-  std::vector<FielderGoToChase> fieldersGoToChaseSent;
-  void CallFielderGoToChase(int fielderIndex, bool catchable);
-
-  // The display's controls: the batting phone's back-to-crease press, the bowling phone's field
-  // setter (opened or closed, each step, the preset applied).
-  void CallBackToTheCreaseRPC() {}
-  void CallEnableFieldSetterRPC(bool) {}
-  void CallFieldChangeRPC(bool) {}
-  void CallFieldApplyRPC(int) {}
+  void RPC_KeeperCollectedOnStump(bool stumpOut);
+  void RPC_FielderGoToChase(int fieldIndex, bool catchable);
+  void RPC_BallBounceOnShot(bool ballBounce);
+  void RPC_FielderHasFielded();
+  void RPC_StopFielder(bool StopFielder);
+  void RPC_EnableFieldSetter(bool isEnable);
+  void RPC_FieldChange(bool isNext);
+  void RPC_FieldApplyClick(int mp_FieldIndex);
+  void RPC_WideBallCall(bool isWide);
+  void RPC_CallBowlerSideSwitch();
+  void RPC_CallBackToTheCrease();
+  // A seed for the game's draws made from values both phones hold bit for bit; seeding from them
+  // at the same moment of a ball makes both phones draw alike from there (never in a replay,
+  // which draws aside).
+  static std::uint64_t CarriedSeed(std::initializer_list<float> values);
+  static void SeedDrawsFrom(std::initializer_list<float> values);
+  // The run speed of the chasers on the other phone once the batting phone's fielder has fielded.
+  static constexpr float kFieldedRunSpeed = 0.18f;
 
  protected:
   void OnCreate() override { ClaimLatestInstance(); }
@@ -144,6 +155,9 @@ class RTM_MatchSynchronizer : public platform::net::NetworkBehaviour,
   void RegisterRpcs(platform::net::RpcTable& table) const override;
 
  private:
+  void RegisterBallRpcs(platform::net::RpcTable& table) const;
+  template <class... A>
+  void SendBall(const std::string& method, A&&... args) const;
   template <class... A>
   void Send(const char* wireName, A&&... args) const;
   void SendPlayer(const char* wireName, const std::shared_ptr<PF_Player>& player) const;

@@ -15,6 +15,7 @@
 #include "match/MatchEvents.h"
 #include "match/PerBallData.h"
 #include "multiplayer/PF_NetworkController.h"
+#include "multiplayer/RTM_MatchSynchronizer.h"
 #include "platform/CosmeticRandom.h"
 #include "platform/DeveloperBuild.h"
 #include "platform/Runtime.h"
@@ -60,6 +61,9 @@ void BattingAnimationKeys::CreateShot() {
   // Batting in a multiplayer match, the parameters were made at the shot choice and sent.
   const PF_NetworkController* network = PF_NetworkController::Instance();
   if (!network || !network->IsMultiplayerAndBatting()) CreateShotParams();
+  // From the launch both phones draw alike: the shot is the batting phone's on both.
+  if (network && network->isMultiplayerMatch)
+    RTM_MatchSynchronizer::SeedDrawsFrom({angleVal, heightPowerFactor, speedPowerFactor});
   FireImaginary();
 }
 

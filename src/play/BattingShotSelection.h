@@ -300,6 +300,9 @@ class BattingShotSelection : public platform::Component {
   bool MP_SelectShotOnRPC(int shotFrame, bool hit, const std::string& versionJson, float delay, float speed,
                           bool advance, float x, float y, float z, const std::string& shotJson, float timing);
   void MP_SelectShotAfterRPC();
+  // The stroke entry as the other phone gets it: its own limits without its versions (the version
+  // played goes on its own), which would make it longer than a call's text may be.
+  static std::string StrokeTextForTheOtherPhone(const BattingShot& stroke);
   void MP_ResetShotParameters();
 
   // "shot <Stroke>_<n> hit" (or "miss"), or "shot none".
@@ -317,6 +320,8 @@ class BattingShotSelection : public platform::Component {
   void ShowMissedTiming(bool late) const;
   void StartPlay(float delay, const BattingShotInformation& version, float speed, bool advance);
   void RecordShot(const BattingShotInformation& version, float delay, float speed, bool advance) const;
+  // Batting phone of a two-phone match: the chosen version and the shot it makes, to the other phone.
+  void SendShot(const BattingShotInformation& version, float delay, float speed, bool advance) const;
   void AddBucketWindow(const ShotList& pool, float lo, float hi);
   void AddDefenceShots();
   // A replay plays the recorded shot: its hit, delay, speed, advance and timing.

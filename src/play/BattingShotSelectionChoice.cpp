@@ -12,6 +12,7 @@
 #include "match/MatchEvents.h"
 #include "match/PerBallData.h"
 #include "multiplayer/PF_NetworkController.h"
+#include "multiplayer/RTM_MatchSynchronizer.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -347,9 +348,30 @@ void BattingShotSelection::CompleteChoice(bool advance) {
     if (brControl->shotAnimator && platform::Json::FromText(record.bs, entry).ok)
       brControl->shotAnimator->battingShot = std::make_shared<BattingShot>(std::move(entry));
   } else {
+    SendShot(version, delay, speed, advance);
     RecordShot(version, delay, speed, advance);
   }
   StartPlay(delay, version, speed, advance);
+}
+
+std::string BattingShotSelection::StrokeTextForTheOtherPhone(const BattingShot& stroke) {
+  BattingShot bare = stroke;
+  bare.shotVariety.clear();
+  return platform::Json::ToText(bare);
+}
+
+void BattingShotSelection::SendShot(const BattingShotInformation& version, float delay, float speed,
+                                    bool advance) const {
+  const PF_NetworkController* network = PF_NetworkController::Instance();
+  const RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance();
+  BattingAnimationKeys* keys = brControl->shotAnimator;
+  if (!network || !network->IsMultiplayerAndBatting() || !sync || !keys) return;
+  const glm::vec3 shot = keys->CreateShotParams();
+  sync->CallBatAnimParametersSyncRPC(ball ? ball->ballMovePoints : 0, hitSuccess, platform::Json::ToText(version),
+                                     delay, speed, advance, brControl->object().position(),
+                                     keys->battingShot ? StrokeTextForTheOtherPhone(*keys->battingShot) : std::string(),
+                                     shotEarlyLate);
+  sync->CallShotParametersSyncRPC(shot.x, shot.y, shot.z);
 }
 
 void BattingShotSelection::PlayRandomMiss(bool advance) {

@@ -74,6 +74,8 @@ bool BattingShotSelection::MP_SelectShotOnRPC(int shotFrame, bool hit, const std
     return reject("timing out of range");
 
   if (brControl) brControl->object().SetPosition(glm::vec3(x, y, z));
+  // Whether the other phone's stroke met the ball, whenever it is played here.
+  mp_hitSuccess = hit;
   mp_bsi = *local;
   bestShotVersion = *local;
   mp_bs = std::move(entry);
@@ -81,7 +83,10 @@ bool BattingShotSelection::MP_SelectShotOnRPC(int shotFrame, bool hit, const std
   hitSuccess = hit;
   const Controller* c = Controller::Instance();
   const Ball* localBall = c ? c->ball : nullptr;
-  if (hit && localBall && shotFrame < localBall->ballMovePoints) {
+  // Only this delivery's ball, once released, can be past the shot's point: the shot may come
+  // while this phone's bowler is still running in.
+  const bool released = c && c->ballState == Controller::BallState::bs_Bowled;
+  if (hit && localBall && released && shotFrame < localBall->ballMovePoints) {
     StartPlay(0, *mp_bsi, speed, advance);
     mp_shotFrame = -1;
     if (ActionReplayManager* replay = ActionReplayManager::instance(); replay && !ActionReplayManager::Running())
@@ -90,7 +95,6 @@ bool BattingShotSelection::MP_SelectShotOnRPC(int shotFrame, bool hit, const std
     return true;
   }
   mp_shotFrame = shotFrame;
-  mp_hitSuccess = hit;
   mp_animSpeed = speed;
   mp_advance = advance;
   mp_timeDiff = delay;

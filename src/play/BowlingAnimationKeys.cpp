@@ -4,6 +4,8 @@
 #include "match/MatchController.h"
 #include "match/MatchEvents.h"
 #include "match/PerBallData.h"
+#include "multiplayer/PF_NetworkController.h"
+#include "multiplayer/RTM_MatchSynchronizer.h"
 #include "platform/MethodTable.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -27,7 +29,15 @@ void BowlingAnimationKeys::StartCameraLerp() {
 
 void BowlingAnimationKeys::DetermineBall() {
   if (ActionReplayManager::Skipped()) return;
-  if (Controller* controller = Controller::Instance()) ballID = controller->StartBall();
+  Controller* controller = Controller::Instance();
+  if (!controller) return;
+  ballID = controller->StartBall();
+  // The delivery is used up: the next run-up waits for the next one. The bowling phone's run-up
+  // waits for this ball.
+  const PF_NetworkController* network = PF_NetworkController::Instance();
+  if (!network || !network->IsMultiplayerAndBatting()) return;
+  controller->mp_OtherReady = false;
+  if (const RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->CallBallThrownRPC();
 }
 
 void BowlingAnimationKeys::ThrowBallBowler() {

@@ -145,6 +145,8 @@ class FielderManager : public platform::Component, public platform::SingleInstan
   int mp_FielderIndex = 0;
   bool mp_Catchable = false;
   std::vector<FielderAI*> mp_ActivateFielder;
+  // The other phone sent the bowler after the ball before he joined the field here.
+  bool mp_BowlerSentToChase = false;
   // The fielder whose mode changed last (the catcher after a catch).
   FielderAI* currentActiveFielder = nullptr;
   // A fielder holds the ball.

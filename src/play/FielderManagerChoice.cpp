@@ -113,7 +113,11 @@ void FielderManager::AddCurrentBowlerAsCandidate() {
   if (!controller) return;
   for (FielderAI* bowler : controller->GetAllBowlerFieldComponents())
     fielders.erase(std::remove(fielders.begin(), fielders.end(), bowler), fielders.end());
-  if (FielderAI* bowler = controller->GetCurrentBowlerFieldComponent()) fielders.push_back(bowler);
+  FielderAI* bowler = controller->GetCurrentBowlerFieldComponent();
+  if (!bowler) return;
+  fielders.push_back(bowler);
+  if (mp_BowlerSentToChase) mp_ActivateFielder.push_back(bowler);
+  mp_BowlerSentToChase = false;
 }
 
 bool FielderManager::SendFielderInTheLine(const HitBall& hit) {
@@ -277,6 +281,12 @@ void FielderManager::SendSomeoneToTheRestingBall(platform::SceneObject& ball) {
 // ---- Orders and queries while the ball is in play ----
 
 void FielderManager::mp_FindActiveFielderGoToChase() {
+  // The bowler, the batting phone's tenth fielder, is sent while he still runs in here: he joins
+  // the chase when the ball is struck here.
+  if (mp_FielderIndex == static_cast<int>(kFieldPositions) && fielders.size() == kFieldPositions) {
+    mp_BowlerSentToChase = true;
+    return;
+  }
   if (mp_FielderIndex < 0 || mp_FielderIndex >= static_cast<int>(fielders.size())) {
     platform::Log::Warning("the other phone sent fielder {}, who is not among the {}; nobody is added",
                            mp_FielderIndex, fielders.size());

@@ -12,9 +12,10 @@
 // - Verdicts from the other phone are held to 0 .. kMaxRemoteRuns runs; a remote verdict that
 //   disagrees with what the local runners show is logged and the remote one is applied. A run-out
 //   verdict that comes after the stumps were broken here brings its runs to the ball with it.
-// - The bowling phone waits kVerdictWaitSeconds of real time for a verdict, asks again, waits as
-//   long once more and then plays the ball on as not out; a verdict that comes after that brings
-//   only its runs, and one still owed when the ball ends is dropped rather than taken for the next.
+// - The bowling phone waits kVerdictWaitSeconds of real time for a verdict (the calls are reliable:
+//   only a lost connection loses one) and then plays the ball on as not out; a verdict that comes
+//   after that brings only its runs, and one still owed when the ball ends is dropped rather than
+//   taken for the next. In a replay each phone judges from its own record and waits for nothing.
 #include <array>
 #include <cstdint>
 #include <glm/vec3.hpp>
@@ -65,7 +66,7 @@ class WicketKeeperControl : public platform::Component, public platform::SingleI
   static constexpr int kMaxRemoteRuns = 7;
   // Real seconds the bowling phone waits for a verdict before asking again, and again before it
   // gives up on it.
-  static constexpr double kVerdictWaitSeconds = 5.0;
+  static constexpr double kVerdictWaitSeconds = 10.0;
 
   static WicketKeeperControl* Instance() { return Get(); }
   // "Low", "Mid", "High", "Jump".
@@ -146,8 +147,6 @@ class WicketKeeperControl : public platform::Component, public platform::SingleI
   // A verdict of the other phone (its runs held to 0 .. kMaxRemoteRuns).
   void MP_CheckStumpOut(bool stumpOut);
   void MP_CheckRunOut(bool runOut, int runCount);
-  // Batting phone: the other phone asks again for this ball's verdict; sent again once given.
-  void MP_ResendVerdict(bool runOut);
   // End of a ball of a two-phone match: no verdict waited for, received or given.
   void ResetVerdicts();
   // The runner a run-out is judged on: the striker, or the non-striker when the striker set off
@@ -183,11 +182,6 @@ class WicketKeeperControl : public platform::Component, public platform::SingleI
     // Given up on in the ball before and never received: the next one to come is that ball's.
     bool owed = false;
   };
-  // Batting phone: the verdict given on the current ball.
-  struct SentVerdict {
-    bool out = false;
-    int runCount = 0;
-  };
   // Applies a verdict at the keeper's own event on the bowling phone, or waits for it.
   template <class Check>
   void AwaitVerdict(Check& state, VerdictWait& wait, void (WicketKeeperControl::*force)());
@@ -197,10 +191,7 @@ class WicketKeeperControl : public platform::Component, public platform::SingleI
   void TakeVerdict(Check& state, VerdictWait& wait, bool out, void (WicketKeeperControl::*force)());
   // A verdict that belongs to the ball before is dropped (and logged).
   static bool DropOwedVerdict(VerdictWait& wait);
-  void SendVerdict(bool runOut, SentVerdict verdict);
   platform::RoutineId receiveRoutine_ = 0;
   VerdictWait stumpWait_{false};
   VerdictWait runWait_{true};
-  std::optional<SentVerdict> sentStumpVerdict_;
-  std::optional<SentVerdict> sentRunVerdict_;
 };

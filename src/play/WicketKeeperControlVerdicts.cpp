@@ -205,11 +205,12 @@ void WicketKeeperControl::StumpsCheckEvent() {
     }
   }
   if (MultiplayerBatting()) {
-    SendVerdict(false, {verdict, 0});
+    if (RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->CallKeeperCollectedOnStump(verdict);
     return;
   }
   const BattingShotSelection* pair = Controller::BattingPair();
-  if (!PF_NetworkController::MultiplayerBowling() || (pair && pair->mp_hitSuccess) || ReplayCameraShowing())
+  if (!PF_NetworkController::MultiplayerBowling() || Replaying() || (pair && pair->mp_hitSuccess) ||
+      ReplayCameraShowing())
     return;
   AwaitVerdict(mp_StumpOutCheck, stumpWait_, &WicketKeeperControl::ForceStumpOut);
 }
@@ -228,28 +229,13 @@ void WicketKeeperControl::WicketsHitEvent() {
     current->runsScored += mp_runCount;
   }
   if (MultiplayerBatting()) {
-    SendVerdict(true, {verdict, _brc ? _brc->runCount : 0});
+    if (RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance())
+      sync->CallKeeperCollectedOnRun(verdict, _brc ? _brc->runCount : 0);
     return;
   }
-  if (!PF_NetworkController::MultiplayerBowling() || ReplayCameraShowing()) return;
+  if (!PF_NetworkController::MultiplayerBowling() || Replaying() || ReplayCameraShowing()) return;
   GiveRunnersRemoteRuns();
   AwaitVerdict(mp_RunOutCheck, runWait_, &WicketKeeperControl::ForceRunOut);
-}
-
-void WicketKeeperControl::SendVerdict(bool runOut, SentVerdict verdict) {
-  (runOut ? sentRunVerdict_ : sentStumpVerdict_) = verdict;
-  RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance();
-  if (!sync) return;
-  if (runOut)
-    sync->CallKeeperCollectedOnRun(verdict.out, verdict.runCount);
-  else
-    sync->CallKeeperCollectedOnStump(verdict.out);
-}
-
-void WicketKeeperControl::MP_ResendVerdict(bool runOut) {
-  // Not judged here yet: the keeper's own event sends it.
-  const std::optional<SentVerdict> sent = runOut ? sentRunVerdict_ : sentStumpVerdict_;
-  if (sent) SendVerdict(runOut, *sent);
 }
 
 void WicketKeeperControl::ResetVerdicts() {
@@ -261,8 +247,6 @@ void WicketKeeperControl::ResetVerdicts() {
     wait->owed = wait->timedOut;
     wait->timedOut = false;
   }
-  sentStumpVerdict_.reset();
-  sentRunVerdict_.reset();
 }
 
 bool WicketKeeperControl::DropOwedVerdict(VerdictWait& wait) {
@@ -297,18 +281,13 @@ void WicketKeeperControl::AwaitVerdict(Check& state, VerdictWait& wait, void (Wi
   }
 }
 
-// Frozen behind the wait panel: ask again after a while, and after as long again go on without it.
+// Frozen behind the wait panel: a verdict lost with the connection must not hold the ball for ever.
 template <class Check>
 platform::Routine WicketKeeperControl::VerdictTimeOut(Check& state, VerdictWait& wait) {
-  const char* kind = wait.runOut ? "run-out" : "stumping";
   co_await platform::Wait::RealSeconds(kVerdictWaitSeconds);
   if (state != Check::inWait) co_return;
-  platform::Log::Warning("keeper: no {} verdict from the other phone after {} s; asking again", kind,
-                         kVerdictWaitSeconds);
-  if (RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->CallKeeperVerdictRequest(wait.runOut);
-  co_await platform::Wait::RealSeconds(kVerdictWaitSeconds);
-  if (state != Check::inWait) co_return;
-  platform::Log::Warning("keeper: still no {} verdict from the other phone; the ball goes on as not out", kind);
+  platform::Log::Warning("keeper: no {} verdict from the other phone after {} s; the ball goes on as not out",
+                         wait.runOut ? "run-out" : "stumping", kVerdictWaitSeconds);
   state = Check::isNotOut;
   wait.timedOut = true;
   runtime().SetTimeScale(1);

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Links, QuickMatches,
                          testing::Values(std::vector<std::string>{}, std::vector<std::string>{"--drop", "0.1", "--delay", "0.3", "--delay-ms", "100", "--seed", "5"}),
                          [](const auto& info) { return info.param.empty() ? std::string("Clean") : std::string("Lossy"); });
 
-TEST_P(QuickMatches, TwoPhonesMeetInQuickMatchesAndBothLoadANetworkedMatchWithEachOthersEleven) {
+TEST_P(QuickMatches, TwoPhonesMeetInQuickMatchesAndBothReachTheFirstBallOfOneNetworkedMatch) {
   TwoPhones phones(folder.Path(), GetParam());
   ASSERT_TRUE(phones.ready());
   const std::string search = std::string("click ") + kOnlineModes + "QuickOnlineButton";
@@ -132,6 +132,16 @@ TEST_P(QuickMatches, TwoPhonesMeetInQuickMatchesAndBothLoadANetworkedMatchWithEa
   EXPECT_EQ(Field(india, "enemy"), Field(australia, "my"));
   EXPECT_NE(Field(india, "my").find("India(11,"), std::string::npos) << india;
   EXPECT_NE(Field(india, "enemy").find("Australia(11,"), std::string::npos) << india;
+
+  // One toss for both: one phone bats, the other bowls, and both see the same three players out.
+  phones.SendAll({"online-start 50"});
+  ASSERT_TRUE(phones.WaitForAll("online-start: first ball")) << phones[0].output() << phones[1].output();
+  const std::regex firstBall("online-start: first ball, (batting|bowling): (.+)\n");
+  std::smatch a, b;
+  const std::string outA = phones[0].output(), outB = phones[1].output();
+  ASSERT_TRUE(std::regex_search(outA, a, firstBall) && std::regex_search(outB, b, firstBall)) << outA << outB;
+  EXPECT_NE(a[1], b[1]);
+  EXPECT_EQ(a[2], b[2]);
 }
 
 TEST_F(OnlineScript, AQuickMatchWithNobodyToMeetPlaysAComputerSideInstead) {

@@ -12,6 +12,7 @@
 #include "play/BowlerMovement.h"
 #include "multiplayer/PF_NetworkController.h"
 #include "multiplayer/RTM_MatchSynchronizer.h"
+#include "multiplayer/SyncLink.h"
 #include "platform/SceneObject.h"
 #include "play/BattingInputManager.h"
 #include "play/FielderAI.h"
@@ -225,7 +226,7 @@ TEST_F(FielderChoice, ADropAtTheBoundaryLeavesEveryoneUnreachable) {
 
 TEST_F(FielderChoice, TheBattingPhoneSendsItsChoiceAndTheBowlingPhoneFollowsTheOther) {
   auto& network = scene_.runtime.CreateObject("Network").AddComponent<PF_NetworkController>();
-  auto& sync = scene_.runtime.CreateObject("Sync").AddComponent<RTM_MatchSynchronizer>();
+  testing_support::SyncLink link(scene_.runtime);
   network.isMultiplayerMatch = true;
   MatchController& match = *MatchController::Instance();
   for (std::size_t i = 0; i < Field().fielders.size(); ++i) Fielder(i).MyFieldIndex = static_cast<int>(i);
@@ -235,9 +236,8 @@ TEST_F(FielderChoice, TheBattingPhoneSendsItsChoiceAndTheBowlingPhoneFollowsTheO
   Put(7, {5, 0, 58});
   match.myInningType = MatchController::InningType::Batting;
   Hit(2);
-  ASSERT_EQ(sync.fieldersGoToChaseSent.size(), 1u) << "the chaser is sent, the boundary fielder is not";
-  EXPECT_EQ(sync.fieldersGoToChaseSent[0].fielderIndex, 1);
-  EXPECT_FALSE(sync.fieldersGoToChaseSent[0].catchable);
+  EXPECT_EQ(link.Heard(), std::vector<std::string>{"RPC_FielderGoToChase(int32 1, bool false)"})
+      << "the chaser is sent, the boundary fielder is not";
 
   // The bowling phone: the received fielder runs instead, with the received catch flag, and
   // nobody covers the boundary.
@@ -253,7 +253,7 @@ TEST_F(FielderChoice, TheBattingPhoneSendsItsChoiceAndTheBowlingPhoneFollowsTheO
   Hit(2);
   EXPECT_EQ(Moving(), std::vector<std::size_t>{5});
   EXPECT_TRUE(Fielder(5).isCatch);
-  EXPECT_EQ(sync.fieldersGoToChaseSent.size(), 1u) << "the bowling phone sends nothing";
+  EXPECT_TRUE(link.Heard().empty()) << "the bowling phone sends nothing";
 
   // A phone that neither bats nor bowls keeps its chaser in the list without sending him.
   for (FielderAI* f : Field().fielders) f->GoToIdle();

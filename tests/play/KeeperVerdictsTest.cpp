@@ -7,7 +7,7 @@
 #include "data/MatchData.h"
 #include "hud/GUIMenuBlockers.h"
 #include "multiplayer/PF_NetworkController.h"
-#include "multiplayer/RTM_MatchSynchronizer.h"
+#include "multiplayer/SyncLink.h"
 #include "play/BatsmanRunnerControl.h"
 #include "play/BattingInputManager.h"
 #include "play/KeeperScene.h"
@@ -339,19 +339,18 @@ class BowlingPhone : public Verdicts {
   explicit BowlingPhone(MatchController::InningType mine = MatchController::InningType::Bowling) {
     network = &runtime.CreateObject("Network").AddComponent<PF_NetworkController>();
     network->isMultiplayerMatch = true;
-    sync = &runtime.CreateObject("Sync").AddComponent<RTM_MatchSynchronizer>();
     MatchController::Instance()->myInningType = mine;
   }
   ~BowlingPhone() { network->isMultiplayerMatch = false; }
-  using Message = RTM_MatchSynchronizer::KeeperMessage;
-  // The kinds of the keeper's messages sent so far.
-  std::vector<Message::Kind> Sent() const {
-    std::vector<Message::Kind> kinds;
-    for (const Message& m : sync->keeperMessagesSent) kinds.push_back(m.kind);
-    return kinds;
+  // What the other phone heard from this one so far.
+  std::vector<std::string> Sent() {
+    const std::vector<std::string> fresh = link.Heard();
+    sent.insert(sent.end(), fresh.begin(), fresh.end());
+    return sent;
   }
   PF_NetworkController* network;
-  RTM_MatchSynchronizer* sync;
+  testing_support::SyncLink link{runtime};
+  std::vector<std::string> sent;
 };
 
 TEST(WicketKeeper, TheBowlingPhoneAppliesTheVerdictWhicheverComesFirst) {
@@ -429,10 +428,9 @@ TEST(WicketKeeper, RemoteRunsOutOfRangeAreRefusedAndDisagreementsNoted) {
   }
 }
 
-// The bowling phone frozen at its own event asks again after five seconds and, after five more,
-// plays the ball on as not out; a verdict that comes after that brings only its runs, once.
-TEST(WicketKeeper, AVerdictWaitedForInVainIsAskedForAgainThenTheBallGoesOnNotOut) {
-  using Kind = BowlingPhone::Message::Kind;
+// The bowling phone frozen at its own event plays the ball on as not out after ten seconds (only a
+// lost connection loses a verdict); a verdict that comes after that brings only its runs, once.
+TEST(WicketKeeper, AVerdictWaitedForInVainLetsTheBallGoOnNotOut) {
   for (const bool lateOut : {false, true}) {
     SCOPED_TRACE(lateOut ? "a late run-out" : "a late not out");
     BowlingPhone scene;
@@ -440,39 +438,36 @@ TEST(WicketKeeper, AVerdictWaitedForInVainIsAskedForAgainThenTheBallGoesOnNotOut
     Verdicts::Running(scene.Runner(0), RunState::rs_Running, 1);
     keeper.WicketsHitEvent();
     ASSERT_EQ(keeper.mp_RunOutCheck, Check::inWait);
-    scene.runtime.RunFor(4.9);
-    EXPECT_TRUE(scene.Sent().empty()) << "not yet";
-    scene.runtime.RunFor(0.2);
-    EXPECT_EQ(scene.Sent(), std::vector<Kind>{Kind::RunVerdictRequest});
+    scene.runtime.RunFor(9.9);
+    EXPECT_EQ(keeper.mp_RunOutCheck, Check::inWait) << "not yet";
     EXPECT_EQ(scene.runtime.timeScale(), 0.0f) << "still frozen";
-    scene.runtime.RunFor(5);
+    scene.runtime.RunFor(0.2);
     EXPECT_EQ(keeper.mp_RunOutCheck, Check::isNotOut);
     EXPECT_EQ(scene.runtime.timeScale(), 1.0f);
     EXPECT_FALSE(GUIMenuBlockers::Instance()->multiplayerWaitShown);
-    EXPECT_EQ(scene.Sent().size(), 1u) << "asked once";
+    EXPECT_TRUE(scene.Sent().empty()) << "the bowling phone sends no verdict";
 
     keeper.MP_CheckRunOut(lateOut, 1);
     EXPECT_EQ(scene.CurrentBall().runsScored, 1) << "its runs were not added yet";
     EXPECT_EQ(scene.CurrentBall().wicket, Wicket::None) << "the ball went on as not out";
     keeper.MP_CheckRunOut(lateOut, 1);
-    EXPECT_EQ(scene.CurrentBall().runsScored, 1) << "the answer to the second asking adds nothing";
+    EXPECT_EQ(scene.CurrentBall().runsScored, 1) << "the same verdict again adds nothing";
   }
 }
 
-TEST(WicketKeeper, AVerdictThatComesAfterTheSecondAskingIsAppliedAsUsual) {
+TEST(WicketKeeper, AVerdictThatComesLateInTheWaitIsAppliedAsUsual) {
   BowlingPhone scene;
   WicketKeeperControl& keeper = scene.Keeper();
   Verdicts::Place(scene.Runner(0), 0.6f);
   scene.Bowler(Type::RAOS);
   keeper.StumpsCheckEvent();
   scene.runtime.RunFor(7);
-  ASSERT_EQ(scene.Sent(), std::vector<BowlingPhone::Message::Kind>{BowlingPhone::Message::Kind::StumpVerdictRequest});
+  ASSERT_EQ(keeper.mp_StumpOutCheck, StumpCheck::inWait);
   keeper.MP_CheckStumpOut(true);
   EXPECT_EQ(scene.CurrentBall().wicket, Wicket::StumpOut);
   EXPECT_EQ(scene.runtime.timeScale(), 1.0f);
   scene.runtime.RunFor(5);
   EXPECT_EQ(keeper.mp_StumpOutCheck, StumpCheck::isOut) << "no time-out once answered";
-  EXPECT_EQ(scene.sync->keeperMessagesSent.size(), 1u);
 }
 
 // The end of a ball clears what the bowling phone held: runs received with a verdict are not
@@ -500,25 +495,32 @@ TEST(WicketKeeper, TheEndOfABallLeavesNoVerdictOrRunsForTheNext) {
   EXPECT_EQ(keeper.mp_RunOutCheck, Check::isNotOut) << "this ball's verdict is taken";
 }
 
-// The batting phone answers the asking again with the verdict it gave on this ball, and with
-// nothing before it has judged or after the ball.
-TEST(WicketKeeper, TheBattingPhoneSendsItsVerdictAgainWhenAsked) {
-  using Kind = BowlingPhone::Message::Kind;
-  BowlingPhone scene(MatchController::InningType::Batting);
-  WicketKeeperControl& keeper = scene.Keeper();
-  Verdicts::Running(scene.Runner(0), RunState::rs_BatsmanIdle, 2);
-  scene.sync->RPC_KeeperVerdictRequest(true);
-  EXPECT_TRUE(scene.Sent().empty()) << "not judged yet";
-  keeper.WicketsHitEvent();
-  scene.sync->RPC_KeeperVerdictRequest(false);
-  scene.sync->RPC_KeeperVerdictRequest(true);
-  ASSERT_EQ(scene.Sent(), (std::vector<Kind>{Kind::RunVerdict, Kind::RunVerdict}))
-      << "no stumping was judged";
-  EXPECT_FALSE(scene.sync->keeperMessagesSent[1].out);
-  EXPECT_EQ(scene.sync->keeperMessagesSent[1].runCount, 2);
-  keeper.ResetVerdicts();
-  scene.sync->RPC_KeeperVerdictRequest(true);
-  EXPECT_EQ(scene.Sent().size(), 2u);
+// The batting phone sends each verdict it judges once; in a replay each phone judges from its
+// own record, so nothing is sent and the bowling phone waits for nothing.
+TEST(WicketKeeper, TheBattingPhoneSendsItsVerdictsLiveAndNothingInAReplay) {
+  {
+    BowlingPhone scene(MatchController::InningType::Batting);
+    WicketKeeperControl& keeper = scene.Keeper();
+    Verdicts::Running(scene.Runner(0), RunState::rs_BatsmanIdle, 2);
+    keeper.WicketsHitEvent();
+    EXPECT_EQ(scene.Sent(), std::vector<std::string>{"RPC_KeeperCollectedOnRun(bool false, int32 2)"});
+    ActionReplayManager::instance()->isInReplayMode = true;
+    keeper.WicketsHitEvent();
+    keeper.StumpsCheckEvent();
+    EXPECT_EQ(scene.Sent().size(), 1u) << "the replay sent nothing";
+    ActionReplayManager::instance()->isInReplayMode = false;
+  }
+  {
+    BowlingPhone scene;
+    WicketKeeperControl& keeper = scene.Keeper();
+    ActionReplayManager::instance()->isInReplayMode = true;
+    Verdicts::Running(scene.Runner(0), RunState::rs_Running, 1);
+    keeper.WicketsHitEvent();
+    EXPECT_EQ(keeper.mp_RunOutCheck, Check::none) << "no verdict waited for";
+    EXPECT_EQ(scene.runtime.timeScale(), 1.0f);
+    EXPECT_EQ(scene.CurrentBall().wicket, Wicket::RunOut) << "judged here from the running";
+    ActionReplayManager::instance()->isInReplayMode = false;
+  }
 }
 
 }  // namespace

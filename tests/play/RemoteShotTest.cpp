@@ -53,8 +53,16 @@ TEST(RemoteShot, ASoundShotWaitsForItsPointOrPlaysAtOnceWhenTheBallIsPast) {
   const int saves = ActionReplayManager::instance()->batAnimSaves;
   ASSERT_TRUE(Send(scene, shot));
   EXPECT_EQ(shots.mp_shotFrame, -1) << "the local ball is past the shot's point: played at once";
+  EXPECT_TRUE(shots.mp_hitSuccess) << "the keeper here waits for no stumping verdict on a hit";
   EXPECT_EQ(ActionReplayManager::instance()->batAnimSaves, saves + 1);
   EXPECT_FLOAT_EQ(shots.playDelay, 0);
+
+  // The shot comes while this phone's bowler still runs in: the ball before is past the point,
+  // but the shot waits for this delivery's ball.
+  shots.MP_ResetShotParameters();
+  scene.controller().ChangeBallState(Controller::BallState::bs_Runup);
+  ASSERT_TRUE(Send(scene, shot));
+  EXPECT_EQ(shots.mp_shotFrame, 12);
 }
 
 TEST(RemoteShot, MalformedShotsAreDroppedBeforeAnythingIsPlayed) {

@@ -393,7 +393,7 @@ TEST_F(Remote, RunInputsWithoutATimeAreDropped) {
   EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "remote run input dropped"));
 }
 
-TEST_F(Remote, RunCountsFromTheOtherPhoneOutsideZeroToSevenGiveWayToTheLocalOnesAndADisagreementIsLogged) {
+TEST_F(Remote, RunCountsFromTheOtherPhoneOutsideZeroToSevenAreDroppedAndADisagreementIsLogged) {
   struct Case {
     int received;
     int local;
@@ -401,8 +401,8 @@ TEST_F(Remote, RunCountsFromTheOtherPhoneOutsideZeroToSevenGiveWayToTheLocalOnes
   };
   for (const Case& c : std::vector<Case>{{2, 2, nullptr},
                                          {3, 1, "here the runner is home with 1"},
-                                         {-5, 0, "out of range; the local 0 are kept"},
-                                         {2000000000, 7, "out of range; the local 7 are kept"}}) {
+                                         {-5, 0, "\"RPC_KeeperCollectedOnRun\" dropped: -5 runs"},
+                                         {2000000000, 7, "\"RPC_KeeperCollectedOnRun\" dropped: 2000000000 runs"}}) {
     SCOPED_TRACE(c.received);
     platform::LogCapture log;
     runner(0).runCount = c.local;
