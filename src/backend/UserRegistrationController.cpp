@@ -192,25 +192,33 @@ void UserRegistrationController::QBWPFBackend_onAccountFailed(const std::string&
   Pop("SORRY!", kFailureMessage);
 }
 
-// The registration's first team document made, the other two modes' follow; the menu's own
-// team-match requests are not the chain's.
+// The registration's first team document made, the other two modes' follow, one after the other:
+// the document kept is the last reply's, and only the last of two in turn holds every mode's
+// section (two sent together could answer in either order and leave one mode out of the upload).
+// The menu's own team-match requests are not the chain's.
 void UserRegistrationController::QBWPFBackend_onGetTeamMatchComplete(const std::string&) {
   if (!registering_) {
-    if (teamMatchesOut_ > 0) --teamMatchesOut_;
+    AnotherTeamMatchAnswered();
     return;
   }
   registering_ = false;
   if (Backend* backend = Backend::GetInstance()) {
     teamMatchesOut_ = 2;
     backend->GetTeamMatch(MatchMode::TestMatch);
-    backend->GetTeamMatch(MatchMode::T20);
   }
   StartRoutine(ProfileAfterTeamMatches());
 }
 
+void UserRegistrationController::AnotherTeamMatchAnswered() {
+  if (teamMatchesOut_ == 0) return;
+  --teamMatchesOut_;
+  if (teamMatchesOut_ == 1)
+    if (Backend* backend = Backend::GetInstance()) backend->GetTeamMatch(MatchMode::T20);
+}
+
 void UserRegistrationController::QBWPFBackend_onGetTeamMatchFailed(const std::string&) {
   if (!registering_) {
-    if (teamMatchesOut_ > 0) --teamMatchesOut_;
+    AnotherTeamMatchAnswered();
     return;
   }
   registering_ = false;

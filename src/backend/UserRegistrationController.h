@@ -86,6 +86,8 @@ class UserRegistrationController : public platform::Component,
   // The profile of a registration, kProfileDelaySeconds on and once the other modes' team
   // documents are answered, so it holds all three however slow the network.
   platform::Routine ProfileAfterTeamMatches();
+  // One of the chain's later team documents answered (or failed): the T20 one follows TestMatch's.
+  void AnotherTeamMatchAnswered();
 
   std::vector<std::pair<platform::ui::Event<const std::string&>*, platform::ui::ListenerId>> listeners_;
   // From a registration's success until its profile is asked for: a team-match reply is then the
