@@ -1,5 +1,6 @@
 #include "OnlineScriptVerbs.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <iostream>
@@ -70,6 +71,57 @@ Outcome OnlineUntil(const std::string& args) {
          std::to_string(static_cast<int>(limit)) + " s";
 }
 
+// Every player of the room has the match scene up, as the loading handshake says.
+Outcome OnlineLoaded(const std::string& args) {
+  const auto limit = args.empty() ? std::optional<double>(platform::Script::kDefaultUntilLimit) : platform::Script::ParseSeconds(args);
+  if (!limit) return platform::Script::SecondsRefused("online-loaded: the limit", args);
+  PF_NetworkController* network = PF_NetworkController::Instance();
+  if (!network) return std::string("online-loaded: no network controller");
+  std::size_t players = 0;
+  const auto loaded = [&] {
+    const platform::net::Room* room = network->Client().currentRoom();
+    if (!room || room->players.empty()) return false;
+    players = room->players.size();
+    const platform::net::NetValue yes(true);
+    return std::all_of(room->players.begin(), room->players.end(), [&](const platform::net::Player& player) {
+      const auto found = player.properties.find(std::string(PF_NetworkController::kGameLoadedKey));
+      return found != player.properties.end() && found->second == yes;
+    });
+  };
+  if (!Paced(loaded, *limit))
+    return "online-loaded: not every player loaded the match within " + std::to_string(static_cast<int>(*limit)) + " s";
+  std::cout << "online-loaded: all " << players << " players" << std::endl;
+  return std::nullopt;
+}
+
+// What an object and its children show, as `dump` prints it.
+std::string Shown(const platform::SceneObject& object) {
+  std::ostringstream text;
+  platform::Script::Dump(object, text);
+  return text.str();
+}
+
+// Until what the object shows changes: a ball's result reaching the scoreboard.
+Outcome OnlineUntilChanged(const std::string& args) {
+  const auto [path, rest] = SplitFirst(args);
+  if (path.empty()) return std::string("online-until-changed needs a path");
+  const auto limit = rest.empty() ? std::optional<double>(platform::Script::kDefaultUntilLimit) : platform::Script::ParseSeconds(rest);
+  if (!limit) return platform::Script::SecondsRefused("online-until-changed: the limit", rest);
+  platform::Runtime& runtime = platform::Runtime::Current();
+  const platform::SceneObject* object = runtime.Find(path);
+  if (!object) return "online-until-changed: no object at \"" + path + "\"";
+  const std::string before = Shown(*object);
+  const bool changed = Paced(
+      [&] {
+        const platform::SceneObject* now = runtime.Find(path);
+        return !now || Shown(*now) != before;
+      },
+      *limit);
+  if (!changed) return "online-until-changed " + path + ": unchanged within " + std::to_string(static_cast<int>(*limit)) + " s";
+  std::cout << "online-until-changed: " << path << std::endl;
+  return std::nullopt;
+}
+
 Outcome OnlineWait(const std::string& args) {
   const auto seconds = platform::Script::ParseSeconds(args);
   if (!seconds) return platform::Script::SecondsRefused("online-wait: the time", args);
@@ -111,4 +163,6 @@ void AddOnlineVerbs(platform::Script& script) {
   script.AddVerb("online-until", OnlineUntil);
   script.AddVerb("online-wait", OnlineWait);
   script.AddVerb("online", Status);
+  script.AddVerb("online-loaded", OnlineLoaded);
+  script.AddVerb("online-until-changed", OnlineUntilChanged);
 }

@@ -41,6 +41,7 @@
 #include "platform/Runtime.h"
 #include "platform/Script.h"
 #include "platform/input/InputScriptVerbs.h"
+#include "platform/net/NetService.h"
 #include "platform/ui/UiScriptVerbs.h"
 #include "platform/window/OffscreenView.h"
 #include "platform/window/Window.h"
@@ -175,9 +176,14 @@ int main(int argc, char** argv) {
   app.add_option("link", launchLink, "a link of the game's to open, such as a friend's challenge");
   std::string relay;
   app.add_option("--relay", relay, "the multiplayer relay, HOST:PORT (by default CRICKET_RELAY, else 127.0.0.1:7350)");
+  std::string connectTimeout;
+  app.add_option("--connect-timeout", connectTimeout,
+                 "seconds the relay has to answer a connection (by default CRICKET_CONNECT_TIMEOUT, else ENet's bound)")
+      ->check(CLI::Range(platform::net::NetService::kShortestConnectTimeout, platform::net::NetService::kLongestConnectTimeout));
   CLI11_PARSE(app, argc, argv);
-  // The service reads the relay's address when the game's client is first made.
+  // The service reads the relay's address and time-out when the game's client is first made.
   if (!relay.empty()) setenv("CRICKET_RELAY", relay.c_str(), 1);
+  if (!connectTimeout.empty()) setenv("CRICKET_CONNECT_TIMEOUT", connectTimeout.c_str(), 1);
   // Past a file-size limit a write fails, and is reported, instead of ending the game.
   std::signal(SIGXFSZ, SIG_IGN);
 

@@ -53,7 +53,10 @@ void GameMenuManager::HideMultiplayerPanels() {
 void GameMenuManager::PlayGameWithFriendLink() {
   if (const ProcessDeepLinkMngr* link = ProcessDeepLinkMngr::Instance()) {
     platform::Log::Message("deep link: auto link {}, match {}, mode {}", link->autoLink, link->matchID, link->matchMode);
-    if (link->autoLink) {
+    // Without an eleven the redirect asks for a team first; the link waits until it is chosen.
+    if (link->autoLink && myTopEleven.empty()) {
+      platform::Log::Message("deep link: the challenge waits for a team");
+    } else if (link->autoLink) {
       ScreenParts::Show(deepLinkAutoConnectPanel, true);
       ChallangeMultiplayerMatch();
     }

@@ -3,6 +3,7 @@
 // the stored eleven.
 #include <algorithm>
 
+#include "backend/ProcessDeepLinkMngr.h"
 #include "backend/QBWPFBackend.h"
 #include "data/GameSaveLoadSystem.h"
 #include "data/PF_BackendData.h"
@@ -245,6 +246,11 @@ void GameMenuManager::Def_TeamSelectionDone() {
   FinishConfirmation();
   AddPlayersInCustomizationScreen();
   ScreenParts::Show(EditTeamBtn, true);
+  // A first-time user's link waited for this eleven: the team choice gives way to the challenge.
+  if (const ProcessDeepLinkMngr* link = ProcessDeepLinkMngr::Instance(); link && link->autoLink) {
+    BackToMainMenu();
+    PlayGameWithFriendLink();
+  }
 }
 
 // The cards the locker room holds for players of the eleven go back onto them.

@@ -23,7 +23,7 @@ void MenuScene::BuildLinkPanels(Object& canvas, GameMenuManager& menu) {
 
   Object& redirect = ScreenParts::Node(canvas, "AutoLinkRedirectPanel", false);
   ScreenParts::Label(redirect, "Heading", "CHOOSE YOUR TEAM");
-  ScreenParts::Label(redirect, "Message", "Pick a team and its eleven, then open the link again.");
+  ScreenParts::Label(redirect, "Message", "Pick a team and its eleven; your friend's challenge opens once they are chosen.");
   platform::ui::Button& choose = ScreenParts::Press(redirect, "ChooseButton", "CHOOSE A TEAM");
   choose.onClick.AddListener([&menu, &redirect] {
     redirect.SetActive(false);

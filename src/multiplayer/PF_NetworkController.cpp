@@ -20,6 +20,7 @@
 #include "multiplayer/VRMultiplayerSettings.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Log.h"
+#include "platform/MethodTable.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/net/NetClient.h"
@@ -41,6 +42,15 @@ bool MadeBy(const std::string& name, const std::string& parity) {
   return name.size() >= kCodeLength + 1 && name.compare(kCodeLength, parity.size(), parity) == 0;
 }
 
+// A link waiting to be acted on: not while the menu has no eleven to bring to the linked room
+// (its redirect asks for one first, and the menu acts on the link once it is chosen).
+ProcessDeepLinkMngr* PendingLink() {
+  ProcessDeepLinkMngr* link = ProcessDeepLinkMngr::Instance();
+  if (!link || !link->autoLink) return nullptr;
+  const GameMenuManager* menu = GameMenuManager::instance();
+  return menu && menu->myTopEleven.empty() ? nullptr : link;
+}
+
 bool MatchRunning() {
   const MatchController* match = MatchController::Get();
   return !(match && match->isMatchComplete);
@@ -60,6 +70,10 @@ VRMultiplayerSettings* PF_NetworkController::vrMultiplayerSettings() { return VR
 // to the controller from its creation, so a loss is heard even before anything is asked of it.
 void PF_NetworkController::OnCreate() {
   if (ClaimKeptInstance()) Client();
+}
+
+void PF_NetworkController::RegisterMethods(platform::MethodTable& table) const {
+  table.Add("Reconnect", &PF_NetworkController::Reconnect);
 }
 
 void PF_NetworkController::OnDestroy() {
@@ -105,6 +119,32 @@ void PF_NetworkController::Connect() {
   if (!self->Client().Connect(self->gameVersion)) platform::Log::Warning("multiplayer: the connection cannot start");
 }
 
+double PF_NetworkController::ReconnectPause(int failedInARow) {
+  if (failedInARow <= 1) return 0;
+  double pause = 1;
+  for (int more = 2; more < failedInARow && pause < kLongestReconnectPause; ++more) pause *= 2;
+  return std::min(pause, kLongestReconnectPause);
+}
+
+// A relay that does not answer is tried again at once, then less and less often, so a menu with
+// no service is not forever connecting.
+void PF_NetworkController::ReconnectFromMenu() {
+  const double pause = ReconnectPause(failedConnects_);
+  if (pause <= 0) {
+    Connect();
+    return;
+  }
+  platform::Log::Message("multiplayer: the service is tried again in {} s", pause);
+  CancelInvoke("Reconnect");
+  Invoke("Reconnect", pause);
+}
+
+void PF_NetworkController::Reconnect() {
+  if (runtime().sceneName() != MenuScene::kSceneName || !GameMenuManager::instance()) return;
+  if (platform::DeviceInfo::Get().internetReachability() == platform::NetworkReachability::NotReachable) return;
+  Connect();
+}
+
 void PF_NetworkController::DisconnectSkylane() { Client().Disconnect(); }
 
 void PF_NetworkController::ClearJoinFlags() {
@@ -137,8 +177,7 @@ void PF_NetworkController::JoinVRLobby() {
 
 // A pending link's mode decides the lobby; otherwise the lobby wished before, if any.
 void PF_NetworkController::JoinWishedLobby() {
-  const ProcessDeepLinkMngr* link = ProcessDeepLinkMngr::Instance();
-  if (link && link->autoLink) {
+  if (const ProcessDeepLinkMngr* link = PendingLink()) {
     ClearJoinFlags();
     joinChallengeFriend_Lobby = link->matchMode == 1;
     joinVRMultiMode_Lobby = link->matchMode == 2;
@@ -149,13 +188,14 @@ void PF_NetworkController::JoinWishedLobby() {
 }
 
 void PF_NetworkController::JoinLobbyOnAutoConnect() {
-  const ProcessDeepLinkMngr* link = ProcessDeepLinkMngr::Instance();
-  if (link && link->autoLink) JoinWishedLobby();
+  if (PendingLink()) JoinWishedLobby();
 }
 
 void PF_NetworkController::OnConnectedToMaster() {
   currentNetworkState = PF_NetworkState::Connected;
   isConnecting = false;
+  failedConnects_ = 0;
+  CancelInvoke("Reconnect");
   if (GameMenuManager* menu = GameMenuManager::instance()) menu->EnableAllMultiplayerButtons();
   JoinWishedLobby();
 }
@@ -170,11 +210,11 @@ void PF_NetworkController::OnJoinedLobby() {
   if (lobby == kChallengeLobby) {
     isChallengeFriend = true;
     isVRMultiMode = false;
-    // Without a deep-link manager no link can be pending: the select page, not a stuck loading page.
-    ProcessDeepLinkMngr* link = ProcessDeepLinkMngr::Instance();
+    // With no link to act on: the select page, not a stuck loading page.
+    ProcessDeepLinkMngr* link = PendingLink();
     ChallengeMultiplayerSettings* challenge = challengeMultiplayerSettings();
     if (!challenge) return;
-    if (!link || !link->autoLink) {
+    if (!link) {
       challenge->ShowRoomSelectScreen(false, "");
       return;
     }
@@ -360,6 +400,8 @@ void PF_NetworkController::OnLeftRoom() {
 
 void PF_NetworkController::OnDisconnected(platform::net::DisconnectCause cause) {
   platform::Log::Message("multiplayer: {}", platform::net::CauseName(cause));
+  // A connection that had reached the service starts the count of failed tries afresh.
+  failedConnects_ = currentNetworkState == PF_NetworkState::Connected ? 0 : failedConnects_ + 1;
   isConnecting = false;
   currentNetworkState = PF_NetworkState::Disconnected;
   const std::string& scene = runtime().sceneName();
@@ -368,7 +410,8 @@ void PF_NetworkController::OnDisconnected(platform::net::DisconnectCause cause) 
     if (!menu) return;
     menu->HideMultiplayerPanels();
     menu->DisableAllMultiplayerButtons();
-    if (platform::DeviceInfo::Get().internetReachability() != platform::NetworkReachability::NotReachable) Connect();
+    if (platform::DeviceInfo::Get().internetReachability() != platform::NetworkReachability::NotReachable)
+      ReconnectFromMenu();
   } else if (scene == GameplayScene::kSceneName) {
     if (MatchRunning() && isMultiplayerMatch)
       if (MatchData* data = MatchData::Instance()) data->MP_MyInternetDisconnected();

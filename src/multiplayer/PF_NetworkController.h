@@ -87,6 +87,11 @@ class PF_NetworkController : public platform::Component,
 
   // Nothing while the client is connected or on its way.
   static void Connect();
+  // Seconds the menu waits before it connects again when `failedInARow` tries in a row have not
+  // reached the service: at once after a lost connection or a first failed try, then doubling
+  // from 1 s, at most kLongestReconnectPause.
+  static constexpr double kLongestReconnectPause = 30.0;
+  static double ReconnectPause(int failedInARow);
   void DisconnectSkylane();
   static void JoinOrCreateQuickMatch();
   static void JoinChallengeLobby();
@@ -162,8 +167,11 @@ class PF_NetworkController : public platform::Component,
  protected:
   void OnCreate() override;
   void OnDestroy() override;
+  void RegisterMethods(platform::MethodTable& table) const override;
 
  private:
+  void ReconnectFromMenu();
+  void Reconnect();
   void ClearJoinFlags();
   void JoinWishedLobby();
   std::string RoomName() const;
@@ -173,4 +181,6 @@ class PF_NetworkController : public platform::Component,
   void RemoveEntryAt(std::size_t index);
 
   platform::net::NetClient* client_ = nullptr;
+  // Connection tries in a row that ended before the service was reached.
+  int failedConnects_ = 0;
 };

@@ -46,6 +46,18 @@ TEST(CommandLine, AWindowSizeIsTwoWholeNumbersOfPixelsInRange) {
   EXPECT_EQ(code, 0) << out;
 }
 
+TEST(CommandLine, AConnectTimeOutIsSecondsInRange) {
+  for (const char* seconds : {"0", "0.05", "120.5", "-1", "soon", "''"}) {
+    int code = -1;
+    const std::string out = testing_support::RunCricket(kSplash, code, std::string("--connect-timeout ") + seconds);
+    EXPECT_NE(code, 0) << seconds << "\n" << out;
+    EXPECT_NE(out.find("--connect-timeout: "), std::string::npos) << seconds << "\n" << out;
+  }
+  int code = -1;
+  const std::string out = testing_support::RunCricket(kSplash, code, "--connect-timeout 0.1");
+  EXPECT_EQ(code, 0) << out;
+}
+
 // Without --headless and with no display to open a window on, the game says so and goes on.
 TEST(CommandLine, WithoutADisplayTheGameSaysItRunsHeadless) {
   testing_support::TempFolder data;

@@ -115,11 +115,12 @@ TEST(OnlineMatchScript, MalformedLinesAreRefusedWithTheirReason) {
   }
 }
 
-// A relay that does not answer is said to be so, within the verb's bound.
+// A relay that does not answer is said to be so, within the verb's bound, once the menu has
+// tried it twice and pauses before the next try.
 TEST(OnlineMatchScript, ARelayThatDoesNotAnswerIsNamed) {
   int code = 0;
-  const std::string out =
-      testing_support::RunCricketOn("online-match 127.0.0.1:9 Nets India vs Australia\n", code, "--relay 127.0.0.1:9");
+  const std::string out = testing_support::RunCricketOn("online-match 127.0.0.1:9 Nets India vs Australia\n", code,
+                                                        "--relay 127.0.0.1:9 --connect-timeout 1");
   EXPECT_NE(code, 0);
   EXPECT_NE(out.find("the relay at 127.0.0.1:9 did not answer"), std::string::npos) << out;
 }

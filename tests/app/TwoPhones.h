@@ -36,14 +36,17 @@ class TwoPhones {
   }
   const std::string& relayAddress() const { return relay_.address(); }
 
-  // Another phone on the relay: its data folder is home/phone<N>, its seed N + 1.
-  ScriptPipe& Add() {
+  // Another phone on the relay: its data folder is home/phone<N>, its seed N + 1; any further
+  // options (a launch link) follow.
+  ScriptPipe& Add(const std::vector<std::string>& options = {}) {
     const std::size_t n = phones_.size();
-    phones_.push_back(std::make_unique<ScriptPipe>(
-        home_ / ("phone" + std::to_string(n)),
-        std::vector<std::string>{"--seed", std::to_string(n + 1), "--relay", relay_.address()}));
+    std::vector<std::string> words{"--seed", std::to_string(n + 1), "--relay", relay_.address()};
+    words.insert(words.end(), options.begin(), options.end());
+    phones_.push_back(std::make_unique<ScriptPipe>(Folder(n), words));
     return *phones_.back();
   }
+  // The data folder phone N has or will have.
+  std::filesystem::path Folder(std::size_t n) const { return home_ / ("phone" + std::to_string(n)); }
   ScriptPipe& operator[](std::size_t n) { return *phones_.at(n); }
   std::size_t size() const { return phones_.size(); }
 

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "backend/ProcessDeepLinkMngr.h"
 #include "data/PF_BackendData.h"
@@ -84,6 +87,44 @@ class NetworkController : public testing_support::MenuFixture {
   testing_support::HubWorld world;
   std::unique_ptr<NetClient> mine, other;
   testing_support::Journal heard;
+};
+
+// A relay that answers only while `answering`: each try to connect is counted, and a try made
+// while it is silent ends when the test lets it time out.
+class SilentRelay : public platform::net::Transport {
+ public:
+  using Event = platform::net::TransportEvent;
+  explicit SilentRelay(std::unique_ptr<platform::net::Transport> relay) : relay_(std::move(relay)) {}
+
+  void Open() override {
+    ++tries;
+    trying_ = !answering;
+    if (answering) relay_->Open();
+  }
+  void Send(std::vector<std::uint8_t> packet) override { relay_->Send(std::move(packet)); }
+  void Close() override {
+    if (!trying_) return relay_->Close();
+    trying_ = false;
+    pending_.push_back(Event::Closed(Event::CloseReason::Requested));
+  }
+  std::vector<Event> Poll() override {
+    std::vector<Event> events = std::exchange(pending_, {});
+    for (Event& event : relay_->Poll()) events.push_back(std::move(event));
+    return events;
+  }
+  void TimeOut() {
+    if (!trying_) return;
+    trying_ = false;
+    pending_.push_back(Event::Closed(Event::CloseReason::Unreachable));
+  }
+
+  bool answering = false;
+  int tries = 0;
+
+ private:
+  std::unique_ptr<platform::net::Transport> relay_;
+  bool trying_ = false;
+  std::vector<Event> pending_;
 };
 
 RoomInfo Room(std::string name, bool open = true, bool visible = true, bool removed = false) {
@@ -331,6 +372,61 @@ TEST_F(NetworkController, ALostConnectionOnTheMenuReconnectsOnlyWhenTheInternetI
       EXPECT_FALSE(Find("Canvas/HomeScreen/ModeScreens/OnlineModes/ChallengeButton/Cover")->activeSelf());
     }
   }
+}
+
+TEST(NetworkControllerReconnect, ThePauseBeforeTheNextTryGrowsWithTheTriesThatFailedInARow) {
+  const std::pair<int, double> cases[] = {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 4}, {5, 8},
+                                          {6, 16}, {7, 30}, {8, 30}, {1000, 30}, {std::numeric_limits<int>::max(), 30}};
+  for (const auto& [failed, pause] : cases) EXPECT_EQ(PF_NetworkController::ReconnectPause(failed), pause) << failed;
+}
+
+TEST_F(NetworkController, AMenuWithoutARelayTriesLessOftenAndAfterAWorkingConnectionAtOnceAgain) {
+  auto owned = std::make_unique<SilentRelay>(world.Connect());
+  SilentRelay& relay = *owned;
+  NetClient client(runtime, std::move(owned));
+  Controller().UseClient(client);
+  // The controller lets go of this client before it ends, however the test ends.
+  const std::unique_ptr<NetClient, std::function<void(NetClient*)>> handBack(&client, [this](NetClient*) {
+    Controller().UseClient(*mine);
+  });
+  const auto timedOut = [&] {
+    relay.TimeOut();
+    runtime.Step();
+  };
+  PF_NetworkController::Connect();
+  ASSERT_EQ(relay.tries, 1);
+  timedOut();
+  EXPECT_EQ(relay.tries, 2) << "the first failed try is made again at once";
+  for (const double pause : {1.0, 2.0, 4.0}) {
+    SCOPED_TRACE(pause);
+    const int tries = relay.tries;
+    timedOut();
+    runtime.RunFor(pause - 0.2);
+    EXPECT_EQ(relay.tries, tries) << "no try during the pause";
+    EXPECT_FALSE(client.IsConnected());
+    runtime.RunFor(0.4);
+    EXPECT_EQ(relay.tries, tries + 1);
+  }
+  relay.answering = true;
+  timedOut();
+  runtime.RunFor(8.5);
+  ASSERT_TRUE(Until([&] { return client.IsConnectedAndReady(); }));
+  EXPECT_FALSE(Find("Canvas/HomeScreen/ModeScreens/OnlineModes/ChallengeButton/Cover")->activeSelf());
+
+  // Lost after it worked: tried again at once, and the pauses start from the shortest.
+  relay.answering = false;
+  const int tries = relay.tries;
+  client.Disconnect();
+  runtime.Step();
+  runtime.Step();
+  EXPECT_EQ(relay.tries, tries + 1);
+  timedOut();
+  EXPECT_EQ(relay.tries, tries + 2);
+  timedOut();
+  runtime.RunFor(0.8);
+  EXPECT_EQ(relay.tries, tries + 2);
+  runtime.RunFor(0.4);
+  EXPECT_EQ(relay.tries, tries + 3);
 }
 
 TEST_F(NetworkController, TheOpponentLeavingEndsAMatchOnlyWhileItIsBeingPlayed) {

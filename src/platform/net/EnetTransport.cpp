@@ -10,7 +10,8 @@
 
 namespace platform::net {
 
-EnetTransport::EnetTransport(std::string address) : address_(std::move(address)) {}
+EnetTransport::EnetTransport(std::string address, std::uint32_t connectTimeoutMs)
+    : address_(std::move(address)), connectTimeoutMs_(connectTimeoutMs) {}
 
 EnetTransport::~EnetTransport() {
   if (host_ && connected_) {
@@ -38,6 +39,7 @@ void EnetTransport::Open() {
   host_->maximumPacketSize = wire::kMaxServerPacket;
   peer_ = enet_host_connect(host_, &address, 1, 0);
   if (!peer_) return Unreachable("the connection could not start");
+  if (connectTimeoutMs_ > 0) enet_peer_timeout(peer_, 0, connectTimeoutMs_, connectTimeoutMs_);
 }
 
 void EnetTransport::Send(std::vector<std::uint8_t> packet) {
@@ -76,6 +78,8 @@ std::vector<TransportEvent> EnetTransport::Poll() {
       events.push_back(TransportEvent::Closed(reason));
     } else if (event.type == ENET_EVENT_TYPE_CONNECT) {
       connected_ = true;
+      // The connection, once made, is judged lost by ENet's own bounds.
+      if (connectTimeoutMs_ > 0) enet_peer_timeout(peer_, 0, 0, 0);
       events.push_back(TransportEvent::Connected());
     } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
       const std::uint8_t* data = event.packet->data;

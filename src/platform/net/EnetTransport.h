@@ -1,5 +1,6 @@
 #pragma once
 // A client's connection to the relay over ENet: one reliable, ordered channel.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,9 @@ namespace platform::net {
 
 class EnetTransport : public Transport {
  public:
-  // The relay's address, "host:port".
-  explicit EnetTransport(std::string address);
+  // The relay's address, "host:port"; a relay silent for connectTimeoutMs (0: ENet's own bound,
+  // some seconds) is unreachable.
+  explicit EnetTransport(std::string address, std::uint32_t connectTimeoutMs = 0);
   ~EnetTransport() override;
   EnetTransport(const EnetTransport&) = delete;
   EnetTransport& operator=(const EnetTransport&) = delete;
@@ -29,6 +31,7 @@ class EnetTransport : public Transport {
   void Release();
 
   std::string address_;
+  std::uint32_t connectTimeoutMs_ = 0;
   _ENetHost* host_ = nullptr;
   _ENetPeer* peer_ = nullptr;
   bool connected_ = false;

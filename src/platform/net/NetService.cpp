@@ -1,9 +1,11 @@
 #include "platform/net/NetService.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <utility>
 
+#include "platform/Log.h"
 #include "platform/net/EnetTransport.h"
 #include "platform/net/NetClient.h"
 
@@ -25,7 +27,8 @@ void NetService::Pump() {
 
 NetClient& NetService::Client() {
   if (!own_)
-    own_ = std::make_unique<NetClient>(runtime_, std::make_unique<EnetTransport>(relay_.empty() ? RelayAddress() : relay_));
+    own_ = std::make_unique<NetClient>(runtime_, std::make_unique<EnetTransport>(relay_.empty() ? RelayAddress() : relay_,
+                                                                        ConnectTimeoutMs()));
   return *own_;
 }
 
@@ -39,6 +42,21 @@ std::string NetService::RelayAddress() {
   const char* setting = std::getenv("CRICKET_RELAY");
   if (setting && *setting) return setting;
   return "127.0.0.1:" + std::to_string(kDefaultRelayPort);
+}
+
+std::uint32_t NetService::ConnectTimeoutMs() {
+  const char* setting = std::getenv("CRICKET_CONNECT_TIMEOUT");
+  if (!setting || !*setting) return 0;
+  const std::string text(setting);
+  double seconds = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (ec != std::errc() || end != text.data() + text.size() || !(seconds >= kShortestConnectTimeout) ||
+      seconds > kLongestConnectTimeout) {
+    Log::Warning("network: CRICKET_CONNECT_TIMEOUT \"{}\" is not {} to {} seconds; the transport's own bound holds",
+                 text.substr(0, 40), kShortestConnectTimeout, kLongestConnectTimeout);
+    return 0;
+  }
+  return static_cast<std::uint32_t>(seconds * 1000);
 }
 
 }  // namespace platform::net

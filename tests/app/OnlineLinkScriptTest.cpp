@@ -1,0 +1,120 @@
+// A challenge by link across two phones: the host makes the room through the menus, the friend's
+// game gets the link as a phone hands it on (to the game already running on its data folder, or
+// as the link the game starts with), joins the room, and both start the host's match and reach its
+// first ball with the host's overs, pitch and time of day.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/OnlineScreens.h"
+#include "app/RunCricket.h"
+#include "app/TwoPhones.h"
+#include "platform/TempFolder.h"
+
+using testing_support::TwoPhones;
+using namespace testing_support::online;
+
+namespace {
+
+std::string LinkTo(const std::string& code) { return "quillburycricket://join?" + code + "?cm"; }
+
+// The friend's game on phone 1's folder, played once with the team, as a returning player's phone.
+void PlayAFirstDay(const TwoPhones& phones, const std::string& team) {
+  const std::filesystem::path folder = phones.Folder(1);
+  std::filesystem::create_directories(folder);
+  const std::string script = (folder / "first-day.script").string();
+  std::ofstream(script) << "tutorial off\nmenu " << team << "\nwait 1\nquit\n";
+  int code = -1;
+  const std::string output = testing_support::RunCricketIn(folder, script, code);
+  ASSERT_EQ(code, 0) << output;
+}
+
+// The friend waits on the start page for the host, who starts; both load the match and reach its
+// first ball, one batting and one bowling, with the host's settings.
+void BothPlayTheHostsMatch(TwoPhones& phones, const std::string& code, const std::string& friendTeam) {
+  phones.Send(1, {std::string("online-until ") + kChallenge + "StartPage/HostAwaited 40", "layout-check", "online"});
+  ASSERT_TRUE(phones[1].WaitFor("online: scene=MenuScene")) << phones[1].output();
+  phones.Send(0, {std::string("online-until ") + kChallenge + "StartPage/StartButton 20",
+                  std::string("click ") + kChallenge + "StartPage/StartButton", "online-wait 2", "online"});
+  phones.Send(1, {"online-wait 3", "online"});
+  ASSERT_TRUE(phones.WaitForAll("online: scene=Gameplay")) << phones[0].output() << phones[1].output();
+
+  const std::string host = StatusIn(phones[0].output(), "Gameplay");
+  const std::string guest = StatusIn(phones[1].output(), "Gameplay");
+  for (const std::string& status : {host, guest}) {
+    EXPECT_EQ(Field(status, "room"), code) << status;
+    EXPECT_EQ(Field(status, "networked"), "1") << status;
+    EXPECT_EQ(Field(status, "type"), "3") << status;
+    EXPECT_EQ(Field(status, "overs"), "5") << status;
+    EXPECT_EQ(Field(status, "pitch"), "2") << status;
+    EXPECT_EQ(Field(status, "time"), "1") << status;
+  }
+  EXPECT_EQ(Field(host, "my"), Field(guest, "enemy"));
+  EXPECT_EQ(Field(host, "enemy"), Field(guest, "my"));
+  EXPECT_NE(Field(guest, "my").find(friendTeam + "(11,"), std::string::npos) << guest;
+
+  phones.SendAll({"online-start 50"});
+  ASSERT_TRUE(phones.WaitForAll("online-start: first ball")) << phones[0].output() << phones[1].output();
+  const std::regex firstBall("online-start: first ball, (batting|bowling): (.+)\n");
+  std::smatch a, b;
+  const std::string outA = phones[0].output(), outB = phones[1].output();
+  ASSERT_TRUE(std::regex_search(outA, a, firstBall) && std::regex_search(outB, b, firstBall)) << outA << outB;
+  EXPECT_NE(a[1], b[1]);
+  EXPECT_EQ(a[2], b[2]);
+}
+
+class OnlineLinkScript : public testing::Test {
+ protected:
+  testing_support::TempFolder folder;
+};
+
+}  // namespace
+
+TEST_F(OnlineLinkScript, TheFriendsRunningGameHandedTheLinkJoinsTheRoomAndBothPlayTheHostsMatch) {
+  TwoPhones phones(folder.Path());
+  ASSERT_TRUE(phones.ready());
+  // The friend is on its home screen, online, when the link comes.
+  phones.Send(1, OnlineHome("Australia"));
+  const std::string code = HostChallenge(phones);
+  ASSERT_EQ(code.size(), 7u) << phones[0].output();
+  int exit = -1;
+  const std::string handed = testing_support::RunCommand(std::string(CRICKET_BINARY) + " --headless --data-dir '" +
+                                                             phones.Folder(1).string() + "' '" + LinkTo(code) + "' 2>&1",
+                                                         exit);
+  EXPECT_EQ(exit, 0) << handed;
+  EXPECT_NE(handed.find("handed to the game already running"), std::string::npos) << handed;
+  BothPlayTheHostsMatch(phones, code, "Australia");
+}
+
+TEST_F(OnlineLinkScript, AGameStartedByTheLinkJoinsTheRoomAndBothPlayTheHostsMatch) {
+  TwoPhones phones(folder.Path(), {}, 1);
+  ASSERT_TRUE(phones.ready());
+  const std::string code = HostChallenge(phones);
+  ASSERT_EQ(code.size(), 7u) << phones[0].output();
+  PlayAFirstDay(phones, "Australia");
+  ASSERT_TRUE(phones.Add({LinkTo(code)}).running());
+  phones.Send(1, {"tutorial off"});
+  BothPlayTheHostsMatch(phones, code, "Australia");
+}
+
+TEST_F(OnlineLinkScript, AFirstTimeUserWithALinkChoosesATeamAndThenJoinsTheRoom) {
+  TwoPhones phones(folder.Path(), {}, 1);
+  ASSERT_TRUE(phones.ready());
+  const std::string code = HostChallenge(phones);
+  ASSERT_EQ(code.size(), 7u) << phones[0].output();
+  ASSERT_TRUE(phones.Add({LinkTo(code)}).running());
+  phones.Send(1, {"tutorial off", "online-until Canvas/AutoLinkRedirectPanel 20", "online-wait 2",
+                  std::string("dump ") + kChallenge + "StartPage", "online",
+                  "click Canvas/AutoLinkRedirectPanel/ChooseButton",
+                  "online-until Canvas/DefaultTeamSelection/CountryPick/TickButton 10",
+                  "click Canvas/DefaultTeamSelection/CountryPick/NextButton", "wait 0.6",
+                  "click Canvas/DefaultTeamSelection/CountryPick/TickButton", "wait 0.7",
+                  "click Canvas/DefaultTeamSelection/PlayerPanel/Buttons/DoneButton"});
+  ASSERT_TRUE(phones[1].WaitFor("online: scene=MenuScene")) << phones[1].output();
+  EXPECT_NE(phones[1].output().find("players=0"), std::string::npos)
+      << "without a team the link waits, out of the room\n" << phones[1].output();
+  BothPlayTheHostsMatch(phones, code, "");
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The menu's online screens as a player walks them, in script lines for phones that meet through
+// the relay, and the readings of what the phones print: the status line, its fields, the room code.
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/TwoPhones.h"
+
+namespace testing_support::online {
+
+
+inline constexpr const char* kOnlineModes = "Canvas/HomeScreen/ModeScreens/OnlineModes/";
+inline constexpr const char* kChallenge = "Canvas/ChallengePanel/";
+
+// The menu with the team's eleven, on the online tab once the service has been reached.
+inline std::vector<std::string> OnlineHome(const std::string& team) {
+  return {"tutorial off",
+          "menu " + team,
+          "wait 0.5",
+          "click Canvas/HomeScreen/ModeTabs/OnlineTab",
+          std::string("online-until ") + kOnlineModes + "ChallengeButton/Cover inactive 20"};
+}
+
+inline std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The last "online:" line that names the scene.
+inline std::string StatusIn(const std::string& output, const std::string& scene) {
+  const std::string mark = "online: scene=" + scene;
+  const std::size_t at = output.rfind(mark);
+  if (at == std::string::npos) return {};
+  return output.substr(at, output.find('\n', at) - at);
+}
+
+inline std::string Field(const std::string& status, const std::string& name) {
+  std::smatch match;
+  // A value runs up to the next " word=" (team and player names hold spaces).
+  const std::regex pattern(" " + name + "=(.*?)(?= [a-z]+=|$)");
+  return std::regex_search(status, match, pattern) ? match[1].str() : std::string();
+}
+
+// The seven-digit room code the host's start page shows.
+inline std::string RoomCode(testing_support::ScriptPipe& host) {
+  host.Send(std::string("dump ") + kChallenge + "StartPage/RoomCode/Code");
+  if (!host.WaitFor("Code  text=\"")) return {};
+  std::smatch match;
+  const std::string out = host.output();
+  const std::regex code("Code  text=\"([0-9]{7})\"");
+  return std::regex_search(out, match, code) ? match[1].str() : std::string();
+}
+
+// The host makes a five-over room on a green pitch at night; returns its code.
+inline std::string HostChallenge(TwoPhones& phones) {
+  phones.Send(0, Join(OnlineHome("India"),
+                      {std::string("click ") + kOnlineModes + "ChallengeButton",
+                       std::string("online-until ") + kChallenge + "SelectPage 20", "layout-check",
+                       std::string("click ") + kChallenge + "SelectPage/CreateButton",
+                       std::string("click ") + kChallenge + "PropertiesPage/Overs/Options/Option1",
+                       std::string("click ") + kChallenge + "PropertiesPage/Pitch/Options/Option2",
+                       std::string("click ") + kChallenge + "PropertiesPage/Time/Options/Option1", "layout-check",
+                       std::string("click ") + kChallenge + "PropertiesPage/CreateButton",
+                       "click Canvas/PopUps/Parent/MatchInfoPanel/PlayButton",
+                       std::string("online-until ") + kChallenge + "StartPage/RoomCode 20", "layout-check"}));
+  return RoomCode(phones[0]);
+}
+
+// The friend types the code on the join page and joins.
+inline void JoinByCode(TwoPhones& phones, std::size_t phone, const std::string& team, const std::string& code) {
+  phones.Send(phone, Join(OnlineHome(team),
+                          {std::string("click ") + kOnlineModes + "ChallengeButton",
+                           std::string("online-until ") + kChallenge + "SelectPage 20",
+                           std::string("click ") + kChallenge + "SelectPage/JoinButton", "layout-check",
+                           std::string("type ") + kChallenge + "JoinPage/CodeInput " + code,
+                           std::string("click ") + kChallenge + "JoinPage/JoinNowButton"}));
+}
+
+// The friend (phone 1, Australia) in the host's room, each phone's start page showing; the room's code.
+inline std::string FriendInHostsRoom(TwoPhones& phones) {
+  const std::string code = HostChallenge(phones);
+  if (code.size() != 7) return {};
+  JoinByCode(phones, 1, "Australia", code);
+  phones.Send(1, {std::string("online-until ") + kChallenge + "StartPage/HostAwaited 20", "layout-check", "online"});
+  phones.Send(0, {std::string("online-until ") + kChallenge + "StartPage/StartButton 20", "layout-check", "online"});
+  if (!phones[1].WaitFor("online: scene=MenuScene") || !phones[0].WaitFor("players=2")) return {};
+  return code;
+}
+
+}  // namespace testing_support::online
