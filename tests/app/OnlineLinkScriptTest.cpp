@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -32,38 +31,17 @@ void PlayAFirstDay(const TwoPhones& phones, const std::string& team) {
   ASSERT_EQ(code, 0) << output;
 }
 
-// The friend waits on the start page for the host, who starts; both load the match and reach its
-// first ball, one batting and one bowling, with the host's settings.
+// The friend waits on the start page for the host, who starts; both load the match with the host's
+// settings and reach its first ball, one batting and one bowling.
 void BothPlayTheHostsMatch(TwoPhones& phones, const std::string& code, const std::string& friendTeam) {
   phones.Send(1, {std::string("online-until ") + kChallenge + "StartPage/HostAwaited 40", "layout-check", "online"});
   ASSERT_TRUE(phones[1].WaitFor("online: scene=MenuScene")) << phones[1].output();
-  phones.Send(0, {std::string("online-until ") + kChallenge + "StartPage/StartButton 20",
-                  std::string("click ") + kChallenge + "StartPage/StartButton", "online-wait 2", "online"});
-  phones.Send(1, {"online-wait 3", "online"});
-  ASSERT_TRUE(phones.WaitForAll("online: scene=Gameplay")) << phones[0].output() << phones[1].output();
-
-  const std::string host = StatusIn(phones[0].output(), "Gameplay");
-  const std::string guest = StatusIn(phones[1].output(), "Gameplay");
-  for (const std::string& status : {host, guest}) {
-    EXPECT_EQ(Field(status, "room"), code) << status;
-    EXPECT_EQ(Field(status, "networked"), "1") << status;
-    EXPECT_EQ(Field(status, "type"), "3") << status;
-    EXPECT_EQ(Field(status, "overs"), "5") << status;
-    EXPECT_EQ(Field(status, "pitch"), "2") << status;
-    EXPECT_EQ(Field(status, "time"), "1") << status;
-  }
-  EXPECT_EQ(Field(host, "my"), Field(guest, "enemy"));
-  EXPECT_EQ(Field(host, "enemy"), Field(guest, "my"));
-  EXPECT_NE(Field(guest, "my").find(friendTeam + "(11,"), std::string::npos) << guest;
-
-  phones.SendAll({"online-start 50"});
-  ASSERT_TRUE(phones.WaitForAll("online-start: first ball")) << phones[0].output() << phones[1].output();
-  const std::regex firstBall("online-start: first ball, (batting|bowling): (.+)\n");
-  std::smatch a, b;
-  const std::string outA = phones[0].output(), outB = phones[1].output();
-  ASSERT_TRUE(std::regex_search(outA, a, firstBall) && std::regex_search(outB, b, firstBall)) << outA << outB;
-  EXPECT_NE(a[1], b[1]);
-  EXPECT_EQ(a[2], b[2]);
+  phones.Send(0, {std::string("online-until ") + kChallenge + "StartPage/StartButton 20"});
+  BothLoadTheHostsMatch(phones, code);
+  if (testing::Test::HasFatalFailure()) return;
+  EXPECT_NE(Field(StatusIn(phones[1].output(), "Gameplay"), "my").find(friendTeam + "(11,"), std::string::npos)
+      << phones[1].output();
+  BothReachOneFirstBall(phones);
 }
 
 class OnlineLinkScript : public testing::Test {

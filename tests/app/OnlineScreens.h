@@ -1,6 +1,8 @@
 #pragma once
 // The menu's online screens as a player walks them, in script lines for phones that meet through
 // the relay, and the readings of what the phones print: the status line, its fields, the room code.
+#include <gtest/gtest.h>
+
 #include <regex>
 #include <string>
 #include <vector>
@@ -86,6 +88,38 @@ inline std::string FriendInHostsRoom(TwoPhones& phones) {
   phones.Send(0, {std::string("online-until ") + kChallenge + "StartPage/StartButton 20", "layout-check", "online"});
   if (!phones[1].WaitFor("online: scene=MenuScene") || !phones[0].WaitFor("players=2")) return {};
   return code;
+}
+
+// The host presses Start on the start page; both phones load the match of that room with the
+// host's five overs, green pitch and night, each the other's opponent.
+inline void BothLoadTheHostsMatch(TwoPhones& phones, const std::string& code) {
+  phones.Send(0, {std::string("click ") + kChallenge + "StartPage/StartButton", "online-wait 2", "online"});
+  phones.Send(1, {"online-wait 3", "online"});
+  ASSERT_TRUE(phones.WaitForAll("online: scene=Gameplay")) << phones[0].output() << phones[1].output();
+  const std::string host = StatusIn(phones[0].output(), "Gameplay");
+  const std::string guest = StatusIn(phones[1].output(), "Gameplay");
+  for (const std::string& status : {host, guest}) {
+    EXPECT_EQ(Field(status, "room"), code) << status;
+    EXPECT_EQ(Field(status, "networked"), "1") << status;
+    EXPECT_EQ(Field(status, "type"), "3") << status;
+    EXPECT_EQ(Field(status, "overs"), "5") << status;
+    EXPECT_EQ(Field(status, "pitch"), "2") << status;
+    EXPECT_EQ(Field(status, "time"), "1") << status;
+  }
+  EXPECT_EQ(Field(host, "my"), Field(guest, "enemy"));
+  EXPECT_EQ(Field(host, "enemy"), Field(guest, "my"));
+}
+
+// One toss for both: one phone bats, the other bowls, and both see the same three players out.
+inline void BothReachOneFirstBall(TwoPhones& phones) {
+  phones.SendAll({"online-start 50"});
+  ASSERT_TRUE(phones.WaitForAll("online-start: first ball")) << phones[0].output() << phones[1].output();
+  const std::regex firstBall("online-start: first ball, (batting|bowling): (.+)\n");
+  std::smatch a, b;
+  const std::string outA = phones[0].output(), outB = phones[1].output();
+  ASSERT_TRUE(std::regex_search(outA, a, firstBall) && std::regex_search(outB, b, firstBall)) << outA << outB;
+  EXPECT_NE(a[1], b[1]);
+  EXPECT_EQ(a[2], b[2]);
 }
 
 }  // namespace testing_support::online

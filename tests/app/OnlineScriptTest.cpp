@@ -2,7 +2,6 @@
 // driven through the menu's online screens by script lines.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -57,15 +56,7 @@ TEST_P(QuickMatches, TwoPhonesMeetInQuickMatchesAndBothReachTheFirstBallOfOneNet
   EXPECT_NE(Field(india, "my").find("India(11,"), std::string::npos) << india;
   EXPECT_NE(Field(india, "enemy").find("Australia(11,"), std::string::npos) << india;
 
-  // One toss for both: one phone bats, the other bowls, and both see the same three players out.
-  phones.SendAll({"online-start 50"});
-  ASSERT_TRUE(phones.WaitForAll("online-start: first ball")) << phones[0].output() << phones[1].output();
-  const std::regex firstBall("online-start: first ball, (batting|bowling): (.+)\n");
-  std::smatch a, b;
-  const std::string outA = phones[0].output(), outB = phones[1].output();
-  ASSERT_TRUE(std::regex_search(outA, a, firstBall) && std::regex_search(outB, b, firstBall)) << outA << outB;
-  EXPECT_NE(a[1], b[1]);
-  EXPECT_EQ(a[2], b[2]);
+  BothReachOneFirstBall(phones);
 }
 
 TEST_F(OnlineScript, AQuickMatchWithNobodyToMeetPlaysAComputerSideInstead) {
@@ -96,22 +87,7 @@ TEST_F(OnlineScript, AFriendJoinsByCodeTakesTheHostsSettingsAndStartChallengeMat
   ASSERT_TRUE(phones.ready());
   const std::string code = FriendInHostsRoom(phones);
   ASSERT_EQ(code.size(), 7u) << phones[0].output() << phones[1].output();
-  phones.Send(0, {std::string("click ") + kChallenge + "StartPage/StartButton", "online-wait 2", "online"});
-  phones.Send(1, {"online-wait 3", "online"});
-  ASSERT_TRUE(phones.WaitForAll("online: scene=Gameplay")) << phones[0].output() << phones[1].output();
-
-  const std::string host = StatusIn(phones[0].output(), "Gameplay");
-  const std::string guest = StatusIn(phones[1].output(), "Gameplay");
-  for (const std::string& status : {host, guest}) {
-    EXPECT_EQ(Field(status, "room"), code) << status;
-    EXPECT_EQ(Field(status, "networked"), "1") << status;
-    EXPECT_EQ(Field(status, "type"), "3") << status;
-    EXPECT_EQ(Field(status, "overs"), "5") << status;
-    EXPECT_EQ(Field(status, "pitch"), "2") << status;
-    EXPECT_EQ(Field(status, "time"), "1") << status;
-  }
-  EXPECT_EQ(Field(host, "my"), Field(guest, "enemy"));
-  EXPECT_EQ(Field(host, "enemy"), Field(guest, "my"));
+  BothLoadTheHostsMatch(phones, code);
 }
 
 TEST_F(OnlineScript, JoinsThatCannotBeMadeTellWhyOnTheJoinPage) {
