@@ -67,6 +67,17 @@ TEST_F(OnlineLinkScript, TheFriendsRunningGameHandedTheLinkJoinsTheRoomAndBothPl
   BothPlayTheHostsMatch(phones, code, "Australia");
 }
 
+TEST_F(OnlineLinkScript, AFriendWaitingInItsOwnRoomLeavesItForTheLinkedRoom) {
+  TwoPhones phones(folder.Path());
+  ASSERT_TRUE(phones.ready());
+  const std::string code = HostChallenge(phones);
+  ASSERT_EQ(code.size(), 7u) << phones[0].output();
+  const std::string own = HostChallenge(phones, 1, "Australia");
+  ASSERT_EQ(own.size(), 7u) << phones[1].output();
+  phones.Send(1, {"link " + LinkTo(code)});
+  BothPlayTheHostsMatch(phones, code, "Australia");
+}
+
 TEST_F(OnlineLinkScript, AGameStartedByTheLinkJoinsTheRoomAndBothPlayTheHostsMatch) {
   TwoPhones phones(folder.Path(), {}, 1);
   ASSERT_TRUE(phones.ready());

@@ -54,9 +54,10 @@ inline std::string RoomCode(testing_support::ScriptPipe& host) {
   return std::regex_search(out, match, code) ? match[1].str() : std::string();
 }
 
-// The host makes a five-over room on a green pitch at night; returns its code.
-inline std::string HostChallenge(TwoPhones& phones) {
-  phones.Send(0, Join(OnlineHome("India"),
+// The host (phone 0, India, unless told) makes a five-over room on a green pitch at night; returns
+// its code.
+inline std::string HostChallenge(TwoPhones& phones, std::size_t phone = 0, const std::string& team = "India") {
+  phones.Send(phone, Join(OnlineHome(team),
                       {std::string("click ") + kOnlineModes + "ChallengeButton",
                        std::string("online-until ") + kChallenge + "SelectPage 20", "layout-check",
                        std::string("click ") + kChallenge + "SelectPage/CreateButton",
@@ -66,7 +67,7 @@ inline std::string HostChallenge(TwoPhones& phones) {
                        std::string("click ") + kChallenge + "PropertiesPage/CreateButton",
                        "click Canvas/PopUps/Parent/MatchInfoPanel/PlayButton",
                        std::string("online-until ") + kChallenge + "StartPage/RoomCode 20", "layout-check"}));
-  return RoomCode(phones[0]);
+  return RoomCode(phones[phone]);
 }
 
 // The friend types the code on the join page and joins.
