@@ -103,7 +103,8 @@ std::string Shown(const platform::SceneObject& object) {
 
 // Until what the object shows changes: a ball's result reaching the scoreboard.
 Outcome OnlineUntilChanged(const std::string& args) {
-  const auto [path, rest] = SplitFirst(args);
+  const auto [first, rest] = SplitFirst(args);
+  const std::string path = first;
   if (path.empty()) return std::string("online-until-changed needs a path");
   const auto limit = rest.empty() ? std::optional<double>(platform::Script::kDefaultUntilLimit) : platform::Script::ParseSeconds(rest);
   if (!limit) return platform::Script::SecondsRefused("online-until-changed: the limit", rest);
