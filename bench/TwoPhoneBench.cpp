@@ -3,7 +3,8 @@
 // to both phones met in one room with each other's eleven ("connected"), to both match scenes up
 // ("GameLoaded" on both players), to the first ball offered on both. A ball's round trip runs from
 // the bowler's delivery being sent to the ball reaching the batting phone ("ball_there") and its
-// result back on the bowling phone's scoreboard. Wall-clock milliseconds, a few iterations.
+// result back on the bowling phone's scoreboard. Wall-clock milliseconds, a few iterations; the
+// argument 1 runs the relay lossy (a tenth of the datagrams dropped, a third held up to 100 ms).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <regex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/TwoPhones.h"
 #include "platform/TempFolder.h"
@@ -98,7 +100,8 @@ void BM_TwoPhoneHandshakeAndABall(benchmark::State& state) {
   double connected = 0, loaded = 0, ballThere = 0, resultBack = 0;
   for (auto _ : state) {
     testing_support::TempFolder home;
-    testing_support::TwoPhones phones(home.Path());
+    const std::vector<std::string> lossy{"--drop", "0.1", "--delay", "0.3", "--delay-ms", "100", "--seed", "5"};
+    testing_support::TwoPhones phones(home.Path(), state.range(0) == 1 ? lossy : std::vector<std::string>{});
     if (!phones.ready()) return state.SkipWithError("the relay or a phone did not start");
     const auto handshake = PlayToFirstBall(phones, ++round);
     if (!handshake) return state.SkipWithError("the phones did not reach the first ball");
@@ -120,4 +123,4 @@ void BM_TwoPhoneHandshakeAndABall(benchmark::State& state) {
 }  // namespace
 
 // The handshake to the first ball is the iteration's time; the stages and the ball are counters.
-BENCHMARK(BM_TwoPhoneHandshakeAndABall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TwoPhoneHandshakeAndABall)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
