@@ -10,7 +10,8 @@
 
 namespace platform::net {
 
-EnetTransport::EnetTransport(std::string address) : address_(std::move(address)) {}
+EnetTransport::EnetTransport(std::string address, std::chrono::microseconds readInterval)
+    : address_(std::move(address)), readInterval_(readInterval) {}
 
 EnetTransport::~EnetTransport() {
   if (host_ && connected_) {
@@ -64,6 +65,9 @@ void EnetTransport::Close() {
 
 std::vector<TransportEvent> EnetTransport::Poll() {
   std::vector<TransportEvent> events = std::exchange(pending_, {});
+  const auto now = std::chrono::steady_clock::now();
+  if (now < nextRead_) return events;
+  nextRead_ = now + readInterval_;
   ENetEvent event;
   while (host_) {
     const int got = enet_host_service(host_, &event, 0);

@@ -1,5 +1,8 @@
 #pragma once
-// A client's connection to the relay over ENet: one reliable, ordered channel.
+// A client's connection to the relay over ENet: one reliable, ordered channel. The socket is read
+// at most once a millisecond of the wall clock: a read is a system call that costs more than a
+// headless frame, and a game racing through frames would otherwise make one each frame.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -12,8 +15,10 @@ namespace platform::net {
 
 class EnetTransport : public Transport {
  public:
+  static constexpr std::chrono::microseconds kReadInterval{1000};
+
   // The relay's address, "host:port".
-  explicit EnetTransport(std::string address);
+  explicit EnetTransport(std::string address, std::chrono::microseconds readInterval = kReadInterval);
   ~EnetTransport() override;
   EnetTransport(const EnetTransport&) = delete;
   EnetTransport& operator=(const EnetTransport&) = delete;
@@ -29,11 +34,13 @@ class EnetTransport : public Transport {
   void Release();
 
   std::string address_;
+  std::chrono::microseconds readInterval_;
   _ENetHost* host_ = nullptr;
   _ENetPeer* peer_ = nullptr;
   bool connected_ = false;
   bool closing_ = false;
   std::vector<TransportEvent> pending_;
+  std::chrono::steady_clock::time_point nextRead_{};
 };
 
 }  // namespace platform::net
