@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/EnetHost.h"
 #include "platform/net/EnetLibrary.h"
 #include "platform/net/EnetTransport.h"
 
@@ -17,10 +18,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct HostDeleter {
-  void operator()(ENetHost* host) const { enet_host_destroy(host); }
-};
-using Host = std::unique_ptr<ENetHost, HostDeleter>;
+using Host = testing_support::EnetHost;
 
 std::size_t Received(const std::vector<TransportEvent>& events) {
   std::size_t count = 0;
