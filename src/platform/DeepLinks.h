@@ -2,8 +2,8 @@
 // The launch link and the link-opened event of the game's deep links, the same headless and in
 // the window. The link the game was started with is kept; a link opened while it runs (handed
 // over the data folder's link socket, or by a script) is raised as `deepLinkActivated` on the main
-// thread, during the frame after it arrived; the socket is looked at every tenth of a second of the
-// game's clock, since a look is a system call that costs more than a whole headless frame.
+// thread, during the frame after it arrived. The socket is looked at every tenth of a second of the
+// game's clock, not every frame: a look is a system call, dearer than a whole headless frame.
 #include <filesystem>
 #include <memory>
 #include <string>
