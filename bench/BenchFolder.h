@@ -24,6 +24,7 @@ class BenchFolder {
     std::filesystem::remove_all(path_, ignored);
   }
   BenchFolder(const BenchFolder&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
   BenchFolder& operator=(const BenchFolder&) = delete;
 
  private:

@@ -20,8 +20,10 @@ bool DeepLinks::Listen(const std::filesystem::path& folder) {
 }
 
 void DeepLinks::Pump() {
-  if (socket_)
+  if (socket_ && runtime_.realTime() >= nextLook_) {
+    nextLook_ = runtime_.realTime() + kLookSeconds;
     for (std::string& link : socket_->Receive()) opened_.push_back(std::move(link));
+  }
   // A listener may open another link; that one waits for the next frame.
   const std::vector<std::string> raising = std::move(opened_);
   opened_.clear();

@@ -2,7 +2,8 @@
 // The launch link and the link-opened event of the game's deep links, the same headless and in
 // the window. The link the game was started with is kept; a link opened while it runs (handed
 // over the data folder's link socket, or by a script) is raised as `deepLinkActivated` on the main
-// thread, during the frame after it arrived.
+// thread, during the frame after it arrived. The socket is looked at every tenth of a second of the
+// game's clock, not every frame: a look is a system call, dearer than a whole headless frame.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,7 +19,9 @@ class Runtime;
 
 class DeepLinks : public RuntimeSystem {
  public:
-  explicit DeepLinks(Runtime&) {}
+  static constexpr double kLookSeconds = 0.1;
+
+  explicit DeepLinks(Runtime& runtime) : runtime_(runtime) {}
   // The live runtime's.
   static DeepLinks& Get();
 
@@ -35,6 +38,9 @@ class DeepLinks : public RuntimeSystem {
   void Pump() override;
 
  private:
+  Runtime& runtime_;
+  // The game's real time at which the socket is next looked at.
+  double nextLook_ = 0;
   std::string launchLink_;
   std::vector<std::string> opened_;
   std::unique_ptr<LinkSocket> socket_;

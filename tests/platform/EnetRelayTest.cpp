@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/EnetHost.h"
 #include "platform/NetWorld.h"
 #include "platform/net/EnetLibrary.h"
 
@@ -18,10 +19,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct HostDeleter {
-  void operator()(ENetHost* host) const { enet_host_destroy(host); }
-};
-using Host = std::unique_ptr<ENetHost, HostDeleter>;
+using Host = testing_support::EnetHost;
 
 // Connects and then says nothing; answers the transport's own traffic only.
 Host SilentConnection(std::uint16_t port) {

@@ -200,4 +200,23 @@ TEST(DeepLinksTest, RaisesOpenedAndHandedOverLinksOnTheNextFrame) {
   EXPECT_EQ(links.absoluteURL(), "launch");
 }
 
+TEST(DeepLinksTest, LooksAtTheSocketEveryTenthOfASecondOfTheGamesClock) {
+  TempFolder folder;
+  platform::Runtime runtime;
+  platform::DeepLinks& links = platform::DeepLinks::Get();
+  ASSERT_TRUE(links.Listen(folder.Path()));
+  std::vector<std::string> raised;
+  links.deepLinkActivated.AddListener([&](const std::string& link) { raised.push_back(link); });
+  const double frame = platform::DeepLinks::kLookSeconds / 5;
+  runtime.Step(frame);
+  ASSERT_EQ(LinkSocket::Send(folder.Path(), "handed over"), std::nullopt);
+  for (int i = 0; i < 3; ++i) runtime.Step(frame);
+  EXPECT_TRUE(raised.empty()) << "the frames within the tenth leave the socket alone";
+  for (int i = 0; i < 100 && raised.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    runtime.Step(frame);
+  }
+  EXPECT_EQ(raised, std::vector<std::string>{"handed over"});
+}
+
 }  // namespace

@@ -10,8 +10,9 @@
 
 namespace platform::net {
 
-EnetTransport::EnetTransport(std::string address, std::uint32_t connectTimeoutMs)
-    : address_(std::move(address)), connectTimeoutMs_(connectTimeoutMs) {}
+EnetTransport::EnetTransport(std::string address, std::uint32_t connectTimeoutMs,
+                             std::chrono::microseconds readInterval)
+    : address_(std::move(address)), connectTimeoutMs_(connectTimeoutMs), readInterval_(readInterval) {}
 
 EnetTransport::~EnetTransport() {
   if (host_ && connected_) {
@@ -66,6 +67,9 @@ void EnetTransport::Close() {
 
 std::vector<TransportEvent> EnetTransport::Poll() {
   std::vector<TransportEvent> events = std::exchange(pending_, {});
+  const auto now = std::chrono::steady_clock::now();
+  if (now < nextRead_) return events;
+  nextRead_ = now + readInterval_;
   ENetEvent event;
   while (host_) {
     const int got = enet_host_service(host_, &event, 0);
