@@ -315,17 +315,13 @@ void PF_NetworkController::OnJoinedRoom() {
     if (QuickMatchMultiplayerSetting* setting = quickMatchMultiplayerSetting()) setting->HidePreMatchMakingStatus();
   }
   if (isChallengeFriend) ShowChallengeStart(IsMaster(), 0, 1);
-  if (isVRMultiMode) {
-    if (VRMultiplayerSettings* vr = vrMultiplayerSettings()) vr->ShowStartMatchScreen(RoomName(), IsMaster() ? 0 : 1);
-  }
+  if (isVRMultiMode) ShowVRStart(false);
 }
 
 void PF_NetworkController::OnPlayerEnteredRoom(const platform::net::Player&) {
   GetOpponentTeamSquad();
   if (isChallengeFriend) ShowChallengeStart(IsMaster(), 2, 1);
-  if (isVRMultiMode) {
-    if (VRMultiplayerSettings* vr = vrMultiplayerSettings()) vr->ShowStartMatchScreen(RoomName(), IsMaster() ? 2 : 1);
-  }
+  if (isVRMultiMode) ShowVRStart(true);
 }
 
 void PF_NetworkController::OnPlayerLeftRoom(const platform::net::Player&) {
