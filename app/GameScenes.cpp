@@ -8,8 +8,7 @@
 #include "menus/SplashScene.h"
 #include "multiplayer/CricketCommunicationsManager.h"
 #include "multiplayer/RTM_MatchSynchronizer.h"
-#include "multiplayer/VRMultiplayerSettings.h"
-#include "platform/SceneRegistry.h"
+#include "multiplayer/VR_GamePlayScene.h"
 #include "presentation/PresentationTemplates.h"
 
 void RegisterGameScenes(platform::Runtime& runtime) {
@@ -22,8 +21,5 @@ void RegisterGameScenes(platform::Runtime& runtime) {
   GameplayScene::Register(runtime);
   MenuScene::Register(runtime);
   SplashScene::Register(runtime);
-
-  // Until the VR bowling scene is registered, the VR match loads an empty scene of that name.
-  if (!runtime.registry().FindScene(VRMultiplayerSettings::kVRSceneName))
-    runtime.registry().AddScene(VRMultiplayerSettings::kVRSceneName, [](platform::Runtime&) {});
+  VR_GamePlayScene::Register(runtime);
 }

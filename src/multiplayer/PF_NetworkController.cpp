@@ -18,6 +18,7 @@
 #include "multiplayer/QuickMatchMultiplayerSetting.h"
 #include "multiplayer/Statement.h"
 #include "multiplayer/VRMultiplayerSettings.h"
+#include "multiplayer/VR_GamePlayManager.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -336,6 +337,8 @@ void PF_NetworkController::OnPlayerLeftRoom(const platform::net::Player&) {
   } else if (scene == GameplayScene::kSceneName) {
     if (MatchRunning() && isMultiplayerMatch)
       if (MatchData* data = MatchData::Instance()) data->MP_OtherPlayerLeftMatch();
+  } else if (VR_GamePlayManager* desk = VR_GamePlayManager::Instance(); desk && !desk->AtAnEnd()) {
+    desk->ShowOpponentLeftPanel();
   }
 }
 
@@ -368,6 +371,8 @@ void PF_NetworkController::OnDisconnected(platform::net::DisconnectCause cause) 
   } else if (scene == GameplayScene::kSceneName) {
     if (MatchRunning() && isMultiplayerMatch)
       if (MatchData* data = MatchData::Instance()) data->MP_MyInternetDisconnected();
+  } else if (VR_GamePlayManager* desk = VR_GamePlayManager::Instance(); desk && !desk->AtAnEnd()) {
+    desk->ShowConnectionErrorPanel();
   }
 }
 
