@@ -3,7 +3,9 @@
 // reports do to the score card and the panels.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "menus/MenuFixture.h"
@@ -13,7 +15,9 @@
 #include "multiplayer/VR_GamePlayManager.h"
 #include "multiplayer/VR_GamePlayScene.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Typeface.h"
 
 using Manager = VR_GamePlayManager;
 using Panels = Manager::AllUIPanels;
@@ -52,6 +56,11 @@ class BowlingDesk : public testing_support::MenuFixture {
     Press("Canvas/SetOversPanel/ConfirmButton");
     Press("Canvas/SelectBowlerPanel/ConfirmButton");
     runtime.Step();
+  }
+  platform::ui::LayoutCheck::Report Layout() const {
+    static const platform::ui::Typeface typeface;
+    constexpr std::array<glm::vec2, 2> screens{{{1280, 720}, {1920, 1080}}};
+    return platform::ui::LayoutCheck::Run(runtime, typeface, screens);
   }
   Comms* channel = nullptr;
 };
@@ -201,4 +210,27 @@ TEST_F(BowlingDesk, TheEndPanelsLeadBackToTheMenu) {
   EXPECT_EQ(Text("LoadingPanel/Text"), "Loading ... 0% ");
   runtime.RunFor(1.0);
   EXPECT_EQ(runtime.sceneName(), MenuScene::kSceneName);
+}
+
+TEST_F(BowlingDesk, EveryStateReadsWellAtBothWindowSizes) {
+  const auto check = [&](const char* state) {
+    const platform::ui::LayoutCheck::Report report = Layout();
+    EXPECT_EQ(report.faults, std::vector<std::string>{}) << state;
+    // The score card and the state's panel at least.
+    EXPECT_GE(report.widgets, 5u) << state;
+  };
+  check("overs");
+  Press("Canvas/SetOversPanel/ConfirmButton");
+  check("bowler");
+  Press("Canvas/SelectBowlerPanel/ConfirmButton");
+  check("ball type");
+  Press("Canvas/GamePlayPanel/BallTypeSelector/Pad/LeftButton");
+  check("power");
+  Press("Canvas/GamePlayPanel/BowlButton");
+  check("stream");
+  for (const auto show : {&Manager::ShowOpponentLeftPanel, &Manager::ShowConnectionErrorPanel,
+                          &Manager::ShowMatchCompletePanel, &Manager::ShowLoadingPanel}) {
+    (Desk().*show)();
+    check("end panel");
+  }
 }
