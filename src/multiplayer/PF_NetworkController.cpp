@@ -240,7 +240,9 @@ void PF_NetworkController::JoinRoomVRMulti(const std::string& roomID_digital) {
   if (!listed) platform::Log::Message("You can only Play with Mobile Device in this mode!");
   Client().JoinRoom(listed ? roomID_digital + vrParityString : roomID_digital);
   isVRMultiMode = true;
-  if (listed) RemoveEntryAt(static_cast<std::size_t>(known - roomRecordDigitalNamesList.begin()));
+  if (!listed) return;
+  RemoveEntryAt(static_cast<std::size_t>(known - roomRecordDigitalNamesList.begin()));
+  if (VRMultiplayerSettings* vr = vrMultiplayerSettings()) vr->ShowRoomList(roomRecordList);
 }
 
 void PF_NetworkController::LeaveRoom() {
