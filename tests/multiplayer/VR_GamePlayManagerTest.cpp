@@ -33,8 +33,7 @@ class BowlingDesk : public testing_support::MenuFixture {
     MenuFixture::SetUp();
     OpenMenuAs("India");
     ASSERT_TRUE(PF_NetworkController::Instance());
-    // As the VR room screen does when it opens.
-    PF_NetworkController::Instance()->FillTeamData(Menu().myTopEleven);
+    // The eleven confirmed on the menu is the one the controller keeps for the VR screen.
     ASSERT_FALSE(PF_NetworkController::Instance()->my_team.empty());
     runtime.LoadScene(VR_GamePlayScene::kSceneName);
     runtime.Step();

@@ -62,23 +62,29 @@ Canvas OverButton(bool chosen) {
   return c;
 }
 
-// The bar's frame, with the no-ball band at the top marked red.
+// The bar's frame, lying across: empty at the left, full at the right, the no-ball band past 0.72 red.
 Canvas PowerBar() {
-  Canvas c(48, 300);
-  c.Fill(Box(vec2(0, 0), vec2(48, 300), 12), kNavy.Alpha(0.9f));
-  c.Fill(Subtract(Box(vec2(0, 0), vec2(48, 300), 12), Box(vec2(3, 3), vec2(45, 297), 10)), kSlate.Shade(1.4f));
-  // 8 px margins: the fill runs from y 292 (empty) to 8 (full); 0.72 of it is the limit.
-  const float limit = 292 - 0.72f * 284;
-  c.Fill(Box(vec2(6, 8), vec2(42, limit), 6), kRed.Alpha(0.35f));
-  c.Fill(Box(vec2(0, limit - 2), vec2(48, limit + 2)), kRed);
+  Canvas c(360, 48);
+  c.Fill(Box(vec2(0, 0), vec2(360, 48), 12), kNavy.Alpha(0.9f));
+  c.Fill(Subtract(Box(vec2(0, 0), vec2(360, 48), 12), Box(vec2(3, 3), vec2(357, 45), 10)), kSlate.Shade(1.4f));
+  // 8 px margins: the fill runs from x 8 (empty) to 352 (full).
+  const float limit = 8 + 0.72f * 344;
+  c.Fill(Box(vec2(limit, 6), vec2(354, 42), 6), kRed.Alpha(0.35f));
+  c.Fill(Box(vec2(limit - 2, 0), vec2(limit + 2, 48)), kRed);
   return c;
 }
 
-// The fill grows from the bottom: green for a slow ball, gold near the limit, red past it.
+// Green for a slow ball, gold towards the limit, red past it.
 Canvas PowerFill() {
-  Canvas c(32, 284);
-  c.Gradient(Box(vec2(0, 80), vec2(32, 284), 6), kGold, Rgba::Hex(0x27AE60), 80, 284);
-  c.Gradient(Box(vec2(0, 0), vec2(32, 84), 6), kRed, kRed.Shade(1.2f), 0, 84);
+  Canvas c(344, 32);
+  const float limit = 0.72f * 344;
+  for (int x = 0; x < 344; ++x) {
+    const float t = static_cast<float>(x) / limit;
+    const Rgba green = Rgba::Hex(0x27AE60);
+    const Rgba colour = x >= limit ? kRed : Rgba{green.r + (kGold.r - green.r) * t, green.g + (kGold.g - green.g) * t,
+                                                 green.b + (kGold.b - green.b) * t, 1.0f};
+    c.Fill(Box(vec2(static_cast<float>(x), 0), vec2(static_cast<float>(x + 1), 32)), colour);
+  }
   return c;
 }
 
