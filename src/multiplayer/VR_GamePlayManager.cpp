@@ -105,6 +105,24 @@ void VR_GamePlayManager::ShowBatsman(bool rightHanded) {
   ScreenParts::Show(lhb, !rightHanded);
 }
 
+std::string_view VR_GamePlayManager::PanelName(AllUIPanels panel) {
+  switch (panel) {
+    case AllUIPanels::setOvers_panel: return "setOvers_panel";
+    case AllUIPanels::selectBowler_panel: return "selectBowler_panel";
+    case AllUIPanels::gamePlay_panel: return "gamePlay_panel";
+    case AllUIPanels::matchComplete_Panel: return "matchComplete_Panel";
+    case AllUIPanels::opponentLeft_Panel: return "opponentLeft_Panel";
+    case AllUIPanels::connectionError_Panel: return "connectionError_Panel";
+    case AllUIPanels::loading_Panel: return "loading_Panel";
+  }
+  return "?";
+}
+
+std::string VR_GamePlayManager::Describe() const {
+  const bool streaming = streamScreen && streamScreen->activeSelf();
+  return "panel=" + std::string(PanelName(activePanel)) + (streaming ? " stream" : "");
+}
+
 // ---- Score card ----
 
 void VR_GamePlayManager::UpdateScoreCard(int totalScore, int totalOuts, int maxOvers, int overspassed, int totalBalls) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/CurrentMatchTeam.h"
@@ -149,6 +150,10 @@ class VR_GamePlayManager : public platform::Component, public platform::SingleIn
 
   void UpdateScoreCard(int totalScore, int totalOuts, int maxOvers, int overspassed, int totalBalls);
   void LoadMenu();
+
+  // "panel=NAME", with " stream" while the VR side plays the ball, for dumps and scripts.
+  std::string Describe() const override;
+  static std::string_view PanelName(AllUIPanels panel);
 
   // ---- Pure steps ----
   // Pure bowlers from the last position up, then all-rounders the same way: positions in `eleven`.
