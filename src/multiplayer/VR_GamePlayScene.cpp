@@ -28,9 +28,9 @@ namespace ui = platform::ui;
 constexpr float kStumpX = 0.114f;
 constexpr float kStumpHeight = 0.711f;
 // Behind the bowler's arm, high enough to see the length the pointer marks.
-constexpr glm::vec3 kCameraAt(0, 3.2f, GameplayScene::kStumpsZ + 9.0f);
-constexpr glm::vec3 kCameraLooksAt(0, 0, -4.0f);
-constexpr float kCameraFieldOfView = 34;
+constexpr glm::vec3 kCameraAt(0, 3.0f, GameplayScene::kStumpsZ + 6.0f);
+constexpr glm::vec3 kCameraLooksAt(0, 0, -3.0f);
+constexpr float kCameraFieldOfView = 28;
 constexpr float kDotHeight = 88;
 constexpr std::array<int, 6> kOvers{2, 5, 10, 20, 30, 50};
 constexpr std::array<const char*, Manager::kEntryTexts> kEntryColumns{"Name", "Type", "Overs", "Maidens",
