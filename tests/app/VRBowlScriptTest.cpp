@@ -149,6 +149,13 @@ class VRMatch : public ::testing::Test {
     return -1;
   }
 
+  void EndsAfterTheFirstBall(const std::vector<std::string>& peerArgs, const std::string& panel) {
+    StartWith(peerArgs);
+    int oversEnded = 0;
+    EXPECT_EQ(PlayOut(-1, oversEnded), 1) << phone->output();
+    EXPECT_EQ(Panel(), panel) << phone->output() << peer->output();
+  }
+
   testing_support::TempFolder folder;
   std::optional<testing_support::RelayProcess> relay{std::in_place, std::vector<std::string>{"--host", "127.0.0.1", "--port", "0"}};
   std::optional<testing_support::ScriptPipe> phone;
@@ -209,20 +216,14 @@ TEST_F(VRMatch, ABowledMatchRunsFromTheRoomToItsEndAndBackToTheMenu) {
   ASSERT_TRUE(phone->WaitFor("\nMenuScene\n")) << phone->output();
 }
 
-// The batsman's side ending the match early, each on its panel, from which the menu is reached.
+// The batsman's side ending the match after the first ball, each way on its panel.
 TEST_F(VRMatch, TheBatsmanCancellingEndsOnTheMatchCompletePanel) {
-  StartWith({"--seed", "6", "--cancel-after-balls", "1"});
-  int oversEnded = 0;
-  EXPECT_EQ(PlayOut(-1, oversEnded), 1) << phone->output();
-  EXPECT_EQ(Panel(), "matchComplete_Panel") << phone->output() << peer->output();
+  EndsAfterTheFirstBall({"--seed", "6", "--cancel-after-balls", "1"}, "matchComplete_Panel");
   EXPECT_NE(peer->output().find("send MatchEnd(int32 2)"), std::string::npos) << peer->output();
 }
 
-TEST_F(VRMatch, TheBatsmanLeavingShowsTheOpponentLeftPanel) {
-  StartWith({"--seed", "7", "--leave-after-balls", "1"});
-  int oversEnded = 0;
-  EXPECT_EQ(PlayOut(-1, oversEnded), 1) << phone->output();
-  EXPECT_EQ(Panel(), "opponentLeft_Panel") << phone->output() << peer->output();
+TEST_F(VRMatch, TheBatsmanLeavingShowsTheOpponentLeftPanelAndItsWayToTheMenu) {
+  EndsAfterTheFirstBall({"--seed", "7", "--leave-after-balls", "1"}, "opponentLeft_Panel");
   phone->Send("click Canvas/OpponentLeftPanel/MenuButton");
   phone->Send("until Canvas/HomeScreen active 10");
   phone->Send("scene");
@@ -230,10 +231,7 @@ TEST_F(VRMatch, TheBatsmanLeavingShowsTheOpponentLeftPanel) {
 }
 
 TEST_F(VRMatch, TheBatsmanDroppingItsConnectionShowsTheOpponentLeftPanel) {
-  StartWith({"--seed", "8", "--drop-after-balls", "1"});
-  int oversEnded = 0;
-  EXPECT_EQ(PlayOut(-1, oversEnded), 1) << phone->output();
-  EXPECT_EQ(Panel(), "opponentLeft_Panel") << phone->output() << peer->output();
+  EndsAfterTheFirstBall({"--seed", "8", "--drop-after-balls", "1"}, "opponentLeft_Panel");
 }
 
 TEST_F(VRMatch, ThePhoneLosingTheRelayShowsTheConnectionErrorPanel) {
