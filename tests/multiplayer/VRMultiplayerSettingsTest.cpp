@@ -14,6 +14,7 @@
 #include "multiplayer/VRMultiplayerSettings.h"
 #include "platform/Log.h"
 #include "platform/NetWorld.h"
+#include "platform/Random.h"
 #include "platform/ShareSheet.h"
 #include "platform/net/NetClient.h"
 #include "platform/net/NetService.h"
@@ -266,4 +267,19 @@ TEST_F(VRRoomScreen, TheLoadingTextFollowsTheSceneLoadsProgress) {
   runtime.Step();
   EXPECT_EQ(Text("Loading/Text"), "Loading ... 42% ");
   EXPECT_FLOAT_EQ(Find(std::string(kPanel) + "Loading/Bar/Fill")->GetComponent<platform::ui::Image>()->fillAmount(), 0.426f);
+}
+
+TEST_F(VRRoomScreen, AFailedRoomCreationReturnsToRoomSelectWithTheNote) {
+  OpenOnline();
+  // A hidden room already holds the name the phone is about to draw.
+  const auto state = platform::Random::Snapshot();
+  const std::string taken = PF_NetworkController::NewChallengeRoomName() + "M";
+  platform::Random::Restore(state);
+  ASSERT_TRUE(vr->CreateRoom(taken, {.isVisible = false, .maxPlayers = 2}, "Mob X VR"));
+  ASSERT_TRUE(Until([&] { return vr->InRoom(); }));
+  platform::Random::Restore(state);
+  Press(std::string(kPanel) + "SelectPage/CreateButton");
+  ASSERT_TRUE(Until([&] { return Shown(std::string(kPanel) + "SelectPage/Failed"); }));
+  EXPECT_FALSE(Shown(std::string(kPanel) + "LoadingPage"));
+  EXPECT_FALSE(mine->InRoom());
 }
