@@ -60,7 +60,9 @@ TEST(BatsmanInnings, EachBallIsScoredThenCountedThenFollowedByTheNextBallOrTheEn
     EXPECT_EQ(calls[2].name, "NextBall");
   }
   EXPECT_TRUE(innings.ended);
-  if (outs < 10) EXPECT_EQ(balls, 12) << "two overs bowled";
+  if (outs < 10) {
+    EXPECT_EQ(balls, 12) << "two overs bowled";
+  }
   EXPECT_TRUE(innings.Answer(Ball(0)).empty()) << "nothing after the end";
 }
 
