@@ -215,11 +215,11 @@ void BuildVRInfo(Object& panel, VR& vr) {
 void BuildVRSelect(Object& panel, VR& vr) {
   Object& page = ScreenParts::Node(panel, "SelectPage", false);
   vr.roomSelectScreen = &page;
-  ScreenParts::Label(page, "Prompt", "PLAY A BATSMAN IN VR: MAKE A ROOM FOR THEM, OR JOIN THE ROOM THEY OPENED");
+  ScreenParts::Label(page, "Prompt", "BOWL TO A BATSMAN IN VR: MAKE A ROOM FOR THEM, OR JOIN THE ROOM THEY OPENED");
   Act(page, "CreateButton", "CREATE MATCH", [&vr] { vr.CreateMatch(); }, true);
   Act(page, "JoinButton", "JOIN MATCH", [&vr] { vr.JoinMatch(); }, true);
   Act(page, "InfoButton", "HOW IT WORKS", [&vr] { vr.ShowInfoScreen(); });
-  vr.roomCreateFailedTextObj = &ScreenParts::Label(page, "Failed", "THE OTHER PLAYER LEFT THE MATCH").object();
+  vr.roomCreateFailedTextObj = &ScreenParts::Label(page, "Failed", "THE MATCH COULD NOT GO ON: CREATE OR JOIN ANOTHER").object();
 }
 
 void BuildVRJoin(Object& panel, VR& vr) {

@@ -293,8 +293,11 @@ void PF_NetworkController::OnJoinRandomFailed(platform::net::NetFailure, const s
 
 void PF_NetworkController::OnCreatedRoom() { platform::Log::Message("multiplayer: room {} created", RoomName()); }
 
+// The VR screen would otherwise wait on "Creating Match ..." for a room that never comes.
 void PF_NetworkController::OnCreateRoomFailed(platform::net::NetFailure, const std::string& message) {
   platform::Log::Message("multiplayer: the room could not be created ({})", message);
+  if (!isVRMultiMode) return;
+  if (VRMultiplayerSettings* vr = vrMultiplayerSettings()) vr->ShowRoomSelectScreen(true, message);
 }
 
 void PF_NetworkController::OnJoinRoomFailed(platform::net::NetFailure, const std::string& message) {

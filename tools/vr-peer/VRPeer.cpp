@@ -1,6 +1,5 @@
 #include "VRPeer.h"
 
-#include <fmt/format.h>
 
 #include <iostream>
 #include <random>
@@ -20,23 +19,11 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // Long enough for the last calls to leave before the process goes.
 constexpr double kLinger = 1.0;
 
-std::string Text(const net::NetValue& value) {
-  const std::string type(net::TypeName(net::TypeOf(value)));
-  return std::visit(
-      [&](const auto& v) -> std::string {
-        using V = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<V, bool>) return type + (v ? " true" : " false");
-        else if constexpr (std::is_same_v<V, glm::vec3>) return fmt::format("{} {},{},{}", type, v.x, v.y, v.z);
-        else return fmt::format("{} {}", type, v);
-      },
-      value);
-}
-
 void Say(const std::string& line) { std::cout << line << std::endl; }
 
 std::string Line(const char* direction, const std::string& name, const std::vector<net::NetValue>& args) {
   std::string line = std::string(direction) + " " + name + "(";
-  for (std::size_t i = 0; i < args.size(); ++i) line += (i ? ", " : "") + Text(args[i]);
+  for (std::size_t i = 0; i < args.size(); ++i) line += (i ? ", " : "") + net::TypedText(args[i]);
   return line + ")";
 }
 
