@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -18,31 +17,13 @@
 
 #include "app/RunCricket.h"
 #include "app/ScriptPipe.h"
+#include "app/VRPeerProcess.h"
 #include "platform/TempFolder.h"
 #include "relay/RelayProcess.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The VR peer's process, its lines in a file; ended when this goes.
-class VRPeerProcess {
- public:
-  VRPeerProcess(const std::filesystem::path& log, std::vector<std::string> args) : log_(log) {
-    args.insert(args.begin(), CRICKET_VR_PEER_BINARY);
-    pid_ = testing_support::Spawn(args, log_);
-  }
-  ~VRPeerProcess() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    ::waitpid(pid_, nullptr, 0);
-  }
-  std::string output() const { return testing_support::FileBytes(log_); }
-
- private:
-  std::filesystem::path log_;
-  pid_t pid_ = -1;
-};
 
 // Polls until `done` holds over the text, for at most a minute.
 bool Within(const std::function<std::string()>& text, const std::function<bool(const std::string&)>& done) {
@@ -97,9 +78,8 @@ class VRMatch : public ::testing::Test {
 
   // The batsman joins the phone's room and starts the match; the phone is then at the overs.
   void StartWith(std::vector<std::string> peerArgs) {
-    peerArgs.insert(peerArgs.end(), {"--relay", relay->address(), "--join", roomCode, "--start-after-seconds", "0.5",
-                                     "--seconds", "90"});
-    peer.emplace(folder.Path() / "peer.log", peerArgs);
+    peerArgs.insert(peerArgs.end(), {"--join", roomCode, "--start-after-seconds", "0.5"});
+    peer.emplace(folder.Path() / "peer", relay->address(), peerArgs);
     phone->Send("until " + std::string(kDesk) + " active 30");
     // The scene's first frame starts the desk.
     phone->Send("wait 0.2");
@@ -159,7 +139,7 @@ class VRMatch : public ::testing::Test {
   testing_support::TempFolder folder;
   std::optional<testing_support::RelayProcess> relay{std::in_place, std::vector<std::string>{"--host", "127.0.0.1", "--port", "0"}};
   std::optional<testing_support::ScriptPipe> phone;
-  std::optional<VRPeerProcess> peer;
+  std::optional<testing_support::VRPeerProcess> peer;
   std::string roomCode;
 };
 
