@@ -183,6 +183,17 @@ TEST_F(VRMatch, ABowledMatchRunsFromTheRoomToItsEndAndBackToTheMenu) {
   EXPECT_NE(peerLog.find("recv ReceiveOversSettings(int32 2)"), std::string::npos) << peerLog;
   EXPECT_NE(peerLog.find("recv ReceiveBowlingSide(int32 0)"), std::string::npos) << peerLog;
 
+  // The phone's device log says each of its sends in the same order, in the channel's words.
+  const std::string out = phone->output();
+  std::size_t at = 0;
+  for (const char* line :
+       {"Setting 2 overs.", "Requesting match start data", "Sending bowler's stance data. Bowler's stance: ",
+        "Sending bowler's type data. Bowler's type: ", "Sending bowling side data. Bowling side: OverTheWicket.",
+        "Send bowling data. Bowling position is x:"}) {
+    at = out.find(line, at);
+    ASSERT_NE(at, std::string::npos) << line << "\n" << out;
+  }
+
   // The score card shows the batsman's last report.
   const std::regex runs("send ReceiveRunsData\\(int32 [0-9]+, int32 ([0-9]+)\\)");
   std::string total;

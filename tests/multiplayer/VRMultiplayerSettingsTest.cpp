@@ -204,7 +204,8 @@ TEST_F(VRRoomScreen, AnOwnRoomWaitsInStateZeroAndOffersStartWhenTheVRPlayerEnter
   EXPECT_TRUE(SentCall("MatchStarted"));
   EXPECT_TRUE(Shown(std::string(kPanel) + "Loading"));
   ASSERT_TRUE(Until([&] { return runtime.sceneName() == VR::kVRSceneName; }));
-  EXPECT_FALSE(mine->isMessageQueueRunning()) << "the bowling screen lets the queue run again";
+  runtime.Step();
+  EXPECT_TRUE(mine->isMessageQueueRunning()) << "the bowling screen lets the queue run again";
 }
 
 TEST_F(VRRoomScreen, TheVRSidesStartLoadsTheBowlingSceneWithoutThePhonePressingStart) {
