@@ -6,7 +6,9 @@
 #include "match/MatchTemplates.h"
 #include "menus/MenuScene.h"
 #include "menus/SplashScene.h"
+#include "multiplayer/CricketCommunicationsManager.h"
 #include "multiplayer/RTM_MatchSynchronizer.h"
+#include "multiplayer/VR_GamePlayScene.h"
 #include "presentation/PresentationTemplates.h"
 
 void RegisterGameScenes(platform::Runtime& runtime) {
@@ -15,7 +17,9 @@ void RegisterGameScenes(platform::Runtime& runtime) {
   MatchTemplates::Register(runtime);
   PresentationTemplates::Register(runtime);
   RTM_MatchSynchronizer::RegisterTemplate(runtime);
+  CricketCommunicationsManager::RegisterTemplate(runtime);
   GameplayScene::Register(runtime);
   MenuScene::Register(runtime);
   SplashScene::Register(runtime);
+  VR_GamePlayScene::Register(runtime);
 }

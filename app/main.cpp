@@ -17,6 +17,7 @@
 #include "AccountScriptVerbs.h"
 #include "ClockScriptVerbs.h"
 #include "PaceScriptVerbs.h"
+#include "VRBowlScriptVerbs.h"
 #include "GameScenes.h"
 #include "KitColours.h"
 #include "LinkScriptVerbs.h"
@@ -274,6 +275,7 @@ int main(int argc, char** argv) {
   AddLinkVerbs(runner);
   AddOnlineVerbs(runner);
   AddPaceVerbs(runner);
+  AddVRBowlVerbs(runner);
   if (window)
     platform::window::AddWindowVerbs(runner, std::cout, [&window](const std::string& path) { return window->Screenshot(path); });
   else

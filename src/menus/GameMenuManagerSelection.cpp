@@ -15,6 +15,7 @@
 #include "economy/LockerRoomController.h"
 #include "hud/ScreenParts.h"
 #include "menus/GameMenuManager.h"
+#include "multiplayer/PF_NetworkController.h"
 #include "menus/MainMenuAudioController.h"
 #include "menus/MenuModesController.h"
 #include "menus/OwnedTeams.h"
@@ -274,9 +275,10 @@ void GameMenuManager::SetPlayerIndexesToSkill() {
 }
 
 // What both confirmations share once the eleven is stored: the backend's record of the team's
-// matches for the current mode.
+// matches for the current mode, and the network controller's copy of the eleven.
 void GameMenuManager::FinishConfirmation() {
   if (QBWPFBackend* backend = QBWPFBackend::GetInstance()) backend->GetTeamMatch(MenuModesController::matchMode);
+  if (PF_NetworkController* network = PF_NetworkController::Instance()) network->FillTeamData(myTopEleven);
 }
 
 void GameMenuManager::Def_TeamSelectionAndUpgradeDone() {

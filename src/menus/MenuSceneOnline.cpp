@@ -1,6 +1,6 @@
 // The online modes of the menu: their buttons with the covers shown while the service is not
 // reached, the quick online match's search, the challenge screen with its five pages, and the VR
-// match panel.
+// match panel with its six screens.
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,8 +13,11 @@
 #include "multiplayer/ChallengeMultiplayerSettings.h"
 #include "multiplayer/PF_NetworkController.h"
 #include "multiplayer/QuickMatchMultiplayerSetting.h"
+#include "multiplayer/RoomObjectInList.h"
 #include "multiplayer/VRMultiplayerSettings.h"
+#include "platform/Runtime.h"
 #include "platform/SceneObject.h"
+#include "platform/SceneRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -184,12 +187,104 @@ void BuildChallenge(Object& canvas, GameMenuManager& menu) {
   ScreenParts::Label(*menu.deepLinkAutoConnectPanel, "Text", "JOINING YOUR FRIEND'S MATCH ...");
 }
 
+// ---- The VR match panel ----
+
+using VR = VRMultiplayerSettings;
+constexpr const char* kVRRoomEntry = "VRRoomEntry";
+
+// One room of the list: its code on a button that puts the code in the join field.
+void VRRoomEntry(Object& entry) {
+  entry.AddComponent<platform::ui::Image>();
+  platform::ui::Button& button = entry.AddComponent<platform::ui::Button>();
+  RoomObjectInList& room = entry.AddComponent<RoomObjectInList>();
+  room.titleText = &ScreenParts::Label(entry, "Title");
+  button.onClick.AddListener([&room] { room.OnClick(); });
+  GameMenuManager::Clicking(button, false);
+}
+
+void BuildVRInfo(Object& panel, VR& vr) {
+  Object& page = ScreenParts::Node(panel, "InfoPage", false);
+  vr.infoScreen = &page;
+  ScreenParts::Label(page, "Title", "BOWL TO A BATSMAN IN VIRTUAL REALITY");
+  ScreenParts::Label(page, "Text",
+                     "Your friend bats in the VR app.\nCreate a match and give them its 7-digit code,\nor join the "
+                     "room they opened.\nYou choose the bowler, the side and the ball; they play the shot.");
+  Act(page, "OkButton", "GOT IT", [&vr] { vr.ShowRoomSelectScreenOnBackPress(); }, true);
+}
+
+void BuildVRSelect(Object& panel, VR& vr) {
+  Object& page = ScreenParts::Node(panel, "SelectPage", false);
+  vr.roomSelectScreen = &page;
+  ScreenParts::Label(page, "Prompt", "BOWL TO A BATSMAN IN VR: MAKE A ROOM FOR THEM, OR JOIN THE ROOM THEY OPENED");
+  Act(page, "CreateButton", "CREATE MATCH", [&vr] { vr.CreateMatch(); }, true);
+  Act(page, "JoinButton", "JOIN MATCH", [&vr] { vr.JoinMatch(); }, true);
+  Act(page, "InfoButton", "HOW IT WORKS", [&vr] { vr.ShowInfoScreen(); });
+  vr.roomCreateFailedTextObj = &ScreenParts::Label(page, "Failed", "THE MATCH COULD NOT GO ON: CREATE OR JOIN ANOTHER").object();
+}
+
+void BuildVRJoin(Object& panel, VR& vr) {
+  Object& page = ScreenParts::Node(panel, "JoinPage", false);
+  vr.roomJoinDetailsScreen = &page;
+  Object& rooms = ScreenParts::Node(page, "Rooms");
+  ScreenParts::Label(rooms, "Label", "OPEN VR ROOMS: TAP ONE");
+  vr.content = &ScreenParts::Node(rooms, "Content");
+  vr.roomObj = vr.object().runtime().Instantiate(kVRRoomEntry, vr.content);
+  vr.roomObj->SetActive(false);
+  ScreenParts::Label(page, "Prompt", "OR TYPE THE VR ROOM'S CODE");
+  vr.roomIdInputField = &page.CreateChild("CodeInput").AddComponent<platform::ui::InputField>();
+  vr.roomIdInputField->SetCharacterLimit(static_cast<int>(VR::kCodeLength));
+  vr.roomIdInputField->onValueChanged.AddListener([&vr](const std::string& text) { vr.SetRoomID(text); });
+  vr.joinNowButton = &Act(page, "JoinNowButton", "JOIN NOW", [&vr] { vr.JoinRoom(); }, true);
+  vr.joinNowButton->SetInteractable(false);
+  vr.idStatusText = &ScreenParts::Label(page, "Status", VR::kEnterCode);
+  Act(page, "BackToSelect", "CANCEL", [&vr] { vr.ShowRoomSelectScreenOnBackPress(); });
+}
+
+void BuildVRStart(Object& panel, VR& vr) {
+  Object& page = ScreenParts::Node(panel, "StartPage", false);
+  vr.startMatchScreen = &page;
+  Object& teams = ScreenParts::Node(page, "Teams");
+  TeamCard(teams, "MyTeam", vr.MyTeamFlag, vr.MyTeamName);
+  ScreenParts::Label(teams, "Versus", "VS");
+  Object& batsman = ScreenParts::Node(teams, "Opponent");
+  ScreenParts::Label(batsman, "Name", "VR BATSMAN");
+  vr.waitingForOppTextObj = &ScreenParts::Label(batsman, "Waiting", "WAITING FOR THE VR PLAYER").object();
+  Object& code = ScreenParts::Node(page, "RoomCode");
+  vr.matchID_Obj = &code;
+  ScreenParts::Label(code, "Label", "ROOM CODE");
+  vr.mID_Text = &ScreenParts::Label(code, "Code");
+  Act(code, "ShareButton", "SHARE", [&vr] { vr.OnShareButtonClick(); });
+  vr.waitTextObj = &ScreenParts::Label(page, "StartAwaited", "THE VR PLAYER STARTS THE MATCH").object();
+  vr.startMatchButton = &Act(page, "StartButton", "START", [&vr] { vr.StartMatch(); }, true).object();
+  vr.opponentLeftText = &ScreenParts::Label(page, "OpponentLeft");
+  Act(page, "LeaveButton", "LEAVE", [&vr] { vr.LeaveMatch(); });
+}
+
+void BuildVROpponentLeft(Object& panel, VR& vr) {
+  Object& page = ScreenParts::Node(panel, "OpponentLeftPage", false);
+  vr.opponentLeftScreen = &page;
+  ScreenParts::Label(page, "Text", "THE VR PLAYER LEFT THE MATCH");
+  Act(page, "OkButton", "OK", [&vr] { vr.ShowRoomSelectScreenOnBackPress(); }, true);
+}
+
 void BuildVR(Object& canvas, GameMenuManager& menu) {
-  VRMultiplayerSettings& vr = OnlinePanel<VRMultiplayerSettings>(canvas, "VRMatchPanel", "MATCH AGAINST VR", [&menu](VRMultiplayerSettings& screen) {
-    screen.object().SetActive(false);
-    menu.BackToMainMenu();
+  platform::SceneRegistry& registry = menu.runtime().registry();
+  if (!registry.FindTemplate(kVRRoomEntry)) registry.AddTemplate(kVRRoomEntry, VRRoomEntry);
+  VR* vr = &OnlinePanel<VR>(canvas, "VRMatchPanel", "MATCH AGAINST VR", [](VR& screen) {
+    if (screen.roomLoadingScreen && screen.roomLoadingScreen->activeInHierarchy()) screen.BackToMainMenuFromLoading();
+    else screen.BackToMainMenu();
   });
-  menu.VRMatch_MultiplayerPanel = &vr.object();
+  Object& panel = vr->object();
+  menu.VRMatch_MultiplayerPanel = &panel;
+  BuildVRInfo(panel, *vr);
+  BuildVRSelect(panel, *vr);
+  BuildVRJoin(panel, *vr);
+  Object& loadingPage = ScreenParts::Node(panel, "LoadingPage", false);
+  vr->roomLoadingScreen = &loadingPage;
+  vr->loadingStatusText = &ScreenParts::Label(loadingPage, "Status", "Loading ...");
+  BuildVRStart(panel, *vr);
+  BuildVROpponentLeft(panel, *vr);
+  LoadingOverlay(panel, vr->loadingScreen, vr->loadingText, vr->loadingSlider);
 }
 
 // Each online button, with the cover it shows, pressing nothing, while the service is not reached.

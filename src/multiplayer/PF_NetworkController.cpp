@@ -18,6 +18,7 @@
 #include "multiplayer/QuickMatchMultiplayerSetting.h"
 #include "multiplayer/Statement.h"
 #include "multiplayer/VRMultiplayerSettings.h"
+#include "multiplayer/VR_GamePlayManager.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Log.h"
 #include "platform/MethodTable.h"
@@ -279,7 +280,9 @@ void PF_NetworkController::JoinRoomVRMulti(const std::string& roomID_digital) {
   if (!listed) platform::Log::Message("You can only Play with Mobile Device in this mode!");
   Client().JoinRoom(listed ? roomID_digital + vrParityString : roomID_digital);
   isVRMultiMode = true;
-  if (listed) RemoveEntryAt(static_cast<std::size_t>(known - roomRecordDigitalNamesList.begin()));
+  if (!listed) return;
+  RemoveEntryAt(static_cast<std::size_t>(known - roomRecordDigitalNamesList.begin()));
+  if (VRMultiplayerSettings* vr = vrMultiplayerSettings()) vr->ShowRoomList(roomRecordList);
 }
 
 void PF_NetworkController::LeaveRoom() {
@@ -330,8 +333,11 @@ void PF_NetworkController::OnJoinRandomFailed(platform::net::NetFailure, const s
 
 void PF_NetworkController::OnCreatedRoom() { platform::Log::Message("multiplayer: room {} created", RoomName()); }
 
+// The VR screen would otherwise wait on "Creating Match ..." for a room that never comes.
 void PF_NetworkController::OnCreateRoomFailed(platform::net::NetFailure, const std::string& message) {
   platform::Log::Message("multiplayer: the room could not be created ({})", message);
+  if (!isVRMultiMode) return;
+  if (VRMultiplayerSettings* vr = vrMultiplayerSettings()) vr->ShowRoomSelectScreen(true, message);
 }
 
 void PF_NetworkController::OnJoinRoomFailed(platform::net::NetFailure, const std::string& message) {
@@ -355,17 +361,13 @@ void PF_NetworkController::OnJoinedRoom() {
     if (QuickMatchMultiplayerSetting* setting = quickMatchMultiplayerSetting()) setting->HidePreMatchMakingStatus();
   }
   if (isChallengeFriend) ShowChallengeStart(IsMaster(), 0, 1);
-  if (isVRMultiMode) {
-    if (VRMultiplayerSettings* vr = vrMultiplayerSettings()) vr->ShowStartMatchScreen(RoomName(), IsMaster() ? 0 : 1);
-  }
+  if (isVRMultiMode) ShowVRStart(false);
 }
 
 void PF_NetworkController::OnPlayerEnteredRoom(const platform::net::Player&) {
   GetOpponentTeamSquad();
   if (isChallengeFriend) ShowChallengeStart(IsMaster(), 2, 1);
-  if (isVRMultiMode) {
-    if (VRMultiplayerSettings* vr = vrMultiplayerSettings()) vr->ShowStartMatchScreen(RoomName(), IsMaster() ? 2 : 1);
-  }
+  if (isVRMultiMode) ShowVRStart(true);
 }
 
 void PF_NetworkController::OnPlayerLeftRoom(const platform::net::Player&) {
@@ -380,6 +382,8 @@ void PF_NetworkController::OnPlayerLeftRoom(const platform::net::Player&) {
   } else if (scene == GameplayScene::kSceneName) {
     if (MatchRunning() && isMultiplayerMatch)
       if (MatchData* data = MatchData::Instance()) data->MP_OtherPlayerLeftMatch();
+  } else if (VR_GamePlayManager* desk = VR_GamePlayManager::Instance(); desk && !desk->AtAnEnd()) {
+    desk->ShowOpponentLeftPanel();
   }
 }
 
@@ -415,6 +419,8 @@ void PF_NetworkController::OnDisconnected(platform::net::DisconnectCause cause) 
   } else if (scene == GameplayScene::kSceneName) {
     if (MatchRunning() && isMultiplayerMatch)
       if (MatchData* data = MatchData::Instance()) data->MP_MyInternetDisconnected();
+  } else if (VR_GamePlayManager* desk = VR_GamePlayManager::Instance(); desk && !desk->AtAnEnd()) {
+    desk->ShowConnectionErrorPanel();
   }
 }
 

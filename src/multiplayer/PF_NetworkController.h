@@ -13,7 +13,9 @@
 
 #include "data/PF_Player.h"
 #include "match/MatchController.h"
+#include "multiplayer/CricketCommunicationsManager.h"
 #include "platform/Component.h"
+#include "platform/Handle.h"
 #include "platform/SingleInstance.h"
 #include "platform/net/NetCallbacks.h"
 #include "platform/net/NetTypes.h"
@@ -63,6 +65,10 @@ class PF_NetworkController : public platform::Component,
   bool joinVRMultiMode_Lobby = false;
   bool isChallengeFriend = false;
   bool isVRMultiMode = false;
+  // The template the VR message channel is network-created from.
+  std::string dataManagerTemplate = CricketCommunicationsManager::kTemplate;
+  // The channel this phone made last; empty once its object has gone.
+  platform::Handle<CricketCommunicationsManager> cricketCommunicationScript;
 
   // The set-up screens of the scene shown, or nullptr.
   static QuickMatchMultiplayerSetting* quickMatchMultiplayerSetting();
@@ -129,6 +135,11 @@ class PF_NetworkController : public platform::Component,
   // The other player's eleven, handed to the screen of the current mode.
   void GetOpponentTeamSquad();
 
+  // ---- The VR message channel ----
+  // Network-creates the channel at the origin and keeps it; nothing (logged) outside a room.
+  void SpawnCommunicationChannel();
+  CricketCommunicationsManager* GetCricketCommScript() const { return cricketCommunicationScript.get(); }
+
   // ---- The VR room list ----
   struct RoomEntry {
     platform::net::RoomInfo room_info;
@@ -176,6 +187,8 @@ class PF_NetworkController : public platform::Component,
   void JoinWishedLobby();
   std::string RoomName() const;
   void ShowChallengeStart(bool masterState, int masterValue, int otherValue);
+  // The VR start screen once this phone joined a room, or the other side entered it.
+  void ShowVRStart(bool otherEntered);
   void AddRoomEntry(const platform::net::RoomInfo& room);
   void RemoveRoomEntry(const std::string& roomName);
   void RemoveEntryAt(std::size_t index);

@@ -18,6 +18,7 @@
 #include "multiplayer/PF_NetworkController.h"
 #include "multiplayer/RTM_MatchSynchronizer.h"
 #include "multiplayer/SyncLink.h"
+#include "multiplayer/TapTransport.h"
 #include "platform/NetWorld.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -37,26 +38,7 @@ using platform::net::NetType;
 
 namespace {
 
-// The hub's transport, with every remote call this client sends written down as it goes out.
-class TapTransport : public platform::net::Transport {
- public:
-  explicit TapTransport(std::unique_ptr<platform::net::Transport> inner, std::vector<platform::net::wire::SendRpc>& sent)
-      : inner_(std::move(inner)), sent_(sent) {}
-  void Open() override { inner_->Open(); }
-  void Send(std::vector<std::uint8_t> packet) override {
-    const auto decoded = platform::net::WireCodec::DecodeClient(packet);
-    if (decoded.message)
-      if (const auto* rpc = std::get_if<platform::net::wire::SendRpc>(&*decoded.message)) sent_.push_back(*rpc);
-    inner_->Send(std::move(packet));
-  }
-  void Flush() override { inner_->Flush(); }
-  void Close() override { inner_->Close(); }
-  std::vector<platform::net::TransportEvent> Poll() override { return inner_->Poll(); }
-
- private:
-  std::unique_ptr<platform::net::Transport> inner_;
-  std::vector<platform::net::wire::SendRpc>& sent_;
-};
+using testing_support::TapTransport;
 
 struct Row {
   int number;

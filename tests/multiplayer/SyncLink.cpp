@@ -1,7 +1,5 @@
 #include "multiplayer/SyncLink.h"
 
-#include <fmt/format.h>
-#include <glm/vec3.hpp>
 #include <stdexcept>
 
 #include "platform/SceneObject.h"
@@ -16,21 +14,9 @@ namespace net = platform::net;
 
 constexpr const char* kTemplate = "RTM_MatchSynchronizer";
 
-std::string Text(const net::NetValue& value) {
-  const std::string type(net::TypeName(net::TypeOf(value)));
-  return std::visit(
-      [&](const auto& v) -> std::string {
-        using V = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<V, bool>) return type + (v ? " true" : " false");
-        else if constexpr (std::is_same_v<V, glm::vec3>) return fmt::format("{} {},{},{}", type, v.x, v.y, v.z);
-        else return fmt::format("{} {}", type, v);
-      },
-      value);
-}
-
 std::string Line(const net::wire::RpcCall& call) {
   std::string line = call.method + "(";
-  for (std::size_t i = 0; i < call.args.size(); ++i) line += (i ? ", " : "") + Text(call.args[i]);
+  for (std::size_t i = 0; i < call.args.size(); ++i) line += (i ? ", " : "") + net::TypedText(call.args[i]);
   return line + ")";
 }
 

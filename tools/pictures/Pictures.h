@@ -20,5 +20,6 @@ void DrawDailyBonus(const Sink& sink);
 void DrawLocker(const Sink& sink);
 void DrawSkillCards(const Sink& sink);
 void DrawAds(const Sink& sink);
+void DrawVRBowling(const Sink& sink);
 
 }  // namespace pictures

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   };
   for (auto draw : {pictures::DrawFlags, pictures::DrawBanners, pictures::DrawControls, pictures::DrawIcons,
                     pictures::DrawPanels, pictures::DrawBackdrops, pictures::DrawDailyBonus, pictures::DrawLocker,
-                    pictures::DrawSkillCards, pictures::DrawAds})
+                    pictures::DrawSkillCards, pictures::DrawAds, pictures::DrawVRBowling})
     draw(sink);
   std::printf("make_pictures: %d pictures in %s\n", written, folder.c_str());
   return failed == 0 ? 0 : 1;

@@ -1,9 +1,23 @@
 #include "platform/net/NetTypes.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
 namespace platform::net {
+
+std::string TypedText(const NetValue& value) {
+  const std::string type(TypeName(TypeOf(value)));
+  return std::visit(
+      [&](const auto& v) -> std::string {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, bool>) return type + (v ? " true" : " false");
+        else if constexpr (std::is_same_v<V, glm::vec3>) return fmt::format("{} {},{},{}", type, v.x, v.y, v.z);
+        else return fmt::format("{} {}", type, v);
+      },
+      value);
+}
 
 std::string_view TypeName(NetType type) {
   switch (type) {

@@ -17,6 +17,8 @@ enum class NetType : std::uint8_t { Bool, Int, Float, String, Vector3, Int64 };
 
 inline NetType TypeOf(const NetValue& value) { return static_cast<NetType>(value.index()); }
 std::string_view TypeName(NetType type);
+// The value after its type's name, as a journal of calls writes it: "int32 4", "string rtmp://x".
+std::string TypedText(const NetValue& value);
 
 using PropertyTable = std::map<std::string, NetValue, std::less<>>;
 
