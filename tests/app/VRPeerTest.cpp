@@ -118,7 +118,7 @@ TEST_F(VRPeer, AnswersTheStartTheOversAndEachBallToTheEndOfTheOvers) {
   channel->TriggerNoBall();
   ASSERT_TRUE(Bowl(0.0f)) << peer->output();
   EXPECT_TRUE(Heard("Runs 1 1")) << "a no-ball's run";
-  EXPECT_TRUE(Heard("Overs 0/0")) << "no legal ball";
+  EXPECT_FALSE(Heard("Overs 0/0")) << "no legal ball, so no overs report";
   EXPECT_TRUE(Heard("FreeHit"));
   for (int ball = 1; ball <= 6; ++ball) {
     ASSERT_TRUE(Bowl(0.05f * static_cast<float>(ball))) << "ball " << ball << "\n" << peer->output();

@@ -88,9 +88,10 @@ TEST(BatsmanInnings, ANoBallGivesARunNoLegalBallAndAFreeHitOnWhichNoOneIsOut) {
   innings.noBallCalled = true;
   const auto calls = innings.Answer(Ball(1));
   ExpectOnTheWire(calls);
-  EXPECT_EQ(Names(calls), (std::vector<std::string>{"ReceiveRunsData", "ReceiveOversData", "FreeHit", "NextBall"}));
+  // No legal ball: no overs report, which at an over's start would read as its end.
+  EXPECT_EQ(Names(calls), (std::vector<std::string>{"ReceiveRunsData", "FreeHit", "NextBall"}));
   EXPECT_EQ(calls[0].args, (std::vector<NetValue>{1, 1}));
-  EXPECT_EQ(calls[1].args, (std::vector<NetValue>{0, 0})) << "no legal ball";
+  EXPECT_EQ(innings.ballsPlayedInOver, 0);
   EXPECT_TRUE(innings.freeHit);
   // A free hit turns every dismissal into a dot ball.
   int outsDrawn = 0;

@@ -69,16 +69,14 @@ std::vector<Outgoing> BatsmanInnings::Answer(const Delivery& delivery) {
   return calls;
 }
 
-// A run to the batting side, no legal ball, and a free hit to come.
+// A run to the batting side and a free hit to come. No legal ball, so no overs report: at an
+// over's start its 0 balls would read as the over's end and ask for a bowler again.
 std::vector<Outgoing> BatsmanInnings::AnswerNoBall() {
   ++deliveries_;
   noBallCalled = false;
   freeHit = true;
   totalRuns += 1;
-  return {{"ReceiveRunsData", {1, totalRuns}},
-          {"ReceiveOversData", {overPassed, ballsPlayedInOver}},
-          {"FreeHit", {}},
-          {"NextBall", {}}};
+  return {{"ReceiveRunsData", {1, totalRuns}}, {"FreeHit", {}}, {"NextBall", {}}};
 }
 
 void BatsmanInnings::Close(std::vector<Outgoing>& calls) {
