@@ -25,6 +25,7 @@
 #include "MenuScriptVerbs.h"
 #include "backend/QBWPFBackend.h"
 #include "OnlineScriptVerbs.h"
+#include "OnlineMatchPlayScriptVerbs.h"
 #include "OnlineMatchScriptVerbs.h"
 #include "economy/AnalyticsController.h"
 #include "platform/ApplicationQuit.h"
@@ -261,6 +262,7 @@ int main(int argc, char** argv) {
   platform::ui::AddUiVerbs(runner, std::cout);
   AddMatchVerbs(runner);
   AddOnlineMatchVerbs(runner, std::cout);
+  AddOnlineMatchPlayVerbs(runner, std::cout);
   AddMenuVerbs(runner);
   AddClockVerbs(runner);
   AddAdsVerbs(runner);

@@ -6,6 +6,7 @@
 #include "data/MatchData.h"
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
+#include "platform/Log.h"
 #include "hud/GameplayTutorial.h"
 #include "hud/ScreenParts.h"
 #include "match/Ball.h"
@@ -210,8 +211,10 @@ void Controller::DelayedBowlStart() {
   } else if (enableUserInput) {
     if (GUIManager* display = GUIManager::Instance()) display->EnableBowlerUI();
   }
-  if (Multiplayer() && !ActionReplayManager::Running() && mp_OtherReady) {
-    if (match && match->myInningType == MatchController::InningType::Batting) MP_SetBall();
+  if (Multiplayer() && !ActionReplayManager::Running() && match &&
+      match->myInningType == MatchController::InningType::Batting) {
+    mp_AwaitingDelivery = true;
+    if (mp_OtherReady) MP_SetBall();
   }
 }
 
@@ -465,8 +468,8 @@ void Controller::MP_ParametersReceived(int sI, float speedFill, glm::vec3 pitchP
   mp_PitchPos = pitchPos;
   mp_FieldIndex = fieldIndex;
   mp_OtherReady = true;
-  // Received during a replay, the delivery waits for the live run-up.
-  if (ballState == BallState::bs_Runup && !ActionReplayManager::Running()) MP_SetBall();
+  // Received during a replay, or before this ball came to its run-up, the delivery waits for it.
+  if (mp_AwaitingDelivery && ballState == BallState::bs_Runup && !ActionReplayManager::Running()) MP_SetBall();
 }
 
 void Controller::MP_OtherIsReady() {
@@ -496,6 +499,7 @@ void Controller::MP_ApplyDelivery() {
 }
 
 void Controller::MP_SetBall() {
+  mp_AwaitingDelivery = false;
   MP_ApplyDelivery();
   GUIManager* display = GUIManager::Instance();
   if (!display) {
@@ -508,6 +512,44 @@ void Controller::MP_SetBall() {
   const auto arrow = static_cast<std::size_t>(mp_SI + 1);
   if (arrow < display->ballDirectionArrows.size() && display->ballDirectionArrows[arrow])
     display->ballDirectionArrows[arrow]->SetActive(true);
+}
+
+bool Controller::MP_HoldAtWideMarker() {
+  if (!UserBowlsOnline() || mp_WideCallReceived || ActionReplayManager::Running()) return false;
+  // Held again each step: a shot played meanwhile sets the time going.
+  runtime().SetTimeScale(0);
+  if (mp_WaitingForWideCall) return true;
+  mp_WaitingForWideCall = true;
+  if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->SwitchMultiplayerWait(true);
+  StopRoutine(mp_wideWait);
+  mp_wideWait = StartRoutine(MP_WideCallTimeOut());
+  return true;
+}
+
+void Controller::MP_WideCallReceived(bool isWide) {
+  mp_iswide = isWide;
+  mp_WideCallReceived = true;
+  MP_EndWideWait();
+}
+
+// Frozen behind the wait panel: a call lost with the connection must not hold the ball for ever.
+platform::Routine Controller::MP_WideCallTimeOut() {
+  co_await platform::Wait::RealSeconds(kWideCallWaitSeconds);
+  if (!mp_WaitingForWideCall) co_return;
+  platform::Log::Warning("delivery: no wide call from the other phone after {} s; the ball goes on as not wide",
+                         kWideCallWaitSeconds);
+  mp_WideCallReceived = true;
+  // This routine ends here: it is not stopped from within.
+  mp_wideWait = 0;
+  MP_EndWideWait();
+}
+
+void Controller::MP_EndWideWait() {
+  if (!mp_WaitingForWideCall) return;
+  mp_WaitingForWideCall = false;
+  StopRoutine(mp_wideWait);
+  runtime().SetTimeScale(1);
+  if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->SwitchMultiplayerWait(false);
 }
 
 void Controller::MP_BallBounce(bool ballBounce) {
@@ -529,6 +571,7 @@ void Controller::MP_ClearInningData() {
 
 void Controller::MP_ResetBallParameters() {
   mp_OtherReady = false;
+  mp_AwaitingDelivery = false;
   mp_PitchPos = glm::vec3(0.0f);
   mp_SI = 0;
   mp_speedFill = 0;
