@@ -384,9 +384,8 @@ void Ball::RecordBowledForReplay() const {
 
 void Ball::CheckWideOnce() {
   if (ballPassedWideMarker || ballObject->position().z >= -6.0f) return;
-  Controller* controller = Controller::Instance();
-  if (controller && controller->MP_HoldAtWideMarker()) return;
   ballPassedWideMarker = true;
+  const Controller* controller = Controller::Instance();
   MatchController* match = MatchController::Get();
   if (!controller || !match) return;
   bool wide = controller->CheckWide(ballObject->position(), wicketWasHit, batsmanWasHit);

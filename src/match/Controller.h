@@ -163,9 +163,6 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   BattingShotSelection* battingShotSelection = nullptr;
   PitchCharacterstics* pitchCharacteristics = nullptr;
   bool mp_iswide = false;
-  // Bowling phone: the batting phone's wide call for this ball has come. Till then this phone's
-  // ball waits at the wide marker, so that both phones meet the rest of the ball at one point.
-  bool mp_WideCallReceived = false;
   bool MP_LockBallBounce = false;
   bool mp_BallBounce = false;
   float speedInput = 0;
@@ -225,8 +222,6 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   float mp_speedFill = 0;
   glm::vec3 mp_PitchPos{0.0f};
   int mp_FieldIndex = 0;
-  bool mp_WaitingForWideCall = false;
-  platform::RoutineId mp_wideWait = 0;
   BallDirection lastBallDirection = BallDirection::bd_Straight;
   float bowlSpeedExtra = 0;
   float wideLimitVal = 0.25f;
@@ -262,12 +257,6 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   void EnableUserBowlingInputs();
   void DisableUserBowlingInputs();
   void MP_ParametersReceived(int sI, float speedFill, glm::vec3 pitchPos, int fieldIndex);
-  // Bowling phone: the ball at the wide marker waits (time scale 0, the wait panel) for the batting
-  // phone's wide call; true while it waits. After kWideCallWaitSeconds of real time without one it
-  // goes on as not wide.
-  bool MP_HoldAtWideMarker();
-  void MP_WideCallReceived(bool isWide);
-  static constexpr double kWideCallWaitSeconds = 10.0;
   // The draws of both phones alike from here, seeded from this ball's carried delivery.
   void MP_SeedDraws() const;
   void MP_OtherIsReady();
@@ -374,8 +363,6 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   platform::Routine BowlerSideCam(float wait);
   platform::Routine NextBallStart(float wait, CameraStyle cameraStyle, bool transition);
   platform::Routine BowlerRunupStart();
-  platform::Routine MP_WideCallTimeOut();
-  void MP_EndWideWait();
   // Bowling phone of a two-phone match: the delivery as chosen, applied here and sent.
   void SendDelivery();
   // The game's draws seeded from the carried delivery.

@@ -514,44 +514,6 @@ void Controller::MP_SetBall() {
     display->ballDirectionArrows[arrow]->SetActive(true);
 }
 
-bool Controller::MP_HoldAtWideMarker() {
-  if (!UserBowlsOnline() || mp_WideCallReceived || ActionReplayManager::Running()) return false;
-  // Held again each step: a shot played meanwhile sets the time going.
-  runtime().SetTimeScale(0);
-  if (mp_WaitingForWideCall) return true;
-  mp_WaitingForWideCall = true;
-  if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->SwitchMultiplayerWait(true);
-  StopRoutine(mp_wideWait);
-  mp_wideWait = StartRoutine(MP_WideCallTimeOut());
-  return true;
-}
-
-void Controller::MP_WideCallReceived(bool isWide) {
-  mp_iswide = isWide;
-  mp_WideCallReceived = true;
-  MP_EndWideWait();
-}
-
-// Frozen behind the wait panel: a call lost with the connection must not hold the ball for ever.
-platform::Routine Controller::MP_WideCallTimeOut() {
-  co_await platform::Wait::RealSeconds(kWideCallWaitSeconds);
-  if (!mp_WaitingForWideCall) co_return;
-  platform::Log::Warning("delivery: no wide call from the other phone after {} s; the ball goes on as not wide",
-                         kWideCallWaitSeconds);
-  mp_WideCallReceived = true;
-  // This routine ends here: it is not stopped from within.
-  mp_wideWait = 0;
-  MP_EndWideWait();
-}
-
-void Controller::MP_EndWideWait() {
-  if (!mp_WaitingForWideCall) return;
-  mp_WaitingForWideCall = false;
-  StopRoutine(mp_wideWait);
-  runtime().SetTimeScale(1);
-  if (GUIMenuBlockers* gates = GUIMenuBlockers::Instance()) gates->SwitchMultiplayerWait(false);
-}
-
 void Controller::MP_BallBounce(bool ballBounce) {
   MP_LockBallBounce = true;
   bouncedThisPlay = ballBounce;

@@ -286,7 +286,7 @@ void RTM_MatchSynchronizer::RPC_FieldApplyClick(int mp_FieldIndex) {
 }
 
 void RTM_MatchSynchronizer::RPC_WideBallCall(bool isWide) {
-  if (Controller* delivery = Controller::Instance()) delivery->MP_WideCallReceived(isWide);
+  if (Controller* delivery = Controller::Instance()) delivery->mp_iswide = isWide;
 }
 
 void RTM_MatchSynchronizer::RPC_CallBowlerSideSwitch() {

@@ -1,6 +1,5 @@
 // How a ball of a two-phone match goes alike on both phones when this phone is a little behind
-// the other: the batting phone's boundary and wide are this phone's, its own ball's rope scores
-// nothing, a delivery that comes before the ball's run-up waits for it, and a run-out nobody was
+// the other: the batting phone's boundary is this phone's, its own ball's rope scores nothing, a delivery that comes before the ball's run-up waits for it, and a run-out nobody was
 // seen to make is credited to the same fielder on both.
 #include <gtest/gtest.h>
 
@@ -93,33 +92,6 @@ TEST(TwoPhoneBallEnds, OnlyTheBattingPhonesBallScoresAtTheRope) {
     const PerBallData& ball = phone.CurrentBall();
     phone.runtime.RunUntil([&] { return ball.isFour; }, 4);
     EXPECT_EQ(ball.isFour, mine == Inning::Batting);
-  }
-}
-
-// The batting phone judges the wide as its ball passes the marker; this phone's ball waits there
-// for that call rather than read one not yet come, and goes on as not wide if none comes.
-TEST(TwoPhoneBallEnds, TheBallWaitsAtTheWideMarkerForTheBattingPhonesCall) {
-  for (const bool called : {true, false}) {
-    SCOPED_TRACE(called ? "called wide" : "no call");
-    Phone phone;
-    Ball& ball = phone.Deliver(1.5f, 0.5f, 0.3f);
-    ball.ballPassedWideMarker = false;
-    ASSERT_TRUE(phone.runtime.RunUntil([&] { return phone.runtime.timeScale() == 0.0f; }, 3));
-    const int held = ball.ballMovePoints;
-    phone.runtime.RunFor(1);
-    EXPECT_EQ(ball.ballMovePoints, held);
-    EXPECT_TRUE(GUIMenuBlockers::Instance()->multiplayerWaitShown);
-    if (called) {
-      phone.link.FromOther("RPC_WideBallCall", {platform::net::NetValue(true)});
-    } else {
-      phone.runtime.RunFor(Controller::kWideCallWaitSeconds - 2);
-      EXPECT_EQ(phone.runtime.timeScale(), 0.0f) << "still waiting";
-      phone.runtime.RunUntil([&] { return phone.runtime.timeScale() > 0.0f; }, 2);
-    }
-    EXPECT_EQ(phone.runtime.timeScale(), 1.0f);
-    EXPECT_FALSE(GUIMenuBlockers::Instance()->multiplayerWaitShown);
-    EXPECT_TRUE(phone.runtime.RunUntil([&] { return ball.ballPassedWideMarker; }, 1));
-    EXPECT_EQ(phone.CurrentBall().ball == MatchController::BallType::WideBall, called);
   }
 }
 
