@@ -254,16 +254,16 @@ std::optional<bool> AtFirstBall() {
   return std::nullopt;
 }
 
-constexpr std::array<const char*, 4> kStartAnswers{
+constexpr std::array<const char*, 3> kStartAnswers{
     "Canvas/LineupScreen/ContinueButton",
     "Canvas/Gates/TossPanel/Selection/HeadsButton",
-    "Canvas/Gates/BatBowlPanel/Selection/BatButton",
     "Canvas/BowlerSelectionPanel/SelectionControls/ConfirmButton",
 };
 constexpr const char* kBattingSheet = "Canvas/BatsmanSelectionPanel";
 
-// One answer to what is offered; the batting sheet's openers are tapped once.
-void AnswerStart(bool& openersTapped) {
+// One answer to what is offered, the toss won answered with `choice`; the batting sheet's
+// openers are tapped once.
+void AnswerStart(const char* choice, bool& openersTapped) {
   const MatchController* match = MatchController::Get();
   const bool bats = match && match->myInningType == MatchController::InningType::Batting;
   if (bats && !openersTapped && Shown(kBattingSheet) && Shown(std::string(kBattingSheet) + "/BattingEntries/Row1")) {
@@ -274,23 +274,45 @@ void AnswerStart(bool& openersTapped) {
   if (Clickable(std::string(kBattingSheet) + "/ConfirmButton")) platform::ui::TryClick(std::string(kBattingSheet) + "/ConfirmButton");
   for (const char* path : kStartAnswers)
     if (Clickable(path)) platform::ui::TryClick(path);
+  if (Clickable(choice)) platform::ui::TryClick(choice);
   // The batsman skips his walk to the crease.
   const GUIManager* display = GUIManager::Instance();
   if (bats && display && display->skipWalk && display->skipWalk->activeInHierarchy())
     platform::ui::TryClick(*display->skipWalk);
 }
 
+// "[LIMIT] [bat|bowl]": the limit, and what this phone chooses when it wins the toss (to bat).
+struct StartArgs {
+  std::optional<double> limit = kNetworkLimit;
+  const char* choice = "Canvas/Gates/BatBowlPanel/Selection/BatButton";
+  std::string limitWord;
+};
+
+StartArgs ParseStart(const std::string& args) {
+  StartArgs parsed;
+  std::string rest = Trim(args);
+  const auto space = rest.find_last_of(' ');
+  const std::string last = space == std::string::npos ? rest : rest.substr(space + 1);
+  if (last == "bat" || last == "bowl") {
+    if (last == "bowl") parsed.choice = "Canvas/Gates/BatBowlPanel/Selection/BowlButton";
+    rest = space == std::string::npos ? "" : Trim(rest.substr(0, space));
+  }
+  parsed.limitWord = rest;
+  if (!rest.empty()) parsed.limit = platform::Script::ParseSeconds(rest);
+  return parsed;
+}
+
 std::optional<std::string> PlayToFirstBall(const std::string& args, std::ostream& out) {
-  const std::optional<double> limit =
-      args.empty() ? std::optional<double>(kNetworkLimit) : platform::Script::ParseSeconds(Trim(args));
-  if (!limit) return platform::Script::SecondsRefused("online-start: the limit", args);
+  const StartArgs start = ParseStart(args);
+  const std::optional<double> limit = start.limit;
+  if (!limit) return platform::Script::SecondsRefused("online-start: the limit", start.limitWord);
   if (!GUIManager::Instance()) return std::string("online-start: no match is being played");
   bool openersTapped = false;
   std::optional<bool> batting;
   const bool reached = RunUntilReal(
       [&] {
         batting = AtFirstBall();
-        if (!batting) AnswerStart(openersTapped);
+        if (!batting) AnswerStart(start.choice, openersTapped);
         return batting.has_value();
       },
       *limit);

@@ -26,6 +26,7 @@
 #include "MenuScriptVerbs.h"
 #include "backend/QBWPFBackend.h"
 #include "OnlineScriptVerbs.h"
+#include "OnlineMatchPlayScriptVerbs.h"
 #include "OnlineMatchScriptVerbs.h"
 #include "economy/AnalyticsController.h"
 #include "platform/ApplicationQuit.h"
@@ -268,6 +269,7 @@ int main(int argc, char** argv) {
   platform::ui::AddUiVerbs(runner, std::cout);
   AddMatchVerbs(runner);
   AddOnlineMatchVerbs(runner, std::cout);
+  AddOnlineMatchPlayVerbs(runner, std::cout);
   AddMenuVerbs(runner);
   AddClockVerbs(runner);
   AddAdsVerbs(runner);

@@ -12,6 +12,7 @@
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "play/FielderManager.h"
+#include "play/WicketKeeperControl.h"
 #include "presentation/ActionReplayManager.h"
 
 namespace {
@@ -80,6 +81,8 @@ void BallAfterHit::MarkBounce() {
 void BallAfterHit::CheckBoundary() {
   Controller* controller = Controller::Instance();
   if (!controller || four || six || controller->ballState != Controller::BallState::bs_InPlay) return;
+  // The batting phone decides the boundary: this phone's ball, a little behind it, may differ.
+  if (LocalSideBowlsOnline() && !ActionReplayManager::Running()) return;
   BallDetections* detections = BallDetections::GetInstance();
   const bool touched = detections && detections->ballHitBoundry;
   if (controller->boundaryDist <= 0 || !(dist > controller->boundaryDist || touched)) return;
@@ -94,6 +97,28 @@ void BallAfterHit::CheckBoundary() {
   if (GUIManager* display = GUIManager::Instance(); display && display->GetBackInCreaseBtn)
     display->GetBackInCreaseBtn->SetActive(false);
   if (detections) detections->ballHitBoundry = false;
+}
+
+void BallAfterHit::MP_BoundaryCalled() {
+  Controller* controller = Controller::Instance();
+  if (!controller || four || six || !LocalSideBowlsOnline()) return;
+  using State = Controller::BallState;
+  const State state = controller->ballState;
+  if (state == State::bs_Runup || state == State::bs_Bowled || state == State::bs_Boundary ||
+      state == State::bs_BallDead)
+    return;
+  if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->MP_BoundaryCalled();
+  MatchController* match = MatchController::Get();
+  if (!match) return;
+  if (bounced) {
+    four = true;
+    match->ScoredFour();
+  } else {
+    six = true;
+    match->ScoredSix();
+  }
+  if (GUIManager* display = GUIManager::Instance(); display && display->GetBackInCreaseBtn)
+    display->GetBackInCreaseBtn->SetActive(false);
 }
 
 void BallAfterHit::BounceByHeight() {

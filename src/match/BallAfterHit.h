@@ -36,6 +36,10 @@ class BallAfterHit : public platform::Component {
   // Marks the ground touch unless a catch, a fielder's hands, a replay or the bowling phone of a
   // multiplayer match rule it out.
   void MarkBounce();
+  // Bowling phone of a two-phone match: the batting phone's ball crossed the rope. That boundary
+  // is scored here (a four when the carried bounce says it landed first), whatever this phone's
+  // own ball did; its own ball scores none.
+  void MP_BoundaryCalled();
 
  protected:
   void OnEnable() override;

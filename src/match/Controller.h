@@ -215,6 +215,9 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   glm::vec3 replay_PitchPos{0.0f};
   int replay_FieldIndex = 0;
   bool mp_OtherReady = false;
+  // Batting phone: this ball has come to its run-up and waits for the other phone's delivery. One
+  // that arrives before (behind an innings' opening gates) is kept until then.
+  bool mp_AwaitingDelivery = false;
   int mp_SI = 0;
   float mp_speedFill = 0;
   glm::vec3 mp_PitchPos{0.0f};
@@ -254,6 +257,8 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   void EnableUserBowlingInputs();
   void DisableUserBowlingInputs();
   void MP_ParametersReceived(int sI, float speedFill, glm::vec3 pitchPos, int fieldIndex);
+  // The draws of both phones alike from here, seeded from this ball's carried delivery.
+  void MP_SeedDraws() const;
   void MP_OtherIsReady();
   void MP_SetBall();
   // Both phones build the delivery from the carried values alone: the game's draws are seeded
@@ -361,7 +366,6 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   // Bowling phone of a two-phone match: the delivery as chosen, applied here and sent.
   void SendDelivery();
   // The game's draws seeded from the carried delivery.
-  void MP_SeedDraws() const;
   void ComputerChoosesDelivery();
   // After three balls of four or more the computer sets another field (single-player, user batting).
   void ChangeFieldAfterBigHits();

@@ -6,6 +6,7 @@
 #include "data/MatchData.h"
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
+#include "platform/Log.h"
 #include "hud/GameplayTutorial.h"
 #include "hud/ScreenParts.h"
 #include "match/Ball.h"
@@ -210,8 +211,10 @@ void Controller::DelayedBowlStart() {
   } else if (enableUserInput) {
     if (GUIManager* display = GUIManager::Instance()) display->EnableBowlerUI();
   }
-  if (Multiplayer() && !ActionReplayManager::Running() && mp_OtherReady) {
-    if (match && match->myInningType == MatchController::InningType::Batting) MP_SetBall();
+  if (Multiplayer() && !ActionReplayManager::Running() && match &&
+      match->myInningType == MatchController::InningType::Batting) {
+    mp_AwaitingDelivery = true;
+    if (mp_OtherReady) MP_SetBall();
   }
 }
 
@@ -465,8 +468,8 @@ void Controller::MP_ParametersReceived(int sI, float speedFill, glm::vec3 pitchP
   mp_PitchPos = pitchPos;
   mp_FieldIndex = fieldIndex;
   mp_OtherReady = true;
-  // Received during a replay, the delivery waits for the live run-up.
-  if (ballState == BallState::bs_Runup && !ActionReplayManager::Running()) MP_SetBall();
+  // Received during a replay, or before this ball came to its run-up, the delivery waits for it.
+  if (mp_AwaitingDelivery && ballState == BallState::bs_Runup && !ActionReplayManager::Running()) MP_SetBall();
 }
 
 void Controller::MP_OtherIsReady() {
@@ -496,6 +499,7 @@ void Controller::MP_ApplyDelivery() {
 }
 
 void Controller::MP_SetBall() {
+  mp_AwaitingDelivery = false;
   MP_ApplyDelivery();
   GUIManager* display = GUIManager::Instance();
   if (!display) {
@@ -529,6 +533,7 @@ void Controller::MP_ClearInningData() {
 
 void Controller::MP_ResetBallParameters() {
   mp_OtherReady = false;
+  mp_AwaitingDelivery = false;
   mp_PitchPos = glm::vec3(0.0f);
   mp_SI = 0;
   mp_speedFill = 0;

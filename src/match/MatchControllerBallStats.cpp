@@ -9,8 +9,10 @@
 #include "data/Player_Stats.h"
 #include "hud/GUIManager.h"
 #include "match/BallFigures.h"
+#include "match/Controller.h"
 #include "match/MatchControllerInternal.h"
 #include "match/PerBallData.h"
+#include "multiplayer/PF_NetworkController.h"
 #include "platform/Random.h"
 #include "play/BatsmanRunnerControl.h"
 
@@ -209,9 +211,12 @@ void MatchController::RunOutBall(PerBallData& ball) {
   NameFielder(ball);
   MatchData* board = MatchData::Instance();
   if (board) board->PlayerGotOut(ball.WicketOf, ball.wicket);
-  // A run-out nobody was seen to make goes to a fielder of the side, drawn.
+  // A run-out nobody was seen to make goes to a fielder of the side, drawn; in a two-phone match
+  // from the ball's carried delivery, so that both phones credit the same man.
   if (!ball.FielderInvolved) {
     const auto bowling = BowlingTeam();
+    const Controller* delivery = Controller::Instance();
+    if (delivery && PF_NetworkController::MultiplayerMatch()) delivery->MP_SeedDraws();
     if (bowling && !bowling->Playing11.empty())
       ball.FielderInvolved = bowling->Playing11[static_cast<std::size_t>(
           platform::Random::Range(0, static_cast<int>(bowling->Playing11.size())))];

@@ -5,6 +5,7 @@
 
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
+#include "match/BallAfterHit.h"
 #include "match/Controller.h"
 #include "multiplayer/RTM_MatchSynchronizer.h"
 #include "platform/Log.h"
@@ -256,8 +257,11 @@ void RTM_MatchSynchronizer::RPC_FielderHasFielded() {
       if (fielder) fielder->runSpeed = kFieldedRunSpeed;
 }
 
+// The batting phone scored a four or a six: it is this phone's boundary too.
 void RTM_MatchSynchronizer::RPC_StopFielder(bool StopFielder) {
   if (!StopFielder) return;
+  if (const Controller* delivery = Controller::Instance(); delivery && delivery->ballAfterHit)
+    delivery->ballAfterHit->MP_BoundaryCalled();
   if (FielderManager* field = FielderManager::Instance()) field->WalkToStopFielder();
 }
 

@@ -149,6 +149,9 @@ class WicketKeeperControl : public platform::Component, public platform::SingleI
   void MP_CheckRunOut(bool runOut, int runCount);
   // End of a ball of a two-phone match: no verdict waited for, received or given.
   void ResetVerdicts();
+  // Bowling phone: the batting phone's ball crossed the rope, so it judges no run-out or stumping
+  // on this ball; none is waited for, and none is owed by the next ball.
+  void MP_BoundaryCalled();
   // The runner a run-out is judged on: the striker, or the non-striker when the striker set off
   // for the bowler's end.
   BatsmanRunnerControl* RunnerAtKeepersEnd() const;

@@ -249,6 +249,20 @@ void WicketKeeperControl::ResetVerdicts() {
   }
 }
 
+void WicketKeeperControl::MP_BoundaryCalled() {
+  const bool waiting = mp_StumpOutCheck == MP_StumpOutCheck::inWait || mp_RunOutCheck == MP_RunOutCheck::inWait;
+  mp_StumpOutCheck = MP_StumpOutCheck::none;
+  mp_RunOutCheck = MP_RunOutCheck::none;
+  for (VerdictWait* wait : {&stumpWait_, &runWait_}) {
+    StopRoutine(wait->routine);
+    wait->timedOut = false;
+    wait->owed = false;
+  }
+  if (!waiting) return;
+  runtime().SetTimeScale(1);
+  ShowWait(false);
+}
+
 bool WicketKeeperControl::DropOwedVerdict(VerdictWait& wait) {
   if (!wait.owed) return false;
   wait.owed = false;
@@ -259,6 +273,8 @@ bool WicketKeeperControl::DropOwedVerdict(VerdictWait& wait) {
 
 template <class Check>
 void WicketKeeperControl::AwaitVerdict(Check& state, VerdictWait& wait, void (WicketKeeperControl::*force)()) {
+  // A ball the batting phone ended at the rope gets no verdict from it.
+  if (const Controller* delivery = Controller::Instance(); delivery && delivery->boundary) return;
   switch (state) {
     case Check::none:
       runtime().SetTimeScale(0);

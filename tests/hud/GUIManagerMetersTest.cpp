@@ -213,7 +213,7 @@ TEST(HudMeters, TheOtherPhonesDeliveryShowsItsButtonAndItsPowerBecomesTheSpeed) 
   match._currentMatchType = MatchController::MatchTypes::MultiplayerRandomMatch;
   Controller& c = scene.controller();
   const GUIManager& display = *GUIManager::Instance();
-  c.ballState = Controller::BallState::bs_Runup;
+  c.DelayedBowlStart();
   c.MP_ParametersReceived(1, 0.6f, c.ballOnPitchPosition->position(), 0);
   EXPECT_EQ(display.ballMeterFill->fillAmount(), 0.6f);
   EXPECT_EQ(c.replay_speedFill, 0.6f) << "the power meter that ends the ball hands on the received level";

@@ -1,0 +1,146 @@
+// How a ball of a two-phone match goes alike on both phones when this phone is a little behind
+// the other: the batting phone's boundary is this phone's, its own ball's rope scores nothing, a delivery that comes before the ball's run-up waits for it, and a run-out nobody was
+// seen to make is credited to the same fielder on both.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "hud/GUIMenuBlockers.h"
+#include "match/BallAfterHit.h"
+#include "match/PerBallData.h"
+#include "multiplayer/PF_NetworkController.h"
+#include "multiplayer/SyncLink.h"
+#include "platform/Random.h"
+#include "play/BowlerMovement.h"
+#include "play/KeeperScene.h"
+
+namespace {
+
+using testing_support::DeliveryScene;
+using testing_support::KeeperScene;
+using Inning = MatchController::InningType;
+using State = Controller::BallState;
+using Check = WicketKeeperControl::MP_RunOutCheck;
+
+// One phone of a two-phone match, bowling unless told otherwise.
+class Phone : public KeeperScene {
+ public:
+  explicit Phone(Inning mine = Inning::Bowling) {
+    MatchController& match = *MatchController::Instance();
+    match._currentMatchType = MatchController::MatchTypes::MultiplayerRandomMatch;
+    match.myInningType = mine;
+    network = &runtime.CreateObject("Network").AddComponent<PF_NetworkController>();
+    network->isMultiplayerMatch = true;
+  }
+  ~Phone() { network->isMultiplayerMatch = false; }
+  // A struck ball on its way to the rope at long-on.
+  void StrikeTowardsTheRope() {
+    Strike(glm::vec3(0, 1, -8), glm::vec3(2, 4, 30));
+    controller().ballState = State::bs_InPlay;
+  }
+  PF_NetworkController* network;
+  testing_support::SyncLink link{runtime};
+};
+
+struct CalledBoundary {
+  const char* name;
+  bool bounced;
+  bool four;
+};
+
+class BoundaryCalls : public testing::TestWithParam<CalledBoundary> {};
+
+// The keeper here broke the stumps and waits for a verdict; the batting phone's ball went over the
+// rope, so none will come: the boundary is scored, the wait ends, and nothing is owed by the next.
+TEST_P(BoundaryCalls, TheBattingPhonesBoundaryIsScoredHereAndEndsTheVerdictWait) {
+  const CalledBoundary c = GetParam();
+  Phone phone;
+  phone.StrikeTowardsTheRope();
+  WicketKeeperControl& keeper = phone.Keeper();
+  keeper.WicketsHitEvent();
+  ASSERT_EQ(keeper.mp_RunOutCheck, Check::inWait);
+  ASSERT_EQ(phone.runtime.timeScale(), 0.0f);
+  phone.link.FromOther("RPC_BallBounceOnShot", {platform::net::NetValue(c.bounced)});
+  phone.link.FromOther("RPC_StopFielder", {platform::net::NetValue(true)});
+  EXPECT_EQ(phone.CurrentBall().isFour, c.four);
+  EXPECT_EQ(phone.CurrentBall().isSix, !c.four);
+  EXPECT_EQ(phone.CurrentBall().runsScored, c.four ? 4 : 6);
+  EXPECT_EQ(keeper.mp_RunOutCheck, Check::none);
+  EXPECT_EQ(phone.runtime.timeScale(), 1.0f);
+  EXPECT_FALSE(GUIMenuBlockers::Instance()->multiplayerWaitShown);
+
+  phone.runtime.RunFor(WicketKeeperControl::kVerdictWaitSeconds + 1);
+  keeper.ResetVerdicts();
+  keeper.MP_CheckRunOut(true, 0);
+  EXPECT_EQ(keeper.mp_RunOutCheck, Check::isOut) << "the next ball's verdict is taken, not dropped as owed";
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoPhoneBallEnds, BoundaryCalls,
+                         testing::Values(CalledBoundary{"Bounced", true, true},
+                                         CalledBoundary{"OnTheFull", false, false}),
+                         [](const testing::TestParamInfo<CalledBoundary>& info) { return info.param.name; });
+
+// Only the batting phone's ball scores at the rope; the bowling phone's, a little behind and
+// chased by fielders sent a little late, may cross where the other was stopped.
+TEST(TwoPhoneBallEnds, OnlyTheBattingPhonesBallScoresAtTheRope) {
+  for (const Inning mine : {Inning::Batting, Inning::Bowling}) {
+    SCOPED_TRACE(mine == Inning::Batting ? "batting" : "bowling");
+    Phone phone(mine);
+    phone.StrikeTowardsTheRope();
+    phone.controller().ballAfterHit->bounced = true;
+    const PerBallData& ball = phone.CurrentBall();
+    phone.runtime.RunUntil([&] { return ball.isFour; }, 4);
+    EXPECT_EQ(ball.isFour, mine == Inning::Batting);
+  }
+}
+
+bool RunsUp(const Controller& c) {
+  return c.bowlerMovement.at(static_cast<std::size_t>(c.currentBowlerIndex))->bowlerState ==
+         BowlerMovement::BowlerState::bs_Runup;
+}
+
+// Behind an innings' opening gates the ball state is still the run-up of the ball before: the
+// other phone's delivery is kept and bowled once this ball comes to its run-up, not before.
+TEST(TwoPhoneBallEnds, ADeliveryThatComesBeforeTheRunUpIsBowledOnceItComes) {
+  DeliveryScene scene;
+  MatchController& match = scene.NewMatch();
+  match._currentMatchType = MatchController::MatchTypes::MultiplayerRandomMatch;
+  Controller& c = scene.controller();
+  c.ballState = State::bs_Runup;
+  c.MP_ParametersReceived(1, 0.6f, c.ballOnPitchPosition->position(), 0);
+  scene.runtime.RunFor(1);
+  EXPECT_FALSE(RunsUp(c)) << "not bowled behind the gates";
+  c.DelayedBowlStart();
+  EXPECT_TRUE(scene.runtime.RunUntil([&] { return RunsUp(c); }, 2));
+}
+
+// A bye run-out nobody was seen to make: both phones, whatever their own draws, credit the fielder
+// drawn from the ball's carried delivery.
+TEST(TwoPhoneBallEnds, ARunOutNobodyWasSeenToMakeIsCreditedAlikeOnBothPhones) {
+  const auto credited = [](std::uint64_t ownSeed) {
+    DeliveryScene scene;
+    MatchController& match = scene.NewMatch();
+    match._currentMatchType = MatchController::MatchTypes::MultiplayerRandomMatch;
+    PF_NetworkController& network = scene.runtime.CreateObject("Network").AddComponent<PF_NetworkController>();
+    network.isMultiplayerMatch = true;
+    Controller& c = scene.controller();
+    c.mp_SI = 1;
+    c.mp_speedFill = 0.55f;
+    c.mp_PitchPos = glm::vec3(0.2f, 0.0f, -6.0f);
+    platform::Random::Seed(ownSeed);
+    PerBallData& ball = *match.CurrentBallDataStats;
+    ball.byScore = 1;
+    ball.wicket = WicketType::RunOut;
+    ball.WicketOf = match.striker;
+    match.UpdateBallStats();
+    const std::shared_ptr<PF_Player> fielder = match.PreviousBallDataStats->FielderInvolved;
+    network.isMultiplayerMatch = false;
+    return fielder ? fielder->playerName : std::string();
+  };
+  const std::string bowling = credited(3);
+  EXPECT_FALSE(bowling.empty());
+  for (const std::uint64_t seed : {977u, 41u, 12345u}) EXPECT_EQ(credited(seed), bowling) << seed;
+}
+
+}  // namespace
