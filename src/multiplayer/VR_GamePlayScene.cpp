@@ -79,7 +79,7 @@ void BuildPointer(platform::Runtime& runtime, Manager& desk) {
   camera.AddComponent<platform::Camera>().SetFieldOfView(kCameraFieldOfView);
   SceneObject& plane = runtime.CreateObject("PitchPointPlane");
   plane.SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
-  SceneObject& marker = plane.CreateChild("BallOnPitchPosition");
+  SceneObject& marker = plane.CreateChild("PitchPointMarker");
   SceneObject& holder = plane.CreateChild("BallPointer");
   BallPointerManager& pointer = holder.AddComponent<BallPointerManager>();
   pointer.pointer = &marker;

@@ -137,6 +137,11 @@ bool SceneDrawer::CollectShapes(const SceneObject& object, std::vector<Item>& ou
     const float r = 0.22f * std::max(object.localScale().x, 0.3f);
     const glm::vec3 at(object.position().x, kSpotHeight, object.position().z);
     out.push_back({Shape::Disc, Flat(at, glm::vec3(r, 1, r)), kPitchSpot});
+  } else if (name == "PitchPointMarker") {
+    // The dragged aim of the VR bowling desk: seen from the bowler's end, so larger and bright.
+    const float r = 0.45f * std::max(object.localScale().x, 0.3f);
+    const glm::vec3 at(object.position().x, kSpotHeight, object.position().z);
+    out.push_back({Shape::Disc, Flat(at, glm::vec3(r, 1, r)), kMarker});
   } else if (name == "BallAfterHitGhost" || name == "BallPath" || name == "Canvas") {
     return false;  // the look-ahead balls are never seen; the widgets are drawn apart
   }
