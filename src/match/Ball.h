@@ -102,6 +102,8 @@ class Ball : public platform::Component {
   void MoveAlongPath();
   void CheckBowled();
   void CheckWideOnce();
+  void SendWideCallOnceDecided();
+  bool AwaitsWideCall() const;
   void KeeperCollects();
   void HalfPathCalls();
   std::uint32_t StumpsMask() const;
@@ -114,4 +116,7 @@ class Ball : public platform::Component {
 
   // Out of sight past the batsman for a stroke judged a hit, still on its path.
   bool outOfSightForStroke_ = false;
+  // The batting phone's wide verdict, judged at the marker and sent once the ball's stroke is known.
+  bool wideCallOwed_ = false;
+  bool owedWide_ = false;
 };
