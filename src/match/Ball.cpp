@@ -407,12 +407,12 @@ void Ball::CheckWideOnce() {
 }
 
 // The batting phone's wide verdict also tells the bowling phone that every stroke of this ball is
-// already on its way: it goes once a stroke met the ball or the stumps are behind it.
-void Ball::SendWideCallOnceDecided() {
+// already on its way: it goes once a stroke met the ball, the stumps are behind it, or it is taken.
+void Ball::SendWideCallOnceDecided(bool taken) {
   if (!wideCallOwed_) return;
   const BattingShotSelection* shots = Controller::BattingPair();
   const bool struck = shots && shots->hitSuccess;
-  if (!struck && wicketFrame >= 0 && ballMovePoints < wicketFrame) return;
+  if (!taken && !struck && wicketFrame >= 0 && ballMovePoints < wicketFrame) return;
   wideCallOwed_ = false;
   if (const RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->CallWideBallRPC(owedWide_);
 }
@@ -429,10 +429,7 @@ bool Ball::AwaitsWideCall() const {
 }
 
 void Ball::KeeperCollects() {
-  if (wideCallOwed_) {
-    wideCallOwed_ = false;
-    if (const RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->CallWideBallRPC(owedWide_);
-  }
+  SendWideCallOnceDecided(true);
   // A stroke judged a hit that never met the ball missed it after all: the keeper's take ends it.
   if (outOfSightForStroke_)
     if (BattingShotSelection* pair = Controller::BattingPair()) pair->hitSuccess = false;
