@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "data/MatchData.h"
 #include "hud/GUIMenuBlockers.h"
 #include "match/BallAfterHit.h"
 #include "match/PerBallData.h"
@@ -204,6 +205,18 @@ TEST(TwoPhoneBallEnds, ARunOutNobodyWasSeenToMakeIsCreditedAlikeOnBothPhones) {
   const std::string bowling = credited(3);
   EXPECT_FALSE(bowling.empty());
   for (const std::uint64_t seed : {977u, 41u, 12345u}) EXPECT_EQ(credited(seed), bowling) << seed;
+}
+
+// The other phone, a little ahead, showed the result and left while this one plays out the last
+// ball's close: the declared result stands, no forfeit; before it is declared, the forfeit is his.
+TEST(TwoPhoneBallEnds, AnOpponentWhoLeavesOnceTheWinnerIsDeclaredForfeitsNothing) {
+  for (const bool declared : {true, false}) {
+    SCOPED_TRACE(declared ? "declared" : "still playing");
+    Phone phone;
+    if (declared) MatchController::Instance()->WinnerIs = "bowl";
+    phone.network->OnPlayerLeftRoom(platform::net::Player{});
+    EXPECT_EQ(MatchData::Instance()->ForfeitScreen_GO->activeSelf(), !declared);
+  }
 }
 
 }  // namespace
