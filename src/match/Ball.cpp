@@ -34,6 +34,8 @@ namespace {
 constexpr float kMinPitchSteps = 2.5f;  // from the release
 constexpr float kStumpsMarginSteps = 0.5f;
 constexpr int kMinPointsToStumps = 3;
+// The wide is judged where the ball passes this line, short of the batsman.
+constexpr float kWideMarkerZ = -6.0f;
 
 float CosDeg(float degrees) {
   return std::cos(glm::radians(degrees));
@@ -54,6 +56,7 @@ Ball* Ball::MakeBall(glm::vec3 startPosition1, glm::vec3 onPitchPosition1, glm::
   maxBounce = bounceFactor1;
   forPathOnly = forPathOnly1;
   ballPassedWideMarker = false;
+  wideCallOwed_ = false;
   maxPointsOnPath = static_cast<int>(speedFactor1);
   CalculateBallPath();
   return this;
@@ -284,6 +287,7 @@ void Ball::MoveAlongPath() {
     KeeperCollects();
     return;
   }
+  if (AwaitsWideCall()) return;
   ballObject->SetPosition(ballPath[static_cast<std::size_t>(ballMovePoints)]);
   BattingInputManager* batting = BattingInputManager::Instance();
   if (batting && batting->aiEnabled && ballMovePoints == GetAIShotFrame() && !batting->aiAdvance && !ActionReplayManager::Running())
@@ -294,6 +298,7 @@ void Ball::MoveAlongPath() {
   ++ballMovePoints;
   CheckBowled();
   CheckWideOnce();
+  SendWideCallOnceDecided();
   const BattingShotSelection* shots = Controller::BattingPair();
   if (ballObject->position().z < -7.0f && shots && shots->hitSuccess && !outOfSightForStroke_) {
     outOfSightForStroke_ = true;
@@ -383,7 +388,7 @@ void Ball::RecordBowledForReplay() const {
 }
 
 void Ball::CheckWideOnce() {
-  if (ballPassedWideMarker || ballObject->position().z >= -6.0f) return;
+  if (ballPassedWideMarker || ballObject->position().z >= kWideMarkerZ) return;
   ballPassedWideMarker = true;
   const Controller* controller = Controller::Instance();
   MatchController* match = MatchController::Get();
@@ -393,14 +398,38 @@ void Ball::CheckWideOnce() {
   if (const PF_NetworkController* network = PF_NetworkController::Instance(); network && network->isMultiplayerMatch) {
     if (network->IsMultiplayerAndBowling()) {
       wide = controller->mp_iswide;
-    } else if (const RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) {
-      sync->CallWideBallRPC(wide);
+    } else {
+      owedWide_ = wide;
+      wideCallOwed_ = !ActionReplayManager::Running();
     }
   }
   match->SetWideBall(wide);
 }
 
+// The batting phone's wide verdict also tells the bowling phone that every stroke of this ball is
+// already on its way: it goes once a stroke met the ball, the stumps are behind it, or it is taken.
+void Ball::SendWideCallOnceDecided(bool taken) {
+  if (!wideCallOwed_) return;
+  const BattingShotSelection* shots = Controller::BattingPair();
+  const bool struck = shots && shots->hitSuccess;
+  if (!taken && !struck && wicketFrame >= 0 && ballMovePoints < wicketFrame) return;
+  wideCallOwed_ = false;
+  if (const RTM_MatchSynchronizer* sync = RTM_MatchSynchronizer::Instance()) sync->CallWideBallRPC(owedWide_);
+}
+
+// The bowling phone's ball waits short of the wide marker, unstruck, until the batting phone's
+// verdict has come: the stumps are then judged knowing whether a stroke met the ball.
+bool Ball::AwaitsWideCall() const {
+  if (forPathOnly || ballPassedWideMarker || ActionReplayManager::Running()) return false;
+  if (ballPath[static_cast<std::size_t>(ballMovePoints)].z >= kWideMarkerZ) return false;
+  const Controller* controller = Controller::Instance();
+  const BattingShotSelection* shots = Controller::BattingPair();
+  return controller && !controller->mp_wideCalled && !(shots && shots->hitSuccess) &&
+         PF_NetworkController::MultiplayerBowling();
+}
+
 void Ball::KeeperCollects() {
+  SendWideCallOnceDecided(true);
   // A stroke judged a hit that never met the ball missed it after all: the keeper's take ends it.
   if (outOfSightForStroke_)
     if (BattingShotSelection* pair = Controller::BattingPair()) pair->hitSuccess = false;

@@ -13,6 +13,9 @@
 //   behind the release goes on the line to the stumps. Fewer than 3 points to the stumps become 3.
 // - The stumps are swept with the controller's `wicketsMask`; with no controller, layer
 //   `kWicketsLayer` of the match scene.
+// - In a networked match the batting phone judges the wide and sends its verdict once its stroke
+//   is known; the bowling phone's unstruck ball waits short of the wide line for that verdict, so
+//   its stumps are never judged before it knows whether a stroke met the ball.
 #include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
@@ -102,6 +105,8 @@ class Ball : public platform::Component {
   void MoveAlongPath();
   void CheckBowled();
   void CheckWideOnce();
+  void SendWideCallOnceDecided(bool taken = false);
+  bool AwaitsWideCall() const;
   void KeeperCollects();
   void HalfPathCalls();
   std::uint32_t StumpsMask() const;
@@ -114,4 +119,7 @@ class Ball : public platform::Component {
 
   // Out of sight past the batsman for a stroke judged a hit, still on its path.
   bool outOfSightForStroke_ = false;
+  // The batting phone's wide verdict, judged at the marker and sent once the ball's stroke is known.
+  bool wideCallOwed_ = false;
+  bool owedWide_ = false;
 };

@@ -163,6 +163,8 @@ class Controller : public platform::Component, public platform::SingleInstance<C
   BattingShotSelection* battingShotSelection = nullptr;
   PitchCharacterstics* pitchCharacteristics = nullptr;
   bool mp_iswide = false;
+  // The batting phone's wide verdict of this ball has come.
+  bool mp_wideCalled = false;
   bool MP_LockBallBounce = false;
   bool mp_BallBounce = false;
   float speedInput = 0;

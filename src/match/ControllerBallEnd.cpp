@@ -43,6 +43,7 @@ void Controller::NextBall_i() {
   if (BallDetections* detections = BallDetections::GetInstance()) detections->ballHitBoundry = false;
   if (FielderManager* field = FielderManager::Instance()) ClearTheFieldersBall(*field);
   mp_iswide = false;
+  mp_wideCalled = false;
   if (UserBowlsOnline()) mp_BallBounce = false;
   if (WicketKeeperControl* keeper = WicketKeeperControl::Instance(); keeper && Multiplayer()) keeper->ResetVerdicts();
   ResetTheBallsClocks();

@@ -52,9 +52,11 @@ ProcessDeepLinkMngr* PendingLink() {
   return menu && menu->myTopEleven.empty() ? nullptr : link;
 }
 
+// A match whose winner is declared is over, though its result may still be on its way to the
+// screen: the other phone, a little ahead, may leave before this one shows it.
 bool MatchRunning() {
   const MatchController* match = MatchController::Get();
-  return !(match && match->isMatchComplete);
+  return !(match && (match->isMatchComplete || match->WinnerIs != "null"));
 }
 
 }  // namespace

@@ -286,7 +286,10 @@ void RTM_MatchSynchronizer::RPC_FieldApplyClick(int mp_FieldIndex) {
 }
 
 void RTM_MatchSynchronizer::RPC_WideBallCall(bool isWide) {
-  if (Controller* delivery = Controller::Instance()) delivery->mp_iswide = isWide;
+  if (Controller* delivery = Controller::Instance()) {
+    delivery->mp_iswide = isWide;
+    delivery->mp_wideCalled = true;
+  }
 }
 
 void RTM_MatchSynchronizer::RPC_CallBowlerSideSwitch() {

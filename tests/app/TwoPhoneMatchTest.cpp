@@ -196,7 +196,10 @@ TEST_P(TwoPhoneMatch, DISABLED_BothPhonesPlayTheSameMatchToItsResult) {
   }
   const int codes[] = {phones[0].Finish(), phones[1].Finish()};
   const std::string out[] = {phones[0].output(), phones[1].output()};
-  for (int n = 0; n < 2; ++n) ASSERT_EQ(codes[n], 0) << "phone " << n << "\n" << out[n];
+  // A phone that stops is read beside the other's output: where one waits, the other tells why.
+  for (int n = 0; n < 2; ++n)
+    EXPECT_EQ(codes[n], 0) << "phone " << n << "\n" << out[n] << "\nphone " << 1 - n << "\n" << out[1 - n];
+  if (codes[0] != 0 || codes[1] != 0) return;
   const std::regex firstBall("online-start: first ball, (batting|bowling)");
   std::smatch m;
   ASSERT_TRUE(std::regex_search(out[setting.battingFirst], m, firstBall));

@@ -1,11 +1,14 @@
 // How a ball of a two-phone match goes alike on both phones when this phone is a little behind
-// the other: the batting phone's boundary is this phone's, its own ball's rope scores nothing, a delivery that comes before the ball's run-up waits for it, and a run-out nobody was
-// seen to make is credited to the same fielder on both.
+// the other: the batting phone's boundary is this phone's, its own ball's rope scores nothing, a
+// delivery that comes before the ball's run-up waits for it, the stumps are judged knowing whether
+// the batting phone's stroke met the ball, and a run-out nobody was seen to make is credited to
+// the same fielder on both.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "data/MatchData.h"
 #include "hud/GUIMenuBlockers.h"
 #include "match/BallAfterHit.h"
 #include "match/PerBallData.h"
@@ -38,6 +41,21 @@ class Phone : public KeeperScene {
   void StrikeTowardsTheRope() {
     Strike(glm::vec3(0, 1, -8), glm::vec3(2, 4, 30));
     controller().ballState = State::bs_InPlay;
+  }
+  // A straight ball that hits the middle stump unless a stroke meets it, released and moving.
+  Ball& DeliverAtTheStumps() {
+    Ball& b = Deliver(0, 0.3f, 0.4f);
+    b.wicketFrame = b.maxPointsOnPath;
+    b.hits.emplace_back();
+    b.ballPassedWideMarker = false;
+    return b;
+  }
+  // The stroke of the batting phone met this phone's ball, as its replayed shot says.
+  void StrokeMetTheBall() { controller().battingShotSelection->hitSuccess = true; }
+  bool WideCallHeard() {
+    for (const std::string& call : link.Heard())
+      if (call.starts_with("RPC_WideBallCall")) return true;
+    return false;
   }
   PF_NetworkController* network;
   testing_support::SyncLink link{runtime};
@@ -95,6 +113,52 @@ TEST(TwoPhoneBallEnds, OnlyTheBattingPhonesBallScoresAtTheRope) {
   }
 }
 
+struct LateStroke {
+  const char* name;
+  bool met;
+};
+
+class LateStrokes : public testing::TestWithParam<LateStroke> {};
+
+// The batting phone's stroke may come after this bowling phone's ball would reach the stumps: the
+// ball waits short of the wide line until the batting phone's verdict, which follows its stroke,
+// and only then are the stumps judged.
+TEST_P(LateStrokes, TheBowlingPhoneJudgesItsStumpsOnlyOnceTheStrokeIsKnown) {
+  const LateStroke c = GetParam();
+  Phone phone;
+  Ball& ball = phone.DeliverAtTheStumps();
+  phone.StepsUntil([&] { return ball.ballMovePoints > ball.wicketFrame; }, 120);
+  EXPECT_EQ(phone.CurrentBall().wicket, WicketType::None) << "no verdict before the batting phone's";
+  EXPECT_FALSE(ball.ballPassedWideMarker);
+  EXPECT_GE(ball.ballObject->position().z, -6.0f);
+
+  if (c.met) phone.StrokeMetTheBall();
+  phone.link.FromOther("RPC_WideBallCall", {platform::net::NetValue(false)});
+  phone.StepsUntil([&] { return ball.ballMovePoints > ball.wicketFrame; }, 120);
+  EXPECT_TRUE(ball.ballPassedWideMarker);
+  EXPECT_EQ(phone.CurrentBall().wicket, c.met ? WicketType::None : WicketType::Bowled);
+}
+
+// The batting phone's verdict goes only once its stroke is known: at the wide line after a stroke
+// met the ball, else once the ball is at the stumps.
+TEST_P(LateStrokes, TheBattingPhoneSendsItsWideVerdictOnlyOnceItsStrokeIsKnown) {
+  const LateStroke c = GetParam();
+  Phone phone(Inning::Batting);
+  Ball& ball = phone.DeliverAtTheStumps();
+  if (c.met) phone.StrokeMetTheBall();
+  phone.StepsUntil([&] { return ball.ballPassedWideMarker; }, 120);
+  ASSERT_LT(ball.ballMovePoints, ball.wicketFrame);
+  EXPECT_EQ(phone.WideCallHeard(), c.met);
+  if (c.met) return;
+  phone.StepsUntil([&] { return ball.ballMovePoints >= ball.wicketFrame; }, 120);
+  EXPECT_EQ(phone.CurrentBall().wicket, WicketType::Bowled);
+  EXPECT_TRUE(phone.WideCallHeard());
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoPhoneBallEnds, LateStrokes,
+                         testing::Values(LateStroke{"Missed", false}, LateStroke{"Met", true}),
+                         [](const testing::TestParamInfo<LateStroke>& info) { return info.param.name; });
+
 bool RunsUp(const Controller& c) {
   return c.bowlerMovement.at(static_cast<std::size_t>(c.currentBowlerIndex))->bowlerState ==
          BowlerMovement::BowlerState::bs_Runup;
@@ -141,6 +205,18 @@ TEST(TwoPhoneBallEnds, ARunOutNobodyWasSeenToMakeIsCreditedAlikeOnBothPhones) {
   const std::string bowling = credited(3);
   EXPECT_FALSE(bowling.empty());
   for (const std::uint64_t seed : {977u, 41u, 12345u}) EXPECT_EQ(credited(seed), bowling) << seed;
+}
+
+// The other phone, a little ahead, showed the result and left while this one plays out the last
+// ball's close: the declared result stands, no forfeit; before it is declared, the forfeit is his.
+TEST(TwoPhoneBallEnds, AnOpponentWhoLeavesOnceTheWinnerIsDeclaredForfeitsNothing) {
+  for (const bool declared : {true, false}) {
+    SCOPED_TRACE(declared ? "declared" : "still playing");
+    Phone phone;
+    if (declared) MatchController::Instance()->WinnerIs = "bowl";
+    phone.network->OnPlayerLeftRoom(platform::net::Player{});
+    EXPECT_EQ(MatchData::Instance()->ForfeitScreen_GO->activeSelf(), !declared);
+  }
 }
 
 }  // namespace
