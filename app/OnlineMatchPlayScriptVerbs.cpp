@@ -15,6 +15,7 @@
 #include "data/CM_BattingStats.h"
 #include "data/CM_BowlingStats.h"
 #include "data/CurrentMatchTeam.h"
+#include "data/MatchData.h"
 #include "data/PF_Player.h"
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
@@ -32,6 +33,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/FielderManager.h"
+#include "presentation/ActionReplayManager.h"
+#include "presentation/CutSceneManager.h"
 
 namespace {
 
@@ -68,8 +71,12 @@ constexpr float kEarliestSwipe = 0.3f, kSwipeSpan = 0.35f;
 // Powers a person bowls at, below the no-ball mark; one delivery in ten is the slow ball.
 constexpr float kMinPower = 0.3f, kPowerSpread = 0.4f, kSlowShare = 0.1f;
 
-bool Shown(const platform::SceneObject* object) { return object && object->activeInHierarchy(); }
-bool Shown(const std::string& path) { return Shown(platform::Runtime::Current().Find(path)); }
+bool Shown(const platform::SceneObject* object) {
+  return object && object->activeInHierarchy();
+}
+bool Shown(const std::string& path) {
+  return Shown(platform::Runtime::Current().Find(path));
+}
 
 bool Clickable(const std::string& path) {
   const platform::SceneObject* object = platform::Runtime::Current().Find(path);
@@ -77,29 +84,44 @@ bool Clickable(const std::string& path) {
   return Shown(object) && button && button->interactable();
 }
 
-bool Press(const std::string& path) { return Clickable(path) && !platform::ui::TryClick(path); }
+bool Press(const std::string& path) {
+  return Clickable(path) && !platform::ui::TryClick(path);
+}
 
-std::string Name(const std::shared_ptr<PF_Player>& player) { return player ? player->playerName : "-"; }
+std::string Name(const std::shared_ptr<PF_Player>& player) {
+  return player ? player->playerName : "-";
+}
 
-std::string Overs(int balls) { return std::to_string(balls / 6) + "." + std::to_string(balls % 6); }
+std::string Overs(int balls) {
+  return std::to_string(balls / 6) + "." + std::to_string(balls % 6);
+}
 
 const char* BallName(BallType ball) {
   switch (ball) {
-    case BallType::legit: return "ball";
-    case BallType::WideBall: return "wide";
-    case BallType::noBall: return "no-ball";
+    case BallType::legit:
+      return "ball";
+    case BallType::WideBall:
+      return "wide";
+    case BallType::noBall:
+      return "no-ball";
   }
   return "ball";
 }
 
 const char* WicketName(WicketType kind) {
   switch (kind) {
-    case WicketType::Bowled: return "bowled";
-    case WicketType::CatchOut: return "caught";
-    case WicketType::RunOut: return "run out";
-    case WicketType::StumpOut: return "stumped";
-    case WicketType::LBW: return "lbw";
-    case WicketType::None: break;
+    case WicketType::Bowled:
+      return "bowled";
+    case WicketType::CatchOut:
+      return "caught";
+    case WicketType::RunOut:
+      return "run out";
+    case WicketType::StumpOut:
+      return "stumped";
+    case WicketType::LBW:
+      return "lbw";
+    case WicketType::None:
+      break;
   }
   return "none";
 }
@@ -112,22 +134,22 @@ bool HasBatted(const PF_Player& player) {
 // One ball as the log shows it: who bowled to whom, what it was, the runs and any wicket.
 std::string BallLine(const PerBallData& ball, const std::shared_ptr<PF_Player>& bowler) {
   std::ostringstream line;
-  line << Name(bowler) << " to " << Name(ball.batsman) << ": " << BallName(ball.ball) << ", " << ball.runsScored
-       << " run" << (ball.runsScored == 1 ? "" : "s");
+  line << Name(bowler) << " to " << Name(ball.batsman) << ": " << BallName(ball.ball) << ", "
+       << ball.runsScored << " run" << (ball.runsScored == 1 ? "" : "s");
   if (ball.byScore) line << ", " << ball.byScore << " bye";
   if (ball.legByScore) line << ", " << ball.legByScore << " leg bye";
   if (ball.isFour) line << ", four";
   if (ball.isSix) line << ", six";
   if (ball.isFreeHit) line << ", free hit";
   if (ball.wicket != WicketType::None)
-    line << ", " << WicketName(ball.wicket) << ' ' << Name(ball.WicketOf) << " (" << Name(ball.FielderInvolved) << ")"
-         << (ball.WicketStands() ? "" : " not out");
+    line << ", " << WicketName(ball.wicket) << ' ' << Name(ball.WicketOf) << " ("
+         << Name(ball.FielderInvolved) << ")" << (ball.WicketStands() ? "" : " not out");
   return line.str();
 }
 
 std::string TotalLine(const CurrentMatchTeam& team) {
-  return team.TeamName + " " + std::to_string(team.RunsScored) + "/" + std::to_string(team.WicketsLost) + " (" +
-         Overs(team.BallsFaced) + " overs, " + std::to_string(team.Extras) + " extras)";
+  return team.TeamName + " " + std::to_string(team.RunsScored) + "/" + std::to_string(team.WicketsLost) +
+         " (" + Overs(team.BallsFaced) + " overs, " + std::to_string(team.Extras) + " extras)";
 }
 
 // A team's innings as a scorecard: its batsmen in order, then the other side's bowlers.
@@ -150,8 +172,9 @@ void PrintCard(std::ostream& out, const CurrentMatchTeam& batting, const Current
   for (const auto& p : bowling.Playing11) {
     if (!p || p->_currentMatchBowlingStats->Ballsdelivered == 0) continue;
     const CM_BowlingStats& s = *p->_currentMatchBowlingStats;
-    out << "online-play:   bowling " << p->playerName << ": " << Overs(s.Ballsdelivered) << "-" << s.runsGiven << "-"
-        << s.wicketsScored << " (" << s.wideBallsBowled << " wides, " << s.noBallsBowled << " no-balls)\n";
+    out << "online-play:   bowling " << p->playerName << ": " << Overs(s.Ballsdelivered) << "-" << s.runsGiven
+        << "-" << s.wicketsScored << " (" << s.wideBallsBowled << " wides, " << s.noBallsBowled
+        << " no-balls)\n";
   }
 }
 
@@ -244,6 +267,9 @@ void OnlinePlayer::AnswerGates() {
     platform::ui::TryClick(*display->TaptocontinueFirstBallOfMatch);
   if (runtime.realTime() < nextAnswer_) return;
   nextAnswer_ = runtime.realTime() + kAnswerPause;
+  // Behind the wait panel nothing of the gate's can be reached.
+  if (const GUIMenuBlockers* gates = GUIMenuBlockers::Instance(); gates && gates->multiplayerWaitShown)
+    return;
   if (Shown(kBattingSheet)) return PickBatsmen();
   if (Shown(kBowlerSheet)) return PickBowler();
   for (const char* path : kGateButtons)
@@ -257,13 +283,15 @@ void OnlinePlayer::PickBatsmen() {
   const platform::SceneObject* rows = platform::Runtime::Current().Find(sheet + "/BattingEntries");
   const auto team = match.BattingTeam();
   const bool batting = match.myInningType == MatchController::InningType::Batting;
-  for (std::size_t i = 0; batting && rows && team && i < rows->childCount() && !(match.striker && match.nonStriker);
-       ++i) {
+  for (std::size_t i = 0;
+       batting && rows && team && i < rows->childCount() && !(match.striker && match.nonStriker); ++i) {
     platform::SceneObject* row = rows->GetChild(i);
-    const auto* text = row && row->childCount() ? row->GetChild(0)->GetComponent<platform::ui::Text>() : nullptr;
+    const auto* text =
+        row && row->childCount() ? row->GetChild(0)->GetComponent<platform::ui::Text>() : nullptr;
     if (!Shown(row) || !text) continue;
     for (const auto& p : team->Playing11)
-      if (p && p->DisplayThisName == text->text() && !HasBatted(*p) && p != match.striker && p != match.nonStriker) {
+      if (p && p->DisplayThisName == text->text() && !HasBatted(*p) && p != match.striker &&
+          p != match.nonStriker) {
         platform::ui::TryClick(*row);
         break;
       }
@@ -297,7 +325,8 @@ void OnlinePlayer::Bat() {
   // The input lies y up.
   const auto up = [&](glm::vec2 p) { return glm::vec2(p.x, screen.y - p.y); };
   if (!b.pressed) {
-    if (static_cast<float>(moved + kSwipePoints) < releasePoint || delivery.ballState != State::bs_Bowled) return;
+    if (static_cast<float>(moved + kSwipePoints) < releasePoint || delivery.ballState != State::bs_Bowled)
+      return;
     b.pressed = true;
     b.pressPoint = moved;
     input.PressPointer(up(b.from));
@@ -340,14 +369,16 @@ void OnlinePlayer::Bowl() {
   if (b.released || !display->filling || !display->ballMeterFillBowler ||
       display->ballMeterFillBowler->fillAmount() + 1e-3f < b.power)
     return;
-  if (platform::SceneObject* press = display->powerParent ? display->powerParent->Find("PowerButton") : nullptr)
+  if (platform::SceneObject* press =
+          display->powerParent ? display->powerParent->Find("PowerButton") : nullptr)
     b.released = !platform::ui::TryClick(*press);
 }
 
 void OnlinePlayer::Finish() {
   if (!firstInningsShown_ && first_) out_ << "online-play: innings 1: " << TotalLine(*first_) << '\n';
   if (second_) out_ << "online-play: innings 2: " << TotalLine(*second_) << '\n';
-  const platform::SceneObject* summary = platform::Runtime::Current().Find(std::string(kResultPanel) + "/Summary");
+  const platform::SceneObject* summary =
+      platform::Runtime::Current().Find(std::string(kResultPanel) + "/Summary");
   const auto* text = summary ? summary->GetComponent<platform::ui::Text>() : nullptr;
   out_ << "online-play: result: " << (text ? text->text() : "none") << '\n';
   if (first_ && second_) {
@@ -378,26 +409,48 @@ bool BallLive() {
   }
 }
 
+// The match ended on a screen other than its result: the other phone gone, or this one's link.
+std::optional<std::string> LeftBeforeTheResult() {
+  const MatchData* board = MatchData::Instance();
+  if (!board) return std::nullopt;
+  if (Shown(board->ForfeitScreen_GO))
+    return std::string("online-play: the other phone left before the result");
+  if (Shown(board->MyInternetDisconnected_GO))
+    return std::string("online-play: this phone's connection ended before the result");
+  return std::nullopt;
+}
+
 std::optional<std::string> PlayOnline(const std::string& args, std::ostream& out) {
   const std::optional<double> limit =
       args.empty() ? std::optional<double>(kDefaultLimit) : platform::Script::ParseSeconds(args);
   if (!limit) return platform::Script::SecondsRefused("online-play: the limit", args);
-  if (!GUIManager::Instance() || !MatchController::Get()) return std::string("online-play: no match is being played");
+  if (!GUIManager::Instance() || !MatchController::Get())
+    return std::string("online-play: no match is being played");
   platform::Runtime& runtime = platform::Runtime::Current();
   OnlinePlayer player(out);
   WallClockPace& pace = runtime.GetSystem<WallClockPace>();
   const bool wasOn = pace.on();
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(*limit);
   while (player.Frame()) {
+    if (std::optional<std::string> left = LeftBeforeTheResult()) {
+      pace.SetOn(wasOn);
+      return left;
+    }
     if (std::chrono::steady_clock::now() > end) {
       const MatchController& match = *MatchController::Get();
       const GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
       std::ostringstream where;
       where << "online-play: the result did not show within " << *limit << " s: innings "
-            << match.CurrentInningNumber << ", gate " << (gates ? static_cast<int>(gates->currentBlocker) : -1);
+            << match.CurrentInningNumber << ", gate "
+            << (gates ? static_cast<int>(gates->currentBlocker) : -1);
       if (gates && gates->multiplayerWaitShown) where << ", waiting for the other phone";
+      where << ", over " << match.overs << "." << match.overBalls << ", winner " << match.WinnerIs;
+      if (const CutSceneManager* scenes = CutSceneManager::Instance())
+        where << ", cut-scene " << static_cast<int>(scenes->currentCutScene);
+      if (ActionReplayManager::Running()) where << ", in a replay";
       if (const Controller* delivery = Controller::Instance())
-        where << ", ball state " << static_cast<int>(delivery->ballState) << ", time scale " << runtime.timeScale();
+        where << ", ball state " << static_cast<int>(delivery->ballState) << ", time scale "
+              << runtime.timeScale();
       pace.SetOn(wasOn);
       return where.str();
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "WallClockPace.h"
 #include "data/CurrentMatchTeam.h"
 #include "data/PF_Player.h"
 #include "match/MatchController.h"
@@ -23,9 +24,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Outcome = std::optional<std::string>;
 
-// Steps frames no faster than the game's own clock runs, until done or the wall-clock limit.
+// Steps frames no faster than the game's own clock runs (at the pace's speed), until done or the wall-clock
+// limit.
 bool Paced(const std::function<bool()>& done, double limitSeconds) {
   platform::Runtime& runtime = platform::Runtime::Current();
+  const double speed = runtime.GetSystem<WallClockPace>().speed();
   const auto start = Clock::now();
   const auto limit = start + std::chrono::duration<double>(limitSeconds);
   double gameSeconds = 0;
@@ -33,7 +36,8 @@ bool Paced(const std::function<bool()>& done, double limitSeconds) {
     if (Clock::now() >= limit) return false;
     runtime.Step();
     gameSeconds += runtime.unscaledDeltaTime();
-    std::this_thread::sleep_until(start + std::chrono::duration<double>(gameSeconds));
+    std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
+                                              std::chrono::duration<double>(gameSeconds / speed)));
   }
   return true;
 }
@@ -73,7 +77,8 @@ Outcome OnlineUntil(const std::string& args) {
 
 // Every player of the room has the match scene up, as the loading handshake says.
 Outcome OnlineLoaded(const std::string& args) {
-  const auto limit = args.empty() ? std::optional<double>(platform::Script::kDefaultUntilLimit) : platform::Script::ParseSeconds(args);
+  const auto limit = args.empty() ? std::optional<double>(platform::Script::kDefaultUntilLimit)
+                                  : platform::Script::ParseSeconds(args);
   if (!limit) return platform::Script::SecondsRefused("online-loaded: the limit", args);
   PF_NetworkController* network = PF_NetworkController::Instance();
   if (!network) return std::string("online-loaded: no network controller");
@@ -89,7 +94,8 @@ Outcome OnlineLoaded(const std::string& args) {
     });
   };
   if (!Paced(loaded, *limit))
-    return "online-loaded: not every player loaded the match within " + std::to_string(static_cast<int>(*limit)) + " s";
+    return "online-loaded: not every player loaded the match within " +
+           std::to_string(static_cast<int>(*limit)) + " s";
   std::cout << "online-loaded: all " << players << " players" << std::endl;
   return std::nullopt;
 }
@@ -106,7 +112,8 @@ Outcome OnlineUntilChanged(const std::string& args) {
   const auto [first, rest] = SplitFirst(args);
   const std::string path = first;
   if (path.empty()) return std::string("online-until-changed needs a path");
-  const auto limit = rest.empty() ? std::optional<double>(platform::Script::kDefaultUntilLimit) : platform::Script::ParseSeconds(rest);
+  const auto limit = rest.empty() ? std::optional<double>(platform::Script::kDefaultUntilLimit)
+                                  : platform::Script::ParseSeconds(rest);
   if (!limit) return platform::Script::SecondsRefused("online-until-changed: the limit", rest);
   platform::Runtime& runtime = platform::Runtime::Current();
   const platform::SceneObject* object = runtime.Find(path);
@@ -118,7 +125,9 @@ Outcome OnlineUntilChanged(const std::string& args) {
         return !now || Shown(*now) != before;
       },
       *limit);
-  if (!changed) return "online-until-changed " + path + ": unchanged within " + std::to_string(static_cast<int>(*limit)) + " s";
+  if (!changed)
+    return "online-until-changed " + path + ": unchanged within " + std::to_string(static_cast<int>(*limit)) +
+           " s";
   std::cout << "online-until-changed: " << path << std::endl;
   return std::nullopt;
 }
@@ -146,14 +155,17 @@ Outcome Status(const std::string&) {
     platform::net::NetClient& client = network->Client();
     const platform::net::Room* room = client.currentRoom();
     line << " connected=" << client.IsConnected() << " room=" << (room ? room->name : "none")
-         << " players=" << (room ? room->playerCount() : 0) << " queue=" << (client.isMessageQueueRunning() ? "running" : "paused")
+         << " players=" << (room ? room->playerCount() : 0)
+         << " queue=" << (client.isMessageQueueRunning() ? "running" : "paused")
          << " networked=" << network->isMultiplayerMatch;
   }
   if (const MatchController* match = MatchController::Get())
     line << " type=" << static_cast<int>(match->_currentMatchType) << " fake=" << match->isFakeMultiplayer
-         << " my=" << TeamLine(match->myTeam) << " enemy=" << TeamLine(match->enemyTeam) << " overs=" << match->totalOvers
-         << " difficulty=" << static_cast<int>(match->matchDifficulty) << " stadium=" << static_cast<int>(match->matchStadium)
-         << " pitch=" << static_cast<int>(match->matchPitchCondition) << " time=" << static_cast<int>(match->matchDayTime);
+         << " my=" << TeamLine(match->myTeam) << " enemy=" << TeamLine(match->enemyTeam)
+         << " overs=" << match->totalOvers << " difficulty=" << static_cast<int>(match->matchDifficulty)
+         << " stadium=" << static_cast<int>(match->matchStadium)
+         << " pitch=" << static_cast<int>(match->matchPitchCondition)
+         << " time=" << static_cast<int>(match->matchDayTime);
   std::cout << line.str() << std::endl;
   return std::nullopt;
 }

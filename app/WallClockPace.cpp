@@ -1,20 +1,31 @@
 #include "WallClockPace.h"
 
+#include <cmath>
 #include <thread>
 
 #include "platform/Runtime.h"
+
+WallClockPace::Clock::duration WallClockPace::WallTime(double gameSeconds) const {
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(gameSeconds / speed_));
+}
 
 void WallClockPace::SetOn(bool on) {
   if (!on) {
     origin_.reset();
     return;
   }
-  const auto elapsed = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(runtime_.realTime()));
-  origin_ = Clock::now() - elapsed;
+  origin_ = Clock::now() - WallTime(runtime_.realTime());
+}
+
+bool WallClockPace::SetSpeed(double speed) {
+  if (!std::isfinite(speed) || speed <= 0) return false;
+  const bool wasOn = on();
+  speed_ = speed;
+  if (wasOn) SetOn(true);
+  return true;
 }
 
 void WallClockPace::BeginFrame(float) {
   if (!origin_) return;
-  const auto due = *origin_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(runtime_.realTime()));
-  std::this_thread::sleep_until(due);
+  std::this_thread::sleep_until(*origin_ + WallTime(runtime_.realTime()));
 }

@@ -106,6 +106,13 @@ TEST(OnlineMatchScript, MalformedLinesAreRefusedWithTheirReason) {
       {"online-match 127.0.0.1:1 Nets Atlantis vs Australia", "no team \"Atlantis\""},
       {"online-start", "no match is being played"},
       {"online-start soon", "online-start: the limit"},
+      {"realtime fast", "realtime needs: on|off|speed F"},
+      {"realtime speed", "realtime needs: on|off|speed F"},
+      {"realtime speed 0", "realtime speed needs a number above 0"},
+      {"realtime speed -2", "realtime speed needs a number above 0"},
+      {"realtime speed 4x", "realtime speed needs a number above 0"},
+      {"realtime speed nan", "realtime speed needs a number above 0"},
+      {"realtime speed inf", "realtime speed needs a number above 0"},
   };
   for (const Case& c : cases) {
     int code = 0;

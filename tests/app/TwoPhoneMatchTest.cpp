@@ -45,7 +45,7 @@ struct Innings {
 };
 
 Innings ReadTotal(const std::string& line) {
-  const std::regex total("([A-Za-z ]+) ([0-9]+)/([0-9]+) \\(([0-9]+)\\.([0-5]) overs, ([0-9]+) extras\\)");
+  const std::regex total("([A-Z][A-Za-z ]*) ([0-9]+)/([0-9]+) \\(([0-9]+)\\.([0-5]) overs, ([0-9]+) extras\\)");
   std::smatch m;
   Innings innings;
   if (!std::regex_search(line, m, total)) {
@@ -177,7 +177,7 @@ void ExpectAScorersMatch(const PlayedMatch& match) {
 
 class TwoPhoneMatch : public testing::TestWithParam<Setting> {};
 
-TEST_P(TwoPhoneMatch, DISABLED_BothPhonesPlayTheSameMatchToItsResult) {
+TEST_P(TwoPhoneMatch, BothPhonesPlayTheSameMatchToItsResult) {
   const Setting& setting = GetParam();
   testing_support::TempFolder home;
   std::vector<std::string> relay{"--host", "127.0.0.1"};
@@ -188,7 +188,8 @@ TEST_P(TwoPhoneMatch, DISABLED_BothPhonesPlayTheSameMatchToItsResult) {
   for (int n = 0; n < 2; ++n) {
     // Whoever wins the toss, the phone meant to bat first does.
     const char* choice = n == setting.battingFirst ? "bat" : "bowl";
-    ASSERT_TRUE(phones.Send(n, {"tutorial off",
+    // Both games' clocks run four times a phone's, so the match takes a quarter of the time.
+    ASSERT_TRUE(phones.Send(n, {"tutorial off", "realtime speed 4",
                                 "online-match " + phones.relayAddress() + " Nets " + sides[n] + " " +
                                     std::to_string(kOvers),
                                 std::string("online-start 90 ") + choice, "online-play 300",
