@@ -57,6 +57,8 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   // The panel shown while this phone waits for the other one.
   platform::SceneObject* multiplayerWait = nullptr;
   bool multiplayerWaitShown = false;
+  // Shown only while the match goes on for this phone: not over the opponent-left or
+  // disconnection screen.
   void SwitchMultiplayerWait(bool show);
 
   // ---- Two phones ----
@@ -133,7 +135,8 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   void HideBlockerMenu();
   // Opens the next gate of an over end by overEndFlow; `none` opens nothing.
   void OverCompleteHide();
-  // Ignored while a cut-scene runs unless forced; a replay keeps the parent and the flow.
+  // Ignored while a cut-scene runs unless forced, and once the match has ended for this phone
+  // through the other phone or the connection; a replay keeps the parent and the flow.
   void EnableGameplayPanel(bool forceOn = false);
   void DisableGameplayPanel();
   // Hides the parent of every blocker panel (a multiplayer match that ended early).
@@ -202,6 +205,8 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   // The last innings' first choices: each phone waits for the other's.
   void WaitAtLastInningsStart();
   static bool Networked();
+  // A networked match that ended for this phone when the opponent left or the connection ended.
+  static bool NetworkEnded();
   static bool OpponentHasChosen();
   void TellTheChoice(bool bat);
   // The bat or bowl choice came from the other phone: nothing to send.

@@ -138,6 +138,25 @@ TEST(PF_NetworkControllerMatchEnd, ADropAfterTheForfeitChangesNothing) {
   EXPECT_FALSE(phone.board().MyInternetDisconnected_GO->activeSelf());
 }
 
+// Once the screen is up, the match behind it shows nothing of its own over it: the next ball's
+// display and the wait panel a ball still being played would bring back stay hidden.
+TEST(PF_NetworkControllerMatchEnd, NothingOfTheMatchComesBackOverTheScreen) {
+  for (const bool dropped : {false, true}) {
+    SCOPED_TRACE(dropped ? "dropped" : "left");
+    ChasePhone phone;
+    phone.EndTheBall(0);
+    phone.Go(dropped);
+    ASSERT_TRUE(phone.Interrupted(dropped));
+    GUIMenuBlockers& gates = *GUIMenuBlockers::Instance();
+    phone.controller().NextBall(CameraManager::CameraStyle::c_BowlerCam, false);
+    gates.SwitchMultiplayerWait(true);
+    phone.runtime.RunFor(8);
+    EXPECT_FALSE(gates.gameplayMenuParent->activeSelf());
+    EXPECT_FALSE(gates.multiplayerWaitShown);
+    EXPECT_TRUE(phone.Interrupted(dropped));
+  }
+}
+
 struct HeldCase {
   const char* name;
   View view;
