@@ -157,6 +157,29 @@ TEST(PF_NetworkControllerMatchEnd, NothingOfTheMatchComesBackOverTheScreen) {
   }
 }
 
+// Between balls, at a gate or behind the wait panel, nothing is waited for: the screen comes at
+// once, the wait panel goes, and the forfeit's reward is credited once however often it is heard.
+TEST(PF_NetworkControllerMatchEnd, AtAGateTheScreenComesAtOnceWithItsRewardOnce) {
+  for (const Gate gate : {Gate::bm_OverComplete_MatchStats, Gate::bm_InningComplete_MatchStats,
+                          Gate::bm_WicketDown_BatsmanSelect, Gate::bm_None}) {
+    SCOPED_TRACE(static_cast<int>(gate));
+    ChasePhone phone;
+    phone.match().lastInnings = false;
+    phone.EndTheBall(0);
+    GUIMenuBlockers& gates = *GUIMenuBlockers::Instance();
+    if (gate != Gate::bm_None) gates.EnableBlockerMenu(gate, true, 0);
+    gates.SwitchMultiplayerWait(true);
+    const int balls = CurrencyManager::GetInstance()->myWallet.GetBalls();
+    phone.Go(false);
+    phone.Go(false);
+    EXPECT_TRUE(phone.board().ForfeitScreen_GO->activeSelf());
+    EXPECT_FALSE(gates.multiplayerWaitShown);
+    EXPECT_FALSE(gates.blockerMenuParent->activeSelf());
+    EXPECT_EQ(CurrencyManager::GetInstance()->myWallet.GetBalls(), balls + 100);
+    EXPECT_EQ(Player_Stats::MultiplayerMatchesWon(), phone.won + 1);
+  }
+}
+
 struct HeldCase {
   const char* name;
   View view;
