@@ -177,10 +177,11 @@ class PF_NetworkController : public platform::Component,
   static void OpponentLeftInMatch();
   static void DisconnectedInMatch();
 
-  // Real seconds an end waits for this phone's ball: longer than the keeper's wait for a verdict
-  // (10 s) and the longest ball's play-out after it (a stroke run three times, the throw, the pause
-  // before the count: about 12 s), short enough that an opponent who vanished mid-ball does not
-  // keep the player from the forfeit screen for long.
+  // Real seconds an end waits for this phone's ball. Every call the other phone sent before it
+  // went has arrived, so the ball plays out at its own pace: the keeper's wait for a verdict
+  // (10 s) and then the runs, the throw and the pause before the count fit well inside. Short
+  // enough that an opponent who vanished mid-ball, whose ball waits on calls that never come, does
+  // not keep the player from the forfeit screen for long.
   static constexpr double kHeldEndSeconds = 25.0;
   struct HeldEndView {
     bool declared = false;
