@@ -17,6 +17,11 @@ namespace {
 using Gate = GUIMenuBlockers::BlockerMenus;
 using State = Controller::BallState;
 
+// A match whose winner is declared is over, though its result may still be on its way to the screen.
+bool Declared(const MatchController* match) {
+  return !match || match->isMatchComplete || match->WinnerIs != "null";
+}
+
 // Released and not yet counted: the ball's count comes at its end (NextBall_i).
 bool BallBeingPlayed(const Controller* delivery) {
   if (!delivery) return false;
@@ -51,8 +56,7 @@ void PF_NetworkController::DisconnectedInMatch() {
 // either screen shows, changes nothing.
 void PF_NetworkController::HoldMatchEnd(HeldEnd end) {
   if (!isMultiplayerMatch || heldEnd_ || isInternetDisconnected) return;
-  const MatchController* match = MatchController::Get();
-  if (!match || match->isMatchComplete || match->WinnerIs != "null") return;
+  if (Declared(MatchController::Get())) return;
   heldEnd_ = end;
   heldSince_ = runtime().realTime();
   StepHeldMatchEnd();
@@ -62,7 +66,7 @@ PF_NetworkController::HeldEndView PF_NetworkController::ViewOfHeldEnd() const {
   const MatchController* match = MatchController::Get();
   const GUIMenuBlockers* gates = GUIMenuBlockers::Instance();
   HeldEndView view;
-  view.declared = !match || match->isMatchComplete || match->WinnerIs != "null";
+  view.declared = Declared(match);
   view.ballBeingPlayed = BallBeingPlayed(Controller::Instance());
   view.lastOverBowled = match && LastOverBowled(*match);
   view.overSummaryOpen = gates && gates->currentBlocker == Gate::bm_OverComplete_MatchStats;
