@@ -60,6 +60,8 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   // Shown only while the match goes on for this phone: not over the opponent-left or
   // disconnection screen.
   void SwitchMultiplayerWait(bool show);
+  // A networked match that ended for this phone when the opponent left or the connection ended.
+  static bool NetworkEnded();
 
   // ---- Two phones ----
   // Not clickable until the other phone has reached the same step.
@@ -205,8 +207,6 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   // The last innings' first choices: each phone waits for the other's.
   void WaitAtLastInningsStart();
   static bool Networked();
-  // A networked match that ended for this phone when the opponent left or the connection ended.
-  static bool NetworkEnded();
   static bool OpponentHasChosen();
   void TellTheChoice(bool bat);
   // The bat or bowl choice came from the other phone: nothing to send.

@@ -104,6 +104,11 @@ TEST(PF_NetworkControllerMatchEnd, ABallThatNeverEndsIsWaitedForOnlyUpToTheBound
   phone.runtime.RunFor(2);
   EXPECT_TRUE(phone.board().ForfeitScreen_GO->activeSelf());
   EXPECT_EQ(Player_Stats::MultiplayerMatchesWon(), phone.won + 1);
+  // The ball, freed at last, plays on behind the screen: it decides nothing more.
+  phone.EndTheBall(1);
+  EXPECT_EQ(phone.match().WinnerIs, "null");
+  EXPECT_EQ(Player_Stats::MultiplayerMatchesLost(), phone.lost);
+  EXPECT_TRUE(phone.board().ForfeitScreen_GO->activeSelf());
 }
 
 // The other phone closed the last over's summary, saw its result and left: here, at the same
