@@ -26,6 +26,7 @@
 #include "MenuScriptVerbs.h"
 #include "backend/QBWPFBackend.h"
 #include "OnlineScriptVerbs.h"
+#include "OnlineLeaveScriptVerbs.h"
 #include "OnlineMatchPlayScriptVerbs.h"
 #include "OnlineMatchScriptVerbs.h"
 #include "economy/AnalyticsController.h"
@@ -270,6 +271,7 @@ int main(int argc, char** argv) {
   AddMatchVerbs(runner);
   AddOnlineMatchVerbs(runner, std::cout);
   AddOnlineMatchPlayVerbs(runner, std::cout);
+  AddOnlineLeaveVerbs(runner);
   AddMenuVerbs(runner);
   AddClockVerbs(runner);
   AddAdsVerbs(runner);

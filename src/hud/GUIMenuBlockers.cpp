@@ -148,8 +148,7 @@ void GUIMenuBlockers::EnableBlockerMenu(BlockerMenus blocker, bool hideGameUI, f
   const auto batting = match ? match->BattingTeam() : nullptr;
   if (wicketGate && batting && batting->WicketsLost >= 10) return;
   // A phone that lost its connection opens no more gates: the disconnection screen is up.
-  const PF_NetworkController* network = PF_NetworkController::Instance();
-  if (Networked() && network->isInternetDisconnected) return;
+  if (NetworkEnded()) return;
   ScreenParts::Show(blockerMenuParent, true);
   for (platform::SceneObject* panel : blockerPanels) ScreenParts::Show(panel, false);
   const auto index = static_cast<std::size_t>(blocker);
@@ -635,6 +634,7 @@ void GUIMenuBlockers::OverCompleteHide() {
 void GUIMenuBlockers::EnableGameplayPanel(bool forceOn) {
   const CutSceneManager* scenes = CutSceneManager::Instance();
   if (!forceOn && scenes && scenes->currentCutScene != CutSceneManager::CutSceneStyle::cs_None) return;
+  if (NetworkEnded()) return;
   const MatchController* match = MatchController::Get();
   const bool replaying = ActionReplayManager::Running();
   if (!(match && match->savedMatchLoaded) && !replaying) overEndFlow = OverEndFlow::none;
@@ -646,6 +646,7 @@ void GUIMenuBlockers::DisableGameplayPanel() { ScreenParts::Show(gameplayMenuPar
 void GUIMenuBlockers::MP_HideBlockerMenuParent() { ScreenParts::Show(blockerMenuParent, false); }
 
 void GUIMenuBlockers::SwitchMultiplayerWait(bool show) {
+  if (show && NetworkEnded()) return;
   multiplayerWaitShown = show;
   if (multiplayerWait) multiplayerWait->SetActive(show);
 }

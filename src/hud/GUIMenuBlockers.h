@@ -57,7 +57,11 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   // The panel shown while this phone waits for the other one.
   platform::SceneObject* multiplayerWait = nullptr;
   bool multiplayerWaitShown = false;
+  // Shown only while the match goes on for this phone: not over the opponent-left or
+  // disconnection screen.
   void SwitchMultiplayerWait(bool show);
+  // A networked match that ended for this phone when the opponent left or the connection ended.
+  static bool NetworkEnded();
 
   // ---- Two phones ----
   // Not clickable until the other phone has reached the same step.
@@ -133,7 +137,8 @@ class GUIMenuBlockers : public platform::Component, public platform::SingleInsta
   void HideBlockerMenu();
   // Opens the next gate of an over end by overEndFlow; `none` opens nothing.
   void OverCompleteHide();
-  // Ignored while a cut-scene runs unless forced; a replay keeps the parent and the flow.
+  // Ignored while a cut-scene runs unless forced, and once the match has ended for this phone
+  // through the other phone or the connection; a replay keeps the parent and the flow.
   void EnableGameplayPanel(bool forceOn = false);
   void DisableGameplayPanel();
   // Hides the parent of every blocker panel (a multiplayer match that ended early).

@@ -38,6 +38,8 @@ void ShowCardChild(platform::SceneObject* card, std::size_t child, bool show) {
 
 bool GUIMenuBlockers::Networked() { return PF_NetworkController::MultiplayerMatch(); }
 
+bool GUIMenuBlockers::NetworkEnded() { return Networked() && PF_NetworkController::Instance()->isInternetDisconnected; }
+
 bool GUIMenuBlockers::OpponentHasChosen() {
   const RTM_MatchSynchronizer* sync = Sync();
   return sync && sync->opponentInningStartSelectionComplete;

@@ -73,7 +73,9 @@ bool MatchController::NextOver() {
 
 void MatchController::DecideLimitedOversResult() {
   RefreshBoard();
-  if (WinnerIs != "null") return;
+  // A networked match that ended on the opponent-left or disconnection screen is not decided again
+  // by a ball that played on behind it.
+  if (WinnerIs != "null" || GUIMenuBlockers::NetworkEnded()) return;
   MatchStartCamera();
   const auto batting = BattingTeam();
   const float runs = batting ? static_cast<float>(batting->RunsScored) : 0.0f;

@@ -8,7 +8,6 @@
 #include "data/CM_BattingStats.h"
 #include "data/CM_BowlingStats.h"
 #include "data/CM_FeildingStats.h"
-#include "data/MatchData.h"
 #include "data/PlayerMaker.h"
 #include "match/GameplayScene.h"
 #include "menus/GameMenuManager.h"
@@ -50,13 +49,6 @@ ProcessDeepLinkMngr* PendingLink() {
   if (!link || !link->autoLink) return nullptr;
   const GameMenuManager* menu = GameMenuManager::instance();
   return menu && menu->myTopEleven.empty() ? nullptr : link;
-}
-
-// A match whose winner is declared is over, though its result may still be on its way to the
-// screen: the other phone, a little ahead, may leave before this one shows it.
-bool MatchRunning() {
-  const MatchController* match = MatchController::Get();
-  return !(match && (match->isMatchComplete || match->WinnerIs != "null"));
 }
 
 }  // namespace
@@ -382,8 +374,7 @@ void PF_NetworkController::OnPlayerLeftRoom(const platform::net::Player&) {
       if (VRMultiplayerSettings* vr = vrMultiplayerSettings()) vr->ShowRoomSelectScreen(true, "Other Player Left Match!!!");
     }
   } else if (scene == GameplayScene::kSceneName) {
-    if (MatchRunning() && isMultiplayerMatch)
-      if (MatchData* data = MatchData::Instance()) data->MP_OtherPlayerLeftMatch();
+    OpponentLeftInMatch();
   } else if (VR_GamePlayManager* desk = VR_GamePlayManager::Instance(); desk && !desk->AtAnEnd()) {
     desk->ShowOpponentLeftPanel();
   }
@@ -419,8 +410,7 @@ void PF_NetworkController::OnDisconnected(platform::net::DisconnectCause cause) 
     if (platform::DeviceInfo::Get().internetReachability() != platform::NetworkReachability::NotReachable)
       ReconnectFromMenu();
   } else if (scene == GameplayScene::kSceneName) {
-    if (MatchRunning() && isMultiplayerMatch)
-      if (MatchData* data = MatchData::Instance()) data->MP_MyInternetDisconnected();
+    DisconnectedInMatch();
   } else if (VR_GamePlayManager* desk = VR_GamePlayManager::Instance(); desk && !desk->AtAnEnd()) {
     desk->ShowConnectionErrorPanel();
   }

@@ -169,16 +169,36 @@ class PF_NetworkController : public platform::Component,
   void OnLeftRoom() override;
   void OnEvent(const platform::net::NetEvent& event) override;
 
-  // In the match scene, while a networked match is not complete: the other player leaving ends it
+  // In the match scene, while a networked match is not decided: the other player leaving ends it
   // as a win for this phone (MatchData.MP_OtherPlayerLeftMatch), this phone's connection ending
-  // as a loss (MP_MyInternetDisconnected).
+  // as a loss (MP_MyInternetDisconnected). Either waits for this phone's ball in play to be
+  // counted, at most kHeldEndSeconds; a match that ball (or the last over's close) decides shows
+  // its result instead. The first of the two heard is the one shown.
   static void OpponentLeftInMatch();
   static void DisconnectedInMatch();
+
+  // Real seconds an end waits for this phone's ball. Every call the other phone sent before it
+  // went has arrived, so the ball plays out at its own pace: the keeper's wait for a verdict
+  // (10 s) and then the runs, the throw and the pause before the count fit well inside. Short
+  // enough that an opponent who vanished mid-ball, whose ball waits on calls that never come, does
+  // not keep the player from the forfeit screen for long.
+  static constexpr double kHeldEndSeconds = 25.0;
+  struct HeldEndView {
+    bool declared = false;
+    bool ballBeingPlayed = false;
+    bool lastOverBowled = false;
+    bool overSummaryOpen = false;
+    double heldSeconds = 0;
+  };
+  enum class HeldEndStep { Wait, ResultStands, CloseOverSummary, Interrupt };
+  // What a held end does next, seen from the match.
+  static HeldEndStep NextHeldEndStep(const HeldEndView& view);
 
  protected:
   void OnCreate() override;
   void OnDestroy() override;
   void RegisterMethods(platform::MethodTable& table) const override;
+  void OnFrame() override;
 
  private:
   void ReconnectFromMenu();
@@ -193,7 +213,14 @@ class PF_NetworkController : public platform::Component,
   void RemoveRoomEntry(const std::string& roomName);
   void RemoveEntryAt(std::size_t index);
 
+  enum class HeldEnd { OpponentLeft, Disconnected };
+  void HoldMatchEnd(HeldEnd end);
+  HeldEndView ViewOfHeldEnd() const;
+  void StepHeldMatchEnd();
+
   platform::net::NetClient* client_ = nullptr;
+  std::optional<HeldEnd> heldEnd_;
+  double heldSince_ = 0;
   // Connection tries in a row that ended before the service was reached.
   int failedConnects_ = 0;
 };
