@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "playtest/PersonTiming.h"
+#include "PersonTiming.h"
 
 namespace {
 
