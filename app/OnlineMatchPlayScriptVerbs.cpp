@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "PersonTiming.h"
 #include "WallClockPace.h"
 #include "data/CM_BattingStats.h"
 #include "data/CM_BowlingStats.h"
@@ -32,6 +33,9 @@
 #include "platform/ui/Click.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "play/BatsmanRunnerControl.h"
+#include "play/BattingShotSelection.h"
 #include "play/FielderManager.h"
 #include "presentation/ActionReplayManager.h"
 #include "presentation/CutSceneManager.h"
@@ -40,6 +44,7 @@ namespace {
 
 using State = Controller::BallState;
 using Gate = GUIMenuBlockers::BlockerMenus;
+using RunnerState = BatsmanRunnerControl::RunnerState;
 
 constexpr double kDefaultLimit = 600;
 constexpr const char* kResultPanel = "Canvas/MatchCompletePanel";
@@ -61,15 +66,8 @@ constexpr std::array<const char*, 6> kGateButtons{
 // A person answers a gate, then looks again a moment later (game seconds).
 constexpr double kAnswerPause = 0.3;
 constexpr std::size_t kBowlingRows = 11;
-// A swipe: where the finger starts (pixels from the top-left of a 1920x1080 screen, scaled to the
-// screen), how far it travels and how long it is on the glass; how soon after the release a
-// person swipes at a fast ball, and the longer he waits for a slow one.
-constexpr float kSwipeStartX = 0.5f, kSwipeStartY = 0.35f;
-constexpr float kSwipeDown = 380.0f, kSwipeSpread = 520.0f;
-constexpr int kSwipePoints = 3;
-constexpr float kEarliestSwipe = 0.3f, kSwipeSpan = 0.35f;
-// Powers a person bowls at, below the no-ball mark; one delivery in ten is the slow ball.
-constexpr float kMinPower = 0.3f, kPowerSpread = 0.4f, kSlowShare = 0.1f;
+// Where the finger starts a swipe, as a share of the screen: its middle, clear of the controls.
+constexpr float kSwipeStartX = 0.5f, kSwipeStartY = 0.45f;
 
 bool Shown(const platform::SceneObject* object) {
   return object && object->activeInHierarchy();
@@ -182,8 +180,11 @@ void PrintCard(std::ostream& out, const CurrentMatchTeam& batting, const Current
 class OnlinePlayer {
  public:
   // The ball counted before he takes over is not his to log.
+  // His draws follow the game's seed, so a seed plays the same match again.
   explicit OnlinePlayer(std::ostream& out)
-      : out_(out), lastLogged_(MatchController::Get()->PreviousBallDataStats) {}
+      : out_(out),
+        draws_(platform::Runtime::Current().seed() * 7919 + 45),
+        lastLogged_(MatchController::Get()->PreviousBallDataStats) {}
 
   // One frame of his: false once the result shows.
   bool Frame();
@@ -191,12 +192,14 @@ class OnlinePlayer {
  private:
   // His doings on the current delivery.
   struct Ball {
-    bool released = false;
-    bool pressed = false, swiped = false, ran = false, bowled = false;
-    float swipeAt = 0;
-    int pressPoint = 0;
+    bool lofted = false, released = false;
+    bool pressed = false, swiped = false, bowled = false;
+    // The runs he asked for (negative once he stays put), and the turns he has judged.
+    int runsAsked = 0, turnsJudged = 0;
+    bool chose = false;
+    PersonTiming::Delivery delivery;
     float power = 0;
-    glm::vec2 from{0.0f}, to{0.0f};
+    PersonTiming::Stroke stroke;
   };
 
   float Draw() { return std::uniform_real_distribution<float>(0, 1)(draws_); }
@@ -210,7 +213,8 @@ class OnlinePlayer {
   void Finish();
 
   std::ostream& out_;
-  std::mt19937 draws_{45};
+  PersonTiming person_;
+  std::mt19937_64 draws_;
   Ball ball_;
   // Held, so that no later ball's record takes its place in memory and passes for it.
   std::shared_ptr<PerBallData> lastLogged_;
@@ -309,59 +313,93 @@ void OnlinePlayer::Bat() {
   Controller& delivery = *Controller::Instance();
   platform::Runtime& runtime = platform::Runtime::Current();
   platform::Input& input = runtime.GetSystem<platform::Input>();
+  GUIManager* display = GUIManager::Instance();
   const glm::vec2 screen(static_cast<float>(input.screenWidth()), static_cast<float>(input.screenHeight()));
   Ball& b = ball_;
+  const double now = runtime.time();
+  if (delivery.ballState == State::bs_Runup && !b.released && !b.lofted) {
+    b.lofted = true;
+    const bool loft = Draw() < person_.loftShare;
+    if (display && display->loftToggle && display->loftToggle->isOn() != loft &&
+        Shown(&display->loftToggle->object()))
+      platform::ui::TryClick(display->loftToggle->object());
+    return;
+  }
   if (!b.released && delivery.ballState == State::bs_Bowled && delivery.ball) {
     b.released = true;
-    b.swipeAt = kEarliestSwipe + Draw() * kSwipeSpan;
-    const float scale = screen.y / 1080.0f;
-    b.from = glm::vec2(screen.x * kSwipeStartX, screen.y * kSwipeStartY);
-    b.to = b.from + glm::vec2((Draw() - 0.5f) * kSwipeSpread * scale, kSwipeDown * scale);
+    const float reaction = Draw(), line = Draw();
+    b.stroke = person_.StrokeFor(PersonTiming::SightOf(delivery), reaction, line,
+                                 glm::vec2(screen.x * kSwipeStartX, screen.y * kSwipeStartY), now);
   }
-  if (!b.released || b.swiped || !delivery.ball) return;
-  // How far the ball has come, and where the swipe ends, in points of its path.
-  const int moved = delivery.ball->ballMovePoints;
-  const float releasePoint = b.swipeAt * static_cast<float>(delivery.ball->maxPointsOnPath);
+  if (!b.released || b.swiped) return;
+  const PersonTiming::Stroke& stroke = b.stroke;
   // The input lies y up.
   const auto up = [&](glm::vec2 p) { return glm::vec2(p.x, screen.y - p.y); };
   if (!b.pressed) {
-    if (static_cast<float>(moved + kSwipePoints) < releasePoint || delivery.ballState != State::bs_Bowled)
-      return;
+    if (now < stroke.pressAt || delivery.ballState != State::bs_Bowled) return;
     b.pressed = true;
-    b.pressPoint = moved;
-    input.PressPointer(up(b.from));
-  } else if (static_cast<float>(moved) >= releasePoint) {
+    input.PressPointer(up(stroke.from));
+  } else if (now >= stroke.liftAt) {
     b.swiped = true;
-    input.ReleasePointer(up(b.to));
+    input.ReleasePointer(up(stroke.to));
   } else {
-    const float t = static_cast<float>(moved - b.pressPoint) / static_cast<float>(kSwipePoints);
-    input.MovePointer(up(b.from + (b.to - b.from) * std::clamp(t, 0.0f, 1.0f)));
+    const float t = static_cast<float>((now - stroke.pressAt) / person_.swipeSeconds);
+    input.MovePointer(up(stroke.from + (stroke.to - stroke.from) * std::clamp(t, 0.0f, 1.0f)));
   }
 }
 
-// He sets off for a run once the struck ball is past the ring of fielders.
+// He sets off for a run once the struck ball is past the ring of fielders, unless he thinks
+// better of it, and at each turn goes for another or stops. His draws come at those moments only,
+// so the frames a phone spends waiting do not change them.
 void OnlinePlayer::Run() {
   const Controller& delivery = *Controller::Instance();
   GUIManager* display = GUIManager::Instance();
   const FielderManager* field = FielderManager::Instance();
-  if (ball_.ran || !display || !display->takeRun || !field || !delivery.ballAfterHit) return;
+  const BattingShotSelection* pair = Controller::BattingPair();
+  Ball& b = ball_;
+  if (b.runsAsked < 0 || !display || !display->takeRun || !field || !delivery.ballAfterHit || !pair ||
+      pair->strinkerNonStriker.size() != 2)
+    return;
   if (delivery.ballState != State::bs_InPlay || !Shown(&delivery.ballAfterHit->object())) return;
-  const glm::vec3 offset = delivery.ballAfterHit->object().position() - field->centerPoint;
-  if (glm::length(glm::vec2(offset.x, offset.z)) <= FielderManager::kRingRadius) return;
-  if (Shown(&display->takeRun->object()) && display->takeRun->interactable())
-    ball_.ran = !platform::ui::TryClick(display->takeRun->object());
+  if (!Shown(&display->takeRun->object()) || !display->takeRun->interactable()) return;
+  const RunnerState s = pair->strinkerNonStriker[0]->runnerState, n = pair->strinkerNonStriker[1]->runnerState;
+  const bool idle = (s == RunnerState::rs_BatsmanIdle && n == RunnerState::rs_RunnerIdle) ||
+                    (s == RunnerState::rs_RunnerIdle && n == RunnerState::rs_BatsmanIdle);
+  bool go = false;
+  if (b.runsAsked == 0 && idle) {
+    const glm::vec3 offset = delivery.ballAfterHit->object().position() - field->centerPoint;
+    if (!PersonTiming::TakesRun(glm::length(glm::vec2(offset.x, offset.z)), FielderManager::kRingRadius)) return;
+    go = !person_.RefusesRun(Draw());
+  } else if (b.runsAsked > b.turnsJudged && s == RunnerState::rs_RunFollowThrough &&
+             n == RunnerState::rs_RunFollowThrough) {
+    b.turnsJudged = b.runsAsked;
+    go = person_.RunsAnother(Draw());
+  } else {
+    return;
+  }
+  if (go && !platform::ui::TryClick(display->takeRun->object()))
+    ++b.runsAsked;
+  else
+    b.runsAsked = -1;
 }
 
 void OnlinePlayer::Bowl() {
   GUIManager* display = GUIManager::Instance();
   if (!display) return;
   Ball& b = ball_;
+  if (!b.chose) {
+    b.chose = true;
+    const float kind = Draw(), power = Draw();
+    b.delivery = PersonTiming::DeliveryFor(kind, power);
+  }
   if (!b.bowled) {
-    const std::size_t index = Draw() < kSlowShare ? 3 : static_cast<std::size_t>(Draw() * 2.999f);
-    if (display->directed || index >= display->ballDirectionButtons.size()) return;
+    if (display->directed) return;
+    const PersonTiming::Delivery& d = b.delivery;
+    const auto index = static_cast<std::size_t>(d.button);
+    if (index >= display->ballDirectionButtons.size()) return;
     platform::ui::Button* button = display->ballDirectionButtons[index];
     if (!button || !button->interactable() || !Shown(&button->object())) return;
-    b.power = kMinPower + Draw() * kPowerSpread;
+    b.power = d.power;
     b.bowled = !platform::ui::TryClick(button->object());
     return;
   }

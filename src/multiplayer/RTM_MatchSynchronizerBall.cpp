@@ -2,6 +2,7 @@
 // checks each call and hands it to the component that replays it.
 #include <bit>
 #include <cmath>
+#include <utility>
 
 #include "hud/GUIManager.h"
 #include "hud/GUIMenuBlockers.h"
@@ -251,10 +252,15 @@ void RTM_MatchSynchronizer::RPC_BallBounceOnShot(bool ballBounce) {
   if (Controller* delivery = Controller::Instance()) delivery->MP_BallBounce(ballBounce);
 }
 
+// The batting phone's fielder threw or celebrated; any bounce it saw was called before. A fielder
+// here who has the ball and waits for this word throws or celebrates now.
 void RTM_MatchSynchronizer::RPC_FielderHasFielded() {
-  if (FielderManager* field = FielderManager::Instance())
-    for (FielderAI* fielder : field->mp_ActivateFielder)
-      if (fielder) fielder->runSpeed = kFieldedRunSpeed;
+  FielderManager* field = FielderManager::Instance();
+  if (!field) return;
+  field->mp_FielderCallReceived = true;
+  for (FielderAI* fielder : field->mp_ActivateFielder)
+    if (fielder) fielder->runSpeed = kFieldedRunSpeed;
+  if (FielderAI* waiting = std::exchange(field->currentActiveFielder_mp, nullptr)) waiting->ThrowOrCelebrate();
 }
 
 // The batting phone scored a four or a six: it is this phone's boundary too.

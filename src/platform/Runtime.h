@@ -59,6 +59,8 @@ class Runtime {
   float fixedDeltaTime() const { return kFixedDeltaTime; }
   double timeSinceSceneLoad() const { return time_ - sceneLoadTime_; }
   std::uint64_t frameCount() const { return frame_; }
+  // The seed the game's random draws started from.
+  std::uint64_t seed() const { return options_.seed; }
   std::uint64_t physicsStepCount() const { return physicsSteps_; }
 
   // Scenes.

@@ -59,6 +59,9 @@ class BattingAnimationKeys : public platform::Component {
 
   // (angleVal, heightPowerFactor, speedPowerFactor); (0, 0, 0) and no hit without a shot.
   glm::vec3 CreateShotParams();
+  // Where the bat meets the ball: the point of the bat's bounds nearest the delivered ball's path
+  // point `pathPoint`, taken as the stroke is chosen (replayed, on the bowling phone).
+  void TakeHitPoint(int pathPoint);
 
   // Where a shot takes its random draws from: the game's engine, unless a table of cases gives its
   // own. Range(int) draws nothing when b <= a, as the engine does.

@@ -86,10 +86,8 @@ glm::vec3 BattingAnimationKeys::CreateShotParams() {
     if (shots) shots->hitSuccess = false;
     return glm::vec3(0.0f);
   }
-  if (const Ball* ball = c->ball; ball && batCollider && !ball->ballPath.empty()) {
-    const auto at = static_cast<std::size_t>(std::clamp(ball->ballMovePoints, 0, static_cast<int>(ball->ballPath.size()) - 1));
-    hitPoint2 = batCollider->ClosestPointOnBounds(ball->ballPath[at]);
-  }
+  // The bowling phone took the point as it replayed the stroke, at the batting phone's path point.
+  if (!remote && c->ball) TakeHitPoint(c->ball->ballMovePoints);
   const ShotFacts facts = GatherShotFacts(*shots, replaying, remote);
   GUIManager* display = GUIManager::Instance();
   if (display && !PF_NetworkController::MultiplayerMatch()) {
@@ -110,6 +108,14 @@ glm::vec3 BattingAnimationKeys::CreateShotParams() {
     shots->testheightFactor = heightPowerFactor;
   }
   return {angleVal, heightPowerFactor, speedPowerFactor};
+}
+
+void BattingAnimationKeys::TakeHitPoint(int pathPoint) {
+  const Controller* c = Controller::Instance();
+  const Ball* ball = c ? c->ball : nullptr;
+  if (!ball || !batCollider || ball->ballPath.empty()) return;
+  const auto at = static_cast<std::size_t>(std::clamp(pathPoint, 0, static_cast<int>(ball->ballPath.size()) - 1));
+  hitPoint2 = batCollider->ClosestPointOnBounds(ball->ballPath[at]);
 }
 
 void BattingAnimationKeys::ApplyShot(const ShotOutcome& shot) {

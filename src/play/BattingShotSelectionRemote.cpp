@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "play/BatsmanRunnerControl.h"
+#include "play/BattingAnimationKeys.h"
 #include "play/BattingShotSelection.h"
 #include "presentation/ActionReplayManager.h"
 
@@ -87,6 +88,7 @@ bool BattingShotSelection::MP_SelectShotOnRPC(int shotFrame, bool hit, const std
   // while this phone's bowler is still running in.
   const bool released = c && c->ballState == Controller::BallState::bs_Bowled;
   if (hit && localBall && released && shotFrame < localBall->ballMovePoints) {
+    if (brControl && brControl->shotAnimator) brControl->shotAnimator->TakeHitPoint(shotFrame);
     StartPlay(0, *mp_bsi, speed, advance);
     mp_shotFrame = -1;
     if (ActionReplayManager* replay = ActionReplayManager::instance(); replay && !ActionReplayManager::Running())
@@ -102,8 +104,10 @@ bool BattingShotSelection::MP_SelectShotOnRPC(int shotFrame, bool hit, const std
 }
 
 void BattingShotSelection::MP_SelectShotAfterRPC() {
+  const int shotFrame = mp_shotFrame;
   mp_shotFrame = -1;
   if (!mp_bsi) return;
+  if (brControl && brControl->shotAnimator) brControl->shotAnimator->TakeHitPoint(shotFrame);
   StartPlay(mp_timeDiff, *mp_bsi, mp_animSpeed, mp_advance);
   ActionReplayManager* replay = ActionReplayManager::instance();
   if (!replay || ActionReplayManager::Running()) return;

@@ -10,6 +10,7 @@
 #include "match/PerBallData.h"
 #include "multiplayer/PF_NetworkController.h"
 #include "multiplayer/RTM_MatchSynchronizer.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
@@ -215,8 +216,34 @@ bool FielderAI::BallSettled() {
   }
 }
 
+bool FielderAI::AwaitsTheBattingPhonesWord() {
+  FielderManager* field = FielderManager::Instance();
+  if (!field || field->mp_FielderCallReceived || !PF_NetworkController::MultiplayerBowling() ||
+      ActionReplayManager::Running())
+    return false;
+  if (field->currentActiveFielder_mp != this) {
+    field->currentActiveFielder_mp = this;
+    StartRoutine(FieldOnHisOwnSight());
+  }
+  return true;
+}
+
+// A word lost with the connection must not hold the ball for ever.
+platform::Routine FielderAI::FieldOnHisOwnSight() {
+  co_await platform::Wait::RealSeconds(kWordWaitSeconds);
+  FielderManager* field = FielderManager::Instance();
+  if (!field || field->currentActiveFielder_mp != this) co_return;
+  platform::Log::Warning("fielder: no word from the batting phone after {} s; he fields on his own sight",
+                         kWordWaitSeconds);
+  field->currentActiveFielder_mp = nullptr;
+  field->mp_FielderCallReceived = true;
+  ThrowOrCelebrate();
+}
+
 void FielderAI::ThrowOrCelebrate() {
   if (ActionReplayManager::Skipped() || BallSettled()) return;
+  // Whether the ball bounced before his hands is the batting phone's to say: he waits for its word.
+  if (AwaitsTheBattingPhonesWord()) return;
   if (FielderManager* field = FielderManager::Instance()) field->currentActiveFielder = this;
   if (const WicketKeeperControl* keeper = WicketKeeperControl::Instance()) RotateTowards(keeper->object().position());
   MatchController* match = MatchController::Instance();

@@ -105,8 +105,11 @@ class FielderAI : public platform::Component {
   // Every trigger but "Throw" and "Celebrate".
   void ClearFielderTriggers();
   void BallReachedHandsOfFielder();
-  // The end of a collect or catch: a throw to the keeper, or a celebrated catch.
+  // The end of a collect or catch: a throw to the keeper, or a celebrated catch. On the bowling
+  // phone it waits for the batting phone's word that its fielder has fielded (it follows any
+  // bounce that phone saw), or kWordWaitSeconds without it.
   void ThrowOrCelebrate();
+  static constexpr float kWordWaitSeconds = 10;
   void CelebrateIfNotCelebrating();
 
   // Styles and timings.
@@ -116,6 +119,8 @@ class FielderAI : public platform::Component {
   // (arrival estimate, height, animation time) of a fielder waiting in the ball's line.
   glm::vec3 GetNonCatchTimeDifference_Height_FrameSpeed() const;
   platform::Routine DelayedCatch(float s, float animSpeed);
+  bool AwaitsTheBattingPhonesWord();
+  platform::Routine FieldOnHisOwnSight();
   platform::Routine DelayedCollectABC(float s, float animSpeed, float height);
   platform::Routine DelayedCollect(float s, float animSpeed, float height);
   // "Low", "Mid" or "High": the collect at once, without a wait or a change of the ball's state.

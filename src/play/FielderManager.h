@@ -153,6 +153,8 @@ class FielderManager : public platform::Component, public platform::SingleInstan
   bool isBallInHandOfFielder = false;
   // The scene's thrown-ball path: the fielders' throws to the keeper.
   ThrowBallPath* throwBallPath = nullptr;
+  // On the bowling phone: the fielder who holds the ball until the batting phone's word that its
+  // fielder has fielded, and whether that word came this ball.
   FielderAI* currentActiveFielder_mp = nullptr;
   bool mp_FielderCallReceived = false;
   bool mp_IsCatchOut = false;

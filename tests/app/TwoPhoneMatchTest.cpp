@@ -193,7 +193,8 @@ TEST_P(TwoPhoneMatch, BothPhonesPlayTheSameMatchToItsResult) {
                                 "online-match " + phones.relayAddress() + " Nets " + sides[n] + " " +
                                     std::to_string(kOvers),
                                 std::string("online-start 90 ") + choice, "online-play 300",
-                                "dump Canvas/BattingScoreCard", "quit"}));
+                                // A person looks at the result a moment before he leaves.
+                                "dump Canvas/BattingScoreCard", "online-wait 20", "quit"}));
   }
   const int codes[] = {phones[0].Finish(), phones[1].Finish()};
   const std::string out[] = {phones[0].output(), phones[1].output()};

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/MatchData.h"
+#include "data/PlayerCharacteristics.h"
 #include "hud/GUIMenuBlockers.h"
 #include "match/BallAfterHit.h"
 #include "match/PerBallData.h"
@@ -16,6 +17,8 @@
 #include "multiplayer/SyncLink.h"
 #include "platform/Random.h"
 #include "play/BowlerMovement.h"
+#include "play/FielderAI.h"
+#include "play/FielderManager.h"
 #include "play/KeeperScene.h"
 
 namespace {
@@ -206,6 +209,50 @@ TEST(TwoPhoneBallEnds, ARunOutNobodyWasSeenToMakeIsCreditedAlikeOnBothPhones) {
   EXPECT_FALSE(bowling.empty());
   for (const std::uint64_t seed : {977u, 41u, 12345u}) EXPECT_EQ(credited(seed), bowling) << seed;
 }
+
+struct FieldedWord {
+  const char* name;
+  bool bounceCalled;  // the batting phone saw the ball bounce before its fielder's hands
+  bool wordCame;      // its word that its fielder has fielded
+  bool caught;
+};
+
+class FieldedWords : public testing::TestWithParam<FieldedWord> {};
+
+// The bowling phone's fielder takes on the full a ball that may have bounced on the batting phone,
+// whose call of it can still be on its way: he holds the ball until that phone's word that its
+// fielder has fielded (which follows any bounce call) and judges the catch then; without a word he
+// fields on his own sight once the wait is over.
+TEST_P(FieldedWords, TheBowlingPhonesFielderJudgesACatchOnceTheBattingPhonesWordIsIn) {
+  const FieldedWord c = GetParam();
+  Phone phone;
+  FielderAI& f = phone.Fielder(0);
+  f.MyCharacteristics->player = MatchController::Instance()->BowlingTeam()->Playing11.at(4);
+  const glm::vec3 stroke(0.2f, 1.0f, -8.8f);
+  phone.Strike(stroke, testing_support::FielderScene::Lob(stroke, f.object().position() + glm::vec3(0, 1.2f, 0), 2.0f));
+  f.GoToChase(f.object().position(), 2.0f, &phone.Struck(), &phone.Ghost(), true);
+  FielderManager& field = phone.Field();
+  ASSERT_TRUE(phone.runtime.RunUntil([&] { return field.currentActiveFielder_mp == &f; }, 4));
+  phone.runtime.RunFor(1);
+  EXPECT_EQ(phone.CurrentBall().wicket, WicketType::None) << "nothing judged before the word";
+  EXPECT_TRUE(f.throwOrCelebrate.empty());
+
+  if (c.bounceCalled) phone.link.FromOther("RPC_BallBounceOnShot", {platform::net::NetValue(true)});
+  if (c.wordCame)
+    phone.link.FromOther("RPC_FielderHasFielded", {});
+  else
+    phone.runtime.RunFor(FielderAI::kWordWaitSeconds);
+  ASSERT_TRUE(phone.runtime.RunUntil([&] { return !f.throwOrCelebrate.empty(); }, 1));
+  EXPECT_EQ(f.throwOrCelebrate, c.caught ? "Celebrate" : "Throw");
+  EXPECT_EQ(phone.CurrentBall().wicket, c.caught ? WicketType::CatchOut : WicketType::None);
+  EXPECT_EQ(field.currentActiveFielder_mp, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoPhoneBallEnds, FieldedWords,
+                         testing::Values(FieldedWord{"BouncedThere", true, true, false},
+                                         FieldedWord{"CaughtThere", false, true, true},
+                                         FieldedWord{"NoWord", false, false, true}),
+                         [](const testing::TestParamInfo<FieldedWord>& info) { return info.param.name; });
 
 // The other phone, a little ahead, showed the result and left while this one plays out the last
 // ball's close: the declared result stands, no forfeit; before it is declared, the forfeit is his.

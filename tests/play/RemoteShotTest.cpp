@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "BattingScene.h"
+#include "match/BallAfterHit.h"
+#include "multiplayer/PF_NetworkController.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "presentation/ActionReplayManager.h"
@@ -63,6 +65,33 @@ TEST(RemoteShot, ASoundShotWaitsForItsPointOrPlaysAtOnceWhenTheBallIsPast) {
   scene.controller().ChangeBallState(Controller::BallState::bs_Runup);
   ASSERT_TRUE(Send(scene, shot));
   EXPECT_EQ(shots.mp_shotFrame, 12);
+}
+
+// The batting phone took its stroke's hit point where the ball was when the stroke was chosen; the
+// bowling phone takes it at that same path point as it replays the stroke, whether it waited for
+// the point or was past it, and launches the struck ball from there, not from the ball's later
+// place at the launch.
+TEST(RemoteShot, TheBowlingPhoneLaunchesTheStrokeFromThePointItWasChosenAt) {
+  for (const int at : {5, 20}) {
+    SCOPED_TRACE(at < 12 ? "waits for its point" : "past its point");
+    BattingScene scene;
+    MatchController::Instance()->myInningType = MatchController::InningType::Bowling;
+    PF_NetworkController& network = scene.runtime.CreateObject("Network").AddComponent<PF_NetworkController>();
+    network.isMultiplayerMatch = true;
+    Selection& shots = scene.shots();
+    BattingAnimationKeys& keys = scene.keys();
+    scene.Deliver(0, -4, 40, at, true);
+    const glm::vec3 unset(-100);
+    keys.hitPoint2 = unset;
+    ASSERT_TRUE(Send(scene, SoundShot(scene)));
+    ASSERT_TRUE(scene.runtime.RunUntil([&] { return shots.mp_shotFrame == -1; }, 2));
+    const glm::vec3 taken = keys.hitPoint2;
+    EXPECT_NE(taken, unset) << "taken as the stroke is replayed";
+    ASSERT_TRUE(scene.runtime.RunUntil([&] { return keys.shotStarted; }, 3));
+    EXPECT_EQ(keys.hitPoint2, taken);
+    EXPECT_EQ(scene.controller().shotHitPoint, taken) << "the struck ball's path starts there";
+    network.isMultiplayerMatch = false;
+  }
 }
 
 TEST(RemoteShot, MalformedShotsAreDroppedBeforeAnythingIsPlayed) {

@@ -39,7 +39,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/WidgetLayout.h"
-#include "play/BatsmanCharacteristics.h"
 #include "play/BatsmanRunnerControl.h"
 #include "play/BattingInputManager.h"
 #include "play/BattingShotSelection.h"
@@ -68,8 +67,6 @@ constexpr const char* kGateButtons[] = {
 constexpr double kAnswerPause = 0.3;
 // Where the finger starts a swipe: the middle of the screen, clear of the controls.
 constexpr float kSwipeStartX = 0.5f, kSwipeStartY = 0.45f;
-// The delivered ball moves one point of its path a physics step.
-constexpr float kStep = platform::Runtime::kFixedDeltaTime;
 
 bool Shown(const platform::SceneObject* object) {
   return object && object->activeInHierarchy();
@@ -109,9 +106,8 @@ struct Playtester::Ball {
   bool skipDecided = false;
   double skipAt = -1;    // when he taps the walk-back skip; never while negative
   float power = 0;
-  double pressAt = 0, releaseAt = 0;
+  PersonTiming::Stroke stroke;
   bool pressed = false, swiped = false;
-  glm::vec2 from{0.0f}, to{0.0f};
   std::string grade;
 };
 
@@ -308,30 +304,25 @@ void Playtester::Bat() {
     b.released = true;
     b.personBats = true;
     b.spinner = delivery.IsBowlerSpinner();
-    const float flight = delivery.ball ? static_cast<float>(delivery.ball->maxPointsOnPath) * kStep : 0.0f;
-    b.releaseAt = now + options_.person.ReactionDelay(Draw(), flight);
-    b.pressAt = b.releaseAt - options_.person.swipeSeconds;
-    const BatsmanCharacteristics* skills = shots->brControl->batsmanCharacteristics;
-    const bool lefty = skills && skills->batsmanPlayerData &&
-                       skills->batsmanPlayerData->playerBattingData.batsmanType == PF_PlayerBattingData::BatsmanType::LHB;
-    const float wide = delivery.ballOnPitchPosition->position().x - shots->brControl->object().position().x;
+    const float reaction = Draw(), line = Draw();
     const glm::vec2 screen = Screen();
-    b.from = glm::vec2(screen.x * kSwipeStartX, screen.y * kSwipeStartY);
-    b.to = b.from + options_.person.SwipeFor(PersonTiming::ShotAngleFor(lefty ? -wide : wide, Draw()), lefty);
+    b.stroke = options_.person.StrokeFor(PersonTiming::SightOf(delivery), reaction, line,
+                                         glm::vec2(screen.x * kSwipeStartX, screen.y * kSwipeStartY), now);
   }
   if (!b.released) return;
   platform::Input& input = runtime_->GetSystem<platform::Input>();
   // The input lies y up.
   const auto up = [this](glm::vec2 p) { return glm::vec2(p.x, Screen().y - p.y); };
-  if (!b.pressed && now >= b.pressAt && delivery.ballState == State::bs_Bowled) {
+  const PersonTiming::Stroke& stroke = b.stroke;
+  if (!b.pressed && now >= stroke.pressAt && delivery.ballState == State::bs_Bowled) {
     b.pressed = true;
-    input.PressPointer(up(b.from));
+    input.PressPointer(up(stroke.from));
   } else if (b.pressed && !b.swiped) {
-    const float t = static_cast<float>(std::min(1.0, (now - b.pressAt) / options_.person.swipeSeconds));
-    const glm::vec2 at = b.from + (b.to - b.from) * t;
-    if (now >= b.releaseAt) {
+    const float t = static_cast<float>(std::min(1.0, (now - stroke.pressAt) / options_.person.swipeSeconds));
+    const glm::vec2 at = stroke.from + (stroke.to - stroke.from) * t;
+    if (now >= stroke.liftAt) {
       b.swiped = true;
-      input.ReleasePointer(up(b.to));
+      input.ReleasePointer(up(stroke.to));
     } else {
       input.MovePointer(up(at));
     }

@@ -16,7 +16,7 @@
 
 #include "match/MatchController.h"
 #include "menus/MenuModesController.h"
-#include "playtest/PersonTiming.h"
+#include "PersonTiming.h"
 #include "playtest/PlaytestShots.h"
 #include "playtest/PlaytestTable.h"
 

@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "playtest/PersonTiming.h"
+#include "PersonTiming.h"
 
 namespace {
 
@@ -60,6 +60,29 @@ TEST(PersonTiming, HeBowlsAMixOfDeliveriesAndPowersAndRunsPastTheRing) {
   EXPECT_FALSE(PersonTiming::TakesRun(29, 30));
   EXPECT_FALSE(PersonTiming::TakesRun(30, 30));
   EXPECT_TRUE(PersonTiming::TakesRun(31, 30));
+}
+
+// His stroke at a delivery: the finger goes down a swipe's length before it lifts, the lift comes
+// his reaction after the release, and the swipe plays the ball's line for the striker's hand.
+TEST(PersonTiming, HisStrokeLiftsHisReactionAfterTheReleaseAndPlaysTheLine) {
+  const PersonTiming person;
+  const glm::vec2 from(960, 486);
+  struct Case {
+    PersonTiming::Sight sight;
+    float reaction;
+    float angle;
+  };
+  for (const Case c : {Case{{0.6f, 0.4f, false}, 0, 40}, Case{{1.4f, -0.4f, false}, 1, 140},
+                       Case{{0.8f, 0.4f, true}, 0.5f, 40}, Case{{0.8f, 0, true}, 0.5f, 90}}) {
+    SCOPED_TRACE(testing::Message() << "flight " << c.sight.flight << " off side " << c.sight.offSide);
+    const PersonTiming::Stroke stroke = person.StrokeFor(c.sight, c.reaction, 0.5f, from, 10);
+    EXPECT_DOUBLE_EQ(stroke.liftAt, 10 + double{person.ReactionDelay(c.reaction, c.sight.flight)});
+    EXPECT_NEAR(stroke.liftAt - stroke.pressAt, person.swipeSeconds, 1e-6);
+    EXPECT_EQ(stroke.from, from);
+    const glm::vec2 swipe = person.SwipeFor(c.angle, c.sight.leftHanded);
+    EXPECT_NEAR(stroke.to.x - from.x, swipe.x, 1e-3f);
+    EXPECT_NEAR(stroke.to.y - from.y, swipe.y, 1e-3f);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // when he skips the bowler's walk back.
 #include <glm/vec2.hpp>
 
+class Controller;
+
 struct PersonTiming {
   // A person's swipe comes this long after he sees a fast ball leave the hand; a slower ball he
   // waits for by as much longer as it takes to reach him.
@@ -42,4 +44,27 @@ struct PersonTiming {
 
   // He sets off for a run once the struck ball is past the ring of fielders.
   static bool TakesRun(float ballFromCentre, float ring) { return ballFromCentre > ring; }
+  // Runs he turns down though the ball is past the ring, and further runs he goes for once the
+  // first is made, of a hundred.
+  float refuseShare = 0.15f;
+  float anotherShare = 0.45f;
+  bool RefusesRun(float u) const { return u < refuseShare; }
+  bool RunsAnother(float u) const { return u < anotherShare; }
+
+  // What he sees of a delivery as it leaves the hand: its flight to the stumps in seconds, how far
+  // it pitches off the striker's line towards his off side, and the striker's hand.
+  struct Sight {
+    float flight = 0;
+    float offSide = 0;
+    bool leftHanded = false;
+  };
+  static Sight SightOf(const Controller& delivery);
+
+  // His swipe at that delivery, released at `now`: the finger goes down at pressAt (seconds of
+  // the game's clock), travels from `from` to `to` (pixels, y down) and lifts at liftAt.
+  struct Stroke {
+    double pressAt = 0, liftAt = 0;
+    glm::vec2 from{0.0f}, to{0.0f};
+  };
+  Stroke StrokeFor(const Sight& sight, float reaction, float line, glm::vec2 from, double now) const;
 };
