@@ -115,10 +115,8 @@ TEST_P(OnlineMenuMatch, BothPhonesPlayTheMatchTheMenusSetUpAndTheMenusCountIt) {
     phones.Send(n, {"realtime speed 4", std::string("online-start 90 ") + choice, "online-play 300",
                     "dump Canvas/BattingScoreCard"});
   }
-  // Each player looks at his result until the other has his: a phone that left would end the
-  // other's match short of it.
-  for (const char* mark : {"online-play: innings 1: ", "online-play: result: "})
-    ASSERT_TRUE(phones.WaitForAll(mark)) << phones[0].output() << "\nphone 1\n" << phones[1].output();
+  ASSERT_TRUE(testing_support::twophone::BothReachTheResult(phones))
+      << phones[0].output() << "\nphone 1\n" << phones[1].output();
   const std::vector<std::string> stats{
       "click Canvas/MatchCompletePanel/ContinueButton",
       // Back in the menu the day's bonus is offered first; he closes it unclaimed.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ScorecardCheck.h"
+#include "app/TwoPhones.h"
 
 namespace testing_support::twophone {
 
@@ -169,6 +170,14 @@ inline void ExpectAScorersMatch(const PlayedMatch& match, int overs) {
   EXPECT_TRUE(first.balls == overs * 6 || first.wickets == 10) << match.firstTotal;
   ExpectResultFitsTheTotals(match.result, first, second);
   for (const auto& card : match.cards) ExpectCardAddsUp(card, overs);
+}
+
+// Each player looks at his result until the other has his: a phone that left first would end the
+// other's match short of it. False when a phone did not get there.
+inline bool BothReachTheResult(const TwoPhones& phones) {
+  for (const char* mark : {"online-play: innings 1: ", "online-play: result: "})
+    if (!phones.WaitForAll(mark)) return false;
+  return true;
 }
 
 // Both phones' outputs of one match played with online-play and then a dump of

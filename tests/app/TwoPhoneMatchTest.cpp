@@ -40,14 +40,17 @@ TEST_P(TwoPhoneMatch, BothPhonesPlayTheSameMatchToItsResult) {
                                 "online-match " + phones.relayAddress() + " Nets " + sides[n] + " " +
                                     std::to_string(kOvers),
                                 std::string("online-start 90 ") + choice, "online-play 300",
-                                "dump Canvas/BattingScoreCard", "quit"}));
+                                "dump Canvas/BattingScoreCard"}));
   }
+  const bool results = testing_support::twophone::BothReachTheResult(phones);
+  phones.SendAll({"quit"});
   const int codes[] = {phones[0].Finish(), phones[1].Finish()};
   const std::string out[] = {phones[0].output(), phones[1].output()};
   // A phone that stops is read beside the other's output: where one waits, the other tells why.
   for (int n = 0; n < 2; ++n)
     EXPECT_EQ(codes[n], 0) << "phone " << n << "\n" << out[n] << "\nphone " << 1 - n << "\n" << out[1 - n];
   if (codes[0] != 0 || codes[1] != 0) return;
+  EXPECT_TRUE(results) << out[0] << "\nphone 1\n" << out[1];
   const std::regex firstBall("online-start: first ball, (batting|bowling)");
   std::smatch m;
   ASSERT_TRUE(std::regex_search(out[setting.battingFirst], m, firstBall));
