@@ -140,9 +140,7 @@ TEST_P(OnlineMenuMatch, BothPhonesPlayTheMatchTheMenusSetUpAndTheMenusCountIt) {
     EXPECT_EQ(Field(status, "overs"), std::to_string(kOvers)) << status;
     EXPECT_EQ(Field(status, "difficulty"), "0") << status;
   }
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(out[way.battingFirst], m, std::regex("online-start: first ball, (batting|bowling)")));
-  EXPECT_EQ(m[1], "batting") << "the phone meant to bat first does";
+  testing_support::twophone::ExpectBatsFirst(out[way.battingFirst]);
   const auto match = testing_support::twophone::ExpectBothPhonesPlayedOneMatch(out[0], out[1], kOvers);
   if (HasFailure()) return;
 
@@ -157,6 +155,7 @@ TEST_P(OnlineMenuMatch, BothPhonesPlayTheMatchTheMenusSetUpAndTheMenusCountIt) {
                                                                    << out[n];
     const std::string row = "\n +" + team + "\n +Country  text=\"" + team +
                             "\"\n +Played  text=\"([0-9]+)\"\n +Won  text=\"([0-9]+)\"\n +Lost  text=\"([0-9]+)\"";
+    std::smatch m;
     ASSERT_TRUE(std::regex_search(out[n], m, std::regex(row))) << out[n];
     EXPECT_EQ(m[1].str(), "1") << team;
     EXPECT_EQ(m[2].str(), winner == team ? "1" : "0") << team;

@@ -180,6 +180,13 @@ inline bool BothReachTheResult(const TwoPhones& phones) {
   return true;
 }
 
+// The phone's first ball found it batting: the phone meant to bat first did, whoever won the toss.
+inline void ExpectBatsFirst(const std::string& out) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(out, m, std::regex("online-start: first ball, (batting|bowling)"))) << out;
+  EXPECT_EQ(m[1], "batting") << "the phone meant to bat first does";
+}
+
 // Both phones' outputs of one match played with online-play and then a dump of
 // Canvas/BattingScoreCard: the same log on both, a scorer's match, the same final card that adds
 // up, and no call dropped. Returns the match as phone 0 logged it.

@@ -4,7 +4,6 @@
 // innings, result and scorecards, and those must add up as a scorer's would.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -51,10 +50,7 @@ TEST_P(TwoPhoneMatch, BothPhonesPlayTheSameMatchToItsResult) {
     EXPECT_EQ(codes[n], 0) << "phone " << n << "\n" << out[n] << "\nphone " << 1 - n << "\n" << out[1 - n];
   if (codes[0] != 0 || codes[1] != 0) return;
   EXPECT_TRUE(results) << out[0] << "\nphone 1\n" << out[1];
-  const std::regex firstBall("online-start: first ball, (batting|bowling)");
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(out[setting.battingFirst], m, firstBall));
-  EXPECT_EQ(m[1], "batting") << "the phone meant to bat first does";
+  testing_support::twophone::ExpectBatsFirst(out[setting.battingFirst]);
 
   testing_support::twophone::ExpectBothPhonesPlayedOneMatch(out[0], out[1], kOvers);
 }
