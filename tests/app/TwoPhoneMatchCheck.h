@@ -172,11 +172,22 @@ inline void ExpectAScorersMatch(const PlayedMatch& match, int overs) {
   for (const auto& card : match.cards) ExpectCardAddsUp(card, overs);
 }
 
+// Until the phone printed the mark, for as long as it goes on printing (a ball's line at least
+// every patience): a slow link or a loaded machine makes the match longer, not stalled.
+inline bool WaitWhilePlaying(const ScriptPipe& phone, const std::string& mark) {
+  for (std::size_t before = 0;;) {
+    if (phone.WaitFor(mark)) return true;
+    const std::size_t now = phone.output().size();
+    if (now == before) return false;
+    before = now;
+  }
+}
+
 // Each player looks at his result until the other has his: a phone that left first would end the
 // other's match short of it. False when a phone did not get there.
-inline bool BothReachTheResult(const TwoPhones& phones) {
-  for (const char* mark : {"online-play: innings 1: ", "online-play: result: "})
-    if (!phones.WaitForAll(mark)) return false;
+inline bool BothReachTheResult(TwoPhones& phones) {
+  for (std::size_t n = 0; n < phones.size(); ++n)
+    if (!WaitWhilePlaying(phones[n], "online-play: result: ")) return false;
   return true;
 }
 
