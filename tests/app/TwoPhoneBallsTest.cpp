@@ -121,8 +121,9 @@ TEST(TwoPhoneBalls, ABattingAndABowlingGameOfDifferentSeedsPlayTheSameBalls) {
   ASSERT_FALSE(australiaSide.empty()) << australia.Output();
   ASSERT_NE(indiaSide, australiaSide);
   for (auto [phone, batting] : {std::pair{&india, indiaSide == "batting"}, std::pair{&australia, australiaSide == "batting"}}) {
-    // Played against each other, the games keep to the wall clock as phones do.
-    phone->Say("realtime on\n" + (batting ? Batting() : Bowling()) + kBallLog);
+    // Played against each other, the games keep to the wall clock as phones do (both four times as
+    // fast, so the over takes less of the suite's time).
+    phone->Say("realtime speed 4\nrealtime on\n" + (batting ? Batting() : Bowling()) + kBallLog);
     phone->End();
   }
   EXPECT_EQ(india.Wait(deadline), 0) << india.Output();
