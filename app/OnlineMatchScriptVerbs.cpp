@@ -115,6 +115,27 @@ bool OtherHasTeam(const platform::net::NetClient& client) {
   return other && other->properties.contains("TeamName") && other->properties.contains("10");
 }
 
+// Holds the room's calls the moment the other player's eleven is here, as the quick match's
+// set-up does: the other phone may load its match at once and make its network objects, which
+// must wait for this phone's match scene, since the menu's load would end them.
+class TeamWatch : public platform::net::NetCallbacks {
+ public:
+  explicit TeamWatch(platform::net::NetClient& client) : client_(client) { client_.AddCallbackTarget(*this); }
+  ~TeamWatch() override { client_.RemoveCallbackTarget(*this); }
+  TeamWatch(const TeamWatch&) = delete;
+  TeamWatch& operator=(const TeamWatch&) = delete;
+
+  void OnJoinedRoom() override { Look(); }
+  void OnPlayerEnteredRoom(const platform::net::Player&) override { Look(); }
+  void OnPlayerPropertiesUpdate(const platform::net::Player&, const platform::net::PropertyTable&) override { Look(); }
+
+ private:
+  void Look() {
+    if (OtherHasTeam(client_)) client_.SetMessageQueueRunning(false);
+  }
+  platform::net::NetClient& client_;
+};
+
 struct OnlineArgs {
   std::string relay;
   std::string room;
@@ -198,6 +219,7 @@ std::optional<std::string> StartOnlineMatch(const std::string& args) {
   PF_NetworkController& network = Controller();
   network.FillTeamData(team->GetPlayersList(PF_NetworkController::kElevenSize));
   PF_NetworkController::SetPlayerCustomProperties(PF_NetworkController::TeamProperties(network.my_team));
+  const TeamWatch watch(client);
   if (const auto refused = EnterRoom(client, parsed->room)) return refused;
   if (!RunUntilReal([&] { return OtherHasTeam(client); }, kNetworkLimit))
     return std::string("online-match: no other player came with his eleven");

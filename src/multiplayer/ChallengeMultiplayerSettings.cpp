@@ -360,6 +360,9 @@ void ChallengeMultiplayerSettings::SendStartCall() {
 
 void ChallengeMultiplayerSettings::StartChallengeMatch() {
   MenuModesController::matchMode = MatchMode::ODI;
+  // The other phone may be in its match already, making the match's network objects: they wait
+  // for this phone's match scene, as the menu's load would end them.
+  if (platform::net::NetClient* client = Client()) client->SetMessageQueueRunning(false);
   ScreenParts::Show(loadingScreen, true);
   MatchHandOver::RequestTeamMatch();
   Invoke("LoadGameplay", kLoadDelay);
@@ -367,7 +370,6 @@ void ChallengeMultiplayerSettings::StartChallengeMatch() {
 
 void ChallengeMultiplayerSettings::LoadGameplay() {
   SetUpParts::ShowLoading(loadingScreen, loadingText, loadingSlider);
-  if (platform::net::NetClient* client = Client()) client->SetMessageQueueRunning(false);
   MatchHandOver::LoadPreparedGameplay();
 }
 

@@ -3,7 +3,7 @@
 // and gets a room named by a random seven-digit code that it shares as a link; the friend types
 // the code or comes by the link. With both in the room each shows the other's team and the friend
 // takes the host's settings from the host's "p_" properties; the host's Start sends
-// "StartChallengeMatch" to both phones, which then load "Gameplay" with the queue paused.
+// "StartChallengeMatch" to both phones, which pause the queue on receiving it and then load "Gameplay".
 #include <array>
 #include <optional>
 #include <string>

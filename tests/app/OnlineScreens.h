@@ -54,19 +54,26 @@ inline std::string RoomCode(testing_support::ScriptPipe& host) {
   return std::regex_search(out, match, code) ? match[1].str() : std::string();
 }
 
-// The host (phone 0, India, unless told) makes a five-over room on a green pitch at night; returns
-// its code.
-inline std::string HostChallenge(TwoPhones& phones, std::size_t phone = 0, const std::string& team = "India") {
-  phones.Send(phone, Join(OnlineHome(team),
-                      {std::string("click ") + kOnlineModes + "ChallengeButton",
-                       std::string("online-until ") + kChallenge + "SelectPage 20", "layout-check",
-                       std::string("click ") + kChallenge + "SelectPage/CreateButton",
-                       std::string("click ") + kChallenge + "PropertiesPage/Overs/Options/Option1",
-                       std::string("click ") + kChallenge + "PropertiesPage/Pitch/Options/Option2",
-                       std::string("click ") + kChallenge + "PropertiesPage/Time/Options/Option1", "layout-check",
-                       std::string("click ") + kChallenge + "PropertiesPage/CreateButton",
-                       "click Canvas/PopUps/Parent/MatchInfoPanel/PlayButton",
-                       std::string("online-until ") + kChallenge + "StartPage/RoomCode 20", "layout-check"}));
+// The properties page's choices of a five-over room on a green pitch at night.
+inline std::vector<std::string> FiveOversGreenAtNight() {
+  return {std::string("click ") + kChallenge + "PropertiesPage/Overs/Options/Option1",
+          std::string("click ") + kChallenge + "PropertiesPage/Pitch/Options/Option2",
+          std::string("click ") + kChallenge + "PropertiesPage/Time/Options/Option1"};
+}
+
+// The host (phone 0, India, unless told) makes a room with the choices (a five-over room on a
+// green pitch at night unless told), confirming the fee's pop-up; returns its code.
+inline std::string HostChallenge(TwoPhones& phones, std::size_t phone = 0, const std::string& team = "India",
+                                 const std::vector<std::string>& choices = FiveOversGreenAtNight()) {
+  std::vector<std::string> lines =
+      Join(OnlineHome(team), {std::string("click ") + kOnlineModes + "ChallengeButton",
+                              std::string("online-until ") + kChallenge + "SelectPage 20", "layout-check",
+                              std::string("click ") + kChallenge + "SelectPage/CreateButton"});
+  lines = Join(Join(lines, choices), {"layout-check", std::string("click ") + kChallenge + "PropertiesPage/CreateButton",
+                                      "dump Canvas/PopUps/Parent/MatchInfoPanel",
+                                      "click Canvas/PopUps/Parent/MatchInfoPanel/PlayButton",
+                                      std::string("online-until ") + kChallenge + "StartPage/RoomCode 20", "layout-check"});
+  phones.Send(phone, lines);
   return RoomCode(phones[phone]);
 }
 

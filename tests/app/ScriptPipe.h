@@ -25,6 +25,9 @@ class ScriptPipe {
   // could not be started.
   explicit ScriptPipe(const std::filesystem::path& dataFolder, const std::vector<std::string>& options = {})
       : pipe_(dataFolder / "drive.fifo"), output_(dataFolder / "drive.out") {
+    // A line sent to a game that has ended fails; it must not end the test by SIGPIPE, leaving the
+    // relay and the other phones without anyone to stop them.
+    ::signal(SIGPIPE, SIG_IGN);
     std::filesystem::create_directories(dataFolder);
     if (::mkfifo(pipe_.c_str(), 0600) != 0) return;
     std::vector<std::string> words{CRICKET_BINARY, "--headless", "--data-dir", dataFolder.string()};

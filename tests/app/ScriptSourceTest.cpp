@@ -2,8 +2,10 @@
 // so a driver can feed the game and read its answers; never a device, and never an endless line.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "app/RunCricket.h"
 #include "app/ScriptPipe.h"
@@ -50,6 +52,20 @@ TEST(ScriptSource, APipeIsReadAsLinesArriveAndEachAnswerComesBeforeTheNextLine) 
   ASSERT_TRUE(game.WaitFor("CHOOSE YOUR COUNTRY")) << game.output();
   ASSERT_TRUE(game.Send("quit"));
   EXPECT_EQ(game.Finish(), 0) << game.output();
+}
+
+// A driver whose game has ended (its script failed, or it quit) is told so by a failed send; the
+// driver goes on, to stop the rest of what it started.
+TEST(ScriptSource, ALineSentToAGameThatHasEndedFailsAndTheDriverGoesOn) {
+  testing_support::TempFolder data;
+  testing_support::ScriptPipe game(data.Path() / "data");
+  ASSERT_TRUE(game.running()) << game.output();
+  ASSERT_TRUE(game.Send("quit"));
+  // Lines go into the pipe's buffer until the game is gone.
+  for (const auto start = std::chrono::steady_clock::now();
+       game.Send("scene") && std::chrono::steady_clock::now() - start < std::chrono::seconds(20);)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(game.Send("scene"));
 }
 
 }  // namespace

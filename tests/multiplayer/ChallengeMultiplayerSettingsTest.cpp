@@ -7,8 +7,10 @@
 #include "menus/MenuFixture.h"
 #include "menus/SetUpParts.h"
 #include "multiplayer/ChallengeMultiplayerSettings.h"
+#include "multiplayer/PF_NetworkController.h"
 #include "multiplayer/QuickMatchMultiplayerSetting.h"
 #include "platform/ShareSheet.h"
+#include "platform/net/NetClient.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -150,6 +152,17 @@ TEST_F(ChallengeScreen, TheHostsSettingsAreReadOnlyWhenWholeAndInRange) {
                                    with("p_stadiumSelected", std::int32_t{99}), with("p_pitchSelected", std::int32_t{-1}),
                                    with("p_matchTimeSelected", std::int32_t{3}), with("p_matchTimeSelected", std::string("1"))})
     EXPECT_FALSE(Challenge::ReadSettings(bad));
+}
+
+// The host loads its match as soon as the start reaches it and makes the match's network objects
+// there; the friend, whom the start reaches later, must hold them until its own match scene is up,
+// or its menu takes them and its load ends them.
+TEST_F(ChallengeScreen, TheStartHoldsTheRoomsMessagesFromTheMomentItArrives) {
+  ASSERT_TRUE(PF_NetworkController::Instance());
+  platform::net::NetClient& client = PF_NetworkController::Instance()->Client();
+  client.SetMessageQueueRunning(true);
+  Screen().StartChallengeMatch();
+  EXPECT_FALSE(client.isMessageQueueRunning());
 }
 
 TEST(QuickOnlineCountdown, TheCounterShowsTheWholeSecondsLeft) {
