@@ -284,6 +284,8 @@ void GUIMenuBlockers::CloseNetworkedNewBatsman() {
     if (!UserBowls() && sync && board) sync->CallNewBatsmanSelectionRPC(board->LastBatsmanSelected);
     return;
   }
+  // That over end's bowler-ready report is used up; the next such over end waits for its own.
+  bowlingSideReadyOnOverCompleteOut = false;
   if (sync && sync->mp_NewBowlerSelectionOnOutCalled) {
     // The bowler came first: he is taken as his gate's close would take him, and the over starts.
     if (board) board->BowlerSelected();

@@ -155,6 +155,9 @@ platform::Routine Controller::NextBallStart(float wait, CameraStyle cameraStyle,
   if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->ResetKeeper();
   if (ballOnPitchPosition) ballOnPitchPosition->SetActive(true);
   BallTipRotation = true;
+  // The bowling phone's report of reaching the new-batsman gate is for one wicket: the next must
+  // wait for its own, or the new batsman reaches that phone while it still plays out the ball.
+  if (blockers) blockers->OtherReachedBatsmanSelectionVal = false;
 }
 
 bool Controller::FirstBallHintDue() const {

@@ -13,7 +13,9 @@
 
 #include "data/MatchData.h"
 #include "hud/GUIMenuBlockers.h"
+#include "match/Controller.h"
 #include "match/GameplayGame.h"
+#include "presentation/CameraManager.h"
 #include "multiplayer/PF_NetworkController.h"
 #include "multiplayer/RTM_MatchSynchronizer.h"
 #include "platform/NetWorld.h"
@@ -325,6 +327,34 @@ TEST_F(NetworkedMatch, OpeningAGateWaitsOnlyForWhatTheOtherPhoneHasNotReportedYe
     EXPECT_EQ(gates->multiplayerWaitShown, c.waits) << c.name;
     if (c.control) {
       EXPECT_EQ(c.control->activeSelf(), c.offered) << c.name;
+    }
+  }
+}
+
+// A report is for one wicket: the batting phone's next new-batsman gate waits for the bowling
+// phone's next report, or its choice reaches that phone while its copy of the ball is still played.
+TEST_F(NetworkedMatch, TheBattingPhoneWaitsAtEachNewBatsmanGateForThatWicketsReport) {
+  using Flow = GUIMenuBlockers::OverEndFlow;
+  MatchController::Get()->StartNewInnings(true);
+  Controller& delivery = *Controller::Instance();
+  for (const Flow flow : {Flow::none, Flow::isBatting__Out}) {
+    SCOPED_TRACE(flow == Flow::none ? "in the over" : "at the over's end");
+    for (int wicket = 1; wicket <= 2; ++wicket) {
+      SCOPED_TRACE(wicket);
+      gates->HideBlockerMenu();
+      gates->SwitchMultiplayerWait(false);
+      gates->overEndFlow = flow;
+      gates->EnableBlockerMenu(Gate::bm_WicketDown_BatsmanSelect, true, 0);
+      EXPECT_TRUE(gates->multiplayerWaitShown) << "before the bowling phone's report";
+      if (flow == Flow::none)
+        sync->RPC_ReachedBatsmanSelection();
+      else
+        sync->RPC_BowlerReadyForBowlerSelectionOnOverComplete();
+      EXPECT_FALSE(gates->multiplayerWaitShown);
+      // The batting phone confirms its man and the next ball starts.
+      gates->HideBlockerMenu();
+      delivery.NextBall(CameraManager::CameraStyle::c_BowlerCam, false);
+      ASSERT_TRUE(game.runtime.RunUntil([&] { return delivery.nextBallDone; }, 12));
     }
   }
 }
