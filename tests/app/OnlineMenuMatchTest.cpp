@@ -1,6 +1,6 @@
 // Two phones set up a networked match through the menu's online screens, as players do, play it
 // to its result and go back to the menu: the quick online match (each phone batting first once)
-// and the challenge of a friend who joins by code, clean and over a lossy relay. Both phones log
+// and the challenge of a friend who joins by code, each clean and over a lossy relay. Both phones log
 // the same match and show the same card, and each phone's wallet and career count it by its
 // result.
 #include <gtest/gtest.h>
@@ -167,6 +167,7 @@ const std::vector<std::string> kLossy{"--drop", "0.1", "--delay-ms", "100"};
 
 INSTANTIATE_TEST_SUITE_P(SetUps, OnlineMenuMatch,
                          testing::Values(Way{"Quick", SetUp::Quick, {}, 0}, Way{"QuickSwapped", SetUp::Quick, {}, 1},
+                                         Way{"QuickLossy", SetUp::Quick, kLossy, 0},
                                          Way{"Challenge", SetUp::Challenge, {}, 0},
                                          Way{"ChallengeLossy", SetUp::Challenge, kLossy, 1}),
                          [](const testing::TestParamInfo<Way>& info) { return std::string(info.param.name); });
