@@ -2,7 +2,6 @@
 // Runs the cricket executable headless on a script, with a fresh data folder or a given one, and
 // gives what it printed (standard output and error together) and its exit code.
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "platform/TempFolder.h"
+#include "platform/TiedProcess.h"
 
 namespace testing_support {
 
@@ -31,16 +31,10 @@ inline std::string RunCommand(const std::string& command, int& exitCode) {
 // Starts a program without a shell, its standard output and error going to the output file; its
 // process number, or -1.
 inline pid_t Spawn(const std::vector<std::string>& words, const std::filesystem::path& output = "/dev/null") {
-  std::vector<char*> argv;
-  for (const auto& word : words) argv.push_back(const_cast<char*>(word.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
+  const int file = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (file < 0) return -1;
+  const pid_t pid = SpawnTied(words, file, file);
+  ::close(file);
   return pid;
 }
 

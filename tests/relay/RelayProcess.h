@@ -1,8 +1,9 @@
 #pragma once
-// The relay executable started on a free port for one test, and stopped (SIGTERM) when it goes.
+// The relay executable started on a free port for one test, and stopped (SIGTERM) when it goes,
+// or killed with the test.
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "platform/TiedProcess.h"
 
 namespace testing_support {
 
@@ -19,17 +20,9 @@ class RelayProcess {
  public:
   explicit RelayProcess(std::vector<std::string> args) {
     int out[2];
-    if (::pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
+    if (::pipe2(out, O_CLOEXEC) != 0) return;
     args.insert(args.begin(), CRICKET_RELAY_BINARY);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
+    pid_ = SpawnTied(args, out[1], -1);
     ::close(out[1]);
     address_ = ReadAddress(out[0]);
     ::close(out[0]);
