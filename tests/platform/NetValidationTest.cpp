@@ -122,6 +122,17 @@ TEST_F(ClientChecks, ARelayOfAnotherProtocolVersionEndsTheConnection) {
   EXPECT_FALSE(client.FindView(kTheirProbe));
 }
 
+// The player's log says why the relay ended the connection, not a guess.
+TEST_F(ClientChecks, TheRelaysReasonForEndingTheConnectionIsLogged) {
+  LogCapture log;
+  Feed(wire::Refused{"it sent no hello within 20 seconds"});
+  rt.Step();
+  EXPECT_EQ(client.state(), ClientState::Disconnected);
+  EXPECT_EQ(journal.disconnects, std::vector<DisconnectCause>{DisconnectCause::Refused});
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "the relay ended this connection: it sent no hello within 20 seconds"));
+  EXPECT_FALSE(log.Contains(LogLevel::Warning, "protocol version"));
+}
+
 // ---- The relay's side ----
 
 namespace {

@@ -127,11 +127,11 @@ void NetClient::Take(const std::vector<std::uint8_t>& packet) {
   auto decoded = WireCodec::DecodeServer(packet);
   if (!decoded.message) {
     Log::Warning("network: dropped a message from the relay: {}", decoded.error);
-    if (decoded.otherVersion) On(wire::Refused{});
+    if (decoded.otherVersion) On(wire::Refused{"it speaks another protocol version"});
     return;
   }
   // A refusal ends the connection whatever the queue holds.
-  if (std::holds_alternative<wire::Refused>(*decoded.message)) return On(wire::Refused{});
+  if (const auto* refusal = std::get_if<wire::Refused>(&*decoded.message)) return On(*refusal);
   held_.push_back(std::move(*decoded.message));
 }
 

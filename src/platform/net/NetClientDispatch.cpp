@@ -63,8 +63,8 @@ void NetClient::On(const wire::Welcome&) {
   Tell([](NetCallbacks& t) { t.OnConnectedToMaster(); });
 }
 
-void NetClient::On(const wire::Refused&) {
-  Log::Warning("network: the relay refused this client's protocol version");
+void NetClient::On(const wire::Refused& m) {
+  Log::Warning("network: the relay ended this connection: {}", m.reason.empty() ? "no reason given" : m.reason);
   refused_ = true;
   held_.clear();
   ForgetRoom();

@@ -36,7 +36,8 @@ class RelayCore {
 
   // What one connection may do and how long it may stay silent, in the seconds Advance is given.
   struct Limits {
-    double helloSeconds = 5;        // from connecting to its hello
+    // From connecting to its hello: long enough for a lossy link's resends to a busy phone.
+    double helloSeconds = 20;
     double idleSeconds = 900;       // silence out of a room (on the menu, a client only listens)
     double roomIdleSeconds = 1800;  // silence in a room, where a player may wait for a friend
     std::size_t roomBufferBytes = 4u << 20;    // kept creations and calls of one room
