@@ -86,16 +86,7 @@ void BallAfterHit::CheckBoundary() {
   BallDetections* detections = BallDetections::GetInstance();
   const bool touched = detections && detections->ballHitBoundry;
   if (controller->boundaryDist <= 0 || !(dist > controller->boundaryDist || touched)) return;
-  MatchController* match = MatchController::Get();
-  if (bounced) {
-    four = true;
-    if (match) match->ScoredFour();
-  } else {
-    six = true;
-    if (match) match->ScoredSix();
-  }
-  if (GUIManager* display = GUIManager::Instance(); display && display->GetBackInCreaseBtn)
-    display->GetBackInCreaseBtn->SetActive(false);
+  ScoreBoundary();
   if (detections) detections->ballHitBoundry = false;
 }
 
@@ -104,18 +95,27 @@ void BallAfterHit::MP_BoundaryCalled() {
   if (!controller || four || six || !LocalSideBowlsOnline()) return;
   using State = Controller::BallState;
   const State state = controller->ballState;
+  // The stroke is on its way here but has not met the ball yet: the calls come in order, so this
+  // boundary is this delivery's.
+  if (state == State::bs_Bowled && !ActionReplayManager::Running()) {
+    if (const MatchController* match = MatchController::Get()) boundaryOwedFor_ = match->CurrentBallDataStats;
+    return;
+  }
   if (state == State::bs_Runup || state == State::bs_Bowled || state == State::bs_Boundary ||
       state == State::bs_BallDead)
     return;
   if (WicketKeeperControl* keeper = WicketKeeperControl::Instance()) keeper->MP_BoundaryCalled();
+  if (MatchController::Get()) ScoreBoundary();
+}
+
+void BallAfterHit::ScoreBoundary() {
   MatchController* match = MatchController::Get();
-  if (!match) return;
   if (bounced) {
     four = true;
-    match->ScoredFour();
+    if (match) match->ScoredFour();
   } else {
     six = true;
-    match->ScoredSix();
+    if (match) match->ScoredSix();
   }
   if (GUIManager* display = GUIManager::Instance(); display && display->GetBackInCreaseBtn)
     display->GetBackInCreaseBtn->SetActive(false);
@@ -143,6 +143,12 @@ void BallAfterHit::OnFrame() {
   const float dt = runtime().deltaTime();
   timeInAction += dt;
   const Controller* controller = Controller::Instance();
+  if (boundaryOwedFor_ && controller && controller->ballState == Controller::BallState::bs_InPlay) {
+    const MatchController* match = MatchController::Get();
+    const bool thisDelivery = match && match->CurrentBallDataStats == boundaryOwedFor_;
+    boundaryOwedFor_.reset();
+    if (thisDelivery) MP_BoundaryCalled();
+  }
   if (controller) dist = PlanDistance(object().position(), controller->shotHitPoint);
   CheckBoundary();
   if (controller && controller->ballState == Controller::BallState::bs_InPlay)

@@ -7,8 +7,11 @@
 // count as a frame that "did not descend", so frames and physics steps of different rates never
 // make a ball in flight look bounced at the top of its arc or on its way down.
 #include <glm/vec3.hpp>
+#include <memory>
 
 #include "platform/Component.h"
+
+class PerBallData;
 
 class BallAfterHit : public platform::Component {
  public:
@@ -38,7 +41,8 @@ class BallAfterHit : public platform::Component {
   void MarkBounce();
   // Bowling phone of a two-phone match: the batting phone's ball crossed the rope. That boundary
   // is scored here (a four when the carried bounce says it landed first), whatever this phone's
-  // own ball did; its own ball scores none.
+  // own ball did; its own ball scores none. Called before this phone's replayed stroke has
+  // launched the ball (the calls came late and together), it is scored once the ball is struck.
   void MP_BoundaryCalled();
 
  protected:
@@ -50,4 +54,9 @@ class BallAfterHit : public platform::Component {
  private:
   void CheckBoundary();
   void BounceByHeight();
+  // A four if the ball landed first, else a six.
+  void ScoreBoundary();
+
+  // The delivery whose boundary was called before its stroke launched the ball here.
+  std::shared_ptr<PerBallData> boundaryOwedFor_;
 };

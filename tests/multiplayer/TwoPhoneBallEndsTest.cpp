@@ -102,6 +102,25 @@ INSTANTIATE_TEST_SUITE_P(TwoPhoneBallEnds, BoundaryCalls,
                                          CalledBoundary{"OnTheFull", false, false}),
                          [](const testing::TestParamInfo<CalledBoundary>& info) { return info.param.name; });
 
+// Over a slow link the batting phone's stroke, its bounce and its boundary can all arrive here at
+// once, before this phone's replayed stroke has met the ball: the boundary is scored once it does,
+// and only for that delivery.
+TEST(TwoPhoneBallEnds, ABoundaryCalledBeforeTheStrokeMeetsTheBallHereIsScoredWhenItDoes) {
+  for (const bool struckHere : {true, false}) {
+    SCOPED_TRACE(struckHere ? "the stroke meets the ball" : "the delivery ends unstruck");
+    Phone phone;
+    phone.DeliverAtTheStumps();
+    phone.link.FromOther("RPC_BallBounceOnShot", {platform::net::NetValue(true)});
+    phone.link.FromOther("RPC_StopFielder", {platform::net::NetValue(true)});
+    EXPECT_FALSE(phone.CurrentBall().isFour) << "not before the ball is struck here";
+    if (!struckHere) MatchController::Instance()->ResetPerBallStats();
+    phone.StrikeTowardsTheRope();
+    phone.runtime.Step();
+    EXPECT_EQ(phone.CurrentBall().isFour, struckHere);
+    EXPECT_EQ(phone.CurrentBall().runsScored, struckHere ? 4 : 0);
+  }
+}
+
 // Only the batting phone's ball scores at the rope; the bowling phone's, a little behind and
 // chased by fielders sent a little late, may cross where the other was stopped.
 TEST(TwoPhoneBallEnds, OnlyTheBattingPhonesBallScoresAtTheRope) {
