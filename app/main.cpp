@@ -29,6 +29,7 @@
 #include "OnlineLeaveScriptVerbs.h"
 #include "OnlineMatchPlayScriptVerbs.h"
 #include "OnlineMatchScriptVerbs.h"
+#include "ScriptPipeAwait.h"
 #include "economy/AnalyticsController.h"
 #include "platform/ApplicationQuit.h"
 #include "platform/BackgroundWriter.h"
@@ -284,6 +285,7 @@ int main(int argc, char** argv) {
     platform::window::AddWindowVerbs(runner, std::cout, [&window](const std::string& path) { return window->Screenshot(path); });
   else
     platform::window::AddWindowVerbs(runner, std::cout, OffscreenScreenshots(runtime));
+  runner.SetLineAwait(PipeLineAwait(scriptPath, script, runtime));
   const int code = runner.Run(script, std::cerr);
   // In a window, a script that ends without quitting leaves the game to the player.
   if (window && code == 0 && !runner.quitRequested() && !Failed())

@@ -74,6 +74,7 @@ int Script::Run(std::istream& in, std::ostream& err) {
   const bool failedBefore = FatalError::First().has_value();
   std::string line;
   for (int number = 1; !quitRequested(); ++number) {
+    if (awaitLine_) awaitLine_();
     const LineRead read = ReadLine(in, line);
     if (read == LineRead::End) break;
     if (read == LineRead::TooLong) {

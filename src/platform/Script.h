@@ -16,6 +16,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -33,6 +34,8 @@ class Script {
   // 0 when the script ends or quits; 1 with the reason written to err otherwise, or at once when
   // a command raised a failure the game cannot go on from (its reason is the caller's to tell).
   int Run(std::istream& in, std::ostream& err);
+  // Called before each line is read, to await it (a script fed through a pipe).
+  void SetLineAwait(std::function<void()> await) { awaitLine_ = std::move(await); }
   // Whether the script ended because the application quits rather than by running out of lines.
   bool quitRequested() const;
 
@@ -58,6 +61,7 @@ class Script {
   Runtime& runtime_;
   std::ostream& out_;
   std::map<std::string, Verb> verbs_;
+  std::function<void()> awaitLine_;
 };
 
 }  // namespace platform

@@ -122,6 +122,22 @@ TEST_F(ClientChecks, ARelayOfAnotherProtocolVersionEndsTheConnection) {
   EXPECT_FALSE(client.FindView(kTheirProbe));
 }
 
+// Kept between frames, what the relay sends is taken from the transport (so it is acknowledged)
+// but reaches the game only with the next frame, in order with what that frame polls.
+TEST_F(ClientChecks, AConnectionKeptBetweenFramesHoldsWhatArrivesForTheNextFrame) {
+  const std::size_t before = journal.lines.size();
+  relay->inbox.push_back(TransportEvent::Received(WireCodec::Encode(wire::ServerMessage{wire::PlayerLeft{2}})));
+  client.KeepConnection();
+  EXPECT_TRUE(relay->inbox.empty()) << "taken from the transport";
+  EXPECT_EQ(journal.lines.size(), before) << "nothing reaches the game between frames";
+  EXPECT_EQ(client.currentRoom()->playerCount(), 2);
+  relay->inbox.push_back(TransportEvent::Received(WireCodec::Encode(wire::ServerMessage{wire::MasterChanged{1}})));
+  rt.Step();
+  EXPECT_EQ(client.currentRoom()->playerCount(), 1);
+  ASSERT_GE(journal.lines.size(), before + 1);
+  EXPECT_EQ(journal.lines[before], "left 2") << "the kept message first";
+}
+
 // The player's log says why the relay ended the connection, not a guess.
 TEST_F(ClientChecks, TheRelaysReasonForEndingTheConnectionIsLogged) {
   LogCapture log;

@@ -1,6 +1,7 @@
 #include "platform/net/NetClient.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -107,8 +108,16 @@ void NetClient::OnTransportClosed(TransportEvent::CloseReason reason) {
 
 // ---- Servicing ----
 
+void NetClient::KeepConnection() {
+  if (kept_.size() < kMaxKeptEvents)
+    for (TransportEvent& event : transport_->Poll()) kept_.push_back(std::move(event));
+  transport_->Flush();
+}
+
 void NetClient::Service() {
-  for (TransportEvent& event : transport_->Poll()) {
+  std::vector<TransportEvent> events = std::exchange(kept_, {});
+  for (TransportEvent& event : transport_->Poll()) events.push_back(std::move(event));
+  for (TransportEvent& event : events) {
     switch (event.kind) {
       case TransportEvent::Kind::Connected: OnTransportConnected(); break;
       case TransportEvent::Kind::Received: Take(event.packet); break;

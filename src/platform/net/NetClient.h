@@ -118,6 +118,11 @@ class NetClient {
 
   // Polls the transport and dispatches what the queue lets through; the runtime calls it each frame.
   void Service();
+  // Between frames (a script awaiting its next line): the transport keeps acknowledging and
+  // resending, and what it brings waits, undispatched, for the next Service.
+  void KeepConnection();
+  // Transport events kept between frames at most; beyond, the transport holds them itself.
+  static constexpr std::size_t kMaxKeptEvents = 4096;
 
  private:
   friend class NetworkView;
@@ -178,6 +183,7 @@ class NetClient {
 
   std::deque<wire::ServerMessage> held_;
   bool queueRunning_ = true;
+  std::vector<TransportEvent> kept_;
 };
 
 }  // namespace platform::net

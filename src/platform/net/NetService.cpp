@@ -25,6 +25,10 @@ void NetService::Pump() {
     if (std::find(clients_.begin(), clients_.end(), client) != clients_.end()) client->Service();
 }
 
+void NetService::KeepConnections() {
+  for (NetClient* client : clients_) client->KeepConnection();
+}
+
 NetClient& NetService::Client() {
   if (!own_)
     own_ = std::make_unique<NetClient>(runtime_, std::make_unique<EnetTransport>(relay_.empty() ? RelayAddress() : relay_,

@@ -25,6 +25,8 @@ class NetService : public RuntimeSystem {
   ~NetService() override;
 
   void Pump() override;
+  // Keeps each client's connection between frames (NetClient::KeepConnection).
+  void KeepConnections();
   NetClient& Client();
   static std::string RelayAddress();
   // CRICKET_CONNECT_TIMEOUT in milliseconds; 0 when unset or not a number of seconds from
