@@ -341,7 +341,7 @@ void AdService::BuildBanner() {
   if (found == slots_.end()) return;
   const HouseAd& ad = houseAds_[found->second.houseAd];
   SceneObject& canvas = runtime_.CreateObject(kBannerCanvas);
-  canvas.AddComponent<ui::Canvas>();
+  canvas.AddComponent<ui::Canvas>().SetOverlay(true);
   canvas.KeepAcrossLoads();
   SceneObject& banner = canvas.CreateChild("Banner");
   banner.AddComponent<ui::Panel>();

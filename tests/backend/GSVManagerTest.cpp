@@ -73,8 +73,9 @@ TEST_F(GSVManagerTest, SignInShowsTheLeaderboardsAndReportsTheNineFiveSecondsLat
     EXPECT_EQ(ids[i], GSVSIds::Id(GSVManager::kReports[i].leaderboard));
     EXPECT_EQ(reported[ids[i]], i == 2 ? "321" : i == 8 ? "17" : "0") << "never stored reads as 0";
   }
-  runtime.RunFor(0.5);
-  EXPECT_TRUE(DebugLogged(log, "leaderboard_max_4s"));
+  // The server counts a report on arrival; its reply reaches the game some time later.
+  EXPECT_TRUE(PumpUntil(
+      runtime, [&] { return DebugLogged(log, "leaderboard_max_4s"); }, 10));
 }
 
 // Another platform's service in the provider's place, keeping what it is asked in order.
@@ -132,11 +133,9 @@ TEST_F(GSVManagerTest, AFailedSignInStaysSignedOutAndTheNextPressTriesAgain) {
   manager->ShowLeaderboard();
   ASSERT_TRUE(PumpUntil(
       runtime, [&] { return !Requests("/games/v1/signin").empty(); }, 10));
-  runtime.RunFor(0.1);
-  PumpUntil(
-      runtime, [] { return false; }, 0.3);
+  EXPECT_TRUE(PumpUntil(
+      runtime, [&] { return DebugLogged(log, "Login: Not Logged In"); }, 10));
   EXPECT_FALSE(GSVManager::loggedIn);
-  EXPECT_TRUE(DebugLogged(log, "Login: Not Logged In"));
   EXPECT_EQ(LeaderboardScreens(), 0u);
   runtime.RunFor(6);
   EXPECT_TRUE(Requests("/games/v1/scores").empty());

@@ -10,6 +10,7 @@
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Click.h"
 #include "platform/ui/Text.h"
 
@@ -154,6 +155,8 @@ TEST_F(AdStandIn, ABannerShowsOnlyOnceLoadedAndGoesWhenHiddenOrDestroyed) {
   Ads().ShowBanner("banner");
   EXPECT_TRUE(Ads().BannerShown("banner"));
   EXPECT_TRUE(runtime.Find(std::string(AdService::kBannerCanvas) + "/Banner/Headline"));
+  EXPECT_TRUE(runtime.Find(AdService::kBannerCanvas)->GetComponent<platform::ui::Canvas>()->overlay())
+      << "the screens under it make room for it";
   Ads().HideBanner("banner");
   EXPECT_FALSE(Ads().bannerShown());
   runtime.Step();

@@ -320,6 +320,50 @@ TEST_F(LayoutSheets, TheCheckNamesEachKindOfFaultOfTheScreenAsItIsNow) {
     EXPECT_FALSE(Has(faults, quiet, "")) << quiet << " has no fault";
 }
 
+TEST_F(LayoutSheets, TheCheckNamesTheTextsAndControlsAnOverlayHides) {
+  Sheet("Hud", R"(
+    "":          { "anchor": "stretch" },
+    "Score":     { "anchor": "top", "offset": [0, 8], "size": [300, 40] })");
+  Sheet("Result", R"(
+    "":          { "anchor": "centre", "size": [1120, 656], "background": "#16202A", "dim": true },
+    "Heading":   { "anchor": "top", "offset": [0, 10], "size": [640, 70], "font": 28 },
+    "Rate":      { "anchor": "top-left", "offset": [16, 16], "size": [400, 44] },
+    "Picture":   { "anchor": "top", "size": [100, 24] },
+    "Summary":   { "anchor": "top", "offset": [0, 82], "size": [640, 32] })");
+  fs::create_directories(temp_.Path() / "Layouts/Ad");
+  fs::create_directories(temp_.Path() / "Layouts/Cover");
+  WriteBytes(temp_.Path() / "Layouts/Ad/Band.json", R"({ "screen": "Band", "widgets": {
+    "":          { "anchor": "top", "size": [468, 60], "background": "#F5F7FA" },
+    "Headline":  { "anchor": "left", "offset": [62, 0], "size": [240, 28] } } })");
+  WriteBytes(temp_.Path() / "Layouts/Cover/Full.json", R"({ "screen": "Full", "widgets": {
+    "":          { "anchor": "stretch", "background": "#000000" },
+    "Close":     { "anchor": "top", "size": [160, 48] } } })");
+  SceneObject& game = Canvas();
+  Label(Panel(game, "Hud"), "Score", "123/4");
+  SceneObject& result = Panel(game, "Result");
+  Label(result, "Heading", "VICTORY!");
+  Press(result, "Rate", "RATE US");
+  result.CreateChild("Picture").AddComponent<ui::Image>();
+  Label(result, "Summary", "INDIA WON BY 8 RUNS");
+  SceneObject& ad = rt.CreateObject("Ad");
+  ad.AddComponent<ui::Canvas>().SetOverlay(true);
+  Label(Panel(ad, "Band"), "Headline", "PLAY FREE");
+  SceneObject& cover = rt.CreateObject("Cover");
+  cover.AddComponent<ui::Canvas>();
+  Press(Panel(cover, "Full"), "Close", "CLOSE");
+  cover.SetActive(false);
+  const auto faults = Faults();
+  for (const char* hidden : {"Fix/Result/Heading: ", "Fix/Result/Rate: "})
+    for (const char* at : {"at 1280x720", "at 1920x1080"})
+      EXPECT_TRUE(Has(faults, hidden, std::string("lies under Ad/Band ") + at)) << hidden << at;
+  for (const char* clear : {"Fix/Result/Summary", "Fix/Result/Picture", "Fix/Hud/Score", "Fix/Result/Heading: lies under Ad/Band/"})
+    EXPECT_FALSE(Has(faults, clear, "lies under")) << clear << " is clear of the banner, not text, or dimmed";
+
+  // A full-screen ad shown after the banner lies over it.
+  cover.SetActive(true);
+  EXPECT_FALSE(Has(Faults(), "Cover/Full/Close", "")) << "drawn over the banner, not under it";
+}
+
 TEST_F(LayoutSheets, AScreenThatReadsWellPassesTheCheck) {
   Sheet("Pause", R"(
     "":          { "anchor": "stretch" },

@@ -1,7 +1,8 @@
 #pragma once
 // The root of a widget tree: a screen's panels and widgets are objects below it. A root canvas is
 // laid out by the layout files of its folder (assets/Layouts/<folder>/): a scene's builder names
-// the scene, else the folder is the canvas object's name, read when first laid out.
+// the scene, else the folder is the canvas object's name, read when first laid out. An overlay
+// canvas (the ad banner) sits over whatever screen is up, and the screens make room for it.
 #include <memory>
 #include <string_view>
 
@@ -18,8 +19,11 @@ class Canvas : public Widget {
     if (!sheets_) sheets_ = LayoutSheets::Load(object().name());
     return *sheets_;
   }
+  bool overlay() const { return overlay_; }
+  void SetOverlay(bool overlay) { overlay_ = overlay; }
 
  private:
+  bool overlay_ = false;
   mutable std::shared_ptr<const LayoutSheets> sheets_;
 };
 

@@ -40,6 +40,19 @@ bool IsButton(const SceneObject& object) {
   return false;
 }
 
+// A text with something to say, or a control that takes a tap.
+bool Readable(const SceneObject& object) {
+  if (const Text* text = object.GetComponent<Text>(); text && text->enabled() && !text->text().empty()) return true;
+  const auto controls = object.GetComponents<Selectable>();
+  return std::any_of(controls.begin(), controls.end(), [](const Selectable* control) { return control->enabled(); });
+}
+
+bool OnOverlay(const SceneObject& object) {
+  const Widget* widget = object.GetComponent<Widget>();
+  const Canvas* canvas = widget ? widget->canvas() : nullptr;
+  return canvas && canvas->overlay();
+}
+
 bool Overlap(const Rect& a, const Rect& b) {
   const glm::vec2 low = glm::max(a.min, b.min), high = glm::min(a.max, b.max);
   return high.x - low.x > kSlack && high.y - low.y > kSlack;
@@ -52,15 +65,19 @@ class Checker {
   void Screen(const std::vector<PlacedObject>& placed, glm::vec2 screen, bool first) {
     const float scale = screen.y / WidgetLayout::kReferenceHeight;
     const std::string at = fmt::format("at {}x{}", screen.x, screen.y);
-    std::vector<const PlacedObject*> buttons;
+    std::vector<const PlacedObject*> buttons, beneath;
     for (const PlacedObject& object : placed) {
       if (!object.object->GetComponent<Widget>() || !Visible(object)) continue;
       if (first) ++report_.widgets;
       const std::string path = object.object->Path();
       if (!object.placed) Add(path, "no layout entry places it");
       const Rect& r = object.rect;
-      // What a modal dims behind it cannot be tapped, so it overlaps nothing the modal holds.
-      if (object.look.dim.value_or(false)) buttons.clear();
+      // What a modal dims behind it can be neither tapped nor read, so nothing over it matters.
+      if (object.look.dim.value_or(false)) {
+        buttons.clear();
+        beneath.clear();
+      }
+      Cover(object, path, at, beneath);
       if (r.min.x < -kSlack || r.min.y < -kSlack || r.max.x > screen.x + kSlack || r.max.y > screen.y + kSlack)
         Add(path, fmt::format("lies partly off screen {}", at));
       if (const Text* text = object.object->GetComponent<Text>(); text && text->enabled() && !text->text().empty())
@@ -83,6 +100,21 @@ class Checker {
   }
 
  private:
+  // An overlay's widget hides the texts and controls drawn before it (each named once, under the
+  // overlay's outermost widget); what is drawn after it lies over it.
+  void Cover(const PlacedObject& object, const std::string& path, const std::string& at,
+             std::vector<const PlacedObject*>& beneath) {
+    if (!OnOverlay(*object.object)) {
+      if (Readable(*object.object)) beneath.push_back(&object);
+      return;
+    }
+    std::erase_if(beneath, [&](const PlacedObject* under) {
+      if (!Overlap(under->rect, object.rect)) return false;
+      Add(under->object->Path(), fmt::format("lies under {} {}", path, at));
+      return true;
+    });
+  }
+
   void CheckText(const std::string& path, const Text& text, const PlacedObject& object, float scale, const std::string& at) {
     const float font = object.look.font.value_or(static_cast<float>(text.fontSize()));
     if (font < LayoutCheck::kMinTextPixels) Add(path, fmt::format("text is {} px, under {}", font, LayoutCheck::kMinTextPixels));

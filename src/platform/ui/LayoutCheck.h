@@ -3,8 +3,9 @@
 // screen would: every visible widget placed by a layout, no two visible buttons or toggles over
 // each other (a dimming modal hides those behind it), every visible text within its box at its size (measured with the drawn font) unless
 // it may be shortened, nothing partly off screen, texts at least 14 px and buttons at least 40 px
-// on their smaller side at 720 lines. Visible: active in the tree, enabled and not fully
-// transparent. The faults of the canvases' layout files count too.
+// on their smaller side at 720 lines, no text or control drawn beneath an overlay canvas's widgets
+// (the ad banner: the screen under it makes room for it). Visible: active in the tree, enabled and
+// not fully transparent. The faults of the canvases' layout files count too.
 #include <glm/vec2.hpp>
 #include <span>
 #include <string>
