@@ -59,13 +59,22 @@ bool RunUntilReal(const std::function<bool()>& done, double limitSeconds) {
   return true;
 }
 
-// The failures of the room entry, heard while the verb waits.
-class RoomEntry : public platform::net::NetCallbacks {
+// Hears the client's callbacks while it lives.
+class Listener : public platform::net::NetCallbacks {
  public:
-  explicit RoomEntry(platform::net::NetClient& client) : client_(client) { client_.AddCallbackTarget(*this); }
-  ~RoomEntry() override { client_.RemoveCallbackTarget(*this); }
-  RoomEntry(const RoomEntry&) = delete;
-  RoomEntry& operator=(const RoomEntry&) = delete;
+  explicit Listener(platform::net::NetClient& client) : client_(client) { client_.AddCallbackTarget(*this); }
+  ~Listener() override { client_.RemoveCallbackTarget(*this); }
+  Listener(const Listener&) = delete;
+  Listener& operator=(const Listener&) = delete;
+
+ protected:
+  platform::net::NetClient& client_;
+};
+
+// The failures of the room entry, heard while the verb waits.
+class RoomEntry : public Listener {
+ public:
+  using Listener::Listener;
 
   void OnJoinRoomFailed(NetFailure failure, const std::string& message) override { Failed(failure, message); }
   void OnCreateRoomFailed(NetFailure failure, const std::string& message) override { Failed(failure, message); }
@@ -78,7 +87,6 @@ class RoomEntry : public platform::net::NetCallbacks {
     failure = f;
     message = m;
   }
-  platform::net::NetClient& client_;
 };
 
 // Joins the named room, or creates it when there is none yet; two phones racing to create it
@@ -118,12 +126,9 @@ bool OtherHasTeam(const platform::net::NetClient& client) {
 // Holds the room's calls the moment the other player's eleven is here, as the quick match's
 // set-up does: the other phone may load its match at once and make its network objects, which
 // must wait for this phone's match scene, since the menu's load would end them.
-class TeamWatch : public platform::net::NetCallbacks {
+class TeamWatch : public Listener {
  public:
-  explicit TeamWatch(platform::net::NetClient& client) : client_(client) { client_.AddCallbackTarget(*this); }
-  ~TeamWatch() override { client_.RemoveCallbackTarget(*this); }
-  TeamWatch(const TeamWatch&) = delete;
-  TeamWatch& operator=(const TeamWatch&) = delete;
+  using Listener::Listener;
 
   void OnJoinedRoom() override { Look(); }
   void OnPlayerEnteredRoom(const platform::net::Player&) override { Look(); }
@@ -133,7 +138,6 @@ class TeamWatch : public platform::net::NetCallbacks {
   void Look() {
     if (OtherHasTeam(client_)) client_.SetMessageQueueRunning(false);
   }
-  platform::net::NetClient& client_;
 };
 
 struct OnlineArgs {
